@@ -1,0 +1,135 @@
+#include "platform/ui/Font.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace Morvane::Platform {
+
+namespace {
+
+// Animated text asks for many sizes; past this many open faces the cache starts afresh.
+constexpr std::size_t MaxOpenFonts = 64;
+
+struct FontCache {
+    std::filesystem::path folder;
+    std::map<std::pair<std::string, int>, TTF_Font*> open;
+    std::set<std::string> reportedMissing;
+
+    ~FontCache() {
+        if (TTF_WasInit()) Close();
+    }
+    void Close() {
+        for (auto& [key, font] : open)
+            if (font) TTF_CloseFont(font);
+        open.clear();
+    }
+};
+
+FontCache& Cache() {
+    static FontCache cache;
+    return cache;
+}
+
+bool EnsureInit() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) {
+        Log::Error("Fonts: cannot start the glyph renderer: {}", TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
+TTF_Font* Open(const Font& font, bool bold, int pixelSize) {
+    if (pixelSize < 1 || !EnsureInit()) return nullptr;
+    FontCache& cache = Cache();
+    const std::string& file = bold ? font.boldFile : font.regularFile;
+    auto key = std::make_pair(file, pixelSize);
+    if (auto it = cache.open.find(key); it != cache.open.end()) return it->second;
+    if (cache.open.size() >= MaxOpenFonts) cache.Close();
+    std::filesystem::path path = Fonts::ResolveFile(file);
+    TTF_Font* opened = path.empty() ? nullptr : TTF_OpenFont(path.string().c_str(), pixelSize);
+    if (!opened && cache.reportedMissing.insert(file).second)
+        Log::Error("Fonts: cannot open the type face {}: {}", file,
+                   path.empty() ? "file not found" : TTF_GetError());
+    if (opened) TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+    cache.open[key] = opened;
+    return opened;
+}
+
+} // namespace
+
+void Fonts::SetFolder(std::filesystem::path folder) {
+    CloseAll();
+    Cache().folder = std::move(folder);
+}
+
+std::filesystem::path Fonts::ResolveFile(const std::string& file) {
+    const std::filesystem::path& folder = Cache().folder;
+    std::error_code ec;
+    if (!folder.empty() && std::filesystem::is_regular_file(folder / file, ec)) return folder / file;
+    return Resources::FontFile(file).value_or(std::filesystem::path());
+}
+
+float Fonts::Width(const Font& font, bool bold, int pixelSize, std::string_view utf8) {
+    TTF_Font* f = Open(font, bold, pixelSize);
+    if (!f || utf8.empty()) return 0;
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
+int Fonts::LineSkip(const Font& font, bool bold, int pixelSize) {
+    TTF_Font* f = Open(font, bold, pixelSize);
+    return f ? TTF_FontLineSkip(f) : pixelSize;
+}
+
+int Fonts::Height(const Font& font, bool bold, int pixelSize) {
+    TTF_Font* f = Open(font, bold, pixelSize);
+    return f ? TTF_FontHeight(f) : pixelSize;
+}
+
+int Fonts::Ascent(const Font& font, bool bold, int pixelSize) {
+    TTF_Font* f = Open(font, bold, pixelSize);
+    return f ? TTF_FontAscent(f) : pixelSize;
+}
+
+bool Fonts::Available(const Font& font, bool bold) {
+    return Open(font, bold, 16) != nullptr;
+}
+
+GlyphBitmap Fonts::Render(const Font& font, bool bold, int pixelSize, std::string_view utf8) {
+    GlyphBitmap bitmap;
+    TTF_Font* f = Open(font, bold, pixelSize);
+    if (!f || utf8.empty()) return bitmap;
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(f, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return bitmap;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return bitmap;
+    bitmap.width = rgba->w;
+    bitmap.height = rgba->h;
+    bitmap.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch);
+        std::copy(row, row + rgba->w, bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return bitmap;
+}
+
+void Fonts::CloseAll() {
+    Cache().Close();
+}
+
+} // namespace Morvane::Platform

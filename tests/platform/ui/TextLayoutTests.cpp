@@ -1,0 +1,186 @@
+#include "platform/core/Text.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+using namespace Morvane::Platform;
+
+namespace {
+
+// Every letter half the font size wide, lines 1.25 sizes apart: easy to reason about.
+class MonoMeasurer : public TextMeasurer {
+public:
+    float Width(std::string_view utf8, bool bold, int size) const override {
+        return static_cast<float>(Text::Length(utf8)) * size * (bold ? 0.6f : 0.5f);
+    }
+    float LineHeight(int size) const override { return size * 1.25f; }
+};
+
+std::vector<std::string> Lines(const TextLayoutResult& r) {
+    std::vector<std::string> lines;
+    float y = -1;
+    for (const TextRun& run : r.runs) {
+        if (lines.empty() || run.position.y != y) lines.emplace_back();
+        y = run.position.y;
+        lines.back() += run.text;
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(RichText, ParsesColourAndBoldNested) {
+    auto spans = ParseRichText("Get <color=#FFC93C>50 <b>coins</b></color> now");
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_EQ(spans[0].text, "Get ");
+    EXPECT_FALSE(spans[0].color);
+    EXPECT_EQ(spans[1].text, "50 ");
+    ASSERT_TRUE(spans[1].color);
+    EXPECT_NEAR(spans[1].color->r, 1.0f, 1e-6);
+    EXPECT_NEAR(spans[1].color->g, 0xC9 / 255.0f, 1e-6);
+    EXPECT_FALSE(spans[1].bold);
+    EXPECT_EQ(spans[2].text, "coins");
+    EXPECT_TRUE(spans[2].bold);
+    EXPECT_TRUE(spans[2].color);
+    EXPECT_EQ(spans[3].text, " now");
+    EXPECT_FALSE(spans[3].color);
+    EXPECT_FALSE(spans[3].bold);
+}
+
+TEST(RichText, MalformedMarkupStaysLiteral) {
+    struct Case {
+        const char* input;
+        const char* plain;
+    };
+    for (Case c :
+         {Case{"a < b > c", "a < b > c"}, Case{"<color=#12>x</color>", "<color=#12>x</color>"},
+          Case{"x</b>y", "x</b>y"}, Case{"<i>y</i>", "<i>y</i>"}, Case{"5 <", "5 <"},
+          Case{"<b>open to the end", "open to the end"}, Case{"<color=#00FF0080>ä</color>ö", "äö"}}) {
+        EXPECT_EQ(StripRichText(c.input), c.plain) << c.input;
+    }
+    EXPECT_NEAR(ParseRichText("<color=#00FF0080>x</color>")[0].color->a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(ParseRichText("<b>x</b>", false)[0].text, "<b>x</b>");
+}
+
+TEST(TextLayout, WrapsAtSpacesAndBreaksLongWords) {
+    MonoMeasurer m;
+    TextLayoutSettings s;
+    s.fontSize = 10; // 5 units a letter
+    // A rect 50 wide holds 10 letters a line.
+    auto r = LayoutText(ParseRichText("Zażółć gęślą jaźń abcdefghijklmnop"), s, {50, 1000}, m);
+    EXPECT_EQ(Lines(r), (std::vector<std::string>{"Zażółć", "gęślą jaźń", "abcdefghij", "klmnop"}));
+    for (const TextRun& run : r.runs)
+        EXPECT_LE(run.position.x + run.width, 50.01f) << run.text;
+    EXPECT_EQ(r.lineCount, 4);
+    EXPECT_FLOAT_EQ(r.extent.y, 4 * 12.5f);
+}
+
+TEST(TextLayout, HardBreaksAndNoWrap) {
+    MonoMeasurer m;
+    TextLayoutSettings s;
+    s.fontSize = 10;
+    s.wrap = false;
+    auto r = LayoutText(ParseRichText("one two three\nfour"), s, {20, 100}, m);
+    EXPECT_EQ(Lines(r), (std::vector<std::string>{"one two three", "four"}));
+    EXPECT_FALSE(r.fits);
+    EXPECT_FLOAT_EQ(r.extent.x, 13 * 5.0f);
+}
+
+TEST(TextLayout, AlignsLinesInTheRect) {
+    MonoMeasurer m;
+    TextLayoutSettings s;
+    s.fontSize = 10;
+    struct Case {
+        TextAnchor anchor;
+        float x, y;
+    };
+    // "ab" is 10 wide and 12.5 high in a 100 x 50 rect.
+    for (Case c : {Case{TextAnchor::UpperLeft, 0, 0}, Case{TextAnchor::MiddleCenter, 45, 18.75f},
+                   Case{TextAnchor::LowerRight, 90, 37.5f}, Case{TextAnchor::UpperRight, 90, 0}}) {
+        s.alignment = c.anchor;
+        auto r = LayoutText(ParseRichText("ab"), s, {100, 50}, m);
+        ASSERT_EQ(r.runs.size(), 1u);
+        EXPECT_FLOAT_EQ(r.runs[0].position.x, c.x);
+        EXPECT_FLOAT_EQ(r.runs[0].position.y, c.y);
+    }
+}
+
+TEST(TextLayout, StylesSplitRunsButNotWords) {
+    MonoMeasurer m;
+    TextLayoutSettings s;
+    s.fontSize = 10;
+    auto r = LayoutText(ParseRichText("aaaa <b>bb</b>cc dd"), s, {40, 100}, m);
+    // "bbcc" is one word: it moves to the second line whole.
+    EXPECT_EQ(Lines(r), (std::vector<std::string>{"aaaa", "bbcc dd"}));
+    ASSERT_EQ(r.runs.size(), 3u);
+    EXPECT_TRUE(r.runs[1].bold);
+    EXPECT_FLOAT_EQ(r.runs[2].position.x, r.runs[1].width);
+}
+
+TEST(TextLayout, TruncatesLinesBeyondTheHeight) {
+    MonoMeasurer m;
+    TextLayoutSettings s;
+    s.fontSize = 10;
+    s.truncateVertical = true;
+    auto r = LayoutText(ParseRichText("a\nb\nc\nd"), s, {100, 30}, m);
+    EXPECT_EQ(Lines(r), (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(r.fits);
+}
+
+TEST(TextLayout, BestFitIsTheLargestSizeThatFits) {
+    MonoMeasurer m;
+    TextLayoutSettings s;
+    s.bestFit = true;
+    s.minSize = 8;
+    s.maxSize = 120;
+    struct Case {
+        const char* text;
+        glm::vec2 rect;
+    };
+    for (Case c : {Case{"Level 23", {300, 100}}, Case{"Next reward at 200", {200, 200}},
+                   Case{"Hourly puzzle 3/10 and a much longer line that must wrap", {400, 120}},
+                   Case{"Complete!", {600, 300}}}) {
+        auto r = LayoutText(ParseRichText(c.text), s, c.rect, m);
+        EXPECT_TRUE(r.fits) << c.text;
+        EXPECT_LE(r.extent.x, c.rect.x + 0.01f) << c.text;
+        EXPECT_LE(r.extent.y, c.rect.y + 0.01f) << c.text;
+        if (r.fontSize < s.maxSize) {
+            auto bigger = s;
+            bigger.bestFit = false;
+            bigger.fontSize = r.fontSize + 1;
+            EXPECT_FALSE(LayoutText(ParseRichText(c.text), bigger, c.rect, m).fits)
+                << c.text << " " << r.fontSize;
+        }
+    }
+    // Nothing fits: the minimum size is taken.
+    EXPECT_EQ(LayoutText(ParseRichText("wide words here"), s, {10, 5}, m).fontSize, 8);
+}
+
+TEST(TextLayout, PreferredSizeIsTheUnwrappedExtent) {
+    MonoMeasurer m;
+    TextLayoutSettings s;
+    s.fontSize = 20;
+    EXPECT_EQ(PreferredTextSize(ParseRichText("ab cd\nx"), s, m), glm::vec2(50, 50));
+    EXPECT_EQ(PreferredTextSize(ParseRichText(""), s, m), glm::vec2(0, 0));
+}
+
+TEST(Fonts, QuicksandMeasuresAndRendersPolishGermanSwedish) {
+    Font font;
+    ASSERT_TRUE(Fonts::Available(font, false));
+    ASSERT_TRUE(Fonts::Available(font, true));
+    float narrow = Fonts::Width(font, false, 40, "i");
+    float wide = Fonts::Width(font, false, 40, "W");
+    EXPECT_GT(narrow, 0);
+    EXPECT_GT(wide, narrow);
+    EXPECT_GT(Fonts::Width(font, true, 40, "Wort"), Fonts::Width(font, false, 40, "Wort"));
+    GlyphBitmap b = Fonts::Render(font, false, 40, "Źdźbło Größe Åsa");
+    ASSERT_GT(b.width, 0);
+    EXPECT_EQ(b.pixels.size(), static_cast<std::size_t>(b.width) * b.height);
+    int inked = 0;
+    for (std::uint32_t p : b.pixels)
+        inked += (p >> 24) > 128;
+    EXPECT_GT(inked, 200);
+    EXPECT_EQ(Fonts::Width(Font{"NoSuchFace.ttf", "NoSuchFace.ttf"}, false, 40, "x"), 0);
+}
