@@ -13,8 +13,11 @@ std::string UniqueId();
 int TargetFrameRate();
 void SetTargetFrameRate(int fps);
 void SetScreenNeverSleeps(bool never);
+bool ScreenNeverSleeps();
 // Asks the host to end after the current frame.
 void Quit();
 bool QuitRequested();
+// A fresh game starts with the defaults and no pending quit.
+void ResetForTesting();
 
 } // namespace Morvane::Platform::Device

@@ -18,6 +18,9 @@ public:
     // The file behind a sprite path, or none.
     static std::optional<std::filesystem::path> SpriteFile(std::string_view path);
     static std::optional<std::filesystem::path> FindFile(std::string_view pathWithExtension);
+    // A type face file ("Quicksand-Bold.ttf"): the build's fonts folder beside the game, beside the
+    // resource root, or the system's Quicksand folder.
+    static std::optional<std::filesystem::path> FontFile(std::string_view fileName);
 };
 
 } // namespace Morvane::Platform
