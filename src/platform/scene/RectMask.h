@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Morvane::Platform {
+
+// Clips the drawing and the pointer hits of the object's descendants to its rect (scroll views).
+class RectMask : public Cloneable<RectMask> {};
+
+} // namespace Morvane::Platform

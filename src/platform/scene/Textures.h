@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/scene/DrawList.h"
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Morvane::Platform {
+
+// Textures of the current engine's renderer. Without a renderer (plain unit tests) ids and sizes are
+// still kept, so layout code runs the same.
+class Textures {
+public:
+    // A sprite by resource path, rasterised (SVG) at the pixel size it is shown; cached by path and size.
+    // A missing sprite gives a visible fallback and one error line.
+    static TextureId Sprite(std::string_view path, glm::ivec2 pixelSize);
+    // rgba: one 0xAABBGGRR word per pixel (bytes R, G, B, A in memory), rows top to bottom.
+    static TextureId FromPixels(int width, int height, const std::uint32_t* rgba);
+    static void Release(TextureId id);
+    static glm::ivec2 Size(TextureId id);
+    // Width over height of the sprite's own size; 1 when missing.
+    static float SpriteAspect(std::string_view path);
+    static bool SpriteExists(std::string_view path);
+    // The renderer's texture behind an id (nullptr for 0 or without a renderer).
+    static SDL_Texture* Native(TextureId id);
+};
+
+// The registry itself; the engine owns one.
+class TextureStore {
+public:
+    explicit TextureStore(SDL_Renderer* renderer);
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    TextureId Sprite(std::string_view path, glm::ivec2 pixelSize);
+    TextureId FromPixels(int width, int height, const std::uint32_t* rgba);
+    void Release(TextureId id);
+    glm::ivec2 Size(TextureId id) const;
+    float SpriteAspect(std::string_view path);
+    SDL_Texture* Native(TextureId id) const;
+    int Count() const { return static_cast<int>(textures_.size()); }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        glm::ivec2 size{0};
+    };
+    TextureId Add(SDL_Texture* texture, glm::ivec2 size);
+    TextureId Fallback();
+
+    SDL_Renderer* renderer_;
+    TextureId next_ = 1;
+    TextureId fallback_ = 0;
+    std::unordered_map<TextureId, Entry> textures_;
+    std::map<std::tuple<std::string, int, int>, TextureId, std::less<>> sprites_;
+    std::map<std::string, float, std::less<>> aspects_;
+    std::map<std::string, bool, std::less<>> reported_;
+};
+
+} // namespace Morvane::Platform
