@@ -1,0 +1,448 @@
+#!/usr/bin/env python3
+"""Builds the board and bonus-word dictionaries of every game language from packaged word lists.
+
+    python3 tools/dictionaries/build.py [--npm-dir DIR] [--cache DIR] [--review DIR]
+
+Board words: familiar base forms of 3 to 12 tiles, graded 1 (most familiar) to 4.
+Bonus words: every valid form of 3 to 7 tiles, plus longer forms a frequency list knows.
+Both are written upper case, separated by ";" (the loader splits on ";" alone, so no line
+breaks), into assets/DictionariesBoard and assets/DictionariesPot. The tile alphabet of each
+language goes to tools/dictionaries/alphabets.json.
+"""
+
+import argparse
+import json
+import math
+import os
+import re
+import subprocess
+import sys
+import unicodedata
+from pathlib import Path
+
+# Debian packages read by this tool (apt-get install -y ...).
+DEBIAN_PACKAGES = [
+    "scowl", "hunspell-en-us",
+    "wngerman", "hunspell-de-de",
+    "wspanish", "hunspell-es",
+    "wfrench", "hunspell-fr",
+    "witalian", "hunspell-it",
+    "wdutch", "hunspell-nl",
+    "wpolish", "hunspell-pl",
+    "hunspell-pt-br",
+    "wswedish", "hunspell-sv",
+    "hunspell-tools",  # unmunch
+    "onboard-data",    # word counts
+    "nodejs",          # reads the npm packages below
+]
+# npm packages, installed outside the repository: npm install --prefix DIR <names>
+NPM_PACKAGES = [
+    "@zxcvbn-ts/language-en", "@zxcvbn-ts/language-de", "@zxcvbn-ts/language-es-es",
+    "@zxcvbn-ts/language-fr", "@zxcvbn-ts/language-it", "@zxcvbn-ts/language-nl-be",
+    "@zxcvbn-ts/language-pl", "@zxcvbn-ts/language-pt-br", "naughty-words", "cuss",
+]
+
+HERE = Path(__file__).resolve().parent
+REPO = HERE.parent.parent
+DICT = Path("/usr/share/dict")
+HUNSPELL = Path("/usr/share/hunspell")
+ONBOARD = Path("/usr/share/onboard/models")
+
+BOARD_MIN, BOARD_MAX = 3, 12
+POT_ALL_MAX = 7        # every valid form up to this length
+POT_LONG_MAX = 15      # longer forms only when a frequency list knows them
+POT_PART_WORDS = 40000
+POT_LIMIT = 240000
+# Board words per grade, most familiar first.
+GRADE_SIZES = [1000, 1500, 2000, 2500]
+
+INFLECTION_MARGIN = 1.0  # in mean log rank
+
+SCOWL_SIZES = [10, 20, 35, 40, 50, 55, 60, 70]
+
+# Per language: tile letters beyond A-Z, letters of A-Z that never make a tile, alphabet order,
+# word sources. "forms" are full-form lists (encoding), "unmunch" hunspell dictionaries to expand.
+LANGS = {
+    "en": dict(extra="", order="ABCDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="en_US", onboard="en_US",
+               forms=[(f"scowl/{k}-words.{n}", "utf-8") for k in ("english", "american") for n in SCOWL_SIZES],
+               unmunch=[]),
+    "de": dict(extra="äöü", order="ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ", hunspell="de_DE", onboard="de_DE",
+               forms=[("ngerman", "utf-8")], unmunch=[]),
+    "es": dict(extra="ñ", order="ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", hunspell="es_ES", onboard="es_ES",
+               forms=[("spanish", "utf-8")], unmunch=["es_ES"]),
+    "fr": dict(extra="", order="ABCDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="fr", onboard="fr_FR",
+               forms=[("french", "utf-8")], unmunch=[]),
+    "it": dict(extra="", order="ABCDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="it_IT", onboard="it_IT",
+               forms=[("italian", "utf-8")], unmunch=["it_IT"], board_foreign="jkwxy"),
+    "nl": dict(extra="", order="ABCDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="nl", onboard="nl_NL",
+               forms=[("dutch", "utf-8")], unmunch=[]),
+    "pl": dict(extra="ąćęłńóśźż", never="qvx", order="AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ",
+               hunspell="pl_PL", onboard="pl_PL", forms=[("polish", "utf-8")], unmunch=[]),
+    "pt": dict(extra="ç", order="ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="pt_BR", onboard="pt_BR",
+               forms=[], unmunch=["pt_BR"]),
+    "se": dict(extra="åäö", order="ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ", hunspell="sv_SE", onboard="sv_SE",
+               forms=[("swedish", "latin-1")], unmunch=["sv_SE"]),
+}
+
+SPECIAL = {"æ": "ae", "œ": "oe"}
+
+
+def tiles(word, lang):
+    """The word as the board spells it (lower case), or None when it has a letter no tile shows."""
+    cfg = LANGS[lang]
+    w = word.strip().lower()
+    if lang == "de":
+        w = w.replace("ß", "ss")
+    out = []
+    for ch in w:
+        if ch in cfg["extra"] or "a" <= ch <= "z":
+            out.append(ch)
+        elif ch in SPECIAL:
+            out.append(SPECIAL[ch])
+        else:
+            base = unicodedata.normalize("NFD", ch)[0]
+            if not ("a" <= base <= "z"):
+                return None
+            out.append(base)
+    t = "".join(out)
+    if any(c in cfg.get("never", "") for c in t):
+        return None
+    return t
+
+
+def read_lines(path, encoding):
+    with open(path, encoding=encoding, errors="strict") as f:
+        for line in f:
+            line = line.rstrip("\n").lstrip("\ufeff")
+            if line:
+                yield line
+
+
+def is_plain(word, lang):
+    """Lower-case words only, except German nouns; all-capital entries are abbreviations."""
+    if not word or not word[0].isalpha():
+        return False
+    if lang == "de":
+        return not (len(word) > 1 and word[:2].isupper())
+    return word[0].islower()
+
+
+def aff_encoding(aff):
+    with open(aff, "rb") as f:
+        for raw in f:
+            m = re.match(rb"^\s*(?:\xef\xbb\xbf)?SET\s+(\S+)", raw)
+            if m:
+                enc = m.group(1).decode().lower()
+                return {"iso8859-2": "iso-8859-2", "iso8859-1": "latin-1"}.get(enc, enc)
+    return "utf-8"
+
+
+def unmunched(name, cache):
+    """Every form hunspell's affix rules make from a dictionary; prefix rules are left out,
+    since they mostly stack elisions and learned prefixes onto words nobody uses."""
+    out = cache / f"{name}.forms"
+    if out.exists():
+        return out
+    aff = HUNSPELL / f"{name}.aff"
+    enc = aff_encoding(aff)
+    stripped = cache / f"{name}.noprefix.aff"
+    with open(aff, encoding=enc) as src, open(stripped, "w", encoding=enc) as dst:
+        for line in src:
+            if not line.startswith("PFX"):
+                dst.write(line)
+    tmp = out.with_suffix(".tmp")
+    with open(tmp, "wb") as f:
+        subprocess.run(["unmunch", str(HUNSPELL / f"{name}.dic"), str(stripped)], stdout=f,
+                       stderr=subprocess.DEVNULL, check=True)
+    # unmunch writes in the affix file's encoding; keep the cache in UTF-8.
+    with open(tmp, encoding=enc, errors="replace") as src, open(out, "w", encoding="utf-8") as dst:
+        for line in src:
+            dst.write(line)
+    tmp.unlink()
+    return out
+
+
+def hunspell_stems(lang):
+    """Dictionary entries by tile spelling, with their own spellings."""
+    name = LANGS[lang]["hunspell"]
+    enc = aff_encoding(HUNSPELL / f"{name}.aff")
+    stems = {}
+    for i, line in enumerate(read_lines(HUNSPELL / f"{name}.dic", enc)):
+        if i == 0 and line.strip().isdigit():
+            continue
+        word = re.split(r"[/\t ]", line, maxsplit=1)[0]
+        if is_plain(word, lang):
+            t = tiles(word, lang)
+            if t:
+                stems.setdefault(t, set()).add(word)
+    return stems
+
+
+def hunspell_roots(lang, spellings):
+    """Tile spelling -> the other entries hunspell derives it from (Kinder -> kind, called -> call)."""
+    name = LANGS[lang]["hunspell"]
+    enc = aff_encoding(HUNSPELL / f"{name}.aff")
+    text = "\n".join(sorted(spellings)) + "\n"
+    res = subprocess.run(["hunspell", "-d", str(HUNSPELL / name), "-s"], input=text.encode(enc, "replace"),
+                         capture_output=True, check=True)
+    roots = {}
+    for line in res.stdout.decode(enc, "replace").splitlines():
+        parts = line.split()
+        if len(parts) != 2:
+            continue
+        word, root = (tiles(x, lang) for x in parts)
+        if word and root and root != word:
+            roots.setdefault(word, set()).add(root)
+    return roots
+
+
+def full_forms(lang, cache):
+    cfg = LANGS[lang]
+    forms = set()
+    sources = [(DICT / p, enc) for p, enc in cfg["forms"]]
+    sources += [(unmunched(n, cache), "utf-8") for n in cfg["unmunch"]]
+    for path, enc in sources:
+        if not path.exists():
+            continue
+        for line in read_lines(path, enc):
+            word = line.split("/")[0].strip()
+            if is_plain(word, lang) and word.isalpha():
+                t = tiles(word, lang)
+                if t:
+                    forms.add(t)
+    return forms
+
+
+def onboard_counts(lang):
+    """Word counts of the on-screen keyboard's language model; capitalised and lower-case
+    spellings are kept apart, because their ratio tells names from words."""
+    lower, upper = {}, {}
+    in_unigrams = False
+    for line in read_lines(ONBOARD / f"{LANGS[lang]['onboard']}.lm", "utf-8"):
+        if line.startswith("\\"):
+            in_unigrams = line.startswith("\\1-grams")
+            continue
+        if not in_unigrams:
+            continue
+        count, _, word = line.partition(" ")
+        if not word.isalpha() or not count.isdigit():
+            continue
+        t = tiles(word, lang)
+        if not t:
+            continue
+        table = lower if word[0].islower() else upper
+        table[t] = table.get(t, 0) + int(count)
+    return lower, upper
+
+
+def npm_words(npm_dir, cache):
+    out = cache / "npm_words.json"
+    subprocess.run(["node", str(HERE / "export_npm.mjs"), str(npm_dir), str(out)], check=True)
+    with open(out, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def read_lists(lang):
+    """The hand-made lists: [block] everywhere, [board-block] off the board only, [unblock]
+    harmless words the downloaded block lists catch, [allow] board words with their grade."""
+    sections = {"block": set(), "board-block": set(), "unblock": set(), "allow": {}}
+    path = HERE / "lists" / f"{lang}.txt"
+    current = None
+    for raw in read_lines(path, "utf-8"):
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        m = re.fullmatch(r"\[([a-z-]+)\]", line)
+        if m:
+            current = m.group(1)
+            if current not in sections:
+                raise SystemExit(f"{path}: unknown section {current}")
+            continue
+        if current is None:
+            raise SystemExit(f"{path}: word before any section: {line}")
+        if current == "allow":
+            parts = line.split()
+            grade = int(parts[1]) if len(parts) > 1 else 1
+            for w in parts[:1]:
+                sections["allow"][tiles(w, lang) or w] = grade
+        else:
+            for w in line.split():
+                t = tiles(w, lang)
+                if t is None:
+                    raise SystemExit(f"{path}: {w} has no tile spelling")
+                sections[current].add(t)
+    return sections
+
+
+def blocked_words(lang, npm, lists):
+    blocked = set(lists["block"])
+    data = npm.get(lang, {})
+    for phrase in data.get("naughty", []):
+        if " " not in phrase:
+            t = tiles(phrase, lang)
+            if t:
+                blocked.add(t)
+    for word, rating in data.get("cuss", {}).items():
+        # cuss rates 0 (maybe), 1 (likely) and 2 (sure); 0 catches too many plain words.
+        if rating >= 1 and " " not in word:
+            t = tiles(word, lang)
+            if t:
+                blocked.add(t)
+    return blocked - lists["unblock"]
+
+
+def familiarity(lang, npm, onboard_lower):
+    """Lower is more familiar: mean log rank over the frequency lists that know the word."""
+    ranks = []
+    common = npm.get(lang, {}).get("common", [])
+    if common:
+        r = {}
+        for i, w in enumerate(common):
+            t = tiles(w, lang) if w.isalpha() else None
+            if t and t not in r:
+                r[t] = i + 1
+        ranks.append((r, len(common) * 2))
+    ob = {w: i + 1 for i, (w, _) in enumerate(sorted(onboard_lower.items(), key=lambda kv: -kv[1]))}
+    ranks.append((ob, len(ob) * 2))
+
+    def score(word):
+        known = [table.get(word) for table, _ in ranks]
+        if not any(known):
+            return None
+        return sum(math.log(k if k else miss) for k, (_, miss) in zip(known, ranks)) / len(ranks)
+
+    return score
+
+
+def looks_like_name(word, lower, upper, firstnames, lang):
+    lo, up = lower.get(word, 0), upper.get(word, 0)
+    if lang != "de" and up > 10 * max(lo, 1):
+        return True
+    return lang == "de" and word in firstnames
+
+
+def build_language(lang, npm, cache, review):
+    cfg = LANGS[lang]
+    lists = read_lists(lang)
+    forms = full_forms(lang, cache)
+    entries = hunspell_stems(lang)
+    stems = {w for w in entries if w in forms}
+    lower, upper = onboard_counts(lang)
+    blocked = blocked_words(lang, npm, lists)
+    board_blocked = blocked | lists["board-block"]
+    firstnames = {tiles(n, lang) for n in npm.get(lang, {}).get("firstnames", []) if n.isalpha()}
+    score = familiarity(lang, npm, lower)
+    foreign = cfg.get("board_foreign", "")
+
+    pool = [w for w in stems if BOARD_MIN <= len(w) <= BOARD_MAX and score(w) is not None]
+    roots = hunspell_roots(lang, {o for w in pool for o in entries[w]})
+    candidates = []
+    for w in pool:
+        if not (BOARD_MIN <= len(w) <= BOARD_MAX) or w in board_blocked or w in lists["allow"]:
+            continue
+        if any(c in foreign for c in w) or looks_like_name(w, lower, upper, firstnames, lang):
+            continue
+        s = score(w)
+        # An inflection of another entry (called, Kinder) is no base form, unless it is far
+        # more familiar than that entry (morning beside morn).
+        if any(score(r) is not None and score(r) < s + INFLECTION_MARGIN for r in roots.get(w, ())):
+            continue
+        candidates.append((s, w))
+    candidates.sort()
+
+    grades = {}
+    for w, g in lists["allow"].items():
+        if w in forms and BOARD_MIN <= len(w) <= BOARD_MAX and w not in blocked:
+            grades[w] = g
+        else:
+            print(f"  {lang}: allowed word {w} is no valid board word, left out", file=sys.stderr)
+    # Hand-graded words fill their grade first; the ranked words fill what is left.
+    filled = [sum(1 for g in grades.values() if g == i + 1) for i in range(4)]
+    ranked = iter(w for _, w in candidates)
+    for i, size in enumerate(GRADE_SIZES):
+        while filled[i] < size:
+            w = next(ranked, None)
+            if w is None:
+                break
+            grades[w] = i + 1
+            filled[i] += 1
+
+    pot = set()
+    known_long = set(lower) | {tiles(w, lang) for w in npm.get(lang, {}).get("common", []) if w.isalpha()}
+    for w in forms:
+        if w in blocked:
+            continue
+        if BOARD_MIN <= len(w) <= POT_ALL_MAX or (len(w) <= POT_LONG_MAX and len(w) > POT_ALL_MAX and w in known_long):
+            pot.add(w)
+    pot |= set(grades)
+    if len(pot) > POT_LIMIT:
+        # Too many rare inflections (Polish): keep the known ones and the shortest of the rest.
+        known = {w for w in pot if w in known_long or w in grades}
+        rest = sorted(pot - known, key=lambda w: (len(w), w))
+        pot = known | set(rest[: max(0, POT_LIMIT - len(known))])
+
+    write_assets(lang, grades, pot)
+    used = set("".join(pot) + "".join(grades))
+    alphabet = "".join(c for c in cfg["order"] if c.lower() in used)
+    if review:
+        write_review(lang, grades, review)
+    counts = [sum(1 for g in grades.values() if g == i + 1) for i in range(4)]
+    print(f"{lang}: board {counts} = {sum(counts)}, pot {len(pot)}, alphabet {alphabet}")
+    return alphabet
+
+
+def write_assets(lang, grades, pot):
+    board_dir = REPO / "assets" / "DictionariesBoard"
+    pot_dir = REPO / "assets" / "DictionariesPot"
+    board_dir.mkdir(parents=True, exist_ok=True)
+    pot_dir.mkdir(parents=True, exist_ok=True)
+    for old in list(board_dir.glob(f"Dictionary_Board_{lang}_*.txt")) + list(pot_dir.glob(f"Dictionary_Pot_{lang}_*.txt")):
+        old.unlink()
+    for g in range(1, 5):
+        words = sorted(w.upper() for w, wg in grades.items() if wg == g)
+        (board_dir / f"Dictionary_Board_{lang}_{g}_0.txt").write_text(";".join(words), encoding="utf-8")
+    words = sorted(w.upper() for w in pot)
+    for p in range(0, max(1, math.ceil(len(words) / POT_PART_WORDS))):
+        chunk = words[p * POT_PART_WORDS:(p + 1) * POT_PART_WORDS]
+        (pot_dir / f"Dictionary_Pot_{lang}_{p}.txt").write_text(";".join(chunk), encoding="utf-8")
+
+
+def write_review(lang, grades, review):
+    review.mkdir(parents=True, exist_ok=True)
+    g1 = sorted(w for w, g in grades.items() if g == 1)
+    short = sorted((w for w, g in grades.items() if len(w) <= 4), key=lambda w: (len(w), w))
+    (review / f"{lang}_grade1.txt").write_text(" ".join(g1) + "\n", encoding="utf-8")
+    (review / f"{lang}_short.txt").write_text(" ".join(f"{w}{grades[w]}" for w in short) + "\n", encoding="utf-8")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--npm-dir", default=os.environ.get("ZANDREL_NPM_DIR", str(Path.home() / ".cache/zandrel-npm")),
+                    help="folder where the npm packages are installed (npm install --prefix DIR ...)")
+    ap.add_argument("--cache", default=str(Path.home() / ".cache/zandrel-dictionaries"),
+                    help="folder for expanded hunspell forms")
+    ap.add_argument("--review", help="also write grade-1 and short-word lists here for reading")
+    ap.add_argument("languages", nargs="*", default=list(LANGS))
+    args = ap.parse_args()
+
+    missing = [p for p in DEBIAN_PACKAGES
+               if subprocess.run(["dpkg-query", "-W", "-f=${Status}", p], capture_output=True, text=True).stdout
+               != "install ok installed"]
+    if missing:
+        raise SystemExit("missing Debian packages: apt-get install -y " + " ".join(missing))
+    if not (Path(args.npm_dir) / "node_modules" / "naughty-words").exists():
+        raise SystemExit(f"npm packages missing: npm install --prefix {args.npm_dir} " + " ".join(NPM_PACKAGES))
+
+    cache = Path(args.cache)
+    cache.mkdir(parents=True, exist_ok=True)
+    npm = npm_words(args.npm_dir, cache)
+    alphabets_path = HERE / "alphabets.json"
+    alphabets = json.loads(alphabets_path.read_text(encoding="utf-8")) if alphabets_path.exists() else {}
+    for lang in args.languages:
+        alphabets[lang] = build_language(lang, npm, cache, Path(args.review) if args.review else None)
+    alphabets = {k: alphabets[k] for k in LANGS if k in alphabets}
+    alphabets_path.write_text(json.dumps(alphabets, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Checks the shipped dictionaries the way the game reads them: each part split on ";" alone.
+
+    python3 tools/dictionaries/check.py
+"""
+
+import json
+import re
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import build  # noqa: E402
+
+BOARD_MIN_WORDS = 4000
+POT_MIN, POT_MAX = 30000, 240000
+
+
+def parts(folder, prefix):
+    """Parts 0, 1, 2, ... until one is missing, as the game loads them."""
+    out, p = [], 0
+    while (folder / f"{prefix}_{p}.txt").exists():
+        out.append((folder / f"{prefix}_{p}.txt").read_text(encoding="utf-8"))
+        p += 1
+    return out
+
+
+def words_of(texts):
+    return [w for t in texts for w in t.split(";") if w]
+
+
+def check_language(lang, alphabet, failures):
+    def fail(msg):
+        failures.append(f"{lang}: {msg}")
+
+    assets = build.REPO / "assets"
+    lists = build.read_lists(lang)
+    board = {}
+    for grade in range(1, 5):
+        texts = parts(assets / "DictionariesBoard", f"Dictionary_Board_{lang}_{grade}")
+        if not texts:
+            fail(f"grade {grade} has no part 0")
+        for w in words_of(texts):
+            board.setdefault(w, grade)
+    pot_texts = parts(assets / "DictionariesPot", f"Dictionary_Pot_{lang}")
+    pot = set(words_of(pot_texts))
+    letters = set(alphabet)
+
+    for text in [t for g in range(1, 5) for t in parts(assets / "DictionariesBoard", f"Dictionary_Board_{lang}_{g}")] + pot_texts:
+        if re.search(r"\s", text):
+            fail("a part holds white space, which the game would keep inside a word")
+            break
+    if len(board) < BOARD_MIN_WORDS:
+        fail(f"only {len(board)} board words")
+    if not POT_MIN <= len(pot) <= POT_MAX:
+        fail(f"{len(pot)} pot words, outside {POT_MIN}..{POT_MAX}")
+    for w in board:
+        if not build.BOARD_MIN <= len(w) <= build.BOARD_MAX:
+            fail(f"board word {w} has {len(w)} letters")
+        if w not in pot:
+            fail(f"board word {w} is no pot word")
+    for w in pot:
+        if len(w) < build.BOARD_MIN:
+            fail(f"pot word {w} is too short")
+    for w in set(board) | pot:
+        if w != w.upper():
+            fail(f"{w} is not upper case")
+        if not set(w) <= letters:
+            fail(f"{w} has letters outside the alphabet {alphabet}")
+    used = set("".join(board) + "".join(pot))
+    if used != letters:
+        fail(f"alphabet {alphabet} differs from the letters used {''.join(sorted(used))}")
+    blocked = {w.upper() for w in lists["block"]}
+    board_blocked = blocked | {w.upper() for w in lists["board-block"]}
+    for w in sorted((set(board) & board_blocked) | (pot & blocked)):
+        fail(f"blocked word {w} is shipped")
+    for w, g in lists["allow"].items():
+        if w.upper() in board and board[w.upper()] != g:
+            fail(f"allowed word {w} has grade {board[w.upper()]}, not {g}")
+    counts = [sum(1 for g in board.values() if g == i) for i in range(1, 5)]
+    return counts, len(pot)
+
+
+def main():
+    alphabets = json.loads((build.HERE / "alphabets.json").read_text(encoding="utf-8"))
+    failures = []
+    for lang in build.LANGS:
+        if lang not in alphabets:
+            failures.append(f"{lang}: no alphabet")
+            continue
+        counts, pot = check_language(lang, alphabets[lang], failures)
+        print(f"{lang}: board by grade {counts} = {sum(counts)}, pot {pot}, alphabet {alphabets[lang]}")
+    for f in failures[:50]:
+        print("FAIL", f)
+    print(f"{len(build.LANGS) - len({f.split(':')[0] for f in failures})} passed, "
+          f"{len({f.split(':')[0] for f in failures})} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
