@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/SingletonTypeName.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Object.h"
+
+namespace Morvane::Zandrel {
+
+// Base of the managers that live for the whole run. T is the derived class. The first component of T to
+// wake registers itself and its object survives scene loads; later ones stay unregistered.
+template <class T> class SingletonComponent : public Platform::Component {
+public:
+    // The registered instance; none (after a warning) before one has woken.
+    static T* Instance() {
+        if (T* registered = instance_.Get()) return registered;
+        Platform::Log::Warning("[SingletonComponent] Returning null instance for component of type {}.",
+                               SingletonTypeName<T>());
+        return nullptr;
+    }
+    static bool Exists() { return instance_.Get() != nullptr; }
+
+    void SetInstance() {
+        T* own = GetObject().template GetComponent<T>();
+        if (T* registered = instance_.Get(); registered && registered != own) {
+            Platform::Log::Warning("[SingletonComponent] Instance already set for type {}",
+                                   SingletonTypeName<T>());
+            return;
+        }
+        instance_ = own;
+        GetObject().SetPersistent(true);
+    }
+
+    // Registration happens on waking; derived classes use the later hooks.
+    void Awake() final { SetInstance(); }
+
+protected:
+    SingletonComponent() = default;
+
+private:
+    static inline Platform::Handle<T> instance_;
+};
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Morvane::Zandrel {
+
+class Combinations;
+class Level;
+class Localization;
+class Pack;
+
+// A shipped asset that is missing or malformed. The start stops with this message, which names the asset.
+struct ContentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Shared stateless functions, split over Utilities*.cpp by topic.
+class Utilities {
+public:
+    using Date = Platform::UtcTime;
+
+    // Identifiers: a level id is pack id x 1000 + the level's index in its pack.
+    static int LevelIDToPackID(int levelID);
+    // Throws std::invalid_argument when the text is not a decimal integer.
+    static int LevelIDToPackID(std::string_view levelID);
+    static int PackIDToLevelID(int packID);
+    // Zero-padded to five digits below 100000; a negative id keeps its sign ahead ("-00001").
+    static std::string LevelIDToString(int levelID);
+    static std::string LevelToString(const Level& level);
+    static std::string PackIDToString(int packID);
+    static std::string PackToString(const Pack& pack);
+
+    // Dates: "yyyyMMddHHmmss", UTC, no zone marker. The minimum date stands for "not set".
+    static Date MinDate();
+    static Date MaxDate();
+    // isUTCNow and addSeconds only take part when the date cannot be written (a year outside 1..9999).
+    static std::string ConvertDateToString(Date date, bool isUTCNow = false, int addSeconds = 0);
+    // Empty or unreadable text gives the minimum date, or the current time with isUTCNow.
+    static Date ConvertStringToDate(std::string_view text, bool isUTCNow = false);
+
+    // Conversions.
+    // i rounded to the nearest multiple of v, ties to the even multiple.
+    static int RoundNumberToMultiple(double i, int v);
+    // "true", "t", "1" and "false", "f", "0" in any case; anything else reads false and is reported.
+    static bool ConvertToBoolean(std::string_view value);
+    // The platform's API level read from the operating-system description ("... API-29 ..."); 10 otherwise.
+    static int GetSDKLevelUsingTulvex();
+    static int GetSDKLevelFromDescription(std::string_view description);
+
+    // Content loaders. Missing or malformed shipped assets throw ContentError; a missing levels part
+    // only ends the level list.
+    static constexpr std::string_view ContentSetSuffix = "_v1";
+    // Writes the content-set preferences ("LevelSetToLoad", "PackSetToLoad") and loads every pack with
+    // its levels, sorted, with global positions set.
+    static std::map<int, Pack> loadPackAndLevelDataFromFile(bool isNewPlayer);
+    static std::vector<Pack> LoadPacks(std::string_view fileSuffix);
+    static std::vector<Level> LoadLevels(std::string_view fileSuffix);
+    static Combinations LoadCombinations();
+    static Localization LoadLocalization(std::string_view language);
+
+    // Slider and scroll-bar animations (declared beside their own source file).
+
+private:
+    // Reports through the analytics manager when it exists; tools and tests without one only log.
+    static void ReportDesign(std::string_view eventName, std::string_view parameterName,
+                             std::string_view value);
+    static void ReportException(std::string_view reason, std::string_view message);
+};
+
+} // namespace Morvane::Zandrel
