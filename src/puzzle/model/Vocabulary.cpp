@@ -1,0 +1,177 @@
+#include "puzzle/model/Vocabulary.h"
+
+#include "platform/core/Text.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+// Splits upper-cased text at ';' and hands every non-empty word to f.
+template <typename F> void ForEachWord(std::string_view utf8Text, F&& f) {
+    const std::u16string text = Platform::Text::ToUpper(Platform::Text::ToU16(utf8Text));
+    const std::u16string_view view(text);
+    std::size_t start = 0;
+    while (start <= view.size()) {
+        std::size_t end = view.find(u';', start);
+        if (end == std::u16string_view::npos) end = view.size();
+        if (end > start) f(view.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+void Vocabulary::AddBoardWords(std::string_view utf8Text, int dictionaryNumber) {
+    ForEachWord(utf8Text, [&](std::u16string_view word) {
+        boardDictionary_.try_emplace(word.size()).first->second.Insert(word, dictionaryNumber);
+    });
+}
+
+void Vocabulary::AddPotWords(std::string_view utf8Text) {
+    ForEachWord(utf8Text, [&](std::u16string_view word) {
+        potDictionary_.try_emplace(word.size(), word.size()).first->second.Insert(word);
+    });
+}
+
+void Vocabulary::loadVocabularies(const std::string& language, const AssetLoader& loadAsset) {
+    for (int dictionary = 1; dictionary <= 4; ++dictionary) {
+        for (int part = 0;; ++part) {
+            const auto text = loadAsset(
+                fmt::format("DictionariesBoard/Dictionary_Board_{}_{}_{}", language, dictionary, part));
+            if (!text) break;
+            AddBoardWords(*text, dictionary);
+        }
+    }
+    for (int part = 0;; ++part) {
+        const auto text = loadAsset(fmt::format("DictionariesPot/Dictionary_Pot_{}_{}", language, part));
+        if (!text) break;
+        AddPotWords(*text);
+    }
+}
+
+const DictionaryTrie* Vocabulary::BoardTrie(int length) const {
+    if (length < 0) return nullptr;
+    const auto it = boardDictionary_.find(static_cast<std::size_t>(length));
+    return it == boardDictionary_.end() ? nullptr : &it->second;
+}
+
+DictionaryTrie* Vocabulary::BoardTrieOf(std::size_t length) {
+    const auto it = boardDictionary_.find(length);
+    return it == boardDictionary_.end() ? nullptr : &it->second;
+}
+
+const WordSet* Vocabulary::PotSet(int length) const {
+    if (length < 0) return nullptr;
+    const auto it = potDictionary_.find(static_cast<std::size_t>(length));
+    return it == potDictionary_.end() ? nullptr : &it->second;
+}
+
+bool Vocabulary::isWordInDictionary(std::u16string_view word) const {
+    const auto board = boardDictionary_.find(word.size());
+    if (board != boardDictionary_.end() && board->second.Search(word)) return true;
+    const auto pot = potDictionary_.find(word.size());
+    return pot != potDictionary_.end() && pot->second.Contains(word);
+}
+
+std::vector<std::pair<int, int>> Vocabulary::CountLengths(const std::vector<int>& lengths) {
+    std::vector<std::pair<int, int>> counts;
+    for (const int length : lengths) {
+        const auto it =
+            std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == length; });
+        if (it == counts.end())
+            counts.emplace_back(length, 1);
+        else
+            ++it->second;
+    }
+    return counts;
+}
+
+bool Vocabulary::isCombinationAvailable(const std::vector<int>& lengths, int dictionaryToUse,
+                                        bool searchOnlyAvailableWords) const {
+    for (const auto& [length, needed] : CountLengths(lengths)) {
+        const DictionaryTrie* trie = BoardTrie(length);
+        if (trie == nullptr || trie->CountWords(dictionaryToUse, searchOnlyAvailableWords) < needed)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::u16string> Vocabulary::getListOfWordsForCombination(const std::vector<int>& lengths,
+                                                                     int dictionaryToUse,
+                                                                     bool searchOnlyAvailableWords,
+                                                                     Platform::Random& rand) const {
+    std::vector<std::u16string> result;
+    for (const auto& [length, needed] : CountLengths(lengths)) {
+        const DictionaryTrie* trie = BoardTrie(length);
+        if (trie == nullptr) return {};
+        auto words = trie->GetRandomWords(needed, dictionaryToUse, searchOnlyAvailableWords, rand);
+        if (words.empty()) return {};
+        result.insert(result.end(), std::make_move_iterator(words.begin()),
+                      std::make_move_iterator(words.end()));
+    }
+    return result;
+}
+
+void Vocabulary::setWordUsedInLevel(std::u16string_view word) {
+    DictionaryTrie* board = BoardTrieOf(word.size());
+    if (board == nullptr || usedWordsInLevels_.Search(word)) return;
+    board->SetWordUsed(word, true);
+    std::u16string upper = Platform::Text::ToUpper(word);
+    usedWordsInLevels_.Insert(upper, AllWordsDictionary);
+    usedWordsInLevelsQueue_.push_back(std::move(upper));
+    while (usedWordsInLevels_.GetNumberOfWords() > LevelsUsedWordsBuffer &&
+           !usedWordsInLevelsQueue_.empty()) {
+        const std::u16string oldest = std::move(usedWordsInLevelsQueue_.front());
+        usedWordsInLevelsQueue_.pop_front();
+        usedWordsInLevels_.Delete(oldest);
+        if (DictionaryTrie* own = BoardTrieOf(oldest.size())) own->SetWordUsed(oldest, false);
+    }
+}
+
+// Drops the oldest remembered bonus words beyond the limit. Words released by the board step get their
+// board flag cleared; those released by the bonus step go back into the bonus sets.
+void Vocabulary::ReleaseOldestPotWords(bool toBonusSets) {
+    while (usedWordsInPot_.size() > static_cast<std::size_t>(PotUsedWordsBuffer) &&
+           !usedWordsInPotQueue_.empty()) {
+        const std::u16string oldest = std::move(usedWordsInPotQueue_.front());
+        usedWordsInPotQueue_.pop_front();
+        usedWordsInPot_.erase(oldest);
+        if (toBonusSets) {
+            const auto pot = potDictionary_.find(oldest.size());
+            if (pot != potDictionary_.end()) pot->second.Insert(oldest);
+        } else if (DictionaryTrie* own = BoardTrieOf(oldest.size())) {
+            own->SetWordUsed(oldest, false);
+        }
+    }
+}
+
+void Vocabulary::setWordUsedInPot(std::u16string_view word) {
+    if (usedWordsInPot_.contains(std::u16string(word))) return;
+    const std::u16string upper = Platform::Text::ToUpper(word);
+    DictionaryTrie* board = BoardTrieOf(word.size());
+    if (board != nullptr && board->Search(word)) {
+        board->SetWordUsed(word, true);
+        usedWordsInPot_.insert(upper);
+        usedWordsInPotQueue_.push_back(upper);
+        ReleaseOldestPotWords(false);
+    }
+    const auto pot = potDictionary_.find(word.size());
+    if (pot != potDictionary_.end() && pot->second.Erase(word)) {
+        usedWordsInPot_.insert(upper);
+        usedWordsInPotQueue_.push_back(upper);
+        ReleaseOldestPotWords(true);
+    }
+}
+
+std::vector<std::u16string> Vocabulary::getListOfUsedWordsInLevel() const {
+    return {usedWordsInLevelsQueue_.begin(), usedWordsInLevelsQueue_.end()};
+}
+
+std::vector<std::u16string> Vocabulary::getListOfUsedWordsInPot() const {
+    return {usedWordsInPotQueue_.begin(), usedWordsInPotQueue_.end()};
+}
+
+} // namespace Morvane::Zandrel
