@@ -81,7 +81,7 @@ public:
     const std::optional<PixelRect>& CurrentClip() const { return clip_; }
 
     // The engine moves the context from object to object.
-    void SetObject(const Object& object, const glm::mat3& world, float alpha);
+    void SetObject(const Object& object, const glm::mat3& world, float alpha, std::optional<PixelRect> clip);
     const glm::mat3& CanvasToPixels() const { return canvasToPixels_; }
 
 private:

@@ -102,6 +102,8 @@ public:
 
     // Used by objects and components.
     void QueueDestroy(Object& object);
+    // Destroys what is marked now (the frame end does this).
+    void DestroyPendingNow();
     struct InputState;
     InputState& InputData() const { return *input_; }
 
@@ -117,7 +119,6 @@ private:
     void RunStartAndUpdate();
     void RunTimers(bool endOfFrame);
     void RunLateUpdate();
-    void DestroyPending();
     void DispatchInput();
     void ApplyPendingScene();
 
@@ -132,6 +133,7 @@ private:
     std::vector<Handle<Object>> destroyQueue_;
     std::uint64_t frame_ = 0;
     bool dirty_ = true;
+    std::vector<Component*> snapshot_;
     DrawList built_;
     DrawList drawn_;
     bool hasDrawn_ = false;

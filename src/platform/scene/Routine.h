@@ -78,6 +78,7 @@ public:
         if (handle_) handle_.destroy();
     }
 
+    static Routine Adopt(Handle h) { return Routine(h); }
     bool Valid() const { return static_cast<bool>(handle_); }
     Handle Get() const { return handle_; }
     Handle Release() { return std::exchange(handle_, {}); }
