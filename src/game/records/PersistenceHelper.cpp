@@ -1,0 +1,226 @@
+#include "game/records/PersistenceHelper.h"
+
+#include "game/records/JsonHelper.h"
+#include "game/records/RecordsReport.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+#include <exception>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
+
+namespace Morvane::Zandrel {
+
+namespace fs = std::filesystem;
+using Platform::Json;
+
+namespace {
+
+void WriteQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+void Write(std::string& out, const Json& value, bool storeBooleans) {
+    switch (value.type()) {
+    case Json::value_t::object: {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, member] : value.items()) {
+            if (!first) out += ',';
+            first = false;
+            WriteQuoted(out, key);
+            out += ':';
+            Write(out, member, storeBooleans);
+        }
+        out += '}';
+        return;
+    }
+    case Json::value_t::array: {
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out += ',';
+            Write(out, value[i], storeBooleans);
+        }
+        out += ']';
+        return;
+    }
+    case Json::value_t::string:
+        WriteQuoted(out, value.get_ref<const std::string&>());
+        return;
+    case Json::value_t::boolean:
+        if (storeBooleans)
+            out += value.get<bool>() ? "True" : "False";
+        else
+            out += value.get<bool>() ? "true" : "false";
+        return;
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        out += value.dump();
+        return;
+    default:
+        throw std::invalid_argument("a null value cannot be saved");
+    }
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+// Reads and parses one file; false when it is unusable (already logged).
+bool TryFile(const fs::path& path, const PersistenceHelper::RecordParser& parse) {
+    auto text = Platform::ReadFile(path);
+    if (!text) {
+        Platform::Log::Error("Cannot read {}", path.string());
+        return false;
+    }
+    try {
+        parse(JsonHelper::Parse(*text));
+        return true;
+    } catch (const std::exception& e) {
+        Platform::Log::Error("Unusable save file {}: {}", path.string(), e.what());
+        return false;
+    }
+}
+
+void Discard(const fs::path& path) {
+    if (auto result = Platform::RemoveFile(path); !result)
+        RecordsReport::Exception("PersistenceDelete", result.error);
+}
+
+bool Load(const fs::path& saveFolder, std::string_view fileName, const PersistenceHelper::RecordParser& parse,
+          bool backupWhenMissing) {
+    fs::path main = saveFolder / fileName;
+    fs::path backup = PersistenceHelper::BackupPath(saveFolder) / fileName;
+    bool mainExists = Exists(main);
+    if (mainExists) {
+        if (TryFile(main, parse)) return true;
+        Discard(main);
+    } else if (!backupWhenMissing) {
+        return false;
+    }
+    if (!Exists(backup)) return false;
+    if (!TryFile(backup, parse)) {
+        Discard(backup);
+        return false;
+    }
+    // Without this the next start would find no main file and, for documents, never look at the copy.
+    if (auto result = Platform::CopyFileAtomic(backup, main); !result)
+        RecordsReport::Exception("PersistenceRestoreBackup", result.error);
+    return true;
+}
+
+bool Save(const fs::path& saveFolder, std::string_view fileName, const char* place,
+          const std::function<std::string()>& text) {
+    try {
+        auto result = Platform::WriteFileAtomic(saveFolder / fileName, text());
+        if (result) return true;
+        RecordsReport::Exception(place, result.error);
+    } catch (const std::exception& e) {
+        RecordsReport::Exception(place, e.what());
+    }
+    return false;
+}
+
+} // namespace
+
+fs::path PersistenceHelper::SaveDataPath() {
+    return Platform::DataFolder::Root();
+}
+
+fs::path PersistenceHelper::BackupPath(const fs::path& saveFolder) {
+    return saveFolder / BackupFolderName;
+}
+
+std::string PersistenceHelper::BoardStatesFileNameOf(int number) {
+    return fmt::format("lev_{}.dat", number);
+}
+
+bool PersistenceHelper::SaveToMemory(const fs::path& saveFolder, std::string_view fileName,
+                                     const Json& record) {
+    return Save(saveFolder, fileName, "PersistenceSaveMemory", [&] { return record.dump(); });
+}
+
+bool PersistenceHelper::SaveToMemoryConvertToJson(const fs::path& saveFolder, std::string_view fileName,
+                                                  const Json& tree) {
+    return Save(saveFolder, fileName, "PersistenceSaveJSON", [&] { return ConvertToJsonString(tree); });
+}
+
+std::string PersistenceHelper::ConvertToJsonString(const Json& tree) {
+    std::string out;
+    Write(out, tree, false);
+    return out;
+}
+
+std::string PersistenceHelper::ConvertToJsonStringStore(const Json& tree) {
+    std::string out;
+    Write(out, tree, true);
+    return out;
+}
+
+bool PersistenceHelper::LoadFromMemory(const fs::path& saveFolder, std::string_view fileName,
+                                       const RecordParser& parse) {
+    return Load(saveFolder, fileName, parse, true);
+}
+
+bool PersistenceHelper::LoadJSONFromMemory(const fs::path& saveFolder, std::string_view fileName,
+                                           const RecordParser& parse) {
+    return Load(saveFolder, fileName, parse, false);
+}
+
+std::optional<std::string> PersistenceHelper::LoadTextAssetFromResources(std::string_view path,
+                                                                         std::string_view fileName) {
+    return Platform::Resources::LoadText(std::string(path) + std::string(fileName));
+}
+
+Platform::FileResult PersistenceHelper::BackupAllFiles(const fs::path& saveFolder) {
+    Platform::FileResult outcome;
+    auto fail = [&](std::string message) {
+        if (!outcome.error.empty()) outcome.error += "; ";
+        outcome.error += message;
+    };
+    fs::path backupFolder = BackupPath(saveFolder);
+    std::error_code error;
+    fs::create_directories(backupFolder, error);
+    if (error) {
+        fail(fmt::format("cannot create {}: {}", backupFolder.string(), error.message()));
+        return outcome;
+    }
+    fs::directory_iterator it(saveFolder, error);
+    if (error) {
+        fail(fmt::format("cannot list {}: {}", saveFolder.string(), error.message()));
+        return outcome;
+    }
+    for (const auto& entry : it) {
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError)) continue;
+        std::string name = entry.path().filename().string();
+        // A leftover of an interrupted atomic write is no save.
+        if (name.ends_with(".tmp")) continue;
+        fs::path copy = backupFolder / name;
+        if (name.find("lev_") != std::string::npos) {
+            std::error_code sizeError;
+            if (Exists(copy) && fs::file_size(copy, sizeError) == entry.file_size(entryError) && !sizeError &&
+                !entryError)
+                continue;
+        } else if (name.find("hour_") != std::string::npos) {
+            continue;
+        }
+        if (auto result = Platform::CopyFileAtomic(entry.path(), copy); !result) fail(result.error);
+    }
+    return outcome;
+}
+
+bool PersistenceHelper::CheckIfExistBackupFile(const fs::path& saveFolder, std::string_view fileName) {
+    return Exists(BackupPath(saveFolder) / fileName);
+}
+
+} // namespace Morvane::Zandrel
