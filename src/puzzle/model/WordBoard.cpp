@@ -25,7 +25,8 @@ WordBoard::WordBoard(const Level& level, std::vector<std::u16string> words, Plat
       width_(level.Width()), height_(level.Height()), gravity_(GravityFromInt(level.Gravity())),
       level_(level), seed_(randomNumberSeed), restartTime_(restartTime) {
     // Sizes come from content; keep the cell count far from overflow.
-    Check(width_ >= 0 && height_ >= 0 && width_ <= 1000 && height_ <= 1000, "WordBoard: bad board size");
+    Check(width_ >= 0 && height_ >= 0 && width_ <= MaxSide && height_ <= MaxSide,
+          "WordBoard: bad board size");
     size_ = width_ * height_;
     grid_.assign(static_cast<std::size_t>(size_), WordTile{});
 }
@@ -44,6 +45,7 @@ WordBoard WordBoard::Copy() const {
     WordBoard copy = *this;
     copy.revealedTiles_.clear();
     std::fill(copy.grid_.begin(), copy.grid_.end(), WordTile{});
+    copy.columnHeights_.fill(0);
     return copy;
 }
 
@@ -86,10 +88,17 @@ bool WordBoard::IsCellEmpty(int x, int y) const {
 }
 
 int WordBoard::ColumnHeight(int xPos) const {
+    Check(xPos >= 0 && xPos < width_, "WordBoard: column outside the board");
+    return columnHeights_[static_cast<std::size_t>(xPos)];
+}
+
+void WordBoard::CountColumn(int x) {
     int h = 0;
-    for (int y = 0; y < height_; ++y)
-        h += IsCellEmpty(xPos, y) ? 0 : 1;
-    return h;
+    for (int y = 0; y < height_; ++y) {
+        const WordTile& t = Cell(x, y);
+        h += t.position.IsNone() || t.letter == WordTile::NoLetter ? 0 : 1;
+    }
+    columnHeights_[static_cast<std::size_t>(x)] = static_cast<std::int16_t>(h);
 }
 
 int WordBoard::GetEmptyCellsInBoard() const {
@@ -123,6 +132,7 @@ void WordBoard::AddWordTile(const WordTile& wordTile) {
         }
     }
     Cell(p.x, p.y) = wordTile;
+    CountColumn(p.x);
 }
 
 bool WordBoard::CheckIfAllLettersAssigned() const {
@@ -150,6 +160,8 @@ template <typename Map> void WordBoard::Remap(Map&& map) {
     wordTiles_ = std::move(flat);
     for (const auto& tile : wordTiles_)
         Cell(tile.position.x, tile.position.y) = tile;
+    for (int x = 0; x < width_; ++x)
+        CountColumn(x);
 }
 
 // The turns are rotations of the square, so neighbouring cells stay neighbours; each one carries the

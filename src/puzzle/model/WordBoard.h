@@ -6,6 +6,7 @@
 #include "puzzle/model/WordTile.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ class WordBoard {
 public:
     using Position = WordTile::Position;
     using RevealedTile = std::pair<int, int>; // (word index, 0-based letter index)
+    // Larger sides are content errors; refusing them keeps the cell count small and the board copyable
+    // without allocating per column.
+    static constexpr int MaxSide = 100;
 
     // An empty grid of the level's size. All random choices on the board draw from rand, which must
     // outlive the board. The seed and the time are carried along and change nothing.
@@ -111,6 +115,7 @@ private:
     // Moves every flat tile to the cell that the mapping gives and rebuilds the grid from them.
     template <typename Map> void Remap(Map&& map);
     void TurnBackToBottom();
+    void CountColumn(int x);
 
     std::string id_;
     int size_ = 0;
@@ -119,6 +124,8 @@ private:
     std::vector<RevealedTile> revealedTiles_;
     Platform::Random* rand_;
     std::vector<WordTile> grid_; // [x * height + y]
+    // Non-empty cells per column, kept with the grid: the generator asks for them at every candidate.
+    std::array<std::int16_t, MaxSide> columnHeights_{};
     int width_ = 0;
     int height_ = 0;
     Zandrel::Gravity gravity_ = Zandrel::Gravity::Bottom;

@@ -10,7 +10,8 @@ std::optional<WordBoard> WordBoardCreator::Generate(const Level& level,
                                                     int randomNumberSeed, long long restartTime,
                                                     Platform::Random& rand, const DifficultyBalance& balance,
                                                     const DesignEvent& onEvent) {
-    if (level.Width() < 1 || level.Height() < 1 || level.Width() > MaxSide || level.Height() > MaxSide)
+    if (level.Width() < 1 || level.Height() < 1 || level.Width() > WordBoard::MaxSide ||
+        level.Height() > WordBoard::MaxSide)
         return std::nullopt;
     const std::size_t letters =
         std::accumulate(words.begin(), words.end(), std::size_t{0},
@@ -50,15 +51,32 @@ std::vector<std::u16string> WordBoardCreator::RandomizeArrayOfWords(const std::v
     return copy;
 }
 
+namespace {
+
+// WordTilesMoveInSwypeList into a buffer the caller keeps, so trying a candidate allocates nothing.
+void MoveInto(std::vector<WordTile>& moved, const std::vector<WordTile>& swipe, const WordTile& tile) {
+    moved.clear();
+    for (const WordTile& t : swipe) {
+        moved.push_back(t);
+        if (t.position.x == tile.position.x && t.position.y >= tile.position.y) ++moved.back().position.y;
+    }
+    moved.push_back(tile);
+}
+
+} // namespace
+
 std::optional<WordBoard> WordBoardCreator::TryToAddWord(const std::u16string& word, int wordIndex,
                                                         const WordBoard& board) {
     if (word.empty() || static_cast<int>(word.size()) > board.GetEmptyCellsInBoard()) return std::nullopt;
     const bool gravity = board.GetGravity() != Gravity::None;
     Platform::Random& rand = board.Rand();
-    std::vector<WordTile> chain;
+    std::vector<WordTile> chain, moved;
     chain.reserve(word.size());
+    moved.reserve(word.size());
+    // One working copy, reset from the board at every try: assigning reuses its storage.
+    WordBoard copy = board;
     for (int attempt = 0; attempt < TriesPerWord; ++attempt) {
-        WordBoard copy = board;
+        if (attempt > 0) copy = board;
         chain.clear();
         std::optional<WordTile::Position> previous;
         bool ok = true;
@@ -69,9 +87,9 @@ std::optional<WordBoard> WordBoardCreator::TryToAddWord(const std::u16string& wo
                 const WordTile::Position candidate = candidates.Take(rand.Range(0, candidates.Count()));
                 const WordTile tile(word[i], static_cast<int>(i) + 1, wordIndex, candidate);
                 if (gravity) {
-                    std::vector<WordTile> moved = WordTilesMoveInSwypeList(chain, tile);
+                    MoveInto(moved, chain, tile);
                     if (!IsSolution(moved)) continue;
-                    chain = std::move(moved);
+                    std::swap(chain, moved);
                 } else {
                     chain.push_back(tile);
                     if (!IsSolution(chain)) {
@@ -93,11 +111,7 @@ std::vector<WordTile> WordBoardCreator::WordTilesMoveInSwypeList(const std::vect
                                                                  const WordTile& tile) {
     std::vector<WordTile> moved;
     moved.reserve(swipe.size() + 1);
-    for (const WordTile& t : swipe) {
-        moved.push_back(t);
-        if (t.position.x == tile.position.x && t.position.y >= tile.position.y) ++moved.back().position.y;
-    }
-    moved.push_back(tile);
+    MoveInto(moved, swipe, tile);
     return moved;
 }
 

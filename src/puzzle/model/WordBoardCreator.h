@@ -22,8 +22,6 @@ public:
 
     static constexpr int MaxAttempts = 10001;
     static constexpr int TriesPerWord = 25;
-    // Larger sides are content errors; refusing them keeps the cell count small and the work bounded.
-    static constexpr int MaxSide = 100;
 
     // A finished board (flattened, turned toward the level's gravity, revealed letters chosen), or none.
     // Every random choice draws from rand. A placement that leaves a cell without a letter reports
