@@ -1,6 +1,7 @@
 #include "platform/tween/TweenSystem.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 
@@ -51,7 +52,13 @@ void TweenSystem::Update() {
     // Index loop: callbacks may add tweens (they wait in pending_) or kill any tween.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         auto keep = tweens_[i];
-        Advance(*keep, clock.DeltaTime(), clock.UnscaledDeltaTime(), clock.FrameCount());
+        try {
+            Advance(*keep, clock.DeltaTime(), clock.UnscaledDeltaTime(), clock.FrameCount());
+        } catch (const std::exception& e) {
+            // One faulty tween (or callback) is reported and dropped; the others still run this frame.
+            Log::Error("A tween failed and was stopped: {}", e.what());
+            keep->Kill(true);
+        }
     }
     updating_ = false;
     Collect();
