@@ -256,3 +256,19 @@ void ObjectAccess::Report(const Component& c, const char* hook, const char* what
 }
 
 } // namespace Morvane::Platform
+
+namespace Morvane::Platform {
+
+Object* CloneMap::Map(const Object* original) const {
+    if (!original) return nullptr;
+    auto it = objects_.find(original);
+    return it == objects_.end() ? const_cast<Object*>(original) : it->second;
+}
+
+Component* CloneMap::Map(const Component* original) const {
+    if (!original) return nullptr;
+    auto it = components_.find(original);
+    return it == components_.end() ? const_cast<Component*>(original) : it->second;
+}
+
+} // namespace Morvane::Platform

@@ -1,0 +1,131 @@
+#include "SceneTestSupport.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/RectMask.h"
+#include "platform/scene/Textures.h"
+
+#include <SDL.h>
+#include <cstdlib>
+
+namespace Morvane::Platform::Testing {
+namespace {
+
+TEST_F(SceneTest, DrawListFollowsDrawOrderLayersAndAlpha) {
+    Object& back = Root("back");
+    back.SetSize({200, 100});
+    back.AddComponent<Box>().color = {1, 0, 0, 1};
+    Object& front = Root("front");
+    front.anchoredPosition = {100, 0};
+    front.SetSize({10, 10});
+    front.AddComponent<Box>().color = {0, 0, 1, 1};
+    DrawList list;
+    engine->BuildDrawList(list);
+    ASSERT_EQ(list.vertices.size(), 8u);
+    EXPECT_EQ(list.vertices[0].color, glm::u8vec4(255, 0, 0, 255));
+    // Pixels: y down, the canvas centre in the window centre.
+    EXPECT_EQ(list.vertices[0].pixelPos, glm::vec2(440, 1010));
+    EXPECT_EQ(list.vertices[4].color, glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(list.commands.size(), 1u) << "plain quads share one command";
+
+    back.SetSortingLayer(1);
+    back.AddComponent<CanvasGroup>().alpha = 0.5f;
+    engine->BuildDrawList(list);
+    EXPECT_EQ(list.vertices[0].color, glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(list.vertices[4].color, glm::u8vec4(255, 0, 0, 128));
+
+    Object& clipper = Root("clip");
+    clipper.SetSize({20, 20});
+    clipper.AddComponent<RectMask>();
+    front.SetParent(&clipper, true);
+    engine->BuildDrawList(list);
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[0].clip, (PixelRect{530, 950, 20, 20}));
+}
+
+TEST_F(SceneTest, UnchangedFramesAreNotRedrawn) {
+    Object& tile = Root("tile");
+    auto& box = tile.AddComponent<Box>();
+    EXPECT_TRUE(engine->Render());
+    engine->Frame(0.016f);
+    EXPECT_FALSE(engine->Render());
+    tile.anchoredPosition.x += 1; // a plain field write is noticed too
+    EXPECT_TRUE(engine->Render());
+    EXPECT_FALSE(engine->Render());
+    box.color.a = 0.5f;
+    EXPECT_TRUE(engine->Render());
+    box.SetDirty();
+    EXPECT_TRUE(engine->Render());
+    tile.SetActive(false);
+    EXPECT_TRUE(engine->Render());
+}
+
+// A real software renderer on an off-screen surface.
+class RenderTest : public SceneTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        engine = Engine::CreateForTesting({108, 192});
+        engine->AttachRenderer(renderer);
+    }
+    void TearDown() override {
+        engine.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        SDL_Quit();
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(RenderTest, CapturesWhatWasDrawnAndWritesPng) {
+    Object& square = Root("square");
+    square.SetSize({540, 960}); // the lower-left quarter of the window, after moving
+    square.anchoredPosition = {-270, -480};
+    square.AddComponent<Box>().color = {0, 1, 0, 1};
+    const auto image = engine->CaptureFrame();
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 108);
+    EXPECT_EQ(image->Pixel(10, 180), 0x00FF00FFu);
+    EXPECT_EQ(image->Pixel(100, 10), 0x000000FFu);
+    const auto file = DataFolder::Root() / "shot.png";
+    ASSERT_TRUE(SavePng(*image, file).Ok());
+    const auto bytes = ReadFile(file);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->substr(1, 3), "PNG");
+    EXPECT_FALSE(SavePng(Image{}, file).Ok());
+}
+
+TEST_F(RenderTest, TexturesAreDrawnAndMissingSpritesFallBack) {
+    const std::uint32_t red[4] = {0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu,
+                                  0xFF0000FFu}; // bytes R,G,B,A = FF,00,00,FF
+    const TextureId id = Textures::FromPixels(2, 2, red);
+    EXPECT_EQ(Textures::Size(id), glm::ivec2(2, 2));
+    class Sprite : public Graphic {
+    public:
+        TextureId texture = 0;
+        void Draw(DrawContext& c) const override { c.AddQuad(GetObject().Rect(), color, texture); }
+    };
+    Object& o = Root("sprite");
+    o.SetSize({1080, 1920});
+    o.AddComponent<Sprite>().texture = id;
+    auto image = engine->CaptureFrame();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Pixel(54, 96), 0xFF0000FFu);
+
+    const int errors = Log::ErrorCount();
+    const TextureId missing = Textures::Sprite("Sprites/does_not_exist", {64, 64});
+    EXPECT_NE(missing, 0u);
+    EXPECT_EQ(Textures::Sprite("Sprites/does_not_exist", {32, 32}), missing);
+    EXPECT_EQ(Log::ErrorCount(), errors + 1) << "one error line per missing sprite";
+    EXPECT_FLOAT_EQ(Textures::SpriteAspect("Sprites/does_not_exist"), 1.f);
+    Textures::Release(id);
+    EXPECT_EQ(Textures::Size(id), glm::ivec2(0));
+}
+
+} // namespace
+} // namespace Morvane::Platform::Testing
