@@ -1,0 +1,153 @@
+#include "Process.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+bool Installed(const char* program) {
+    for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"})
+        if (fs::exists(fs::path(folder) / program)) return true;
+    return false;
+}
+
+// A display number nobody uses: no socket and no lock file.
+int FreeDisplay() {
+    for (int n = 90 + ::getpid() % 100; n < 400; ++n) {
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+            !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            return n;
+    }
+    return -1;
+}
+
+long CpuTicks(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) {
+            stime = std::stol(field);
+            break;
+        }
+    }
+    return utime + stime;
+}
+
+} // namespace
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Installed("Xvfb") || !Installed("xdotool") || !Installed("import"))
+            GTEST_SKIP() << "Xvfb, xdotool or imagemagick is not installed";
+        folder = fs::temp_directory_path() / ("zandrel-window-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const int number = FreeDisplay();
+        ASSERT_GT(number, 0);
+        display = ":" + std::to_string(number);
+        server = std::make_unique<Process>(
+            std::vector<std::string>{"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+            std::map<std::string, std::optional<std::string>>{}, folder);
+        ASSERT_TRUE(server->Started());
+        const auto socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(fs::exists(socket)) << server->Stderr();
+    }
+    void TearDown() override {
+        game.reset();
+        if (server) {
+            server->Signal(SIGTERM);
+            server->Wait(5s);
+        }
+        fs::remove_all(folder);
+    }
+    std::map<std::string, std::optional<std::string>> Env() const {
+        // The libraries SDL loads for X11 and the input method leave a few blocks at exit that are not
+        // ours; the game's own memory is checked by the headless tests in this process.
+        return {{"DISPLAY", display},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"WAYLAND_DISPLAY", std::nullopt},
+                {"ASAN_OPTIONS", "detect_leaks=0"}};
+    }
+    std::string Run(const std::vector<std::string>& args) {
+        Process tool(args, Env(), folder);
+        tool.Wait(10s);
+        return tool.Stdout();
+    }
+
+    fs::path folder;
+    std::string display;
+    std::unique_ptr<Process> server;
+    std::unique_ptr<Process> game;
+};
+
+TEST_F(WindowTest, TheGameShowsItsSplashAndEndsCleanly) {
+    const fs::path data = folder / "data";
+    game = std::make_unique<Process>(std::vector<std::string>{GameBinary(), "--data-dir", data.string()},
+                                     Env(), folder);
+    ASSERT_TRUE(game->Started());
+
+    std::string window;
+    for (int i = 0; i < 200 && window.empty() && game->Running(); ++i) {
+        window = Run({"xdotool", "search", "--onlyvisible", "--name", "^Zandrel$"});
+        if (window.empty()) std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_FALSE(window.empty()) << game->Stderr();
+
+    const fs::path shot = folder / "screen.png";
+    std::string colours;
+    // The first frames may still be on their way to the screen.
+    for (int i = 0; i < 50; ++i) {
+        Run({"import", "-window", "root", shot.string()});
+        colours = Run({"convert", shot.string(), "-unique-colors", "txt:-"});
+        if (colours.find("#12A5B0") != std::string::npos && colours.find("#002A37") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_NE(colours.find("#12A5B0"), std::string::npos) << "teal ground";
+    EXPECT_NE(colours.find("#002A37"), std::string::npos) << "navy title";
+
+    // A still screen costs almost nothing: far from a busy loop's full core.
+    const long before = CpuTicks(game->Pid());
+    std::this_thread::sleep_for(2s);
+    const long used = CpuTicks(game->Pid()) - before;
+    const long perSecond = ::sysconf(_SC_CLK_TCK);
+    EXPECT_LT(used, perSecond / 2) << used << " ticks in 2 s";
+
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(20s), 0) << game->Stderr();
+    EXPECT_TRUE(fs::exists(data / "platform" / "prefs.json")) << "preferences written on the way out";
+    EXPECT_FALSE(fs::exists(data / "platform" / "prefs.json.tmp"));
+}
+
+TEST_F(WindowTest, InterruptAlsoEndsCleanly) {
+    game = std::make_unique<Process>(
+        std::vector<std::string>{GameBinary(), "--data-dir", (folder / "data").string(), "--size", "360x640"},
+        Env(), folder);
+    std::string window;
+    for (int i = 0; i < 200 && window.empty() && game->Running(); ++i) {
+        window = Run({"xdotool", "search", "--onlyvisible", "--name", "^Zandrel$"});
+        if (window.empty()) std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_FALSE(window.empty()) << game->Stderr();
+    const std::string geometry = Run({"xdotool", "getwindowgeometry", window.substr(0, window.find('\n'))});
+    EXPECT_NE(geometry.find("360x640"), std::string::npos) << geometry;
+    game->Signal(SIGINT);
+    EXPECT_EQ(game->Wait(20s), 0) << game->Stderr();
+}
