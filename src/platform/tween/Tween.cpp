@@ -174,7 +174,7 @@ void SequenceNode::Forward(double local) {
     for (auto& e : entries) {
         if (!active) return;
         if (e.callback) {
-            if (!e.fired && e.at <= local) {
+            if (!e.fired && e.at <= local + kTimeEpsilon) {
                 e.fired = true;
                 Fire(e.callback);
             }
@@ -186,14 +186,15 @@ void SequenceNode::Forward(double local) {
             child.Kill(true);
             continue;
         }
-        const double childLocal = local - e.at - child.delay;
-        if (childLocal < 0) continue;
+        double childLocal = local - e.at - child.delay;
+        if (childLocal + kTimeEpsilon < 0) continue;
+        childLocal = std::max(0.0, childLocal);
         const double full = child.FullDuration();
         // A child already at its end is left alone, so later changes to its target stand.
         if (child.started && child.position >= full) continue;
         child.Begin();
         if (!child.active || !active) continue;
-        const double pos = std::min(childLocal, full);
+        const double pos = childLocal + kTimeEpsilon >= full ? full : childLocal;
         child.position = pos;
         child.Goto(pos);
         if (!child.active) continue;

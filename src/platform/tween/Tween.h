@@ -21,6 +21,9 @@ class TweenRef;
 
 namespace detail {
 
+// Durations and frame times are floats: three frames of 0.1 s must finish a 0.3 s tween.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 // One animation on the timeline: a tweener (values) or a sequence (other nodes). Handles share it,
 // so a handle kept after the end reads as inactive instead of dangling.
 class TweenNode : public std::enable_shared_from_this<TweenNode> {

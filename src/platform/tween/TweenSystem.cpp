@@ -12,6 +12,8 @@ namespace Morvane::Platform {
 
 namespace {
 
+using detail::kTimeEpsilon;
+
 void Fire(const std::function<void()>& f) {
     if (f) {
         auto call = f;
@@ -75,15 +77,15 @@ void TweenSystem::Advance(detail::TweenNode& node, float delta, float unscaledDe
     if (node.bornFrame == frame) dt = 0;
     if (node.delayElapsed < node.delay) {
         node.delayElapsed += dt;
-        if (node.delayElapsed < node.delay) return;
-        dt = node.delayElapsed - node.delay;
+        if (node.delayElapsed + kTimeEpsilon < node.delay) return;
+        dt = std::max(0.0, node.delayElapsed - node.delay);
         node.delayElapsed = node.delay;
     }
     node.Begin();
     if (!node.active || !node.playing) return;
     const double full = node.FullDuration();
     double next = node.position + dt;
-    const bool done = next >= full;
+    const bool done = next + kTimeEpsilon >= full;
     if (done) next = full;
     node.position = next;
     node.Goto(next);
