@@ -19,7 +19,8 @@ std::vector<std::u16string> Words(int cells, Random& rand) {
         int length = left <= 8 ? left : rand.Range(3, 9);
         if (left - length == 1 || left - length == 2) length = left - 3 >= 3 ? length - 3 : left;
         std::u16string w;
-        for (int i = 0; i < length; ++i) w.push_back(static_cast<char16_t>(u'A' + rand.Range(0, 26)));
+        for (int i = 0; i < length; ++i)
+            w.push_back(static_cast<char16_t>(u'A' + rand.Range(0, 26)));
         words.push_back(w);
         left -= length;
     }
@@ -57,7 +58,9 @@ void Generate(benchmark::State& state) {
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
+    const auto at = [&](double q) {
+        return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+    };
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
     state.counters["max_us"] = micros.back();

@@ -38,13 +38,13 @@ inline WordBoard MakeBoard(const std::vector<std::u16string>& rows, std::vector<
     return board;
 }
 
-// Letters of the flat array, rows from the top, '.' for an empty or used cell.
-inline std::vector<std::u16string> Rows(const WordBoard& board) {
+// Letters of the flat array, rows from the top, '.' for an empty cell (and a used one when asked).
+inline std::vector<std::u16string> Rows(const WordBoard& board, bool hideUsed = false) {
     std::vector<std::u16string> rows(static_cast<std::size_t>(board.Height()));
     for (std::size_t i = 0; i < board.WordTiles().size(); ++i) {
         const WordTile& t = board.WordTiles()[i];
-        rows[i / static_cast<std::size_t>(board.Width())].push_back(t.used || t.position.IsNone() ? u'.'
-                                                                                                  : t.letter);
+        const bool hidden = t.position.IsNone() || (hideUsed && t.used);
+        rows[i / static_cast<std::size_t>(board.Width())].push_back(hidden ? u'.' : t.letter);
     }
     return rows;
 }
