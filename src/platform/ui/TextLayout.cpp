@@ -13,6 +13,35 @@ std::size_t Utf8SequenceLength(unsigned char lead) {
     return 1;
 }
 
+std::string SanitizeUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t n = lead < 0x80 ? 1 : (lead >= 0xC2 && lead <= 0xF4) ? Utf8SequenceLength(lead) : 0;
+        bool ok = n > 0 && i + n <= bytes.size();
+        for (std::size_t k = 1; ok && k < n; ++k)
+            ok = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+        if (ok && n == 3) {
+            auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+            ok = !(lead == 0xE0 && b1 < 0xA0) && !(lead == 0xED && b1 >= 0xA0); // overlong, surrogates
+        }
+        if (ok && n == 4) {
+            auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+            ok = !(lead == 0xF0 && b1 < 0x90) && !(lead == 0xF4 && b1 >= 0x90);
+        }
+        if (ok) {
+            out.append(bytes.substr(i, n));
+            i += n;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
 namespace {
 
 constexpr float Slack = 0.01f;

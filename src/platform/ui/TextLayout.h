@@ -68,6 +68,9 @@ TextLayoutResult LayoutText(const std::vector<TextSpan>& spans, const TextLayout
 glm::vec2 PreferredTextSize(const std::vector<TextSpan>& spans, const TextLayoutSettings& settings,
                             const TextMeasurer& measurer);
 
+// Valid UTF-8: each malformed byte becomes U+FFFD.
+std::string SanitizeUtf8(std::string_view bytes);
+
 // Byte length of the UTF-8 sequence that starts with this byte (1 for a stray continuation byte).
 std::size_t Utf8SequenceLength(unsigned char lead);
 
