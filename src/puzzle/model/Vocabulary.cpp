@@ -9,15 +9,25 @@ namespace Morvane::Zandrel {
 
 namespace {
 
-// Splits upper-cased text at ';' and hands every non-empty word to f.
-template <typename F> void ForEachWord(std::string_view utf8Text, F&& f) {
-    const std::u16string text = Platform::Text::ToUpper(Platform::Text::ToU16(utf8Text));
-    const std::u16string_view view(text);
+// The text upper-cased in 16-bit units. Dictionaries are mostly plain ASCII, which is done here
+// directly; anything else goes through the platform's one-to-one upper-casing.
+std::u16string UpperText(std::string_view utf8Text) {
+    const bool ascii = std::all_of(utf8Text.begin(), utf8Text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) return Platform::Text::ToUpper(Platform::Text::ToU16(utf8Text));
+    std::u16string text(utf8Text.size(), u'\0');
+    std::transform(utf8Text.begin(), utf8Text.end(), text.begin(),
+                   [](char c) { return static_cast<char16_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
+    return text;
+}
+
+// Hands every non-empty ';'-separated word of the upper-cased text to f.
+template <typename F> void ForEachWord(std::u16string_view text, F&& f) {
     std::size_t start = 0;
-    while (start <= view.size()) {
-        std::size_t end = view.find(u';', start);
-        if (end == std::u16string_view::npos) end = view.size();
-        if (end > start) f(view.substr(start, end - start));
+    while (start <= text.size()) {
+        std::size_t end = text.find(u';', start);
+        if (end == std::u16string_view::npos) end = text.size();
+        if (end > start) f(text.substr(start, end - start));
         start = end + 1;
     }
 }
@@ -25,15 +35,17 @@ template <typename F> void ForEachWord(std::string_view utf8Text, F&& f) {
 } // namespace
 
 void Vocabulary::AddBoardWords(std::string_view utf8Text, int dictionaryNumber) {
-    ForEachWord(utf8Text, [&](std::u16string_view word) {
+    ForEachWord(UpperText(utf8Text), [&](std::u16string_view word) {
         boardDictionary_.try_emplace(word.size()).first->second.Insert(word, dictionaryNumber);
     });
 }
 
 void Vocabulary::AddPotWords(std::string_view utf8Text) {
-    ForEachWord(utf8Text, [&](std::u16string_view word) {
-        potDictionary_.try_emplace(word.size(), word.size()).first->second.Insert(word);
-    });
+    const std::u16string text = UpperText(utf8Text);
+    std::map<std::size_t, std::vector<std::u16string_view>> byLength;
+    ForEachWord(text, [&](std::u16string_view word) { byLength[word.size()].push_back(word); });
+    for (const auto& [length, words] : byLength)
+        potDictionary_.try_emplace(length, length).first->second.InsertAll(words);
 }
 
 void Vocabulary::loadVocabularies(const std::string& language, const AssetLoader& loadAsset) {

@@ -168,3 +168,15 @@ TEST(WordSetTest, InsertEraseAndGrowth) {
     }
     EXPECT_EQ(set.Count(), 5000u);
 }
+
+TEST(WordSetTest, BulkInsertSkipsRepeatsAndOtherLengths) {
+    WordSet set(4);
+    set.Insert(u"ABCD");
+    set.Erase(u"ABCD");
+    const std::vector<std::u16string_view> words{u"ABCD", u"ABCD", u"XYZ", u"EFGH", u"WXYZ"};
+    set.InsertAll(words);
+    EXPECT_EQ(set.Count(), 3u);
+    for (const auto* w : {u"ABCD", u"EFGH", u"WXYZ"})
+        EXPECT_TRUE(set.Contains(w));
+    EXPECT_FALSE(set.Contains(u"XYZ"));
+}
