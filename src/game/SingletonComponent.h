@@ -29,7 +29,7 @@ public:
             return;
         }
         instance_ = own;
-        GetObject().SetPersistent(true);
+        SceneRoot(GetObject()).SetPersistent(true);
     }
 
     // Registration happens on waking; derived classes use the later hooks.
@@ -37,6 +37,14 @@ public:
 
 protected:
     SingletonComponent() = default;
+
+    // Scene loads keep or drop whole roots (the children of the canvas), so the root is what persists.
+    static Platform::Object& SceneRoot(Platform::Object& object) {
+        Platform::Object* root = &object;
+        while (root->Parent() && root->Parent()->Parent())
+            root = root->Parent();
+        return *root;
+    }
 
 private:
     static inline Platform::Handle<T> instance_;

@@ -14,6 +14,7 @@ class Combinations;
 class Level;
 class Localization;
 class Pack;
+class Vocabulary;
 
 // A shipped asset that is missing or malformed. The start stops with this message, which names the asset.
 struct ContentError : std::runtime_error {
@@ -63,8 +64,10 @@ public:
     static std::vector<Level> LoadLevels(std::string_view fileSuffix);
     static Combinations LoadCombinations();
     static Localization LoadLocalization(std::string_view language);
+    // Board words, then bonus words, of the language's dictionaries.
+    static Vocabulary LoadVocabulary(std::string_view language);
 
-    // Slider and scroll-bar animations (declared beside their own source file).
+    // Slider and scroll-bar animations (UtilitiesAnimation.cpp).
 
 private:
     // Reports through the analytics manager when it exists; tools and tests without one only log.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Morvane::Zandrel {
+
+// The texts of one interface language by key ("txt_..."), and the language's alphabet. Built by
+// Utilities::LoadLocalization; a language change replaces the whole table.
+class Localization {
+public:
+    static constexpr std::string_view AlphabetKey = "alphabet";
+    static constexpr std::string_view MissingPrefix = "MISSING TEXT: ";
+
+    Localization() = default;
+
+    // The key "alphabet" sets the alphabet, upper-cased; any other key adds a text.
+    void addLocalizationEntry(const std::string& key, const std::string& value);
+    // The text of the key (compared exactly), or "MISSING TEXT: " followed by the key.
+    std::string getLocalizationEntry(std::string_view key) const;
+    bool HasEntry(std::string_view key) const;
+
+    std::unordered_map<std::string, std::string> inGameText;
+    std::string alphabet;
+};
+
+// The loading captions, which show before any table is loaded.
+struct LoadingCaptions {
+    std::string_view loading;
+    std::string_view almostDone;
+};
+
+// The captions of a language code; English for any code without its own.
+LoadingCaptions LoadingCaptionsFor(std::string_view code);
+// The caption language: the stored preference "language" when set, else the system language.
+std::string LoadingCaptionsLanguage();
+
+} // namespace Morvane::Zandrel
