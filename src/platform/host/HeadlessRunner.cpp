@@ -1,5 +1,6 @@
 #include "platform/host/HeadlessRunner.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Image.h"
@@ -26,9 +27,11 @@ HeadlessRunner::HeadlessRunner(HeadlessSettings settings) : settings_(settings) 
     clock.SetVirtualUtc(start);
     engine_ = std::make_unique<Engine>(settings_.windowPixels);
     if (renderer_ != nullptr) engine_->AttachRenderer(renderer_);
+    sound_ = engine_->AddSystem(kAudioSystemOrder, [] { Audio::Instance().Update(); });
 }
 
 HeadlessRunner::~HeadlessRunner() {
+    sound_.Remove();
     engine_.reset();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);

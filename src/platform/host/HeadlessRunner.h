@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/host/Host.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Input.h"
 
 #include <filesystem>
@@ -64,6 +65,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Engine> engine_;
+    SystemHandle sound_;
 };
 
 } // namespace Morvane::Platform

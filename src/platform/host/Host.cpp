@@ -1,5 +1,6 @@
 #include "platform/host/Host.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -209,9 +210,10 @@ int RunHost(const HostOptions& options, const GameStart& start) {
     if (Device::ScreenNeverSleeps()) SDL_DisableScreenSaver();
 
     int code = 0;
-    {
+    try {
         Engine engine(DrawableSize(renderer.get()));
         engine.AttachRenderer(renderer.get());
+        const SystemHandle sound = engine.AddSystem(kAudioSystemOrder, [] { Audio::Instance().Update(); });
         const std::string first = start(engine, options);
         if (!engine.Scenes().IsRegistered(first)) {
             code = Fail("zandrel: the scene \"" + first + "\" is not part of this build", 2);
@@ -222,7 +224,12 @@ int RunHost(const HostOptions& options, const GameStart& start) {
             SDL_ShowWindow(window.get());
             FrameLoop(engine, window.get(), renderer.get()).Run();
         }
+    } catch (const std::exception& e) {
+        // Components are guarded by the engine; this is what escaped the game's own start-up.
+        Log::Error("the game stopped: {}", e.what());
+        code = 1;
     }
+    Audio::Instance().Close();
     Log::Info("Zandrel ended");
     return code;
 }

@@ -11,6 +11,9 @@ class Engine;
 
 // What the game hands the host: registers its scenes on the engine and names the one to start with
 // (the options carry --scene).
+// Sound bookkeeping (Audio::Update) runs as an engine system after the game's own ones.
+constexpr int kAudioSystemOrder = 1000;
+
 using GameStart = std::function<std::string(Engine& engine, const HostOptions& options)>;
 
 // The desktop game: data folder, instance lock, log, window, renderer and the frame loop. Returns the
