@@ -146,7 +146,11 @@ std::string PersistenceHelper::BoardStatesFileNameOf(int number) {
 
 bool PersistenceHelper::SaveToMemory(const fs::path& saveFolder, std::string_view fileName,
                                      const Json& record) {
-    return Save(saveFolder, fileName, "PersistenceSaveMemory", [&] { return record.dump(); });
+    return Save(saveFolder, fileName, "PersistenceSaveMemory", [&] { return RecordText(record); });
+}
+
+std::string PersistenceHelper::RecordText(const Json& record) {
+    return record.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool PersistenceHelper::SaveToMemoryConvertToJson(const fs::path& saveFolder, std::string_view fileName,

@@ -44,6 +44,9 @@ public:
     // Failures are reported as "PersistenceSaveMemory"; the old file stays whole.
     static bool SaveToMemory(const std::filesystem::path& saveFolder, std::string_view fileName,
                              const Platform::Json& record);
+    // The standard serialiser's text; a text that is no valid UTF-8 gets replacement characters, so that
+    // one bad text from outside cannot stop a record from ever being saved again.
+    static std::string RecordText(const Platform::Json& record);
     // Hand-built trees, through the game's own writer. Failures are reported as "PersistenceSaveJSON".
     static bool SaveToMemoryConvertToJson(const std::filesystem::path& saveFolder, std::string_view fileName,
                                           const Platform::Json& tree);

@@ -317,8 +317,8 @@ void Player::checkLastConnectionDate(UtcTime currentConnection) {
     }
 }
 
-std::string Player::ToJsonText() const {
-    return ToJson(data_).dump();
+std::string Player::ToJsonText(const PlayerData& data) {
+    return PersistenceHelper::RecordText(ToJson(data));
 }
 
 void Player::savePlayerToMemory() const {

@@ -144,7 +144,8 @@ public:
 
     void savePlayerToMemory() const;
     // The text of "pla.dat".
-    std::string ToJsonText() const;
+    std::string ToJsonText() const { return ToJsonText(data_); }
+    static std::string ToJsonText(const PlayerData& data);
     const PlayerData& Data() const { return data_; }
 
     const std::string& PlayerID() const { return data_.playerID; }

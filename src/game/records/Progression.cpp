@@ -42,11 +42,14 @@ void Progression::SetCurrentLevelID(int levelID) {
 }
 
 int Progression::GetNextLevelInProgression(const Packs& packs) const {
-    const bool fromStart = currentLevelID_ == -1 || currentLevelID_ / 1000 == HOURLY_PACK_ID;
-    bool reached = fromStart;
+    const int currentPack = currentLevelID_ / 1000;
+    // A level of a pack the content no longer lists counts as none, or no level would ever come next.
+    const bool listed = std::any_of(packs.begin(), packs.end(),
+                                    [&](const auto& entry) { return entry.second.PackID() == currentPack; });
+    bool reached = currentLevelID_ == -1 || currentPack == HOURLY_PACK_ID || !listed;
     for (const auto& [key, pack] : packs) {
         if (pack.PackID() == HOURLY_PACK_ID) continue;
-        reached = reached || pack.PackID() == currentLevelID_ / 1000;
+        reached = reached || pack.PackID() == currentPack;
         if (!reached) continue;
         for (const Level& level : pack.GetLevels())
             if (!IsLevelComplete(level.LevelID())) return level.LevelID();

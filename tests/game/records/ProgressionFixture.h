@@ -3,8 +3,10 @@
 #include "RecordsFixture.h"
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
+#include "platform/core/Random.h"
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/Vocabulary.h"
+#include "puzzle/model/WordBoard.h"
 
 #include <chrono>
 #include <memory>
@@ -68,6 +70,27 @@ protected:
         return s;
     }
 
+    // A finished board of the level with the given letters, top row first ('.' for none); each letter
+    // belongs to word `wordOf[cell]`, at position `positionOf[cell]`.
+    WordBoard Board(int levelID, int side, std::vector<std::u16string> words, std::u16string letters,
+                    std::vector<int> wordOf, std::vector<int> positionOf) {
+        Level level;
+        level.SetLevelID(levelID);
+        level.SetWidth(side);
+        level.SetHeight(side);
+        WordBoard board(level, std::move(words), random_);
+        board.WordTiles().resize(letters.size());
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            WordTile& tile = board.WordTiles()[i];
+            tile.hasLetter = letters[i] != u'.';
+            if (!tile.hasLetter) continue;
+            tile.letter = letters[i];
+            tile.wordIndex = wordOf[i];
+            tile.letterPositionInWord = positionOf[i];
+        }
+        return board;
+    }
+    Platform::Random random_{5};
     Vocabulary vocabulary_;
     std::unique_ptr<Player> player_;
     Progression::Packs packs_;

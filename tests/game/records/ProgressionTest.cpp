@@ -2,8 +2,6 @@
 #include "game/Utilities.h"
 #include "game/records/JsonHelper.h"
 #include "game/records/PersistenceHelper.h"
-#include "platform/core/Random.h"
-#include "puzzle/model/WordBoard.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -18,26 +16,6 @@ namespace fs = std::filesystem;
 
 class ProgressionTest : public Testing::ProgressionFixture {
 protected:
-    // A finished board of the level with the given letters, top row first ('.' for none); each letter
-    // belongs to word `wordOf[cell]`, at position `positionOf[cell]`.
-    WordBoard Board(int levelID, int side, std::vector<std::u16string> words, std::u16string letters,
-                    std::vector<int> wordOf, std::vector<int> positionOf) {
-        Level level;
-        level.SetLevelID(levelID);
-        level.SetWidth(side);
-        level.SetHeight(side);
-        WordBoard board(level, std::move(words), random_);
-        board.WordTiles().resize(letters.size());
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            WordTile& tile = board.WordTiles()[i];
-            tile.hasLetter = letters[i] != u'.';
-            if (!tile.hasLetter) continue;
-            tile.letter = letters[i];
-            tile.wordIndex = wordOf[i];
-            tile.letterPositionInWord = positionOf[i];
-        }
-        return board;
-    }
     // A file of board states, one per object text.
     void PutStates(const std::string& file, const std::vector<std::string>& states) {
         std::string text = R"({"boardStates":[)";
@@ -48,8 +26,6 @@ protected:
     static std::string StateText(const BoardState& s) {
         return PersistenceHelper::ConvertToJsonString(Progression::ConvertBoardStateToJson(s));
     }
-
-    Platform::Random random_{5};
 };
 
 TEST_F(ProgressionTest, BoardStatesWriteTheSpecifiedBytesAndReadBack) {
@@ -130,8 +106,8 @@ TEST_F(ProgressionTest, NextLevel) {
         int next;
     };
     const Case cases[] = {
-        {2003, {"02000"}, 2001}, {-1, {"01000"}, 1001}, {999002, {"01000", "01001"}, 1002},
-        {3009, {}, 3000},        {7000, {}, -1}, // a pack the content does not list
+        {2003, {"02000"}, 2001}, {-1, {"01000"}, 1001},   {999002, {"01000", "01001"}, 1002},
+        {3009, {}, 3000},        {7000, {"01000"}, 1001}, // a pack the content no longer lists
     };
     for (const Case& c : cases) {
         Progression progression(Context());
