@@ -198,6 +198,7 @@ std::optional<Image> Engine::CaptureFrame() {
 
 void Engine::Frame(float realDeltaSeconds) {
     ApplyPendingScene();
+    textures_->NextFrame();
     const float delta =
         std::isfinite(realDeltaSeconds) ? std::clamp(realDeltaSeconds, 0.f, kMaxFrameSeconds) : 0.f;
     Clock::Instance().Tick(delta);
@@ -329,7 +330,9 @@ void Engine::InjectFocus(bool focused) {
 }
 
 SystemHandle Engine::AddSystem(int order, std::function<void()> tick) {
-    const unsigned long long id = nextSystemId_++;
+    // Ids are unique across engines, so a handle kept past its engine can never remove a newer one's system.
+    static unsigned long long nextId = 1;
+    const unsigned long long id = nextId++;
     auto at = std::upper_bound(systems_.begin(), systems_.end(), order,
                                [](int o, const System& s) { return o < s.order; });
     systems_.insert(at, System{id, order, std::move(tick)});

@@ -129,7 +129,6 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<InputState> input_;
     std::vector<System> systems_;
-    unsigned long long nextSystemId_ = 1;
     std::vector<Handle<Object>> destroyQueue_;
     std::uint64_t frame_ = 0;
     bool dirty_ = true;

@@ -74,7 +74,11 @@ TextureId TextureStore::Sprite(std::string_view path, glm::ivec2 pixelSize) {
     pixelSize = glm::clamp(pixelSize, glm::ivec2(1), glm::ivec2(kMaxTextureSide));
     const auto key =
         svg ? std::tuple{std::string(path), pixelSize.x, pixelSize.y} : std::tuple{std::string(path), 0, 0};
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        if (auto entry = textures_.find(it->second); entry != textures_.end())
+            entry->second.lastUsed = frame_;
+        return it->second;
+    }
     TextureId id = 0;
     if (!renderer_) {
         id = Add(nullptr, pixelSize);
@@ -87,6 +91,12 @@ TextureId TextureStore::Sprite(std::string_view path, glm::ivec2 pixelSize) {
     if (!id) {
         Log::Error("Cannot load sprite {}: {}", path, IMG_GetError());
         id = Fallback();
+    } else {
+        Entry& entry = textures_[id];
+        entry.sprite = true;
+        entry.lastUsed = frame_;
+        spriteBytes_ += static_cast<std::size_t>(entry.size.x) * static_cast<std::size_t>(entry.size.y) * 4;
+        Evict();
     }
     sprites_[key] = id;
     return id;
@@ -106,10 +116,28 @@ TextureId TextureStore::FromPixels(int width, int height, const std::uint32_t* r
     return Add(texture, {width, height});
 }
 
+void TextureStore::Evict() {
+    while (spriteBytes_ > budget_) {
+        // The least recently drawn sprite, unless everything was drawn this frame or the last.
+        TextureId oldest = 0;
+        std::uint64_t oldestUse = frame_ > 0 ? frame_ - 1 : 0;
+        for (const auto& [id, entry] : textures_)
+            if (entry.sprite && entry.lastUsed < oldestUse) {
+                oldest = id;
+                oldestUse = entry.lastUsed;
+            }
+        if (!oldest) return;
+        Release(oldest);
+    }
+}
+
 void TextureStore::Release(TextureId id) {
     if (id == 0 || id == fallback_) return;
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
+    if (it->second.sprite)
+        spriteBytes_ -=
+            static_cast<std::size_t>(it->second.size.x) * static_cast<std::size_t>(it->second.size.y) * 4;
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
     std::erase_if(sprites_, [&](const auto& entry) { return entry.second == id; });

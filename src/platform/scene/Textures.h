@@ -49,12 +49,20 @@ public:
     float SpriteAspect(std::string_view path);
     SDL_Texture* Native(TextureId id) const;
     int Count() const { return static_cast<int>(textures_.size()); }
+    // Sprites rasterised at many sizes (a growing tile) would pile up: past the budget, those not drawn
+    // for a while are dropped and made again when needed.
+    void NextFrame() { ++frame_; }
+    void SetSpriteBudgetBytes(std::size_t bytes) { budget_ = bytes; }
+    std::size_t SpriteBytes() const { return spriteBytes_; }
 
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         glm::ivec2 size{0};
+        bool sprite = false;
+        std::uint64_t lastUsed = 0;
     };
+    void Evict();
     TextureId Add(SDL_Texture* texture, glm::ivec2 size);
     TextureId Fallback();
 
@@ -65,6 +73,9 @@ private:
     std::map<std::tuple<std::string, int, int>, TextureId, std::less<>> sprites_;
     std::map<std::string, float, std::less<>> aspects_;
     std::map<std::string, bool, std::less<>> reported_;
+    std::uint64_t frame_ = 0;
+    std::size_t budget_ = std::size_t{128} << 20;
+    std::size_t spriteBytes_ = 0;
 };
 
 } // namespace Morvane::Platform

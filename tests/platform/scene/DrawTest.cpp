@@ -1,6 +1,7 @@
 #include "SceneTestSupport.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/RectMask.h"
 #include "platform/scene/Textures.h"
@@ -125,6 +126,53 @@ TEST_F(RenderTest, TexturesAreDrawnAndMissingSpritesFallBack) {
     EXPECT_FLOAT_EQ(Textures::SpriteAspect("Sprites/does_not_exist"), 1.f);
     Textures::Release(id);
     EXPECT_EQ(Textures::Size(id), glm::ivec2(0));
+}
+
+} // namespace
+} // namespace Morvane::Platform::Testing
+
+namespace Morvane::Platform::Testing {
+namespace {
+
+class SpriteTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        previousRoot = Resources::Root();
+        const auto root = DataFolder::Root() / "assets";
+        std::filesystem::create_directories(root / "Sprites");
+        ASSERT_TRUE(WriteFileAtomic(root / "Sprites/wide.svg",
+                                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                    R"(<rect width="40" height="20" fill="#ff0000"/></svg>)")
+                        .Ok());
+        Resources::SetRoot(root);
+    }
+    void TearDown() override {
+        Resources::SetRoot(previousRoot);
+        RenderTest::TearDown();
+    }
+    std::filesystem::path previousRoot;
+};
+
+TEST_F(SpriteTest, SvgIsRasterisedAtTheShownSize) {
+    const TextureId big = Textures::Sprite("Sprites/wide", {200, 100});
+    EXPECT_EQ(Textures::Size(big), glm::ivec2(200, 100));
+    EXPECT_EQ(Textures::Sprite("Sprites/wide", {200, 100}), big) << "cached by path and size";
+    EXPECT_NE(Textures::Sprite("Sprites/wide", {20, 10}), big);
+    EXPECT_FLOAT_EQ(Textures::SpriteAspect("Sprites/wide"), 2.f);
+}
+
+TEST_F(SpriteTest, SpritesUnusedForAWhileLeaveWhenOverBudget) {
+    TextureStore& store = engine->Textures();
+    store.SetSpriteBudgetBytes(100 * 50 * 4 * 3);
+    // A sprite growing frame by frame, as in an appear animation.
+    for (int side = 10; side <= 100; side += 10) {
+        Textures::Sprite("Sprites/wide", {side, side / 2});
+        engine->Frame(0.016f);
+    }
+    EXPECT_LE(store.SpriteBytes(), std::size_t{100 * 50 * 4 * 3});
+    const TextureId kept = Textures::Sprite("Sprites/wide", {100, 50});
+    EXPECT_EQ(Textures::Size(kept), glm::ivec2(100, 50)) << "the one in use stays";
 }
 
 } // namespace
