@@ -21,7 +21,8 @@ std::string RandomWords(int count, Morvane::Platform::Random& rand) {
     std::string text;
     for (int i = 0; i < count; ++i) {
         const int length = rand.Range(3, 11);
-        for (int k = 0; k < length; ++k) text.push_back(static_cast<char>('A' + rand.Range(0, 26)));
+        for (int k = 0; k < length; ++k)
+            text.push_back(static_cast<char>('A' + rand.Range(0, 26)));
         text.push_back(';');
     }
     return text;
@@ -31,7 +32,8 @@ std::string RandomWords(int count, Morvane::Platform::Random& rand) {
 Assets SyntheticAssets() {
     Morvane::Platform::Random rand(1);
     Assets assets;
-    for (int d = 1; d <= 4; ++d) assets[fmt::format("DictionariesBoard/Dictionary_Board_xx_{}_0", d)] = RandomWords(2000, rand);
+    for (int d = 1; d <= 4; ++d)
+        assets[fmt::format("DictionariesBoard/Dictionary_Board_xx_{}_0", d)] = RandomWords(2000, rand);
     assets["DictionariesPot/Dictionary_Pot_xx_0"] = RandomWords(125000, rand);
     assets["DictionariesPot/Dictionary_Pot_xx_1"] = RandomWords(125000, rand);
     return assets;
@@ -80,7 +82,9 @@ void Load(benchmark::State& state, const Assets& assets, const std::string& lang
     }
 }
 
-void LoadSynthetic(benchmark::State& state) { Load(state, SyntheticAssets(), "xx"); }
+void LoadSynthetic(benchmark::State& state) {
+    Load(state, SyntheticAssets(), "xx");
+}
 
 void LoadShippedEnglish(benchmark::State& state) {
     const Assets assets = ShippedAssets("en");
