@@ -57,6 +57,7 @@ POT_LIMIT = 240000
 GRADE_SIZES = [1000, 1500, 2000, 2500]
 
 INFLECTION_MARGIN = 1.0  # in mean log rank
+NOUN_BONUS = 0.7         # German nouns make better boards than its many small adverbs
 
 SCOWL_SIZES = [10, 20, 35, 40, 50, 55, 60, 70]
 
@@ -65,26 +66,58 @@ SCOWL_SIZES = [10, 20, 35, 40, 50, 55, 60, 70]
 LANGS = {
     "en": dict(extra="", order="ABCDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="en_US", onboard="en_US",
                forms=[(f"scowl/{k}-words.{n}", "utf-8") for k in ("english", "american") for n in SCOWL_SIZES],
-               unmunch=[]),
+               unmunch=[], need_flags=True),
     "de": dict(extra="äöü", order="ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ", hunspell="de_DE", onboard="de_DE",
-               forms=[("ngerman", "utf-8")], unmunch=[]),
+               forms=[("ngerman", "utf-8")], unmunch=[], need_flags=True,
+               # participles (gefunden, abgebrochen); nouns are spared
+               drop=[r"^(ab|an|auf|aus|bei|ein|fest|her|hin|los|mit|nach|vor|weg|zu|zurück|um|durch|dar|zusammen|hervor|über|unter|fort)?ge..+(t|en)$"]),
     "es": dict(extra="ñ", order="ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", hunspell="es_ES", onboard="es_ES",
-               forms=[("spanish", "utf-8")], unmunch=["es_ES"]),
+               forms=[("spanish", "utf-8")], unmunch=["es_ES"], need_flags=True,
+               drop=[r"...(ando|iendo|yendo)$", r"..(aron|ieron|aban|ian)$"]),
     "fr": dict(extra="", order="ABCDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="fr", onboard="fr_FR",
                forms=[("french", "utf-8")], unmunch=[]),
     "it": dict(extra="", order="ABCDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="it_IT", onboard="it_IT",
-               forms=[("italian", "utf-8")], unmunch=["it_IT"], board_foreign="jkwxy"),
+               forms=[("italian", "utf-8")], unmunch=["it_IT"], board_foreign="jkwxy",
+               drop=[r"..(ando|endo)$", r"..(iamo|ebbe|ebbero|avano|evano|ivano|arono|erono|irono|assero|essero|issero|iate)$"]),
     "nl": dict(extra="", order="ABCDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="nl", onboard="nl_NL",
-               forms=[("dutch", "utf-8")], unmunch=[]),
+               forms=[("dutch", "utf-8")], unmunch=[], need_flags=True,
+               drop=[r"^(aan|af|in|op|uit|voor|door|mee|terug|vast|weg|toe|over)?ge..+(d|t|en)$"]),
     "pl": dict(extra="ąćęłńóśźż", never="qvx", order="AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ",
-               hunspell="pl_PL", onboard="pl_PL", forms=[("polish", "utf-8")], unmunch=[]),
+               hunspell="pl_PL", onboard="pl_PL", forms=[("polish", "utf-8")], unmunch=[],
+               need_flags=True),
     "pt": dict(extra="ç", order="ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="pt_BR", onboard="pt_BR",
-               forms=[], unmunch=["pt_BR"]),
+               forms=[], unmunch=["pt_BR"],
+               drop=[r"...(ando|endo|indo)$", r"..(aram|eram|iram|avam|aria|ariam|eria|eriam|iria|iriam)$"]),
     "se": dict(extra="åäö", order="ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ", hunspell="sv_SE", onboard="sv_SE",
-               forms=[("swedish", "latin-1")], unmunch=["sv_SE"]),
+               forms=[("swedish", "latin-1")], unmunch=["sv_SE"], need_flags=True),
 }
 
 SPECIAL = {"æ": "ae", "œ": "oe"}
+
+# Verb forms that the Romance dictionaries list as entries of their own (participles, gerunds,
+# past tenses): ending -> infinitive endings. A form whose infinitive is also an entry is dropped;
+# nouns lost that way (estado, partito) come back through the allow lists.
+VERB_RULES = {
+    "es": [("ado", "ar"), ("ido", "er"), ("ido", "ir"), ("aba", "ar"), ("aban", "ar"), ("ando", "ar"),
+           ("iendo", "er"), ("iendo", "ir"), ("ía", "er"), ("ía", "ir"), ("ían", "er"), ("ían", "ir"),
+           ("ió", "er"), ("ió", "ir"), ("ó", "ar"), ("aron", "ar"), ("ieron", "er"), ("ieron", "ir")],
+    "it": [("ato", "are"), ("uto", "ere"), ("uto", "ire"), ("ito", "ire"), ("ava", "are"), ("avano", "are"),
+           ("eva", "ere"), ("evano", "ere"), ("iva", "ire"), ("ivano", "ire"), ("ando", "are"), ("endo", "ere"),
+           ("endo", "ire"), ("iamo", "are"), ("iamo", "ere"), ("iamo", "ire"), ("ò", "are")],
+    "pt": [("ado", "ar"), ("ido", "er"), ("ido", "ir"), ("ava", "ar"), ("avam", "ar"), ("ando", "ar"),
+           ("endo", "er"), ("indo", "ir"), ("ou", "ar"), ("eu", "er"), ("iu", "ir"), ("aram", "ar"),
+           ("eram", "er"), ("iram", "ir")],
+    "fr": [("é", "er"), ("és", "er")],
+}
+
+
+def is_verb_form(spellings, lang, all_spellings):
+    for word in spellings:
+        for ending, infinitive in VERB_RULES.get(lang, []):
+            if word.endswith(ending) and len(word) > len(ending) + 1 and \
+                    word[: -len(ending)] + infinitive in all_spellings:
+                return True
+    return False
 
 
 def tiles(word, lang):
@@ -170,23 +203,24 @@ def hunspell_stems(lang):
     for i, line in enumerate(read_lines(HUNSPELL / f"{name}.dic", enc)):
         if i == 0 and line.strip().isdigit():
             continue
-        word = re.split(r"[/\t ]", line, maxsplit=1)[0]
+        word, _, flags = re.split(r"[\t ]", line, maxsplit=1)[0].partition("/")
         if is_plain(word, lang):
             t = tiles(word, lang)
             if t:
-                stems.setdefault(t, set()).add(word)
+                entry = stems.setdefault(t, [set(), False])
+                entry[0].add(word)
+                entry[1] = entry[1] or bool(flags)
     return stems
 
 
 def hunspell_roots(lang, spellings):
     """Tile spelling -> the other entries hunspell derives it from (Kinder -> kind, called -> call)."""
     name = LANGS[lang]["hunspell"]
-    enc = aff_encoding(HUNSPELL / f"{name}.aff")
     text = "\n".join(sorted(spellings)) + "\n"
-    res = subprocess.run(["hunspell", "-d", str(HUNSPELL / name), "-s"], input=text.encode(enc, "replace"),
+    res = subprocess.run(["hunspell", "-i", "utf-8", "-d", str(HUNSPELL / name), "-s"], input=text.encode("utf-8"),
                          capture_output=True, check=True)
     roots = {}
-    for line in res.stdout.decode(enc, "replace").splitlines():
+    for line in res.stdout.decode("utf-8", "replace").splitlines():
         parts = line.split()
         if len(parts) != 2:
             continue
@@ -314,6 +348,22 @@ def familiarity(lang, npm, onboard_lower):
     return score
 
 
+def is_plural(word, lang, valid):
+    """Plural entries that the Romance dictionaries list beside their singular."""
+    if lang not in ("es", "pt"):
+        return False
+    singulars = []
+    if word.endswith("s"):
+        singulars += [word[:-1]]
+    if word.endswith("es"):
+        singulars += [word[:-2]]
+    if lang == "pt":
+        for plural, singular in (("oes", "ao"), ("aes", "ao"), ("ais", "al"), ("eis", "el"), ("ns", "m")):
+            if word.endswith(plural):
+                singulars.append(word[: -len(plural)] + singular)
+    return any(len(x) >= BOARD_MIN and x in valid for x in singulars)
+
+
 def looks_like_name(word, lower, upper, firstnames, lang):
     lo, up = lower.get(word, 0), upper.get(word, 0)
     if lang != "de" and up > 10 * max(lo, 1):
@@ -335,14 +385,25 @@ def build_language(lang, npm, cache, review):
     foreign = cfg.get("board_foreign", "")
 
     pool = [w for w in stems if BOARD_MIN <= len(w) <= BOARD_MAX and score(w) is not None]
-    roots = hunspell_roots(lang, {o for w in pool for o in entries[w]})
+    roots = hunspell_roots(lang, {o for w in pool for o in entries[w][0]})
+    all_spellings = {x for spellings, _ in entries.values() for x in spellings}
+    drop = re.compile("|".join(cfg.get("drop", [])) or "(?!)")
     candidates = []
     for w in pool:
+        spellings, flagged = entries[w]
+        # Where the affix rules make the inflections, an entry without any rule is a listed
+        # irregular form (estaba, dnia, gjordes) or a small word (und, och).
+        if cfg.get("need_flags") and not flagged:
+            continue
+        if drop.search(w) and not (lang == "de" and any(x[0].isupper() for x in spellings)):
+            continue
+        if is_plural(w, lang, forms) or is_verb_form(spellings, lang, all_spellings):
+            continue
         if not (BOARD_MIN <= len(w) <= BOARD_MAX) or w in board_blocked or w in lists["allow"]:
             continue
         if any(c in foreign for c in w) or looks_like_name(w, lower, upper, firstnames, lang):
             continue
-        s = score(w)
+        s = score(w) - (NOUN_BONUS if lang == "de" and any(x[0].isupper() for x in spellings) else 0)
         # An inflection of another entry (called, Kinder) is no base form, unless it is far
         # more familiar than that entry (morning beside morn).
         if any(score(r) is not None and score(r) < s + INFLECTION_MARGIN for r in roots.get(w, ())):
@@ -352,7 +413,7 @@ def build_language(lang, npm, cache, review):
 
     grades = {}
     for w, g in lists["allow"].items():
-        if w in forms and BOARD_MIN <= len(w) <= BOARD_MAX and w not in blocked:
+        if w in forms and BOARD_MIN <= len(w) <= BOARD_MAX and w not in board_blocked:
             grades[w] = g
         else:
             print(f"  {lang}: allowed word {w} is no valid board word, left out", file=sys.stderr)
