@@ -1,6 +1,7 @@
 #include "game/records/RecordsReport.h"
 
 #include "platform/core/Log.h"
+#include "services/analytics/AnalyticsManager.h"
 
 #include <utility>
 
@@ -12,21 +13,27 @@ Sink& TestSink() {
     return sink;
 }
 
-void Send(std::string_view name, std::string_view place, std::string_view detail) {
-    if (TestSink()) {
-        TestSink()(std::string(name), std::string(place), std::string(detail));
-        return;
-    }
-    Platform::Log::Error("{}:{}:{}", name, place, detail);
+bool ToTestSink(std::string_view name, std::string_view place, std::string_view detail) {
+    if (!TestSink()) return false;
+    TestSink()(std::string(name), std::string(place), std::string(detail));
+    return true;
 }
 } // namespace
 
 void Exception(std::string_view place, std::string_view message) {
-    Send("Exception", place, message);
+    if (ToTestSink("Exception", place, message)) return;
+    if (AnalyticsManager::Exists())
+        AnalyticsManager::Instance()->submitExceptionAnalytics("Exception", place, message);
+    else
+        Platform::Log::Error("Exception:{}:{}", place, message);
 }
 
 void Error(std::string_view place, std::string_view detail) {
-    Send("Error", place, detail);
+    if (ToTestSink("Error", place, detail)) return;
+    if (AnalyticsManager::Exists())
+        AnalyticsManager::Instance()->submitGameAnalyticsEventAsString("Error", place, {std::string(detail)});
+    else
+        Platform::Log::Error("Error:{}:{}", place, detail);
 }
 
 void SetSinkForTesting(Sink sink) {

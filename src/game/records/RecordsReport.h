@@ -6,7 +6,7 @@
 
 namespace Morvane::Zandrel::RecordsReport {
 
-// Every error report of the records passes here, so that one line decides where reports go.
+// Every error report of the records goes to the analytics manager, or to the log while there is none.
 // Exception: ("Exception", place, message). Error: the design event ("Error", place, [detail]).
 void Exception(std::string_view place, std::string_view message);
 void Error(std::string_view place, std::string_view detail);
