@@ -25,8 +25,9 @@ glm::vec2 EdgePoint(const RectF& rect, float degrees) {
 
 glm::vec2 Uv(const RectF& rect, glm::vec2 p) {
     glm::vec2 size = glm::max(rect.Size(), glm::vec2(1e-6f));
-    glm::vec2 t = (p - rect.min) / size;
-    return {t.x, 1.0f - t.y}; // textures run top to bottom
+    glm::vec2 t =
+        glm::clamp((p - rect.min) / size, glm::vec2(0.f), glm::vec2(1.f)); // the renderer refuses others
+    return {t.x, 1.0f - t.y};                                              // textures run top to bottom
 }
 
 RectF UvOf(const RectF& part, const RectF& whole) {
