@@ -81,7 +81,13 @@ fs::path TemporaryFor(const fs::path& path) {
 
 } // namespace
 
+namespace {
+// One write at a time: two writers of the same file would otherwise share its temporary.
+std::mutex writeMutex;
+} // namespace
+
 FileResult WriteFileAtomic(const fs::path& path, std::string_view data) {
+    std::lock_guard serial(writeMutex);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -177,9 +183,10 @@ const fs::path& DataFolder::Root() {
         if (!root.empty()) return root;
     }
     if (const auto result = Set(std::nullopt); !result) {
-        // Nothing chosen and the default is unusable: fall back to the working folder rather than crash.
+        // Nothing chosen and the default is unusable (the host reports that at start-up): a temporary
+        // folder rather than a crash, and never the working folder, which may be a source tree.
         std::lock_guard lock(rootMutex);
-        if (root.empty()) root = fs::current_path();
+        if (root.empty()) root = fs::temp_directory_path() / "zandrel-data";
     }
     std::lock_guard lock(rootMutex);
     return root;

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -73,7 +74,9 @@ public:
         double lastActivity = nextFrame;
         while (!quit_) {
             const double now = seconds(SDL_GetPerformanceCounter());
-            const int waitMs = minimised_ ? 250 : std::max(0, static_cast<int>((nextFrame - now) * 1000.0));
+            // Rounded up: waking a little late beats spinning through the last millisecond.
+            const int waitMs =
+                minimised_ ? 250 : std::max(0, static_cast<int>(std::ceil((nextFrame - now) * 1000.0)));
             if (PumpEvents(waitMs)) lastActivity = seconds(SDL_GetPerformanceCounter());
             if (quit_) break;
             const Uint64 ticks = SDL_GetPerformanceCounter();
@@ -93,8 +96,11 @@ public:
             // A late frame starts the schedule again instead of rushing frames to catch up.
             nextFrame = std::max(nextFrame + 1.0 / fps, seconds(ticks) + 0.25 / fps);
         }
-        engine_.Pause(true);
-        Prefs::Instance().Save();
+        // Closing while minimised: the game already paused and saved then.
+        if (!minimised_) {
+            engine_.Pause(true);
+            Prefs::Instance().Save();
+        }
     }
 
 private:

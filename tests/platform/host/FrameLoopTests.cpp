@@ -97,3 +97,21 @@ TEST_F(FrameLoopTest, AnUnknownFirstSceneEndsWithAnError) {
     EXPECT_NE(code, 0);
     EXPECT_NE(err.find("Nowhere"), std::string::npos) << err;
 }
+
+TEST_F(FrameLoopTest, TheGameCanAskToQuit) {
+    const auto start = [](Engine& engine, const HostOptions&) {
+        engine.Scenes().Register("Quitter", [](Scene& scene) {
+            struct Quitter : Component {
+                int frames = 0;
+                void Update() override {
+                    if (++frames == 5) Device::Quit();
+                }
+            };
+            scene.CreateRoot("Quitter").AddComponent<Quitter>();
+        });
+        return std::string("Quitter");
+    };
+    EXPECT_EQ(RunHost(options, start), 0);
+    EXPECT_TRUE(Device::QuitRequested());
+    Device::ResetForTesting();
+}
