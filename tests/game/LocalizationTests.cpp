@@ -1,8 +1,10 @@
 #include "game/GameFixture.h"
 #include "game/Localization.h"
+#include "game/LocalizationManager.h"
 #include "game/Utilities.h"
 #include "game/records/Settings.h"
 #include "platform/core/Prefs.h"
+#include "platform/ui/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,83 @@ TEST_F(LocalizationTest, LoadingCaptionsFollowTheStoredLanguageThenTheSystem) {
     prefs.SetString("language", "de");
     EXPECT_EQ(LoadingCaptionsLanguage(), "de");
     EXPECT_EQ(LoadingCaptionsFor(LoadingCaptionsLanguage()).loading, "lädt...");
+}
+
+} // namespace
+
+namespace {
+
+class LocalizationLabelTest : public Testing::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        english_.addLocalizationEntry("txt_play", "Play");
+        german_.addLocalizationEntry("txt_play", "Spielen");
+        LocalizationManager::SetTableSource([this]() -> std::optional<const Localization*> {
+            ++reads_;
+            return current_;
+        });
+    }
+    void TearDown() override {
+        LocalizationManager::SetTableSource({});
+        GameFixture::TearDown();
+    }
+    Morvane::Platform::UIText& Label(const std::string& name) {
+        auto& object = engine_->Canvas().CreateChild(name);
+        auto& text = object.AddComponent<Morvane::Platform::UIText>("scene text");
+        object.AddComponent<LocalizationManager>();
+        return text;
+    }
+
+    Localization english_, german_;
+    const Localization* current_ = &english_;
+    int reads_ = 0;
+};
+
+TEST_F(LocalizationLabelTest, LabelsShowTheirKeysTextAndFollowALanguageChangeOnce) {
+    auto& play = Label("txt_play");
+    auto& unknown = Label("txt_nowhere");
+    engine_->Frame(0.016f);
+    EXPECT_EQ(play.Text(), "Play");
+    EXPECT_EQ(unknown.Text(), "MISSING TEXT: txt_nowhere");
+
+    for (int i = 0; i < 3; ++i) {
+        play.GetObject().SetActive(false);
+        play.GetObject().SetActive(true);
+    }
+    current_ = &german_;
+    reads_ = 0;
+    LocalizationManager::OnLanguageChanged()();
+    EXPECT_EQ(reads_, 2) << "each label refreshed once";
+    EXPECT_EQ(play.Text(), "Spielen");
+    EXPECT_EQ(unknown.Text(), "MISSING TEXT: txt_nowhere");
+
+    // A destroyed label is never called again.
+    play.GetObject().Destroy();
+    engine_->Frame(0.016f);
+    reads_ = 0;
+    LocalizationManager::OnLanguageChanged()();
+    EXPECT_EQ(reads_, 1);
+}
+
+TEST_F(LocalizationLabelTest, WithoutATableLabelsKeepTheirSceneTextAndReport) {
+    current_ = nullptr;
+    engine_->Frame(0.016f); // the analytics manager's own start
+    record_->Take();
+    auto& play = Label("txt_play");
+    engine_->Frame(0.016f);
+    EXPECT_EQ(play.Text(), "scene text");
+    const auto lines = record_->Take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "design Error:LocalizationManager:LocalizationNull 1");
+    EXPECT_EQ(lines[1].rfind("design Exception:LocalizationManager2:", 0), 0u) << lines[1];
+
+    LocalizationManager::OnLanguageChanged()();
+    EXPECT_EQ(play.Text(), "scene text");
+    const auto refresh = record_->Take();
+    ASSERT_EQ(refresh.size(), 2u);
+    EXPECT_EQ(refresh[0], "design Error:LocalizationManager:txt_play 1");
+    EXPECT_EQ(refresh[1].rfind("design Exception:LocalizationManager3:", 0), 0u) << refresh[1];
 }
 
 } // namespace

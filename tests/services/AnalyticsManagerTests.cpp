@@ -1,5 +1,6 @@
 #include "game/GameFixture.h"
 #include "game/records/Player.h"
+#include "services/analytics/AnalyticsHooks.h"
 #include "services/analytics/ServerManager.h"
 #include "services/analytics/UserProperties.h"
 
@@ -252,6 +253,23 @@ TEST_F(ServerManagerTest, OnAmazonOnlyTheEngineGetsThePropertiesAndTheSuiteStays
     engine_->Frame(0.016f);
     EXPECT_FALSE(server_->isFirebaseAvailable());
     EXPECT_TRUE(record_->Take().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnalyticsTest, RecordsReportThroughTheirHooks) {
+    engine_->Frame(0.016f);
+    record_->Take();
+    Settings settings(AnalyticsHooks::ForSettings());
+    settings.SetLanguage("it");
+    AnalyticsHooks::MilestoneReporter()("VideoAdsWatchedNew25");
+    AnalyticsHooks::PropertyReporter()("videoAdsWatched", "25", true);
+    EXPECT_EQ(record_->Take(),
+              (Lines{"engine UserProperty {language=\"it\"}", "design Player:Language:it 1",
+                     "engine VideoAdsWatchedNew25 {value=1}", "design VideoAdsWatchedNew25:value:1 1",
+                     "engine UserProperty {videoAdsWatched=25}"}));
 }
 
 } // namespace
