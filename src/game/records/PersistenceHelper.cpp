@@ -185,6 +185,22 @@ std::optional<std::string> PersistenceHelper::LoadTextAssetFromResources(std::st
     return Platform::Resources::LoadText(std::string(path) + std::string(fileName));
 }
 
+namespace {
+std::string RequireAsset(std::string_view path, std::string_view fileName) {
+    auto text = PersistenceHelper::LoadTextAssetFromResources(path, fileName);
+    if (!text) throw std::runtime_error(fmt::format("missing asset {}{}", path, fileName));
+    return *text;
+}
+} // namespace
+
+Json PersistenceHelper::LoadFromResources(std::string_view path, std::string_view fileName) {
+    return JsonHelper::Parse(RequireAsset(path, fileName));
+}
+
+Json PersistenceHelper::LoadArrayFromResources(std::string_view path, std::string_view fileName) {
+    return JsonHelper::FromJson(RequireAsset(path, fileName));
+}
+
 Platform::FileResult PersistenceHelper::BackupAllFiles(const fs::path& saveFolder) {
     Platform::FileResult outcome;
     auto fail = [&](std::string message) {

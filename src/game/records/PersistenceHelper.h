@@ -71,6 +71,10 @@ public:
     // Text assets shipped with the game, by folder and name without extension.
     static std::optional<std::string> LoadTextAssetFromResources(std::string_view path,
                                                                  std::string_view fileName);
+    // The asset's document; throws when the asset is missing or no JSON.
+    static Platform::Json LoadFromResources(std::string_view path, std::string_view fileName);
+    // The array of an asset written as {"Info":[...]}; throws when it is missing or of another shape.
+    static Platform::Json LoadArrayFromResources(std::string_view path, std::string_view fileName);
 
     // Copies the save folder's files into its backup folder: "lev_" files only when the copy is missing or
     // differs in length, "hour_" files never, every other file always. Each copy replaces its file

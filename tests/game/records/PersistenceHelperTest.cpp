@@ -2,6 +2,7 @@
 
 #include "RecordsFixture.h"
 #include "game/records/JsonHelper.h"
+#include "platform/core/Resources.h"
 
 #include <nlohmann/json.hpp>
 
@@ -157,6 +158,16 @@ TEST_F(PersistenceTest, BackupCopiesByTheRules) {
     EXPECT_FALSE(PersistenceHelper::BackupAllFiles(folder_).Ok());
     Platform::FailAllWritesForTesting(false);
     EXPECT_EQ(Get(Backup() / "curr_0.dat"), "dddd");
+}
+
+TEST_F(PersistenceTest, ArrayAssetsLoadFromResources) {
+    const auto root = Platform::Resources::Root();
+    Put(folder_ / "ConfigFiles" / "Packs.json", R"({"Info":[{"packID":1}]})");
+    Platform::Resources::SetRoot(folder_);
+    EXPECT_EQ(PersistenceHelper::LoadArrayFromResources("ConfigFiles/", "Packs").dump(), R"([{"packID":1}])");
+    EXPECT_THROW(PersistenceHelper::LoadArrayFromResources("ConfigFiles/", "Missing"), std::runtime_error);
+    EXPECT_FALSE(PersistenceHelper::LoadTextAssetFromResources("ConfigFiles/", "Missing"));
+    Platform::Resources::SetRoot(root);
 }
 
 } // namespace
