@@ -1,6 +1,6 @@
 #include "game/Localization.h"
 #include "game/Utilities.h"
-#include "game/records/JsonHelper.h"
+#include "game/records/PersistenceHelper.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Resources.h"
 #include "puzzle/model/Combinations.h"
@@ -22,15 +22,15 @@ using Platform::Json;
 constexpr int HourlyPackId = 999;
 
 // The array of a shipped {"Info":[...]} asset; a missing or malformed one stops the start.
-Json LoadArrayAsset(const std::string& path) {
-    const auto text = Platform::Resources::LoadText(path);
-    if (!text) throw ContentError(fmt::format("the asset {} is missing", path));
+Json LoadArrayAsset(std::string_view folder, const std::string& name) {
     try {
-        return JsonHelper::FromJson(*text);
+        return PersistenceHelper::LoadArrayFromResources(folder, name);
     } catch (const std::exception& e) {
-        throw ContentError(fmt::format("the asset {} is malformed: {}", path, e.what()));
+        throw ContentError(fmt::format("the asset {}{} cannot be loaded: {}", folder, name, e.what()));
     }
 }
+
+constexpr std::string_view ConfigFiles = PersistenceHelper::ConfigFilesBundleDataPath;
 
 // Each element through the record's reader; the first bad element names the asset and its index.
 template <class Read> void ForEachElement(const std::string& path, const Json& array, Read&& read) {
@@ -55,19 +55,22 @@ void SettleContentSet(const char* key, bool isNewPlayer) {
 } // namespace
 
 std::vector<Pack> Utilities::LoadPacks(std::string_view fileSuffix) {
-    const std::string path = fmt::format("ConfigFiles/Packs{}", fileSuffix);
+    const std::string name = fmt::format("{}{}", PersistenceHelper::PacksBundleFileName, fileSuffix);
+    const std::string path = std::string(ConfigFiles) + name;
     std::vector<Pack> packs;
-    ForEachElement(path, LoadArrayAsset(path), [&](const Json& e) { packs.push_back(Pack::FromJson(e)); });
+    ForEachElement(path, LoadArrayAsset(ConfigFiles, name),
+                   [&](const Json& e) { packs.push_back(Pack::FromJson(e)); });
     return packs;
 }
 
 std::vector<Level> Utilities::LoadLevels(std::string_view fileSuffix) {
     std::vector<Level> levels;
     for (int part = 0;; ++part) {
-        const std::string path = fmt::format("ConfigFiles/Levels{}_{}", fileSuffix, part);
+        const std::string name = fmt::format("Levels{}_{}", fileSuffix, part);
+        const std::string path = std::string(ConfigFiles) + name;
         // The first missing part ends the list.
         if (!Platform::Resources::TextExists(path)) break;
-        ForEachElement(path, LoadArrayAsset(path),
+        ForEachElement(path, LoadArrayAsset(ConfigFiles, name),
                        [&](const Json& e) { levels.push_back(Level::FromJson(e)); });
     }
     return levels;
@@ -101,28 +104,33 @@ std::map<int, Pack> Utilities::loadPackAndLevelDataFromFile(bool isNewPlayer) {
 }
 
 Combinations Utilities::LoadCombinations() {
-    const std::string path = "ConfigFiles/Combinations";
+    const std::string name(PersistenceHelper::CombinationsBundleFileName);
+    const std::string path = std::string(ConfigFiles) + name;
     Combinations combinations;
-    ForEachElement(path, LoadArrayAsset(path), [&](const Json& e) {
+    ForEachElement(path, LoadArrayAsset(ConfigFiles, name), [&](const Json& e) {
         combinations.AddCombination(Combinations::Combination::FromJson(e));
     });
     return combinations;
 }
 
 Localization Utilities::LoadLocalization(std::string_view language) {
-    const std::string path = fmt::format("Locale/Localization_{}", language);
+    const std::string name = fmt::format("Localization_{}", language);
+    const std::string path = std::string(PersistenceHelper::LocaleFilesBundleDataPath) + name;
     Localization localization;
     std::unordered_set<std::string> seen;
-    ForEachElement(path, LoadArrayAsset(path), [&](const Json& e) {
-        if (!e.is_object()) throw std::runtime_error("an entry is not an object");
-        std::string key, value;
-        // An entry lacking a member has the empty text there.
-        if (const auto k = e.find("key"); k != e.end() && !k->is_null()) key = k->get<std::string>();
-        if (const auto v = e.find("value"); v != e.end() && !v->is_null()) value = v->get<std::string>();
-        if (key != Localization::AlphabetKey && !seen.insert(key).second)
-            throw std::runtime_error(fmt::format("the key \"{}\" is repeated", key));
-        localization.addLocalizationEntry(key, value);
-    });
+    ForEachElement(path, LoadArrayAsset(PersistenceHelper::LocaleFilesBundleDataPath, name),
+                   [&](const Json& e) {
+                       if (!e.is_object()) throw std::runtime_error("an entry is not an object");
+                       std::string key, value;
+                       // An entry lacking a member has the empty text there.
+                       if (const auto k = e.find("key"); k != e.end() && !k->is_null())
+                           key = k->get<std::string>();
+                       if (const auto v = e.find("value"); v != e.end() && !v->is_null())
+                           value = v->get<std::string>();
+                       if (key != Localization::AlphabetKey && !seen.insert(key).second)
+                           throw std::runtime_error(fmt::format("the key \"{}\" is repeated", key));
+                       localization.addLocalizationEntry(key, value);
+                   });
     return localization;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Prefs.h"
 #include "puzzle/model/Combinations.h"
 #include "puzzle/model/Pack.h"
+#include "puzzle/model/Vocabulary.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -100,6 +101,20 @@ TEST_F(ContentLoaderTest, TheGamesOwnAssetsLoad) {
     EXPECT_FALSE(Utilities::LoadPacks(Utilities::ContentSetSuffix).empty());
     EXPECT_FALSE(Utilities::LoadLevels(Utilities::ContentSetSuffix).empty());
     EXPECT_TRUE(Utilities::LoadCombinations().GetCombinationsBySize(9));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContentLoaderTest, TheVocabularyReadsTheLanguagesBoardAndBonusWords) {
+    PutAsset("DictionariesBoard/Dictionary_Board_de_1_0", "HAUS;BAUM");
+    PutAsset("DictionariesPot/Dictionary_Pot_de_0", "MAUS");
+    const Vocabulary german = Utilities::LoadVocabulary("de");
+    EXPECT_TRUE(german.isWordInDictionary(u"HAUS"));
+    EXPECT_TRUE(german.isWordInDictionary(u"MAUS"));
+    EXPECT_FALSE(german.isWordInDictionary(u"HOUSE"));
+    EXPECT_FALSE(Utilities::LoadVocabulary("en").isWordInDictionary(u"HAUS"));
 }
 
 } // namespace

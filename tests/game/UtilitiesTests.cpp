@@ -13,13 +13,13 @@ using Morvane::Platform::Clock;
 
 namespace {
 
-using UtilitiesTest = Testing::GameFixture;
+using GameUtilitiesTest = Testing::GameFixture;
 
 Utilities::Date At(int y, unsigned mo, unsigned d, int h, int mi, int s) {
     return sys_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s};
 }
 
-TEST(UtilitiesIds, LevelIdTextsArePaddedToFiveDigitsBelowOneHundredThousand) {
+TEST(GameUtilitiesIds, LevelIdTextsArePaddedToFiveDigitsBelowOneHundredThousand) {
     const std::pair<int, const char*> cases[] = {{1000, "01000"},    {42, "00042"},      {99999, "99999"},
                                                  {100000, "100000"}, {999001, "999001"}, {-1, "-00001"}};
     for (const auto& [id, text] : cases) {
@@ -31,7 +31,7 @@ TEST(UtilitiesIds, LevelIdTextsArePaddedToFiveDigitsBelowOneHundredThousand) {
     EXPECT_EQ(Utilities::LevelIDToString(std::numeric_limits<int>::min()), "-2147483648");
 }
 
-TEST(UtilitiesIds, PackIdsComeFromIntegerDivision) {
+TEST(GameUtilitiesIds, PackIdsComeFromIntegerDivision) {
     const std::pair<int, int> cases[] = {{1000, 1}, {1999, 1}, {997000, 997}, {999001, 999}, {-1, 0}};
     for (const auto& [level, pack] : cases)
         EXPECT_EQ(Utilities::LevelIDToPackID(level), pack) << level;
@@ -42,7 +42,7 @@ TEST(UtilitiesIds, PackIdsComeFromIntegerDivision) {
     EXPECT_THROW(Utilities::PackIDToLevelID(3000000), Morvane::Platform::CheckFailure);
 }
 
-TEST_F(UtilitiesTest, DateTextsRoundTripAndBadTextsFallBackWithOneReport) {
+TEST_F(GameUtilitiesTest, DateTextsRoundTripAndBadTextsFallBackWithOneReport) {
     EXPECT_EQ(Utilities::ConvertDateToString(Utilities::MinDate()), "00010101000000");
     EXPECT_EQ(Utilities::ConvertDateToString(At(2021, 3, 5, 7, 8, 9)), "20210305070809");
     EXPECT_EQ(Utilities::ConvertStringToDate("20240229235959"), At(2024, 2, 29, 23, 59, 59));
@@ -56,7 +56,7 @@ TEST_F(UtilitiesTest, DateTextsRoundTripAndBadTextsFallBackWithOneReport) {
     }
 }
 
-TEST_F(UtilitiesTest, DatesReadWithNowGiveTheClockForEmptyAndUnsetTexts) {
+TEST_F(GameUtilitiesTest, DatesReadWithNowGiveTheClockForEmptyAndUnsetTexts) {
     Clock::Instance().SetVirtualUtc(At(2026, 12, 29, 10, 0, 0));
     const auto now = Clock::Instance().UtcNow();
     EXPECT_EQ(Utilities::ConvertStringToDate("", true), now);
@@ -65,7 +65,7 @@ TEST_F(UtilitiesTest, DatesReadWithNowGiveTheClockForEmptyAndUnsetTexts) {
     EXPECT_TRUE(record_->Take().empty());
 }
 
-TEST_F(UtilitiesTest, ADateBeyondFourDigitYearsIsReportedAndReplaced) {
+TEST_F(GameUtilitiesTest, ADateBeyondFourDigitYearsIsReportedAndReplaced) {
     Clock::Instance().SetVirtualUtc(At(2026, 12, 29, 10, 0, 0));
     const auto farFuture = sys_days{year{10000} / 1 / 1};
     EXPECT_EQ(Utilities::ConvertDateToString(farFuture, true, 3600), "20261229110000");
@@ -74,7 +74,7 @@ TEST_F(UtilitiesTest, ADateBeyondFourDigitYearsIsReportedAndReplaced) {
                                                          "design Error:DateToString:Error 1"}));
 }
 
-TEST(UtilitiesConversions, RoundingGoesToTheNearestMultipleWithTiesToEven) {
+TEST(GameUtilitiesConversions, RoundingGoesToTheNearestMultipleWithTiesToEven) {
     const std::pair<double, int> cases[] = {{125, 125},  {127.5, 130}, {122.5, 120},
                                             {-7.5, -10}, {2.4, 0},     {3, 5}};
     for (const auto& [value, expected] : cases)
@@ -83,7 +83,7 @@ TEST(UtilitiesConversions, RoundingGoesToTheNearestMultipleWithTiesToEven) {
     EXPECT_THROW(Utilities::RoundNumberToMultiple(1e12, 5), Morvane::Platform::CheckFailure);
 }
 
-TEST_F(UtilitiesTest, BooleansAcceptSixWordsAndReportTheRest) {
+TEST_F(GameUtilitiesTest, BooleansAcceptSixWordsAndReportTheRest) {
     const std::pair<const char*, bool> known[] = {{"TRUE", true}, {"t", true},      {"1", true},
                                                   {"F", false},   {"false", false}, {"0", false}};
     for (const auto& [text, value] : known)
@@ -95,7 +95,7 @@ TEST_F(UtilitiesTest, BooleansAcceptSixWordsAndReportTheRest) {
                                                          "design Exception:ConvertToBool: 1"}));
 }
 
-TEST_F(UtilitiesTest, ApiLevelIsReadFromTheSystemDescription) {
+TEST_F(GameUtilitiesTest, ApiLevelIsReadFromTheSystemDescription) {
     EXPECT_EQ(Utilities::GetSDKLevelFromDescription("Android OS 9 / API-28 (PPR1/123)"), 28);
     EXPECT_EQ(Utilities::GetSDKLevelFromDescription("Linux 6.1 x86_64"), 10);
     EXPECT_TRUE(record_->Take().empty());

@@ -259,13 +259,12 @@ void Settings::saveSettingsToMemory() const {
 }
 
 std::unique_ptr<Settings> Settings::ParseAsset(const Hooks& hooks) {
-    const auto text = Platform::Resources::LoadText(AssetPath);
-    if (!text) throw ContentError(fmt::format("the settings asset {} is missing", AssetPath));
     auto settings = std::make_unique<Settings>(hooks);
     try {
-        settings->ReadJson(Json::parse(*text));
+        settings->ReadJson(PersistenceHelper::LoadFromResources(PersistenceHelper::ConfigFilesBundleDataPath,
+                                                                PersistenceHelper::ConfigBundleFileName));
     } catch (const std::exception& e) {
-        throw ContentError(fmt::format("the settings asset {} is malformed: {}", AssetPath, e.what()));
+        throw ContentError(fmt::format("the settings asset {} cannot be loaded: {}", AssetPath, e.what()));
     }
     return settings;
 }
