@@ -2,12 +2,21 @@
 
 #include "game/Utilities.h"
 #include "game/records/Player.h"
+#include "platform/core/Guard.h"
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/WordBoard.h"
 
 #include <algorithm>
 
 namespace Morvane::Zandrel {
+
+namespace {
+// A stored state must have one entry per cell, or it would be dropped when read back.
+void CheckFinished(const WordBoard& board) {
+    Platform::Check(board.Size() > 0 && board.WordTiles().size() == static_cast<std::size_t>(board.Size()),
+                    "Progression: board state of an unfinished board");
+}
+} // namespace
 
 Progression::Progression(ProgressionContext context) : context_(std::move(context)) {}
 
@@ -42,16 +51,20 @@ void Progression::SetCurrentLevelID(int levelID) {
 }
 
 int Progression::GetNextLevelInProgression(const Packs& packs) const {
+    std::vector<const Pack*> order;
+    for (const auto& [id, pack] : packs)
+        if (pack.PackID() != HOURLY_PACK_ID) order.push_back(&pack);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Pack* a, const Pack* b) { return a->PackPosition() < b->PackPosition(); });
     const int currentPack = currentLevelID_ / 1000;
     // A level of a pack the content no longer lists counts as none, or no level would ever come next.
-    const bool listed = std::any_of(packs.begin(), packs.end(),
-                                    [&](const auto& entry) { return entry.second.PackID() == currentPack; });
+    const bool listed = std::any_of(order.begin(), order.end(),
+                                    [&](const Pack* pack) { return pack->PackID() == currentPack; });
     bool reached = currentLevelID_ == -1 || currentPack == HOURLY_PACK_ID || !listed;
-    for (const auto& [key, pack] : packs) {
-        if (pack.PackID() == HOURLY_PACK_ID) continue;
-        reached = reached || pack.PackID() == currentPack;
+    for (const Pack* pack : order) {
+        reached = reached || pack->PackID() == currentPack;
         if (!reached) continue;
-        for (const Level& level : pack.GetLevels())
+        for (const Level& level : pack->GetLevels())
             if (!IsLevelComplete(level.LevelID())) return level.LevelID();
     }
     return -1;
@@ -76,6 +89,7 @@ std::optional<BoardState> Progression::GetBoardStateOfLevel(const std::string& l
 }
 
 BoardState Progression::createNewBoardState(const WordBoard& wordBoard) {
+    CheckFinished(wordBoard);
     BoardState state;
     state.wordBoardId = wordBoard.Id();
     state.wordBoardSize = wordBoard.Size();
@@ -100,6 +114,7 @@ BoardState Progression::createNewBoardState(const WordBoard& wordBoard) {
 }
 
 BoardState Progression::shuffleBoardState(const WordBoard& wordBoard, const BoardState& oldState) {
+    CheckFinished(wordBoard);
     BoardState state;
     state.wordBoardId = wordBoard.Id();
     state.wordBoardSize = wordBoard.Size();

@@ -34,7 +34,7 @@ class Progression {
 public:
     static constexpr int NUMBER_OF_LEVELS_TO_SPLIT_FILE = 25;
     static constexpr int HOURLY_PACK_ID = 999;
-    // Packs in their play order (ascending position), as the content loader gives them.
+    // Packs by id, as the content loader gives them; they are played in ascending position.
     using Packs = std::map<int, Pack>;
 
     explicit Progression(ProgressionContext context);

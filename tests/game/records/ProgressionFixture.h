@@ -42,7 +42,8 @@ protected:
                 level.SetLevelID(id * 1000 + i);
                 pack.AddLevel(level);
             }
-            packs.emplace(position++, pack);
+            packs.emplace(id, pack);
+            ++position;
         }
         return packs;
     }

@@ -122,6 +122,10 @@ TEST_F(ProgressionTest, NextLevel) {
             progression.OnBoardStateCompleted(Utilities::LevelIDToString(pack * 1000 + i));
     progression.SetCurrentLevelID(2003);
     EXPECT_EQ(progression.GetNextLevelInProgression(packs_), -1);
+    // Packs are played by position, not by id: with pack 3 first, pack 1 comes after it.
+    packs_.at(3).SetPackPosition(-1);
+    progression.SetCurrentLevelID(3002);
+    EXPECT_EQ(progression.GetNextLevelInProgression(packs_), 1000);
 }
 
 TEST_F(ProgressionTest, GeneratedBoardsSplitIntoFilesOf25) {
