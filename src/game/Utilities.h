@@ -2,15 +2,23 @@
 
 #include "platform/core/Clock.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace Morvane::Platform {
+class Random;
+}
+
 namespace Morvane::Zandrel {
 
 class Combinations;
+struct DifficultyBalance;
+class WordBoard;
 class Level;
 class Localization;
 class Pack;
@@ -66,6 +74,15 @@ public:
     static Localization LoadLocalization(std::string_view language);
     // Board words, then bonus words, of the language's dictionaries.
     static Vocabulary LoadVocabulary(std::string_view language);
+    // The game's one way into the board generator. A seed of -1 becomes a draw below 1000 from the
+    // general random source; the board, or none when generation fails.
+    using DesignEvent =
+        std::function<void(const std::string&, const std::string&, const std::vector<std::string>&)>;
+    static std::optional<WordBoard> GenerateWordBoard(const Level& level,
+                                                      const std::vector<std::u16string>& words, int seed,
+                                                      Platform::Random& rand,
+                                                      const DifficultyBalance& balance,
+                                                      const DesignEvent& onEvent = {});
 
     // Slider and scroll-bar animations (UtilitiesAnimation.cpp).
 

@@ -2,11 +2,14 @@
 #include "game/Utilities.h"
 #include "game/records/PersistenceHelper.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "puzzle/model/Combinations.h"
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/Vocabulary.h"
+#include "puzzle/model/WordBoard.h"
+#include "puzzle/model/WordBoardCreator.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -139,6 +142,16 @@ Vocabulary Utilities::LoadVocabulary(std::string_view language) {
     vocabulary.loadVocabularies(std::string(language),
                                 [](const std::string& path) { return Platform::Resources::LoadText(path); });
     return vocabulary;
+}
+
+std::optional<WordBoard> Utilities::GenerateWordBoard(const Level& level,
+                                                      const std::vector<std::u16string>& words, int seed,
+                                                      Platform::Random& rand,
+                                                      const DifficultyBalance& balance,
+                                                      const DesignEvent& onEvent) {
+    constexpr long long restartTime = 999;
+    if (seed == -1) seed = Platform::Random::General().Range(0, 1000);
+    return WordBoardCreator::Generate(level, words, seed, restartTime, rand, balance, onEvent);
 }
 
 } // namespace Morvane::Zandrel

@@ -1,9 +1,11 @@
 #include "game/GameFixture.h"
 #include "game/Utilities.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
 #include "puzzle/model/Combinations.h"
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/Vocabulary.h"
+#include "puzzle/model/WordBoard.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -115,6 +117,27 @@ TEST_F(ContentLoaderTest, TheVocabularyReadsTheLanguagesBoardAndBonusWords) {
     EXPECT_TRUE(german.isWordInDictionary(u"MAUS"));
     EXPECT_FALSE(german.isWordInDictionary(u"HOUSE"));
     EXPECT_FALSE(Utilities::LoadVocabulary("en").isWordInDictionary(u"HAUS"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(GenerateWordBoard, TheSeedIsPassedOnOrDrawnBelowOneThousand) {
+    Level level;
+    level.SetLevelID(1000);
+    level.SetWidth(2);
+    level.SetHeight(2);
+    Morvane::Platform::Random rand(5);
+    const auto seeded = Utilities::GenerateWordBoard(level, {u"CATS"}, 17, rand, {});
+    ASSERT_TRUE(seeded);
+    EXPECT_EQ(seeded->RandomNumberSeed(), 17);
+    for (int i = 0; i < 20; ++i) {
+        const auto drawn = Utilities::GenerateWordBoard(level, {u"CATS"}, -1, rand, {});
+        ASSERT_TRUE(drawn);
+        EXPECT_GE(drawn->RandomNumberSeed(), 0);
+        EXPECT_LT(drawn->RandomNumberSeed(), 1000);
+    }
 }
 
 } // namespace
