@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace Morvane::Platform {
@@ -95,6 +96,11 @@ std::unique_ptr<Engine> Engine::CreateForTesting(glm::ivec2 windowPixels) {
                  ("zandrel-test-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
     std::error_code ignored;
     std::filesystem::remove_all(testFolder, ignored);
+    static const bool cleanup = std::atexit([] {
+                                    std::error_code error;
+                                    if (!testFolder.empty()) std::filesystem::remove_all(testFolder, error);
+                                }) == 0;
+    (void)cleanup;
     const FileResult set = DataFolder::Set(testFolder);
     Check(set.Ok(), "cannot create the test data folder");
     Clock::Instance().Reset();
@@ -193,7 +199,10 @@ bool Engine::Render(bool present) {
 std::optional<Image> Engine::CaptureFrame() {
     if (!renderer_) return std::nullopt;
     Render(false);
-    return renderer_->Capture();
+    auto image = renderer_->Capture();
+    // The captured frame was not presented; the next Render must show it.
+    dirty_ = true;
+    return image;
 }
 
 void Engine::Frame(float realDeltaSeconds) {

@@ -127,3 +127,39 @@ TEST_F(SceneTest, SiblingOrderAndLookup) {
 
 } // namespace
 } // namespace Morvane::Platform::Testing
+
+namespace Morvane::Platform::Testing {
+namespace {
+
+// Stacks its children from the top, as a layout group would.
+class Stack : public Component {
+public:
+    void OnLayout() override {
+        float y = GetObject().Size().y / 2;
+        for (const auto& child : GetObject().Children()) {
+            y -= child->Size().y / 2;
+            child->anchoredPosition = {0, y};
+            y -= child->Size().y / 2;
+        }
+    }
+};
+
+TEST_F(SceneTest, LayoutHooksPlaceChildrenBeforeTheyAreDrawn) {
+    Object& column = Root("column");
+    column.SetSize({100, 300});
+    column.AddComponent<Stack>();
+    for (int i = 0; i < 3; ++i) {
+        Object& row = column.CreateChild("row");
+        row.SetSize({100, 100});
+        row.AddComponent<Box>();
+    }
+    DrawList list;
+    engine->BuildDrawList(list);
+    ASSERT_EQ(list.vertices.size(), 12u);
+    // The last row's bottom-left corner sits at the column's bottom: canvas y -150, pixel y 1110.
+    EXPECT_EQ(list.vertices[8].pixelPos, glm::vec2(490, 1110));
+    EXPECT_EQ(column.Child(0).anchoredPosition, glm::vec2(0, 100));
+}
+
+} // namespace
+} // namespace Morvane::Platform::Testing
