@@ -12,7 +12,13 @@ using Platform::SuiteStatus;
 
 void ServerManager::StartTheService() {
     initializated = false;
-    auto& analytics = Platform::Deref(AnalyticsManager::Instance(), "analytics manager");
+    // Without the analytics manager there is nobody to report to; the suite stays shut.
+    AnalyticsManager* manager = AnalyticsManager::Instance();
+    if (!manager) {
+        Platform::Log::Error("remote services not started: no analytics manager");
+        return;
+    }
+    AnalyticsManager& analytics = *manager;
     if (analytics.Link().platform == "amazon") {
         // No suite on that platform: the engine analytics alone gets the properties.
         analytics.submitAllAnalyticsProperties();
