@@ -251,9 +251,12 @@ bool Progression::ReadBoardStateFile(std::string_view fileName, BoardStateMap& i
 
 void Progression::loadBoardStatesFromMemory() {
     std::error_code error;
+    bool gap = false;
     for (int n = 0;
          fs::is_regular_file(context_.saveFolder / PersistenceHelper::BoardStatesFileNameOf(n), error); ++n)
-        ReadBoardStateFile(PersistenceHelper::BoardStatesFileNameOf(n), boardStates_, false);
+        gap = !ReadBoardStateFile(PersistenceHelper::BoardStatesFileNameOf(n), boardStates_, false) || gap;
+    // An unusable file is gone now; renumbered files keep the scan from stopping there at the next start.
+    if (gap) saveAllBoardStatesToMemory();
 }
 
 void Progression::loadCurrentBoardStatesFromMemory() {

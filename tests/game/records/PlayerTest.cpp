@@ -58,7 +58,7 @@ protected:
     std::vector<std::string> milestones_;
 };
 
-TEST_F(PlayerTest, NewPlayerWritesTheSpecifiedBytes) {
+TEST_F(PlayerTest, NewPlayerFileMatchesTheFormatByteForByte) {
     Player player = New();
     EXPECT_EQ(Get(folder_ / "pla.dat"), kNewPlayer);
     EXPECT_EQ(player.InstallDate(), now_);

@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(ProgressionTest, BoardStatesWriteTheSpecifiedBytesAndReadBack) {
+TEST_F(ProgressionTest, BoardStatesWriteTheFileFormatByteForByteAndReadBack) {
     BoardState s = SmallState("01000");
     s.words = {u"AB", u"CD", u"EFGH"};
     s.foundWords = {false, true, false};
@@ -80,7 +80,7 @@ TEST_F(ProgressionTest, NewBoardIsStoredOnceAmongTheGeneratedBoards) {
     EXPECT_TRUE(Load()->BoardStatesHourly().Contains("999001"));
 }
 
-TEST_F(ProgressionTest, ProgressFileReadsAndWritesTheSpecifiedForm) {
+TEST_F(ProgressionTest, ProgressFileReadsAndWritesItsFormat) {
     Put(folder_ / "prog_0.dat",
         R"({"currentLevelID":"1005","completedBoards":["01000","01001","01002","01003",)"
         R"("01004","01002"],"usedWordsInLevel":["CAT","DOG"],"usedWordsInPot":["ANT"]})");
@@ -150,6 +150,15 @@ TEST_F(ProgressionTest, GeneratedBoardsSplitIntoFilesOf25) {
     // The scan stops at the first missing number.
     PutStates("lev_2.dat", {StateText(SmallState("05000"))});
     EXPECT_FALSE(Load()->BoardStates().Contains("05000"));
+
+    // An unusable file without a copy goes, and the files after it are renumbered so they stay read.
+    PutStates("lev_1.dat", {StateText(SmallState("06000"))});
+    Put(folder_ / "lev_0.dat", "{");
+    EXPECT_EQ(Load()->BoardStates().Size(), 2u);
+    auto again = Load();
+    EXPECT_TRUE(again->BoardStates().Contains("05000"));
+    EXPECT_TRUE(again->BoardStates().Contains("06000"));
+    EXPECT_FALSE(Exists(folder_ / "lev_1.dat"));
 }
 
 TEST_F(ProgressionTest, MalformedBoardsAreDroppedAndTheOthersStay) {

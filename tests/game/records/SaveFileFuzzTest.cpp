@@ -158,8 +158,10 @@ TEST_F(SaveFileFuzzTest, ProgressionWithoutFilesOrBackupsStartsEmpty) {
         Put(folder_ / name, "[");
     auto loaded = Load();
     EXPECT_EQ(Describe(*loaded), "-1||||");
-    for (const char* name : {"prog_0.dat", "lev_0.dat", "curr_0.dat", "hour_0.dat"})
+    for (const char* name : {"prog_0.dat", "curr_0.dat", "hour_0.dat"})
         EXPECT_FALSE(Exists(folder_ / name)) << name;
+    // The generated boards are renumbered from the first file on.
+    EXPECT_EQ(Get(folder_ / "lev_0.dat"), R"({"boardStates":[]})");
 }
 
 TEST_F(SaveFileFuzzTest, EachFailedWriteLeavesEveryFileOldOrNew) {
