@@ -30,7 +30,7 @@ DEBIAN_PACKAGES = [
     "wdutch", "hunspell-nl",
     "wpolish", "hunspell-pl",
     "hunspell-pt-br",
-    "wswedish", "hunspell-sv",
+    "hunspell-sv",
     "hunspell-tools",  # unmunch
     "onboard-data",    # word counts
     "nodejs",          # reads the npm packages below
@@ -89,7 +89,7 @@ LANGS = {
                forms=[], unmunch=["pt_BR"],
                drop=[r"...(ando|endo|indo)$", r"..(aram|eram|iram|avam|aria|ariam|eria|eriam|iria|iriam)$"]),
     "se": dict(extra="åäö", order="ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ", hunspell="sv_SE", onboard="sv_SE",
-               forms=[("swedish", "latin-1")], unmunch=["sv_SE"], need_flags=True),
+               forms=[], unmunch=["sv_SE"], need_flags=True),
 }
 
 SPECIAL = {"æ": "ae", "œ": "oe"}
