@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace Morvane::Platform {
@@ -45,6 +46,14 @@ public:
 private:
     bool ok_;
 };
+
+bool HasDesktop() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
 
 glm::ivec2 DrawableSize(SDL_Renderer* renderer) {
     int w = 0, h = 0;
@@ -196,9 +205,17 @@ int RunHost(const HostOptions& options, const GameStart& start) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const char* chosenDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER); // also reads SDL_VIDEODRIVER
+    if (chosenDriver == nullptr && !HasDesktop())
+        return Fail("zandrel: no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     SdlVideo video;
     if (!video.Ok()) return Fail(std::string("zandrel: no display: ") + SDL_GetError());
+    // SDL falls back to drawing nowhere; that is a headless run only when asked for by name.
+    if (const std::string driver = SDL_GetCurrentVideoDriver();
+        (driver == "offscreen" || driver == "dummy") && (chosenDriver == nullptr || driver != chosenDriver))
+        return Fail("zandrel: no display to open a window on");
     SDL_StopTextInput();
+    Log::Info("display through {}", SDL_GetCurrentVideoDriver());
 
     glm::ivec2 size{540, 960};
     if (options.size) {

@@ -109,10 +109,14 @@ TEST_F(StartFailure, DamagedConfiguration) {
 }
 
 TEST_F(StartFailure, NoDisplay) {
-    ExpectOneLineFailure(
-        {GameBinary(), "--data-dir", (folder / "data").string()},
-        {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11"}},
-        "display");
+    // Left to itself SDL would fall back to drawing nowhere; named, the X11 driver finds no server.
+    for (const std::optional<std::string>& driver :
+         {std::optional<std::string>(), std::optional<std::string>("x11")}) {
+        ExpectOneLineFailure(
+            {GameBinary(), "--data-dir", (folder / "data").string()},
+            {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", driver}},
+            "display");
+    }
 }
 
 TEST_F(StartFailure, MissingAssets) {
