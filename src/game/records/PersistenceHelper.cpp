@@ -75,19 +75,21 @@ bool Exists(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-// Reads and parses one file; false when it is unusable (already logged).
-bool TryFile(const fs::path& path, const PersistenceHelper::RecordParser& parse) {
+enum class Outcome { Loaded, Unreadable, Unusable };
+
+// Reads and parses one file; failures are logged. A file that cannot be read at all is not judged.
+Outcome TryFile(const fs::path& path, const PersistenceHelper::RecordParser& parse) {
     auto text = Platform::ReadFile(path);
     if (!text) {
         Platform::Log::Error("Cannot read {}", path.string());
-        return false;
+        return Outcome::Unreadable;
     }
     try {
         parse(JsonHelper::Parse(*text));
-        return true;
+        return Outcome::Loaded;
     } catch (const std::exception& e) {
         Platform::Log::Error("Unusable save file {}: {}", path.string(), e.what());
-        return false;
+        return Outcome::Unusable;
     }
 }
 
@@ -98,18 +100,19 @@ void Discard(const fs::path& path) {
 
 bool Load(const fs::path& saveFolder, std::string_view fileName, const PersistenceHelper::RecordParser& parse,
           bool backupWhenMissing) {
-    fs::path main = saveFolder / fileName;
-    fs::path backup = PersistenceHelper::BackupPath(saveFolder) / fileName;
-    bool mainExists = Exists(main);
-    if (mainExists) {
-        if (TryFile(main, parse)) return true;
-        Discard(main);
+    const fs::path main = saveFolder / fileName;
+    const fs::path backup = PersistenceHelper::BackupPath(saveFolder) / fileName;
+    if (Exists(main)) {
+        const Outcome outcome = TryFile(main, parse);
+        if (outcome == Outcome::Loaded) return true;
+        if (outcome == Outcome::Unusable) Discard(main);
     } else if (!backupWhenMissing) {
         return false;
     }
     if (!Exists(backup)) return false;
-    if (!TryFile(backup, parse)) {
-        Discard(backup);
+    const Outcome outcome = TryFile(backup, parse);
+    if (outcome != Outcome::Loaded) {
+        if (outcome == Outcome::Unusable) Discard(backup);
         return false;
     }
     // Without this the next start would find no main file and, for documents, never look at the copy.
