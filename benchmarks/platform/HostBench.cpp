@@ -34,10 +34,18 @@ std::string StartSplash(Engine& engine, const HostOptions&) {
     return "Splash";
 }
 
+// Window figures mean something only on a real display (an X server, Xvfb or Wayland).
 bool VideoReady(benchmark::State& state) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    state.SkipWithError((std::string("no display: ") + SDL_GetError()).c_str());
-    return false;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError((std::string("no display: ") + SDL_GetError()).c_str());
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") {
+        state.SkipWithError("no display: window start-up is measured on a real display");
+        return false;
+    }
+    return true;
 }
 
 struct Opened {
