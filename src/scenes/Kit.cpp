@@ -1,0 +1,192 @@
+#include "scenes/Kit.h"
+
+#include "platform/scene/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+
+namespace Morvane::Zandrel::Kit {
+
+namespace {
+
+constexpr const char* kPanel = "Sprites/Kit/panel";
+constexpr const char* kFlat = "Sprites/Kit/flat";
+constexpr const char* kButton = "Sprites/Kit/button";
+constexpr const char* kGlare = "Sprites/Kit/glare";
+constexpr const char* kCircle = "Sprites/Kit/circle";
+constexpr const char* kDisc = "Sprites/Kit/disc";
+// Corner radius of the kit sprites as a share of their side.
+constexpr float kPanelShare = 40.f / 120.f;
+constexpr float kButtonShare = 44.f / 120.f;
+// A radius larger than any control: the sliced corners shrink to half the height, a fully round end.
+constexpr float kRoundEnds = 400.f;
+
+glm::vec2 AnchorPoint(Anchor anchor) {
+    switch (anchor) {
+    case Anchor::Center:
+        return {0.5f, 0.5f};
+    case Anchor::Top:
+        return {0.5f, 1.f};
+    case Anchor::Bottom:
+        return {0.5f, 0.f};
+    case Anchor::Left:
+        return {0.f, 0.5f};
+    case Anchor::Right:
+        return {1.f, 0.5f};
+    case Anchor::TopLeft:
+        return {0.f, 1.f};
+    case Anchor::TopRight:
+        return {1.f, 1.f};
+    case Anchor::BottomLeft:
+        return {0.f, 0.f};
+    case Anchor::BottomRight:
+        return {1.f, 0.f};
+    }
+    return {0.5f, 0.5f};
+}
+
+Platform::UIImage& Sliced(Object& object, const char* sprite, glm::vec4 color, float radius, float share) {
+    auto& image = object.AddComponent<Platform::UIImage>(sprite);
+    image.type = Platform::UIImage::Type::Sliced;
+    image.border = glm::vec4(radius);
+    image.spriteBorder = glm::vec4(share);
+    image.color = color;
+    return image;
+}
+
+} // namespace
+
+Object& Place(Object& object, Anchor anchor, glm::vec2 offset, glm::vec2 size) {
+    const glm::vec2 point = AnchorPoint(anchor);
+    object.anchorMin = point;
+    object.anchorMax = point;
+    object.pivot = point;
+    object.anchoredPosition = offset;
+    object.sizeDelta = size;
+    return object;
+}
+
+Object& Fill(Object& object, float inset) {
+    object.anchorMin = {0.f, 0.f};
+    object.anchorMax = {1.f, 1.f};
+    object.pivot = {0.5f, 0.5f};
+    object.anchoredPosition = {0.f, 0.f};
+    object.sizeDelta = glm::vec2(-2.f * inset);
+    return object;
+}
+
+Object& Node(Object& parent, std::string name, Anchor anchor, glm::vec2 offset, glm::vec2 size) {
+    return Place(parent.CreateChild(std::move(name)), anchor, offset, size);
+}
+
+Platform::UIImage& Image(Object& parent, std::string name, std::string sprite, glm::vec4 color) {
+    auto& image =
+        Fill(parent.CreateChild(std::move(name))).AddComponent<Platform::UIImage>(std::move(sprite));
+    image.preserveAspect = true;
+    image.color = color;
+    return image;
+}
+
+Platform::UIImage& Panel(Object& parent, std::string name, glm::vec4 color, float radius, bool lip) {
+    Object& object = Fill(parent.CreateChild(std::move(name)));
+    return Sliced(object, lip ? kPanel : kFlat, color, radius, kPanelShare);
+}
+
+Platform::UIText& Label(Object& parent, std::string name, std::string text, int fontSize, glm::vec4 color,
+                        bool bold, Platform::TextAnchor alignment) {
+    auto& label = Fill(parent.CreateChild(std::move(name))).AddComponent<Platform::UIText>(std::move(text));
+    label.fontSize = fontSize;
+    label.maxSize = fontSize;
+    label.minSize = std::max(12, fontSize / 2);
+    label.bestFit = true;
+    label.bold = bold;
+    label.color = color;
+    label.alignment = alignment;
+    label.raycastTarget = false;
+    return label;
+}
+
+Platform::Button& Button(Object& parent, std::string name, std::string caption, glm::vec4 color,
+                         glm::vec4 textColor, int fontSize) {
+    Object& object = parent.CreateChild(std::move(name));
+    Place(object, Anchor::Center, {}, {480.f, 140.f});
+    auto& body = Sliced(object, kButton, color, kRoundEnds, kButtonShare);
+    auto& glare = Sliced(Fill(object.CreateChild("Glare")), kGlare, Palette::White, kRoundEnds, kButtonShare);
+    glare.raycastTarget = false;
+    auto& label = Label(object, "Caption", std::move(caption), fontSize, textColor);
+    // The caption sits on the face, above the lip.
+    label.GetObject().anchoredPosition = {0.f, 6.f};
+    label.GetObject().sizeDelta = {-60.f, -24.f};
+    auto& button = object.AddComponent<Platform::Button>();
+    button.targetGraphic = Platform::Handle<Platform::Graphic>(&body);
+    return button;
+}
+
+Platform::Button& IconButton(Object& parent, std::string name, std::string iconSprite, glm::vec4 color,
+                             glm::vec4 iconColor) {
+    Object& object = parent.CreateChild(std::move(name));
+    Place(object, Anchor::Center, {}, {MinTouch, MinTouch});
+    auto& body = object.AddComponent<Platform::UIImage>(kCircle);
+    body.color = color;
+    auto& icon = Image(object, "Icon", std::move(iconSprite), iconColor);
+    icon.raycastTarget = false;
+    Fill(icon.GetObject(), MinTouch * 0.22f).anchoredPosition = {0.f, 3.f};
+    auto& button = object.AddComponent<Platform::Button>();
+    button.targetGraphic = Platform::Handle<Platform::Graphic>(&body);
+    return button;
+}
+
+Platform::UIText& Pill(Object& parent, std::string name, glm::vec4 color, std::string iconSprite,
+                       std::string text, glm::vec4 textColor, int fontSize) {
+    Object& object = parent.CreateChild(std::move(name));
+    Place(object, Anchor::Center, {}, {320.f, 90.f});
+    Sliced(object, kFlat, color, kRoundEnds, kPanelShare);
+    float textLeft = 30.f;
+    if (!iconSprite.empty()) {
+        Object& icon = object.CreateChild("Icon");
+        icon.anchorMin = {0.f, 0.f};
+        icon.anchorMax = {0.f, 1.f};
+        icon.pivot = {0.f, 0.5f};
+        icon.anchoredPosition = {10.f, 0.f};
+        icon.sizeDelta = {70.f, -20.f};
+        auto& image = icon.AddComponent<Platform::UIImage>(std::move(iconSprite));
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        textLeft = 90.f;
+    }
+    auto& label = Label(object, "Text", std::move(text), fontSize, textColor);
+    Object& labelObject = label.GetObject();
+    labelObject.pivot = {0.f, 0.5f};
+    labelObject.anchorMin = {0.f, 0.f};
+    labelObject.anchorMax = {1.f, 1.f};
+    labelObject.anchoredPosition = {textLeft, 0.f};
+    labelObject.sizeDelta = {-textLeft - 30.f, -10.f};
+    return label;
+}
+
+Platform::Slider& Bar(Object& parent, std::string name, glm::vec4 trackColor, glm::vec4 fillColor) {
+    Object& object = parent.CreateChild(std::move(name));
+    Place(object, Anchor::Center, {}, {600.f, 48.f});
+    Sliced(object, kFlat, trackColor, kRoundEnds, kPanelShare).raycastTarget = false;
+    Object& fill = Fill(object.CreateChild("Fill"));
+    Sliced(fill, kFlat, fillColor, kRoundEnds, kPanelShare).raycastTarget = false;
+    auto& slider = object.AddComponent<Platform::Slider>();
+    slider.fillRect = Platform::Handle<Object>(&fill);
+    slider.SetInteractable(false);
+    slider.SetValueWithoutNotify(0.f);
+    return slider;
+}
+
+Platform::UIText& Badge(Object& parent, std::string name, std::string text, glm::vec4 color, Anchor corner,
+                        float diameter) {
+    Object& object = parent.CreateChild(std::move(name));
+    Place(object, corner, {}, {diameter, diameter});
+    object.pivot = {0.5f, 0.5f};
+    auto& disc = object.AddComponent<Platform::UIImage>(kDisc);
+    disc.color = color;
+    disc.raycastTarget = false;
+    return Label(object, "Count", std::move(text), static_cast<int>(diameter * 0.55f), Palette::White);
+}
+
+} // namespace Morvane::Zandrel::Kit

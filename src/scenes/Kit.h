@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/ui/TextLayout.h"
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
+namespace Morvane::Platform {
+class Object;
+class Button;
+class Slider;
+class UIImage;
+class UIText;
+} // namespace Morvane::Platform
+
+// The small kit every look is made from, so a screen reads as a short description:
+//   auto& play = Kit::Button(root, "Play", "Level 23", Kit::Palette::Orange);
+//   Kit::Place(play.GetObject(), Kit::Anchor::Center, {0, -200}, {560, 150});
+namespace Morvane::Zandrel::Kit {
+
+using Platform::Object;
+
+constexpr glm::vec4 Hex(std::uint32_t rgb, float alpha = 1.f) {
+    return {static_cast<float>((rgb >> 16) & 0xff) / 255.f, static_cast<float>((rgb >> 8) & 0xff) / 255.f,
+            static_cast<float>(rgb & 0xff) / 255.f, alpha};
+}
+
+// The look's colours. Screens take theirs from the theme; these serve where no theme names one.
+namespace Palette {
+inline constexpr glm::vec4 Navy = Hex(0x002a37);
+inline constexpr glm::vec4 Teal = Hex(0x12a5b0);
+inline constexpr glm::vec4 Cream = Hex(0xfffaf0);
+inline constexpr glm::vec4 Orange = Hex(0xf2762e);
+inline constexpr glm::vec4 Gold = Hex(0xffc93c);
+inline constexpr glm::vec4 Green = Hex(0x3dbb6c);
+inline constexpr glm::vec4 Violet = Hex(0x7a5af8);
+inline constexpr glm::vec4 White = Hex(0xffffff);
+// Translucent navy for wells, tracks and dark rows on the teal ground.
+inline constexpr glm::vec4 Shade = Hex(0x002a37, 0.28f);
+} // namespace Palette
+
+// Smallest side of anything a finger presses.
+inline constexpr float MinTouch = 110.f;
+
+enum class Anchor { Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
+
+// Anchors the object to a point of its parent (pivot at the same point) and gives it a size; the
+// offset moves it from there, in canvas units.
+Object& Place(Object& object, Anchor anchor, glm::vec2 offset, glm::vec2 size);
+// Covers the parent, inset by `inset` on every side.
+Object& Fill(Object& object, float inset = 0.f);
+
+// An empty rect, placed.
+Object& Node(Object& parent, std::string name, Anchor anchor = Anchor::Center, glm::vec2 offset = {},
+             glm::vec2 size = {100.f, 100.f});
+// A sprite by path ("Sprites/icon_gear"), tinted.
+Platform::UIImage& Image(Object& parent, std::string name, std::string sprite,
+                         glm::vec4 color = Palette::White);
+// A rounded rect; with a lip it has the darker band at the bottom that buttons and tiles carry.
+Platform::UIImage& Panel(Object& parent, std::string name, glm::vec4 color, float radius = 40.f,
+                         bool lip = true);
+// A text over the whole parent rect unless placed again.
+Platform::UIText& Label(Object& parent, std::string name, std::string text, int fontSize,
+                        glm::vec4 color = Palette::Navy, bool bold = true,
+                        Platform::TextAnchor alignment = Platform::TextAnchor::MiddleCenter);
+// A rounded button with lip, glare and a caption that shrinks to fit.
+Platform::Button& Button(Object& parent, std::string name, std::string caption, glm::vec4 color,
+                         glm::vec4 textColor = Palette::White, int fontSize = 60);
+// A round button showing an icon.
+Platform::Button& IconButton(Object& parent, std::string name, std::string iconSprite, glm::vec4 color,
+                             glm::vec4 iconColor = Palette::White);
+// A fully rounded strip with an optional icon on the left and a text; returns its text.
+Platform::UIText& Pill(Object& parent, std::string name, glm::vec4 color, std::string iconSprite,
+                       std::string text, glm::vec4 textColor = Palette::White, int fontSize = 48);
+// A progress bar: a rounded track and a fill that follows the value (not pressable).
+Platform::Slider& Bar(Object& parent, std::string name, glm::vec4 trackColor = Palette::Shade,
+                      glm::vec4 fillColor = Palette::Gold);
+// A small round count on a corner of its parent; returns its text.
+Platform::UIText& Badge(Object& parent, std::string name, std::string text, glm::vec4 color = Palette::Orange,
+                        Anchor corner = Anchor::TopRight, float diameter = 64.f);
+
+} // namespace Morvane::Zandrel::Kit
