@@ -73,7 +73,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 class FrameLoop {
 public:
     FrameLoop(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
-        : engine_(engine), window_(window), renderer_(renderer), input_(engine, window) {}
+        : engine_(engine), renderer_(renderer), input_(engine, window) {}
 
     void Run() {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -86,7 +86,11 @@ public:
             // Rounded up: waking a little late beats spinning through the last millisecond.
             const int waitMs =
                 minimised_ ? 250 : std::max(0, static_cast<int>(std::ceil((nextFrame - now) * 1000.0)));
-            if (PumpEvents(waitMs)) lastActivity = seconds(SDL_GetPerformanceCounter());
+            if (PumpEvents(waitMs)) {
+                lastActivity = seconds(SDL_GetPerformanceCounter());
+                // A touch on a still screen is answered at the full rate, not at the idle one.
+                nextFrame = std::min(nextFrame, seconds(last) + 1.0 / Device::TargetFrameRate());
+            }
             if (quit_) break;
             const Uint64 ticks = SDL_GetPerformanceCounter();
             if (minimised_) {
@@ -171,7 +175,6 @@ private:
     }
 
     Engine& engine_;
-    SDL_Window* window_;
     SDL_Renderer* renderer_;
     InputTranslator input_;
     bool quit_ = false;
