@@ -51,8 +51,9 @@ long CpuTicks(int pid) {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Installed("Xvfb") || !Installed("xdotool") || !Installed("import"))
-            GTEST_SKIP() << "Xvfb, xdotool or imagemagick is not installed";
+        if (!Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(Installed("xdotool") && Installed("import"))
+            << "tools/install-deps.sh installs xdotool and imagemagick";
         folder = fs::temp_directory_path() / ("zandrel-window-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
