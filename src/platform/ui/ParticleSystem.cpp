@@ -97,20 +97,23 @@ void ParticleSystem::Simulate(float seconds) {
     const float cycle = std::max(duration, 1e-3f);
     float from = cycleTime_;
     float left = seconds;
-    while (left > 0 && emitting_) {
-        const bool reachesEnd = left >= cycle - from;
-        const float to = reachesEnd ? cycle : from + left;
-        Emitting(from, to);
-        left -= to - from;
-        from = to;
-        if (reachesEnd) {
-            if (!looping) {
-                emitting_ = false;
-                break;
-            }
-            from = 0;
-            Emitting(-1, 0); // the next cycle's bursts at time 0
+    // Each pass either ends inside the cycle or uses up the rest of it, so the walk always ends.
+    while (emitting_) {
+        const float room = cycle - from;
+        if (left < room) {
+            Emitting(from, from + left);
+            from += left;
+            break;
         }
+        Emitting(from, cycle);
+        left -= room;
+        if (!looping) {
+            emitting_ = false;
+            break;
+        }
+        from = 0;
+        Emitting(-1, 0); // the next cycle's bursts at time 0
+        if (left <= 0) break;
     }
     cycleTime_ = from;
 }
