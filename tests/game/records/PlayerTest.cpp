@@ -63,6 +63,9 @@ TEST_F(PlayerTest, NewPlayerFileMatchesTheFormatByteForByte) {
     EXPECT_EQ(Get(folder_ / "pla.dat"), kNewPlayer);
     EXPECT_EQ(player.InstallDate(), now_);
     EXPECT_EQ(player.ActiveHourlyPuzzleIndex(), 0);
+    EXPECT_EQ(
+        player.PropiertiesToString("de"),
+        "500 - 2 - 2 - 2 -  - 20261229100000 - 0 - 0 - 0 - 0 - 00010101000000 - 0 - 0 - 0 - 0 - 0 - 0 - de");
 }
 
 TEST_F(PlayerTest, HandWrittenFileLoadsAndRollsOver) {
