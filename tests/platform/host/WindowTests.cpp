@@ -18,16 +18,6 @@ bool Installed(const char* program) {
     return false;
 }
 
-// A display number nobody uses: no socket and no lock file.
-int FreeDisplay() {
-    for (int n = 90 + ::getpid() % 100; n < 400; ++n) {
-        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
-            !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            return n;
-    }
-    return -1;
-}
-
 long CpuTicks(int pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string stat((std::istreambuf_iterator<char>(in)), {});
@@ -57,16 +47,22 @@ protected:
         folder = fs::temp_directory_path() / ("zandrel-window-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        const int number = FreeDisplay();
-        ASSERT_GT(number, 0);
-        display = ":" + std::to_string(number);
-        server = std::make_unique<Process>(
-            std::vector<std::string>{"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-            std::map<std::string, std::optional<std::string>>{}, folder);
+        // Xvfb picks a free display number itself and writes it to its output, so parallel runs never clash.
+        server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                                                                    "1280x1024x24", "-nolisten", "tcp"},
+                                           std::map<std::string, std::optional<std::string>>{}, folder);
         ASSERT_TRUE(server->Started());
-        const auto socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i)
-            std::this_thread::sleep_for(100ms);
+        std::string number;
+        for (int i = 0; i < 100 && number.empty() && server->Running(); ++i) {
+            const std::string out = server->Stdout();
+            if (out.find('\n') != std::string::npos)
+                number = out.substr(0, out.find('\n'));
+            else
+                std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_FALSE(number.empty()) << server->Stderr();
+        display = ":" + number;
+        const auto socket = "/tmp/.X11-unix/X" + number;
         ASSERT_TRUE(fs::exists(socket)) << server->Stderr();
     }
     void TearDown() override {
