@@ -11,6 +11,7 @@ language goes to tools/dictionaries/alphabets.json.
 """
 
 import argparse
+import hashlib
 import json
 import math
 import os
@@ -428,19 +429,28 @@ def build_language(lang, npm, cache, review):
             grades[w] = i + 1
             filled[i] += 1
 
-    pot = set()
+    short, long_known = set(), set()
     known_long = set(lower) | {tiles(w, lang) for w in npm.get(lang, {}).get("common", []) if w.isalpha()}
     for w in forms:
         if w in blocked:
             continue
-        if BOARD_MIN <= len(w) <= POT_ALL_MAX or (len(w) <= POT_LONG_MAX and len(w) > POT_ALL_MAX and w in known_long):
-            pot.add(w)
-    pot |= set(grades)
-    if len(pot) > POT_LIMIT:
-        # Too many rare inflections (Polish): keep the known ones and the shortest of the rest.
-        known = {w for w in pot if w in known_long or w in grades}
-        rest = sorted(pot - known, key=lambda w: (len(w), w))
-        pot = known | set(rest[: max(0, POT_LIMIT - len(known))])
+        if BOARD_MIN <= len(w) <= POT_ALL_MAX:
+            short.add(w)
+        elif POT_ALL_MAX < len(w) <= POT_LONG_MAX and w in known_long:
+            long_known.add(w)
+    # Within the size limit (Polish reaches it) board words stay, then the short forms, then the
+    # most familiar long ones. Past the limit the rarest short forms go, picked by a hash rather
+    # than by spelling so that no part of the alphabet loses more than another.
+    def familiar(w):
+        sc = score(w)
+        return (sc is None, sc if sc is not None else 0.0, len(w),
+                hashlib.sha1(w.encode("utf-8")).hexdigest())
+
+    board = set(grades)
+    rest_short = sorted(short - board, key=familiar)
+    pot = board | set(rest_short[: max(0, POT_LIMIT - len(board))])
+    room = max(0, POT_LIMIT - len(pot))
+    pot |= set(sorted(long_known - pot, key=familiar)[:room])
 
     write_assets(lang, grades, pot)
     used = set("".join(pot) + "".join(grades))

@@ -56,17 +56,17 @@ def check_language(lang, alphabet, failures):
         fail(f"{len(pot)} pot words, outside {POT_MIN}..{POT_MAX}")
     for w in board:
         if not build.BOARD_MIN <= len(w) <= build.BOARD_MAX:
-            fail(f"board word {w} has {len(w)} letters")
+            fail(f"board word {w!r} has {len(w)} letters")
         if w not in pot:
-            fail(f"board word {w} is no pot word")
+            fail(f"board word {w!r} is no pot word")
     for w in pot:
         if len(w) < build.BOARD_MIN:
-            fail(f"pot word {w} is too short")
+            fail(f"pot word {w!r} is too short")
     for w in set(board) | pot:
         if w != w.upper():
-            fail(f"{w} is not upper case")
+            fail(f"{w!r} is not upper case")
         if not set(w) <= letters:
-            fail(f"{w} has letters outside the alphabet {alphabet}")
+            fail(f"{w!r} has letters outside the alphabet {alphabet}")
     used = set("".join(board) + "".join(pot))
     if used != letters:
         fail(f"alphabet {alphabet} differs from the letters used {''.join(sorted(used))}")
