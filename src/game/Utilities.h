@@ -12,7 +12,9 @@
 
 namespace Morvane::Platform {
 class Random;
-}
+class Scrollbar;
+class Slider;
+} // namespace Morvane::Platform
 
 namespace Morvane::Zandrel {
 
@@ -85,6 +87,15 @@ public:
                                                       const DesignEvent& onEvent = {});
 
     // Slider and scroll-bar animations (UtilitiesAnimation.cpp).
+    // After delayAnimation seconds the slider's value moves from where it is to finalValue in animTime.
+    static void SliderSetValuesAndAnimation(Platform::Slider& sliderObject, float finalValue, float animTime,
+                                            std::function<void()> onTweenFinished = {},
+                                            float delayAnimation = 0);
+    // The handle's size moves to currentValue / maxValue; rounding keeps a small fill visible and holds
+    // back a nearly full one.
+    static void ScrollBarSetValuesAndAnimation(Platform::Scrollbar& scrollbarObject, float maxValue,
+                                               float currentValue, bool roundedFillResult, float animTime,
+                                               std::function<void()> onTweenFinished = {});
 
 private:
     // Reports through the analytics manager when it exists; tools and tests without one only log.
