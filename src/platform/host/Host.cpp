@@ -100,6 +100,7 @@ public:
             if (seconds(ticks) < nextFrame) continue;
             engine_.Frame(static_cast<float>(seconds(ticks - last)));
             last = ticks;
+            input_.DeliverEditing();
             input_.FollowTextFocus();
             if (engine_.Render(true)) lastActivity = seconds(ticks);
             if (Device::QuitRequested()) quit_ = true;
@@ -206,7 +207,6 @@ int RunHost(const HostOptions& options, const GameStart& start) {
     // Touch and mouse stay apart: the translator handles each once.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const char* chosenDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER); // also reads SDL_VIDEODRIVER
     if (chosenDriver == nullptr && !HasDesktop())

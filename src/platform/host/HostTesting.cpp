@@ -57,4 +57,23 @@ void PostText(std::string_view utf8) {
     SDL_PushEvent(&event);
 }
 
+void PostShortcut(char letter) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = static_cast<SDL_Keycode>(letter);
+    event.key.keysym.mod = KMOD_LCTRL;
+    SDL_PushEvent(&event);
+}
+
+void PostComposition(std::string_view utf8, int cursor) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING;
+    const std::size_t n = std::min(utf8.size(), sizeof(event.edit.text) - 1);
+    std::memcpy(event.edit.text, utf8.data(), n);
+    event.edit.start = cursor;
+    event.edit.length = 0;
+    SDL_PushEvent(&event);
+}
+
 } // namespace Morvane::Platform::HostTesting

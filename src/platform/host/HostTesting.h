@@ -13,5 +13,9 @@ void PostBackKey();
 // Left mouse button at a point of the window (in window points).
 void PostMouse(bool down, glm::ivec2 windowPoint);
 void PostText(std::string_view utf8);
+// Ctrl with a letter key ('a' to 'z').
+void PostShortcut(char letter);
+// The input method's unfinished letters with the cursor among them.
+void PostComposition(std::string_view utf8, int cursor);
 
 } // namespace Morvane::Platform::HostTesting

@@ -4,6 +4,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/TextEditing.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -39,6 +40,43 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     default:
         return std::nullopt;
     }
+}
+
+// Shortcuts a text field understands: Ctrl with a letter, Shift with a caret key.
+std::optional<EditCommand> EditCommandOf(const SDL_Keysym& key) {
+    if ((key.mod & KMOD_CTRL) != 0) {
+        switch (key.sym) {
+        case SDLK_c:
+            return EditCommand::Copy;
+        case SDLK_x:
+            return EditCommand::Cut;
+        case SDLK_v:
+            return EditCommand::Paste;
+        case SDLK_a:
+            return EditCommand::SelectAll;
+        default:
+            return std::nullopt;
+        }
+    }
+    if ((key.mod & KMOD_SHIFT) != 0) {
+        switch (key.sym) {
+        case SDLK_LEFT:
+            return EditCommand::SelectLeft;
+        case SDLK_RIGHT:
+            return EditCommand::SelectRight;
+        case SDLK_HOME:
+            return EditCommand::SelectHome;
+        case SDLK_END:
+            return EditCommand::SelectEnd;
+        default:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+ITextEditingHandler* EditingFocus() {
+    return dynamic_cast<ITextEditingHandler*>(Input::TextFocus());
 }
 
 } // namespace
@@ -104,16 +142,43 @@ bool InputTranslator::Handle(const SDL_Event& event) {
         return true;
     }
     case SDL_KEYDOWN:
-        if (const auto key = KeyOf(event.key.keysym.sym)) {
-            engine_.InjectKey(*key);
-            return true;
-        }
-        return false;
+        return HandleKey(event);
     case SDL_TEXTINPUT:
         engine_.InjectText(event.text.text);
         return true;
+    case SDL_TEXTEDITING:
+        if (EditingFocus() == nullptr) return false;
+        editing_.emplace_back(Composition{event.edit.text, event.edit.start});
+        return true;
     default:
         return false;
+    }
+}
+
+bool InputTranslator::HandleKey(const SDL_Event& event) {
+    if (EditingFocus() != nullptr) {
+        if (const auto command = EditCommandOf(event.key.keysym)) {
+            editing_.emplace_back(static_cast<int>(*command));
+            return true;
+        }
+    }
+    const auto key = KeyOf(event.key.keysym.sym);
+    if (!key) return false;
+    engine_.InjectKey(*key);
+    return true;
+}
+
+void InputTranslator::DeliverEditing() {
+    auto pending = std::move(editing_);
+    editing_.clear();
+    for (const auto& edit : pending) {
+        // Asked again each time: a command may end the editing.
+        ITextEditingHandler* field = EditingFocus();
+        if (field == nullptr) return;
+        if (const int* command = std::get_if<int>(&edit))
+            field->OnEditCommand(static_cast<EditCommand>(*command));
+        else
+            field->OnComposition(std::get<Composition>(edit).text, std::get<Composition>(edit).cursor);
     }
 }
 

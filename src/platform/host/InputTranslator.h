@@ -2,6 +2,9 @@
 
 #include <glm/vec2.hpp>
 #include <map>
+#include <string>
+#include <variant>
+#include <vector>
 
 union SDL_Event;
 struct SDL_Window;
@@ -23,11 +26,20 @@ public:
     void FollowTextFocus();
     // Focus loss ends every press (the engine releases them too).
     void ReleaseAll();
+    // Hands editing shortcuts and the input method's composition to the focused field; run after the
+    // frame, so they follow the text that the frame typed.
+    void DeliverEditing();
 
 private:
     glm::vec2 ToPixels(float x, float y) const;
     glm::vec2 FingerToPixels(float x, float y) const;
     int FingerPointer(long long fingerId, bool create);
+    bool HandleKey(const SDL_Event& event);
+
+    struct Composition {
+        std::string text;
+        int cursor = 0;
+    };
 
     Engine& engine_;
     SDL_Window* window_;
@@ -35,6 +47,7 @@ private:
     glm::vec2 mouse_{0.f};
     std::map<long long, int> fingers_;
     const Component* textFocus_ = nullptr;
+    std::vector<std::variant<int, Composition>> editing_; // int: an EditCommand
 };
 
 } // namespace Morvane::Platform

@@ -7,6 +7,7 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/TextEditing.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -114,4 +115,54 @@ TEST_F(FrameLoopTest, TheGameCanAskToQuit) {
     EXPECT_EQ(RunHost(options, start), 0);
     EXPECT_TRUE(Device::QuitRequested());
     Device::ResetForTesting();
+}
+
+namespace {
+
+// A text field's part: typed text, editing shortcuts and the input method's composition, in order.
+class Field : public Component, public ITextInputHandler, public ITextEditingHandler {
+public:
+    int frames = 0;
+    void Start() override { Input::SetTextFocus(this); }
+    void Update() override {
+        if (++frames == 3) {
+            HostTesting::PostText("ab");
+            HostTesting::PostShortcut('a');
+            HostTesting::PostComposition("ni", 2);
+        }
+        if (frames == 8) HostTesting::Post(HostTesting::WindowChange::Close);
+    }
+    void OnTextInput(std::string_view utf8) override { Log("text " + std::string(utf8)); }
+    void OnTextKey(Key key) override { Log("key " + std::to_string(static_cast<int>(key))); }
+    void OnEditCommand(EditCommand command) override {
+        Log("command " + std::to_string(static_cast<int>(command)));
+    }
+    void OnComposition(std::string_view utf8, int cursor) override {
+        Log("composition " + std::string(utf8) + " " + std::to_string(cursor));
+    }
+    void OnDestroy() override {
+        if (Input::TextFocus() == this) Input::SetTextFocus(nullptr);
+    }
+    static std::vector<std::string>& Seen() {
+        static std::vector<std::string> seen;
+        return seen;
+    }
+
+private:
+    static void Log(std::string line) { Seen().push_back(std::move(line)); }
+};
+
+} // namespace
+
+TEST_F(FrameLoopTest, TheFocusedFieldGetsTextShortcutsAndComposition) {
+    Field::Seen().clear();
+    const auto start = [](Engine& engine, const HostOptions&) {
+        engine.Scenes().Register("Field",
+                                 [](Scene& scene) { scene.CreateRoot("Field").AddComponent<Field>(); });
+        return std::string("Field");
+    };
+    EXPECT_EQ(RunHost(options, start), 0);
+    const std::vector<std::string> expected = {
+        "text ab", "command " + std::to_string(static_cast<int>(EditCommand::SelectAll)), "composition ni 2"};
+    EXPECT_EQ(Field::Seen(), expected);
 }
