@@ -352,7 +352,7 @@ RectF InputField::CaretRect() const {
     const UIText* t = textComponent.Get();
     if (!t) return {};
     RectF rect = t->GetObject().Rect();
-    TextLayoutResult layout = t->Layout();
+    const TextLayoutResult& layout = t->Layout();
     std::string shown = DisplayText();
     int caretShown = caret_ + (composition_.empty() ? 0 : compositionCursor_);
     std::size_t at = ByteOffset(shown, caretShown);
@@ -389,7 +389,7 @@ std::vector<RectF> InputField::SelectionRects() const {
     const UIText* t = textComponent.Get();
     if (!t || !HasSelection()) return rects;
     RectF rect = t->GetObject().Rect();
-    TextLayoutResult layout = t->Layout();
+    const TextLayoutResult& layout = t->Layout();
     FontMeasurer measurer = t->Measurer();
     std::size_t a = ByteOffset(text_, std::min(anchor_, caret_));
     std::size_t b = ByteOffset(text_, std::max(anchor_, caret_));
@@ -413,7 +413,7 @@ int InputField::PositionAt(glm::vec2 textPoint) const {
     const UIText* t = textComponent.Get();
     if (!t) return caret_;
     RectF rect = t->GetObject().Rect();
-    TextLayoutResult layout = t->Layout();
+    const TextLayoutResult& layout = t->Layout();
     if (layout.runs.empty()) return 0;
     FontMeasurer measurer = t->Measurer();
     glm::vec2 p{textPoint.x - rect.min.x, rect.max.y - textPoint.y};

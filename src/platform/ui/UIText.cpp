@@ -107,7 +107,7 @@ FontMeasurer UIText::Measurer() const {
     return FontMeasurer(font, cache_.Get().lastScale);
 }
 
-TextLayoutResult UIText::Layout() const {
+const TextLayoutResult& UIText::Layout() const {
     Detail::TextCache& cache = cache_.Get();
     Detail::TextCache::Key key{text_, font, Settings(), richText, GetObject().Rect().Size(), cache.lastScale};
     if (!cache.layoutKey || !(*cache.layoutKey == key)) {
@@ -145,7 +145,7 @@ void UIText::Draw(DrawContext& ctx) const {
     float scale = QuantisedScale(std::max(pixelScale.x, pixelScale.y));
     if (scale * static_cast<float>(fontSize) < 2.0f || text_.empty() || color.a <= 0) return;
     cache.lastScale = scale;
-    TextLayoutResult layout = Layout();
+    const TextLayoutResult& layout = Layout();
 
     if (!cache.textureKey || !(*cache.textureKey == *cache.layoutKey)) {
         cache.ReleaseTextures();

@@ -69,7 +69,7 @@ public:
     // Height the text takes when wrapped to this width.
     float PreferredHeight(float width) const;
     // The layout as it is drawn in the current rect (at the last drawn pixel scale).
-    TextLayoutResult Layout() const;
+    const TextLayoutResult& Layout() const;
     // The size best fit chose at the last layout (fontSize without best fit).
     int ShownFontSize() const { return Layout().fontSize; }
 
