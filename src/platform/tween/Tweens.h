@@ -71,7 +71,8 @@ public:
     static Tween Path(Object& target, std::vector<glm::vec2> points, float duration);
     static Tween LocalPath(Object& target, std::vector<glm::vec2> points, float duration);
 
-    // Kills (or completes) the running tweens whose target is `target`; returns how many.
+    // Kills (or completes) the tweens and sequences made for `target` (not those nested in a sequence,
+    // which end with it); returns how many.
     static int Kill(const Trackable& target, bool complete = false);
     static bool IsTweening(const Trackable& target);
 };

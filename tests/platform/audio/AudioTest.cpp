@@ -152,5 +152,21 @@ TEST_F(AudioTest, NoDeviceMeansSilenceNeverAnError) {
     EXPECT_EQ(Audio::Instance().MasterVolume(), 0.f);
 }
 
+TEST_F(AudioTest, EveryShippedSoundDecodes) {
+    const fs::path assets = fs::path(ZANDREL_SOURCE_DIR) / "assets";
+    Resources::SetRoot(assets);
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(assets / "Sounds")) {
+        const auto ext = entry.path().extension();
+        if (ext != ".wav" && ext != ".ogg") continue;
+        const std::string name = "Sounds/" + entry.path().stem().string();
+        auto clip = AudioClip::Load(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GT(clip->Length(), 0.f) << name;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
 } // namespace
 } // namespace Morvane::Platform
