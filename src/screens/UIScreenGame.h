@@ -1,0 +1,169 @@
+#pragma once
+
+#include "platform/core/Events.h"
+#include "platform/scene/Handle.h"
+#include "platform/tween/Tween.h"
+#include "screens/UIScreen.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Morvane::Platform {
+class Object;
+class ParticleSystem;
+class UIImage;
+class UIText;
+} // namespace Morvane::Platform
+
+namespace Morvane::Zandrel {
+
+class LetterTile;
+class Level;
+class TutorialPopUp;
+
+// Screen "game": the page a board is played on. It sets the letter board and the answer grid up from the
+// active board state, writes the title and the line under it, decides which buttons show, reacts to the
+// board's and the game manager's events, runs the auto-solve timer, the encouragement and no-solution
+// animations, the board tutorials, the chain of introductions and popups after showing, and the
+// ask-for-help picture. It never changes the board's model itself.
+class UIScreenGame : public UIScreen {
+public:
+    // Ask-for-help picture, in pixels.
+    static constexpr int AskForHelpMaxWidth = 480;
+    static constexpr int AskForHelpMaxHeight = 700;
+    static constexpr int AskForHelpMargin = 20;
+    static constexpr int AskForHelpBackgroundWidth = 600;
+    static constexpr int AskForHelpBackgroundHeight = 900;
+    static constexpr const char* AskForHelpFileName = "Askforhelp.png";
+
+    // Set in the scene. The power-up buttons, the pot buttons and the side panel arrive with later steps;
+    // until then their places are plain objects that this screen shows and hides.
+    Platform::Handle<Platform::Object> backToLevelsButton, backToNormalLevelsButton;
+    Platform::Handle<Platform::UIText> levelText, selectedWordText, encourageText;
+    Platform::Handle<Platform::ParticleSystem> encourageTextParticles;
+    Platform::Handle<Platform::Object> PowerUpsPanel;
+    Platform::Handle<Platform::Object> hintPowerUpButton, hintBoardPowerUpButton, hintWordPowerUpButton;
+    Platform::Handle<Platform::Object> askForHelpButton, askForHelpButtonGraphic;
+    Platform::Handle<Platform::Object> autoSolveButton, autoSolveButtonGraphic;
+    Platform::Handle<Platform::Object> wordPotButton, hiddenCoinPotButton;
+    Platform::Handle<Platform::Object> restartLevelButton;
+    Platform::Handle<Platform::UIImage> restartLevelImage;
+    Platform::Handle<Platform::Object> sideModal;
+    Platform::Handle<Platform::Object> popupBoardTutorialObject;
+    Platform::Handle<Platform::UIImage> HandBoardTutorialObject;
+    Platform::Handle<TutorialPopUp> tutorialPopUp;
+    Platform::Handle<Platform::Object> panelCaptureClick;
+    // The answer grid and the letter board objects (framed by the ask-for-help picture).
+    Platform::Handle<Platform::Object> wordGridObject, letterBoardObject;
+
+    UIScreenGame();
+    ~UIScreenGame() override;
+
+    std::string_view ClassName() const override { return "UIScreenGame"; }
+
+    void Initialize() override;
+    void OnBeforeShowing(const ScreenData& data) override;
+    void OnAfterShowing(const ScreenData& data) override;
+    void OnBeforeHidding() override;
+    void OnBackClicked() override;
+    void Update() override;
+
+    // Bound to the screen's buttons.
+    void OnResetClicked();
+    void OnSolveClicked();
+    void OnSolveAdPresented();
+    void OnBackToLevelsClicked();
+    void OnBackToNormalLevelsClicked();
+    void OnAskForHelpClicked();
+    // On GameManager::OnReloadGameScreen: another level started from this screen.
+    void OnReloadScreen();
+
+    // State, for the tests.
+    bool IsMainTutorial() const { return isMainTutorial_; }
+    bool IsMultiSizeTutorial() const { return isMultiSizeTutorial_; }
+    bool IsSolveActive() const { return isSolveActive_; }
+    float SolveTimer() const { return solveTimer_; }
+    bool UpdateCheck() const { return updateCheck_; }
+    const Level* CurrentLevel() const { return level_; }
+    bool NoSolutionAnimating() const { return noSolutionSequence_.IsActive(); }
+    bool TutorialAnimating() const { return tutorialSequence_.IsActive(); }
+    bool SolveAnimating() const { return solveSequence_.IsActive(); }
+
+private:
+    // Show preparation and reload.
+    void SetUpBoard();
+    void FindLevel();
+    void WriteHourlyTitle(bool reload);
+    void WriteNormalTitle(bool reload);
+    void SetUpButtons(bool withSideModal);
+    void ResetAfterButtons();
+    void StartAnimations();
+    void ShowBackButtons(bool hourly);
+    bool IsHourlyLevel() const;
+
+    // Handlers.
+    void onSelectedWordChanged(const std::u16string& word);
+    void onWordFound(const std::u16string& word, const std::vector<LetterTile*>& tiles, bool foundAllWords);
+    void onWordPotFound(const std::u16string& word, const std::vector<LetterTile*>& tiles);
+    void onForceBoardComplete();
+    void onNoSolution();
+    void onBoardRelocationFinished();
+    void onMainTutorialStart() { isMainTutorial_ = true; }
+    void onMultiSizeTutorialStart() { isMultiSizeTutorial_ = true; }
+    void onSolve();
+    void OnResetUI(bool levelCompleted);
+    void HideHandAndBubble();
+    void FinishTutorialBoard();
+
+    // Solve and word guide.
+    void StartSolve();
+    void WordGuide();
+    void UpdateAutoSolveTimer(float deltaSeconds);
+    // Tiles of the first word not found, made active and sorted; every other tile made inactive.
+    std::vector<LetterTile*> CollectFirstWordTiles();
+    Platform::Sequence PointHand(const std::vector<LetterTile*>& tiles, float startDelay);
+
+    // Encouragement and no-solution animations.
+    void PlayEncouragement();
+    void StopNoSolution();
+
+    // The chain after showing, the introductions and the board tutorial.
+    void RunAfterShowingChain();
+    void boardTutorial();
+    void wordPotTutorial();
+    void hiddenCoinTutorial();
+    void powerUpTutorial(int type);
+    void sideModalTutorial();
+    void OnSideModalTutorialCompleted();
+    void autoSolveTutorial();
+    int TutorialHeightIncrement() const;
+    void ShowTutorialPopup();
+
+    // Ask for help.
+    Platform::Routine takeScreenShot();
+
+    // Calls into later steps: each leaves only that call out.
+    bool RewardAdReady() const;                      // ads arrive with the ads step
+    void ShowRewardAdForSolve();                     // ads arrive with the ads step
+    void SetUpPowerUpButton(Platform::Object& slot); // power-up buttons arrive with the store step
+    void SetUpWordPotButton(bool active);            // the word pot arrives with the pots step
+    void SetUpHiddenCoinPotButton(bool active);      // the hidden-coins pot arrives with the pots step
+    void SetUpSideModal(bool active);                // the side panel arrives with its step
+    void HideSideModalAtOnce();                      // the side panel arrives with its step
+    bool ShowCrossPromotionWhenDue();                // cross-promotion arrives with the services step
+    bool TutorialPopupActive() const;
+
+    Level* level_ = nullptr;
+    Platform::Sequence noSolutionSequence_, tutorialSequence_, solveSequence_, encourageSequence_;
+    bool isMainTutorial_ = false;
+    bool isMultiSizeTutorial_ = false;
+    bool isSolveActive_ = false;
+    float solveTimer_ = -1;
+    bool updateCheck_ = false;
+    bool selectedLineAutoSize_ = false;
+    std::vector<Platform::ScopedConnection> connections_;
+    Platform::ScopedConnection sideModalTutorialConnection_;
+};
+
+} // namespace Morvane::Zandrel
