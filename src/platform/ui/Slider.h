@@ -34,6 +34,7 @@ public:
     void OnPointerDown(PointerEvent& e) override;
     void OnDrag(PointerEvent& e) override;
     void OnEnable() override { UpdateVisuals(); }
+    void Start() override { UpdateVisuals(); } // references are set after the control is added
     void RemapReferences(const CloneMap& map) override;
     void UpdateVisuals();
 

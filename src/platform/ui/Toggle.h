@@ -26,6 +26,7 @@ public:
 
     void OnPointerClick(PointerEvent& e) override;
     void OnEnable() override;
+    void Start() override { ShowGraphic(); } // references are set after the toggle is added
     void RemapReferences(const CloneMap& map) override;
 
 private:
