@@ -17,7 +17,8 @@ void ContentSizeFitter::Apply(int axis) {
 
 void ContentSizeFitter::OnLayout() {
     // With a group on the same object the group's pass sizes the object first.
-    if (GetObject().GetComponent<LayoutGroup>()) return;
+    for (LayoutGroup* group : GetObject().GetComponents<LayoutGroup>())
+        if (group->Enabled()) return;
     LayoutRebuilder::RebuildObject(GetObject());
 }
 
