@@ -64,6 +64,21 @@ TextCacheHolder::~TextCacheHolder() = default;
 
 namespace {
 
+// The largest texture side the renderer takes; a run beyond it (far wider than any window) is cut.
+constexpr int MaxTextureSide = 4096;
+
+GlyphBitmap Cropped(GlyphBitmap bitmap) {
+    if (bitmap.width <= MaxTextureSide && bitmap.height <= MaxTextureSide) return bitmap;
+    GlyphBitmap cut;
+    cut.width = std::min(bitmap.width, MaxTextureSide);
+    cut.height = std::min(bitmap.height, MaxTextureSide);
+    cut.pixels.resize(static_cast<std::size_t>(cut.width) * static_cast<std::size_t>(cut.height));
+    for (int y = 0; y < cut.height; ++y)
+        std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width, cut.width,
+                    cut.pixels.begin() + static_cast<std::ptrdiff_t>(y) * cut.width);
+    return cut;
+}
+
 // Eight steps per octave: a text that is scaled by an animation re-rasterises now and then, not every frame.
 float QuantisedScale(float scale) {
     if (!(scale > 0)) return 0;
@@ -152,7 +167,7 @@ void UIText::Draw(DrawContext& ctx) const {
         FontMeasurer measurer(font, scale);
         int px = measurer.PixelSize(layout.fontSize);
         for (const TextRun& run : layout.runs) {
-            GlyphBitmap bitmap = Fonts::Render(font, run.bold, px, run.text);
+            GlyphBitmap bitmap = Cropped(Fonts::Render(font, run.bold, px, run.text));
             Detail::TextCache::RunTexture t;
             if (bitmap.width > 0 && bitmap.height > 0) {
                 t.id = Textures::FromPixels(bitmap.width, bitmap.height, bitmap.pixels.data());

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "platform/core/Log.h"
 #include "platform/scene/DrawList.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -131,4 +132,14 @@ TEST_F(UiFixture, WrappedAndBestFitTextStaysInsideItsRect) {
 TEST_F(UiFixture, DamagedTextStillShows) {
     UIText& t = Make("t", {100, 100}).AddComponent<UIText>(std::string("ok\xC3(\xff", 5));
     EXPECT_EQ(t.Text(), "ok\xEF\xBF\xBD(\xEF\xBF\xBD");
+}
+
+TEST_F(UiFixture, ARunWiderThanAnyTextureIsCutNotRefused) {
+    UIText& t = Make("long", {100, 100}).AddComponent<UIText>(std::string(400, 'W'));
+    t.wrap = false;
+    t.fontSize = 60;
+    int errors = Log::ErrorCount();
+    DrawList list = DrawOne(t);
+    EXPECT_FALSE(list.vertices.empty());
+    EXPECT_EQ(Log::ErrorCount(), errors);
 }
