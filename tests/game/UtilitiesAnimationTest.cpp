@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ScrollBarFill,
                                            FillRow{20, 19, true, 0.75f},    // to 0.95 inclusive
                                            FillRow{20, 19.5f, true, 0.975f}, FillRow{20, 25, true, 1.f},
                                            FillRow{0, 5, true, 0.f}, FillRow{5, 0, true, 0.f},
-                                           FillRow{20, 18, false, 0.9f}, FillRow{20, 3, false, 0.15f}));
+                                           FillRow{20, 18, false, 0.9f}, FillRow{20, 3, false, 0.15f}),
+                         [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST_F(UtilitiesAnimation, DelayedSliderReachesItsValueAfterDelayPlusDurationThenFinishesOnce) {
     auto& slider = bars.AddComponent<Platform::Slider>();

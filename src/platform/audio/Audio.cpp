@@ -17,7 +17,8 @@ constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
 
 int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    if (!(volume > 0)) return 0; // also NaN
+    return static_cast<int>(std::lround(std::min(volume, 1.f) * MIX_MAX_VOLUME));
 }
 
 } // namespace

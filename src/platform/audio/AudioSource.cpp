@@ -22,7 +22,7 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::SetVolume(float volume) {
-    volume_ = std::clamp(volume, 0.f, 1.f);
+    volume_ = volume > 0 ? std::min(volume, 1.f) : 0.f; // NaN reads as silence
     Audio& audio = Audio::Instance();
     if (main_) audio.SetChannelVolume(main_->channel, main_->serial, volume_);
     for (const Voice& shot : shots_)
@@ -48,7 +48,7 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
     Audio& audio = Audio::Instance();
     audio.Open();
     Voice voice;
-    voice.volumeScale = std::clamp(volumeScale, 0.f, 1.f);
+    voice.volumeScale = volumeScale > 0 ? std::min(volumeScale, 1.f) : 0.f;
     voice.endsAt = now + clip.Length();
     voice.channel = audio.PlayOnFreeChannel(clip.Chunk(), false, volume_ * voice.volumeScale, voice.serial);
     shots_.push_back(voice);

@@ -316,8 +316,9 @@ Tween Tweens::LocalJump(Object& t, glm::vec2 end, float power, int count, float 
 Tween Tweens::ShakePosition(Object& target, float duration, glm::vec2 strength, int vibrato, float randomness,
                             bool snapping, bool fadeOut) {
     // The shake's way points are drawn now, so a seeded run shakes the same way every time.
-    const int shakes =
-        std::max(1, static_cast<int>(std::lround(std::max(0.f, duration) * std::max(0, vibrato))));
+    // Capped: more way points than frames could show only cost memory.
+    const float wanted = std::clamp(duration * static_cast<float>(std::max(0, vibrato)), 1.f, 1000.f);
+    const int shakes = std::isfinite(wanted) ? static_cast<int>(std::lround(wanted)) : 1;
     auto points = std::make_shared<std::vector<glm::vec2>>();
     points->push_back(glm::vec2(0.f));
     Random& random = Random::General();

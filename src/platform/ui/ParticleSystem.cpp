@@ -75,11 +75,12 @@ void ParticleSystem::Spawn() {
 void ParticleSystem::Emitting(float from, float to) {
     for (const Burst& b : bursts)
         if (b.time > from && b.time <= to) Emit(b.count);
-    if (rate > 0 && to > from && from >= 0) {
+    if (rate > 0 && std::isfinite(rate) && to > from && from >= 0) {
         rateCarry_ += rate * (to - from);
-        const int whole = static_cast<int>(std::floor(rateCarry_));
-        rateCarry_ -= static_cast<float>(whole);
-        Emit(whole);
+        const float whole = std::floor(rateCarry_);
+        rateCarry_ -= whole;
+        // More than the maximum could never fit; the cap also keeps the count within an int.
+        Emit(static_cast<int>(std::min(whole, static_cast<float>(std::max(0, maxParticles)))));
     }
 }
 

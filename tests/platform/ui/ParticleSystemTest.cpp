@@ -64,6 +64,15 @@ TEST_F(ParticleTest, RateEmitsPerSecondForOneCycleOrForeverWhenLooping) {
     EXPECT_EQ(fx.ParticleCount(), 3 * 20 + 4 * 5); // bursts at 0, 1, 2 and 3 s
 }
 
+TEST_F(ParticleTest, AnAbsurdRateFillsUpToTheMaximumOnly) {
+    fx.rate = 3e38f;
+    fx.maxParticles = 64;
+    fx.lifetime = {10, 10};
+    fx.Play();
+    Run(0.2f);
+    EXPECT_EQ(fx.ParticleCount(), 64);
+}
+
 TEST_F(ParticleTest, MotionFollowsDirectionSpeedAndGravity) {
     fx.speed = {100, 100};
     fx.direction = 90;
