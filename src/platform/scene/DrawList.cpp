@@ -19,15 +19,18 @@ void DrawList::Add(TextureId texture, const std::optional<PixelRect>& clip, std:
                    std::span<const int> localIndices) {
     if (verts.empty() || localIndices.empty()) return;
     if (clip && (clip->w <= 0 || clip->h <= 0)) return; // clipped away entirely
-    const int base = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), verts.begin(), verts.end());
     if (commands.empty() || commands.back().texture != texture || commands.back().clip != clip)
-        commands.push_back(DrawCommand{texture, static_cast<std::uint32_t>(indices.size()), 0, clip});
+        commands.push_back(DrawCommand{texture, static_cast<std::uint32_t>(indices.size()), 0,
+                                       static_cast<std::uint32_t>(vertices.size()), 0, clip});
+    DrawCommand& command = commands.back();
+    const int base = static_cast<int>(command.vertexCount);
+    vertices.insert(vertices.end(), verts.begin(), verts.end());
     for (int i : localIndices) {
         Check(i >= 0 && i < static_cast<int>(verts.size()), "draw index out of range");
         indices.push_back(base + i);
     }
-    commands.back().indexCount += static_cast<std::uint32_t>(localIndices.size());
+    command.indexCount += static_cast<std::uint32_t>(localIndices.size());
+    command.vertexCount += static_cast<std::uint32_t>(verts.size());
 }
 
 DrawContext::DrawContext(DrawList& list, glm::mat3 canvasToPixels)

@@ -29,10 +29,13 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// Indices count from the command's first vertex, so each draw hands SDL only its own vertices.
 struct DrawCommand {
     TextureId texture = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
     std::optional<PixelRect> clip;
     bool operator==(const DrawCommand&) const = default;
 };

@@ -65,13 +65,17 @@ void Engine::InputState::Dispatch(Engine& engine) {
             Refresh(engine);
             Wheel(engine.PixelToCanvas(e.position), e.wheel);
             break;
-        case Event::Type::Key:
-            if (e.key == Key::Back)
+        case Event::Type::Key: {
+            // A focused text field takes every key first, so Escape while typing cancels the edit
+            // instead of also closing the popup or screen around it.
+            Component* focus = textFocus.Get();
+            auto* field = focus ? dynamic_cast<ITextInputHandler*>(focus) : nullptr;
+            if (field)
+                ObjectAccess::Guarded(*focus, "OnTextKey", [&] { field->OnTextKey(e.key); });
+            else if (e.key == Key::Back)
                 backPressed = true;
-            else if (Component* focus = textFocus.Get())
-                if (auto* field = dynamic_cast<ITextInputHandler*>(focus))
-                    ObjectAccess::Guarded(*focus, "OnTextKey", [&] { field->OnTextKey(e.key); });
             break;
+        }
         case Event::Type::Text:
             if (Component* focus = textFocus.Get())
                 if (auto* field = dynamic_cast<ITextInputHandler*>(focus))

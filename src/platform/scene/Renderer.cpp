@@ -36,8 +36,9 @@ void Renderer::Render(const DrawList& list) {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
         SDL_Texture* texture = command.texture ? Textures::Native(command.texture) : nullptr;
-        SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(list.vertices.size()),
-                           list.indices.data() + command.firstIndex, static_cast<int>(command.indexCount));
+        SDL_RenderGeometry(renderer_, texture, vertices + command.firstVertex,
+                           static_cast<int>(command.vertexCount), list.indices.data() + command.firstIndex,
+                           static_cast<int>(command.indexCount));
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -167,8 +167,10 @@ class Field : public Component, public ITextInputHandler {
 public:
     std::string text;
     void OnTextInput(std::string_view utf8) override { text += utf8; }
+    int backs = 0;
     void OnTextKey(Key key) override {
         if (key == Key::Backspace && !text.empty()) text.pop_back();
+        if (key == Key::Back) ++backs;
     }
 };
 
@@ -191,6 +193,10 @@ TEST_F(InputTest, BackKeyAndTextFocus) {
     engine->InjectKey(Key::Backspace);
     Frames(1);
     EXPECT_EQ(field.text, "héll");
+    engine->InjectKey(Key::Back);
+    Frames(1);
+    EXPECT_EQ(field.backs, 1) << "a focused field takes the back key";
+    EXPECT_EQ(probe.seen, 1) << "and the screen around it does not see it";
     EXPECT_THROW(Input::SetTextFocus(&probe), CheckFailure);
 }
 
