@@ -276,5 +276,9 @@ def lipped(svg, x, y, w, h, r, colour, lip=None, glare=True):
     svg.path(parts["lip"], fill=NAVY, opacity=0.15 if on_light else 0.25, rule="evenodd")
     svg.path(parts["shade"], fill=NAVY, opacity=0.06 if on_light else 0.1, rule="evenodd")
     if glare:
-        svg.path(parts["glare"], fill=WHITE if on_light else CREAM, opacity=0.5 if on_light else 0.18)
+        gx, gy, gw, gh, gr = glare_rect(x, y, w, h, r, lip)
+        strength = 0.5 if on_light else 0.3
+        shine = svg.linear(0, gy, 0, gy + gh, [(0, WHITE if on_light else CREAM, strength),
+                                                (1, WHITE if on_light else CREAM, strength * 0.25)])
+        svg.path(parts["glare"], fill=shine)
     return svg
