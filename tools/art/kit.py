@@ -127,9 +127,12 @@ def ribbons(out):
     # Store-row ribbons; the words are drawn by the game on the band.
     for name, colour in (("popular", ORANGE), ("value", VIOLET)):
         svg = Svg(300, 84)
-        tail = darker(colour, 0.3)
-        svg.poly([(0, 18), (40, 18), (40, 78), (20, 64), (0, 78)], fill=tail)
-        svg.poly([(300, 18), (260, 18), (260, 78), (280, 64), (300, 78)], fill=tail)
+        tail = darker(colour, 0.18)
+        fold = darker(colour, 0.4)
+        svg.poly([(0, 22), (44, 22), (44, 80), (22, 66), (0, 80)], fill=tail)
+        svg.poly([(300, 22), (256, 22), (256, 80), (278, 66), (300, 80)], fill=tail)
+        svg.poly([(28, 66), (44, 66), (44, 80)], fill=fold)
+        svg.poly([(272, 66), (256, 66), (256, 80)], fill=fold)
         lipped(svg, 16, 0, 268, 66, 33, colour, 8)
         svg.save(out / "Kit" / f"ribbon_{name}.svg")
 

@@ -10,7 +10,7 @@ from svg import (CREAM, GOLD, GREEN, NAVY, ORANGE, TEAL, VIOLET, WHITE, Svg, ban
 LANGUAGES = ["en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"]
 COIN_RIM = mix(GOLD, ORANGE, 0.45)
 COIN_DEEP = mix(GOLD, ORANGE, 0.7)
-COIN_MARK = mix(GOLD, ORANGE, 0.55)
+COIN_MARK = mix(GOLD, ORANGE, 0.42)
 
 
 def z_points(cx, cy, s):
@@ -21,10 +21,12 @@ def z_points(cx, cy, s):
 
 
 def coin(svg, cx, cy, r):
+    face_y = cy - r * 0.07
     svg.circle(cx, cy, r, fill=COIN_DEEP)
-    svg.circle(cx, cy - r * 0.07, r * 0.95, fill=COIN_RIM)
-    svg.circle(cx, cy - r * 0.07, r * 0.76, fill=GOLD)
-    svg.poly(z_points(cx, cy - r * 0.07, r / 42), fill=COIN_MARK)
+    svg.circle(cx, face_y, r * 0.95, fill=COIN_RIM)
+    svg.circle(cx, face_y, r * 0.78, fill=GOLD)
+    svg.circle(cx, face_y, r * 0.66, fill=None, stroke=COIN_MARK, width=r * 0.05, opacity=0.5)
+    svg.poly(z_points(cx, face_y, r / 52), fill=COIN_MARK)
     svg.path(f"M{cx - r * 0.62:.1f} {cy - r * 0.3:.1f} A{r * 0.66:.1f} {r * 0.66:.1f} 0 0 1 {cx - r * 0.1:.1f} "
              f"{cy - r * 0.74:.1f}", stroke=CREAM, width=r * 0.1, opacity=0.7)
 
@@ -121,13 +123,19 @@ def gift_box(svg, x, y, w, h, colour, ribbon, bow=1.0):
     rw = w * 0.16
     svg.rect(x + w / 2 - rw / 2, y, rw, h - h * 0.06, 0, fill=ribbon)
     svg.rect(x + w / 2 - rw / 2, y + h - h * 0.06, rw, h * 0.06, 0, fill=darker(ribbon, 0.25))
-    cx, cy = x + w / 2, y + 2
-    loop = w * 0.22 * bow
+    cx, cy = x + w / 2, y + 4
+    loop = w * 0.2 * bow
+    knot = darker(ribbon, 0.15)
     for side in (-1, 1):
-        svg.path(f"M{cx:.1f} {cy:.1f} C{cx + side * loop * 1.4:.1f} {cy - loop * 1.3:.1f} "
-                 f"{cx + side * loop * 1.8:.1f} {cy - loop * 0.1:.1f} {cx:.1f} {cy:.1f} Z",
-                 fill=ribbon, stroke=darker(ribbon, 0.2), width=w * 0.02)
-    svg.circle(cx, cy, w * 0.05, fill=darker(ribbon, 0.15))
+        tip_x = cx + side * loop * 1.9
+        svg.path(f"M{cx:.1f} {cy:.1f} C{cx + side * loop * 0.6:.1f} {cy - loop * 1.5:.1f} "
+                 f"{tip_x:.1f} {cy - loop * 1.3:.1f} {tip_x:.1f} {cy - loop * 0.5:.1f} "
+                 f"C{tip_x:.1f} {cy - loop * 0.1:.1f} {cx + side * loop * 0.9:.1f} {cy + loop * 0.1:.1f} "
+                 f"{cx:.1f} {cy:.1f} Z", fill=ribbon, stroke=knot, width=w * 0.018)
+        svg.path(f"M{cx:.1f} {cy:.1f} C{cx + side * loop * 0.5:.1f} {cy - loop * 0.9:.1f} "
+                 f"{cx + side * loop * 1.3:.1f} {cy - loop * 0.9:.1f} {cx + side * loop * 1.5:.1f} "
+                 f"{cy - loop * 0.55:.1f}", stroke=knot, width=w * 0.02, opacity=0.5)
+    svg.ellipse(cx, cy, w * 0.07, w * 0.055, fill=knot)
 
 
 def gifts(out):
@@ -291,9 +299,12 @@ def union(svg):
 
 def portugal(svg):
     stripes(svg, ["#1e8a4c", RED], vertical=True, weights=[2, 3])
-    svg.circle(60, 50, 22, fill=None, stroke=FLAG_YELLOW, width=6)
-    svg.rect(50, 36, 20, 26, 8, fill=CREAM)
-    svg.rect(54, 40, 12, 17, 5, fill=RED)
+    svg.circle(60, 50, 21, fill=None, stroke=FLAG_YELLOW, width=4)
+    svg.ellipse(60, 50, 21, 8, fill=None, stroke=FLAG_YELLOW, width=3)
+    svg.rect(49, 36, 22, 27, 9, fill=RED)
+    svg.rect(53, 40, 14, 19, 6, fill=CREAM)
+    for x, y in ((60, 44), (56, 49), (64, 49), (60, 49), (60, 54)):
+        svg.circle(x, y, 1.8, fill=BLUE)
 
 
 FLAGS = {
