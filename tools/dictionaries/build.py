@@ -365,11 +365,39 @@ def is_plural(word, lang, valid):
     return any(len(x) >= BOARD_MIN and x in valid for x in singulars)
 
 
-def looks_like_name(word, lower, upper, firstnames, lang):
+FOREIGN_MODELS = ["en_US", "nl_NL", "sv_SE", "fr_FR", "it_IT", "es_ES", "pl_PL", "pt_BR", "da_DK"]
+
+
+def foreign_capitals():
+    """Capitalised and lower-case counts of each spelling in the other languages' word counts."""
+    cap, low = {}, {}
+    for model in FOREIGN_MODELS:
+        in_unigrams = False
+        for line in read_lines(ONBOARD / f"{model}.lm", "utf-8"):
+            if line.startswith("\\"):
+                in_unigrams = line.startswith("\\1-grams")
+                continue
+            count, _, word = line.partition(" ")
+            if in_unigrams and word.isalpha() and count.isdigit():
+                table = cap if word[0].isupper() else low
+                table[word.lower()] = table.get(word.lower(), 0) + int(count)
+    return cap, low
+
+
+def looks_like_name(word, spellings, lower, upper, firstnames, lang, foreign):
     lo, up = lower.get(word, 0), upper.get(word, 0)
-    if lang != "de" and up > 10 * max(lo, 1):
+    if lang != "de":
+        return up > 10 * max(lo, 1)
+    if word in firstnames:
         return True
-    return lang == "de" and word in firstnames
+    # German capitalises every noun, so its own counts cannot tell Haus from Hamburg; a spelling
+    # that other languages also write capitalised, and often, is a name (Texas, Mozart, Hitler).
+    cap, low = foreign
+    for x in spellings:
+        c = cap.get(x.lower(), 0)
+        if c >= 50 and c > 10 * low.get(x.lower(), 0) and c >= 0.2 * max(lo + up, 1):
+            return True
+    return False
 
 
 def build_language(lang, npm, cache, review):
@@ -383,7 +411,8 @@ def build_language(lang, npm, cache, review):
     board_blocked = blocked | lists["board-block"]
     firstnames = {tiles(n, lang) for n in npm.get(lang, {}).get("firstnames", []) if n.isalpha()}
     score = familiarity(lang, npm, lower)
-    foreign = cfg.get("board_foreign", "")
+    foreign_letters = cfg.get("board_foreign", "")
+    foreign_counts = foreign_capitals() if lang == "de" else ({}, {})
 
     pool = [w for w in stems if BOARD_MIN <= len(w) <= BOARD_MAX and score(w) is not None]
     roots = hunspell_roots(lang, {o for w in pool for o in entries[w][0]})
@@ -402,7 +431,8 @@ def build_language(lang, npm, cache, review):
             continue
         if not (BOARD_MIN <= len(w) <= BOARD_MAX) or w in board_blocked or w in lists["allow"]:
             continue
-        if any(c in foreign for c in w) or looks_like_name(w, lower, upper, firstnames, lang):
+        if any(c in foreign_letters for c in w) or \
+                looks_like_name(w, spellings, lower, upper, firstnames, lang, foreign_counts):
             continue
         s = score(w) - (NOUN_BONUS if lang == "de" and any(x[0].isupper() for x in spellings) else 0)
         # An inflection of another entry (called, Kinder) is no base form, unless it is far
