@@ -213,8 +213,10 @@ def meadowlark():
     svg = pic()
     stroke(svg, [(24, 196), (232, 176)], 10, opacity=SOFT)
     shape(svg, "M70 150 C70 100 110 80 150 86 C170 60 206 66 212 90 L236 96 L212 104 C206 150 160 184 110 180 "
-               "L60 200 L76 168 C72 162 70 156 70 150 Z")
-    shape(svg, "M96 120 C130 100 160 110 176 130 C150 150 116 150 96 120 Z", SOFT)
+               "L60 200 L76 168 C72 162 70 156 70 150 Z", 0.6)
+    shape(svg, "M90 124 C126 96 162 104 180 128 C150 154 112 152 90 124 Z")
+    svg.circle(188, 86, 8, fill=WHITE)
+    fill(svg, [(212, 90), (238, 96), (212, 104)])
     return svg
 
 
@@ -230,8 +232,9 @@ def lagoon():
 
 def summit():
     svg = pic()
-    fill(svg, [(16, 226), (128, 56), (240, 226)])
-    fill(svg, [(60, 226), (160, 226), (110, 150)], SOFT)
+    fill(svg, [(16, 226), (128, 56), (240, 226)], 0.6)
+    fill(svg, [(128, 56), (168, 120), (150, 112), (132, 128), (114, 110), (92, 118)])
+    fill(svg, [(60, 226), (160, 226), (110, 150)])
     stroke(svg, [(128, 58), (128, 18)], 7)
     fill(svg, [(130, 18), (168, 28), (130, 40)])
     return svg
@@ -344,8 +347,9 @@ def volcano():
     svg = pic()
     for x, y, r in ((128, 52, 22), (150, 34, 18), (108, 30, 15)):
         svg.circle(x, y, r, fill=WHITE, opacity=SOFT)
-    fill(svg, [(12, 232), (100, 84), (156, 84), (244, 232)])
-    shape(svg, "M100 84 L156 84 L150 104 C140 124 150 150 134 170 C126 140 104 136 104 104 Z", SOFT)
+    fill(svg, [(12, 232), (100, 84), (156, 84), (244, 232)], 0.6)
+    shape(svg, "M100 84 L156 84 L150 104 C140 124 150 150 134 176 C130 150 112 136 104 104 Z")
+    shape(svg, "M120 96 C110 130 84 150 90 190 C70 160 92 130 104 100 Z")
     return svg
 
 
@@ -396,10 +400,11 @@ def savanna():
 
 def reef():
     svg = pic()
-    fill(svg, [(174, 128), (230, 90), (230, 166)])
-    svg.ellipse(116, 128, 72, 46, fill=WHITE)
-    fill(svg, [(100, 84), (140, 64), (150, 90)], SOFT + 0.2)
-    curve(svg, arc_d(116, 128, 30, -60, 60), 8, SOFT)
+    fill(svg, [(174, 128), (230, 90), (230, 166)], 0.6)
+    body = [(116 + 72 * math.cos(2 * math.pi * k / 48), 128 + 46 * math.sin(2 * math.pi * k / 48)) for k in range(48)]
+    shape(svg, poly_d(body) + " " + poly_d(circle_points(80, 118, 9, 20)), rule="evenodd")
+    fill(svg, [(100, 84), (140, 62), (152, 88)], 0.6)
+    fill(svg, [(110, 170), (140, 196), (146, 168)], 0.6)
     for x, y, r in ((40, 60, 10), (62, 34, 7), (30, 92, 6)):
         svg.circle(x, y, r, fill=None, stroke=WHITE, width=5)
     return svg
@@ -451,10 +456,13 @@ def citadel():
 def marathon():
     svg = pic()
     shape(svg, "M30 176 C30 150 50 120 70 110 L96 70 L136 84 C150 112 180 128 216 140 C236 146 240 166 236 190 "
-               "L30 190 Z")
-    svg.rect(24, 188, 216, 26, 12, fill=WHITE, opacity=SOFT + 0.2)
+               "L30 190 Z", 0.6)
+    shape(svg, "M96 70 L136 84 C140 96 146 104 152 110 L110 118 Z")
+    svg.rect(24, 184, 216, 30, 14, fill=WHITE)
     for k in range(3):
-        stroke(svg, [(20 - k * 0, 70 + k * 26), (56 - k * 10, 70 + k * 26)], 10, SOFT)
+        stroke(svg, [(112 + k * 16, 126 + k * 6), (130 + k * 16, 112 + k * 6)], 7)
+    for k in range(3):
+        stroke(svg, [(20, 70 + k * 26), (56 - k * 10, 70 + k * 26)], 10, SOFT)
     return svg
 
 
