@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+#include <string>
+
+namespace Morvane::Platform {
+class Object;
+class UIImage;
+class UIText;
+} // namespace Morvane::Platform
+
+namespace Morvane::Zandrel {
+
+class Pack;
+
+// One pack row of the categories screen: its levels, its progress, its picture in the pack colour, and a
+// lock while the pack before it is not complete.
+class CategoryListItem : public Platform::Cloneable<CategoryListItem> {
+public:
+    enum class Type { Normal = 0, Locked = 1, Completed = 2 };
+
+    // Set in the scene (the row template).
+    Platform::Handle<Platform::UIText> categoryText, categoryProgressText;
+    Platform::Handle<Platform::UIImage> categoryButtonBackground, categoryButtonLine1, categoryButtonLine2,
+        categoryButtonGlare;
+    Platform::Handle<Platform::Object> diamondIcon;
+    Platform::Handle<Platform::UIImage> lockIcon, iconGlow, iconLine, iconBackgroundImage, iconCategoryImage,
+        completedImage;
+
+    std::string categoryName; // the pack id as decimal text
+    Type type = Type::Normal;
+
+    void Setup(const Pack& pack, Type state, float delay, bool playSound);
+    void setupButtonColors(Type state);
+    void OnClick();
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+};
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "puzzle/model/Level.h"
+
+namespace Morvane::Platform {
+class Object;
+class UIImage;
+class UIText;
+} // namespace Morvane::Platform
+
+namespace Morvane::Zandrel {
+
+// One level row of the category-levels screen: its number, its state, and a miniature of its letter
+// board when one is stored.
+class LevelListItem : public Platform::Cloneable<LevelListItem> {
+public:
+    enum class Type { Normal = 0, Locked = 1, Completed = 2 };
+
+    // Set in the scene (the row template).
+    Platform::Handle<Platform::UIImage> levelButtonBackground, levelButtonLine1, levelButtonLine2,
+        levelButtonGlare, levelCircleBackground, levelCircleLine;
+    Platform::Handle<Platform::Object> levelGridPanel;
+    // One miniature letter: a square object whose UIText (in it or below) shows the letter.
+    Platform::Handle<Platform::Object> letterTemplate;
+    Platform::Handle<Platform::UIText> levelQuestionMark, levelText;
+    Platform::Handle<Platform::UIImage> playImage, completedImage, lockedImage;
+
+    Level level;
+    int levelIndex = 0; // the level's global position
+    Type type = Type::Normal;
+
+    void Setup(const Level& l, Type state, float delay, bool playSound);
+    void setupButtonColors(Type state);
+    void OnClick();
+    // The miniature of the stored board; without one the grid keeps what it showed.
+    void populateGrid();
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+};
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/core/Events.h"
+#include "platform/scene/Handle.h"
+#include "screens/UIScreen.h"
+
+#include <chrono>
+#include <string>
+
+namespace Morvane::Platform {
+class Object;
+class UIText;
+} // namespace Morvane::Platform
+
+namespace Morvane::Zandrel {
+
+class ProgressRing;
+
+// Screen "main", the home of the game: the play button that names the next level, the carats ring, the
+// hourly-puzzle, tournament and more-games buttons, the invitation picture, the feature tutorials, the
+// daily-reward popup when one is due, and quitting on a double back press.
+class UIScreenMain : public UIScreen {
+public:
+    // Set in the scene.
+    Platform::Handle<ProgressRing> progressRing;
+    Platform::Handle<Platform::UIText> levelBtnText;
+    Platform::Handle<Platform::UIText> tournamentTimerText;
+    Platform::Handle<Platform::Object> tournamentButton, hourlyButton, socialButton;
+
+    std::string_view ClassName() const override { return "UIScreenMain"; }
+
+    void OnBeforeShowing(const ScreenData& data) override;
+    void OnAfterShowing(const ScreenData& data) override;
+    void OnBackClicked() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // Buttons, bound in the scene.
+    void OnLevelButtonClicked();
+    void OnTournamentButtonClicked();
+    void OnMoreGamesButtonClicked();
+    void OnInviteFriendsButtonClicked();
+
+    void UpdateButtonsText();
+
+    // The tournament countdown: "hh:mm:ss" while the time left has an hour of the day, else "mm:ss".
+    static std::string TournamentTimeText(std::chrono::seconds left);
+
+    int ExitCount() const { return exitCount_; }
+
+private:
+    // True when the screen went straight into the first tutorial board.
+    bool RouteToTutorialBoard();
+    void SetCurrentLevel();
+    void SetLevelCaption(bool resetWhenMissing);
+    bool TutorialsPending() const;
+    void SetUpButtonsAndTutorials();
+    int TutorialHeight() const { return ScreenResized() ? BannerHeight() : 0; }
+
+    // Calls into later steps: each does the rest of its work and leaves that call out.
+    bool TournamentExists() const;            // tournaments arrive with their step
+    bool CrossPromotionExists() const;        // cross-promotion arrives with its step
+    bool RewardAdReady() const;               // ads arrive with the ads step
+    void SetUpHourlyTutorial();               // the tutorial popup's content arrives with the popups step
+    void SetUpTournamentTutorial();           // the tutorial popup's content arrives with the popups step
+    void CheckSingleItemOfferTriggers();      // the store arrives with the store step
+    void CheckForCrossPromotion();            // cross-promotion arrives with its step
+    void OpenCrossPromotion();                // cross-promotion arrives with its step
+    void UpdateTournamentTimer();             // tournaments arrive with their step
+    static long long AnalyticsSessionCount(); // the engine analytics' session count
+    void Quit();
+
+    int exitCount_ = 0;
+    Platform::ScopedConnection languageChanged_;
+};
+
+} // namespace Morvane::Zandrel
