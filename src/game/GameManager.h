@@ -253,18 +253,42 @@ private:
 
     // Play (GameManagerPlay.cpp).
     void EndFlights();
-    void CopyTilesIntoBoardState(const std::vector<LetterTile*>& tiles);
+    void FinishFlight(int flightId);
     void ShowScreen(const std::string& id, bool instantAction, Callback onTweenFinished, ScreenData data);
     bool ShowInterstitialWhenDue(Callback onFinished); // ads arrive with the ads step
     void UpdateTournamentScore();                      // tournaments arrive with their step
-    void FinishFlight(int flightId);
+    void StartNextLevelAfter(int levelID);
+    // The first level of the normal packs that is not complete, or -1.
+    int FirstUncompletedLevel();
+    Platform::Routine ShowAfterInterstitial(std::string screenID, bool instantAction,
+                                            Callback onTweenFinished);
+
+    // The scene's boards (GameManagerBoard.cpp).
+    void SubscribeToBoardEvents();
+    void CopyTilesIntoBoardState(const std::vector<LetterTile*>& tiles);
+    // A callback that hands `use` a copy of the tiles that still exist when it runs.
+    static Callback WithLiveTiles(const std::vector<LetterTile*>& tiles,
+                                  std::function<void(const std::vector<LetterTile*>&)> use);
+    bool AnswerGridExists() const;
+    void SendToAnswerGrid(const std::u16string& word, const std::vector<LetterTile*>& tiles, bool finalWord,
+                          Callback onArrived);
+    void RelocateLetterBoard();
+    void PlayPotAnimation(const std::vector<LetterTile*>& tiles);
+    // The letter board's pot: (words found, doubled).
+    std::pair<int, bool> LetterBoardPot() const;
+    std::optional<std::pair<int, int>> RevealNextHint();
+    // The word whose first letter the letter board shows, and whether the answer grid showed it too.
+    std::optional<std::pair<int, bool>> RevealNextHintBoard();
+    std::optional<int> RevealNextHintWord();
 
     // Awards (GameManagerAwards.cpp).
     void AddCoins(int amount);
     void CurrencyEvent(bool earn, std::string_view reason, int amount, bool previousLevel);
     int PowerUpPrice(PowerUpType type) const; // the store's price offers arrive with the store step
     bool CanPayHint(int freeBalance, int price);
-    void PayHint(PowerUpType type, int& paidPrice);
+    // The coins paid: 0 when a free hint was used.
+    int PayHint(PowerUpType type);
+    void FinishHint(PowerUpType type, int paid, bool changed);
     void AddHintPair(int word, int letter);
     std::string CurrentLevelText() const;
     std::string PreviousLevelText() const;

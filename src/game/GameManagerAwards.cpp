@@ -1,0 +1,291 @@
+// The game manager's coins and hints: awards, paid hints and the rewarded-video rewards.
+#include "economy/rewards/MetaRewardsController.h"
+#include "game/GameManager.h"
+#include "game/Utilities.h"
+#include "game/records/Player.h"
+#include "game/records/Progression.h"
+#include "game/records/Settings.h"
+#include "platform/core/Clock.h"
+#include "screens/UIScreenController.h"
+#include "services/analytics/AnalyticsManager.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+struct HintKind {
+    const char* name;
+    const char* reason;
+};
+
+HintKind KindOf(GameManager::PowerUpType type) {
+    switch (type) {
+    case GameManager::PowerUpType::hint:
+        return {"Hint", "powerUp:Hint"};
+    case GameManager::PowerUpType::hintBoard:
+        return {"HintBoard", "powerUp:HintBoard"};
+    case GameManager::PowerUpType::hintWord:
+        return {"HintWord", "powerUp:HintWord"};
+    }
+    return {"Hint", "powerUp:Hint"};
+}
+
+void HidePopup(std::string_view id) {
+    if (UIScreenController* controller = UIScreenController::Instance()) controller->HidePopup(id, false);
+}
+
+} // namespace
+
+std::string GameManager::CurrentLevelText() const {
+    return Utilities::LevelIDToString(progression_ ? progression_->CurrentLevelID() : -1);
+}
+
+std::string GameManager::PreviousLevelText() const {
+    return Utilities::LevelIDToString(progression_ ? progression_->PreviousLevelID() : -1);
+}
+
+void GameManager::AddCoins(int amount) {
+    PlayerInfo().SetHardCurrencyBalance(PlayerInfo().HardCurrencyBalance() + amount);
+}
+
+void GameManager::CurrencyEvent(bool earn, std::string_view reason, int amount, bool previousLevel) {
+    if (AnalyticsManager::Exists())
+        AnalyticsManager::Instance()->submitVirtualCurrencyEvent(
+            previousLevel ? PreviousLevelText() : CurrentLevelText(), earn, "hardCurrency", reason, amount);
+}
+
+void GameManager::OnAwardPotAfterLevelComplete(Platform::Object* parent, int potAmount, float duration,
+                                               Callback onFinish) {
+    if (potAmount == 0) return;
+    AddCoins(potAmount);
+    OnHardCurrencyAdded(parent, potAmount, duration, 1.f, std::move(onFinish));
+    CurrencyEvent(true, "levelPot", potAmount, true);
+}
+
+void GameManager::OnAwardAfterHourlyLevelComplete(Platform::Object* parent, int rewardAmount, float duration,
+                                                  Callback onFinish) {
+    AddCoins(rewardAmount);
+    OnHardCurrencyAdded(parent, rewardAmount, duration, 1.f, std::move(onFinish));
+    CurrencyEvent(true, "Hourly", rewardAmount, true);
+}
+
+void GameManager::OnAwardAfterPackComplete(Platform::Object* parent, int packID, int rewardAmount,
+                                           float duration, Callback onFinish) {
+    if (!GetPackInfo(packID)) return;
+    PlayerInfo().SetNumOfPacksUnlocked(PlayerInfo().NumOfPacksUnlocked() + 1);
+    AddCoins(rewardAmount);
+    OnHardCurrencyAdded(parent, rewardAmount, duration, 1.7f, std::move(onFinish));
+    CurrencyEvent(true, "Reward", rewardAmount, true);
+    if (AnalyticsManager::Exists())
+        AnalyticsManager::Instance()->submitAnalyticsEventAsString("PackCompleted", "PackID",
+                                                                   {Utilities::PackIDToString(packID)});
+}
+
+void GameManager::OnAwardAfterMetaRewardComplete(Platform::Object* parent, const std::string& rewardID,
+                                                 int rewardAmount, float duration, Callback onFinish) {
+    if (!metaRewards_ || !metaRewards_->getMetaRewardByRewardID(rewardID)) return;
+    AddCoins(rewardAmount);
+    OnHardCurrencyAdded(parent, rewardAmount, 1.5f, duration, std::move(onFinish));
+    CurrencyEvent(true, "Carats", rewardAmount, true);
+    if (AnalyticsManager::Exists())
+        AnalyticsManager::Instance()->submitAnalyticsEventAsString("MetaRewardCompleted", "rewardID",
+                                                                   {rewardID});
+}
+
+void GameManager::OnAwardHiddenCoinPot(Platform::Object* parent, float duration, Callback onFinish) {
+    const int amount = PlayerInfo().HiddenCoinsPotAmount();
+    if (amount == 0) return;
+    AddCoins(amount);
+    PlayerInfo().SetHiddenCoinsPotAmount(0);
+    if (activeBoardState_) activeBoardState_->hiddenCoinsFound += 1;
+    if (parent) OnHardCurrencyAdded(parent, amount, duration, 1.f, std::move(onFinish));
+    CurrencyEvent(true, "hiddenCoinPot", amount, false);
+    if (AnalyticsManager::Exists())
+        AnalyticsManager::Instance()->submitHiddenCoinsEvent(CurrentLevelText(), "claimed", amount);
+}
+
+void GameManager::OnAwardDailyReward(Platform::Object* parent, const std::string& rewardType,
+                                     int rewardAmount, float duration, bool hourly) {
+    if (AnalyticsManager::Exists())
+        AnalyticsManager::Instance()->submitDailyRewardEvent(hourly ? "hourly" : "daily", rewardType,
+                                                             rewardAmount);
+    const std::string popup = hourly ? "hourlyDailyReward" : "dailyReward";
+    if (rewardType == "coins") {
+        AddCoins(rewardAmount);
+        OnHardCurrencyAdded(parent, rewardAmount, 1.f, duration, [popup] { HidePopup(popup); });
+        CurrencyEvent(true, popup, rewardAmount, true);
+    } else if (rewardType == "hint" || rewardType == "hintBoard" || rewardType == "hintWord") {
+        if (rewardType == "hint") PlayerInfo().SetCurrentHints(PlayerInfo().CurrentHints() + rewardAmount);
+        if (rewardType == "hintBoard")
+            PlayerInfo().SetCurrentHintsBoard(PlayerInfo().CurrentHintsBoard() + rewardAmount);
+        if (rewardType == "hintWord")
+            PlayerInfo().SetCurrentHintsWord(PlayerInfo().CurrentHintsWord() + rewardAmount);
+        HidePopup(popup);
+    }
+    const auto now = Platform::Clock::Instance().UtcNow();
+    const bool debug = PLATFORM == "debug";
+    if (hourly) {
+        PlayerInfo().SetNextHourlyDailyRewardAt(now + std::chrono::seconds(debug ? 60 : 3600));
+    } else {
+        PlayerInfo().DailyRewardAddGivenRewards(rewardType, rewardAmount);
+        PlayerInfo().SetNextDailyRewardAt(debug ? now + std::chrono::seconds(180)
+                                                : std::chrono::floor<std::chrono::days>(now) +
+                                                      std::chrono::days(1));
+    }
+}
+
+void GameManager::OnAwardFreeCoinsReward(Platform::Object* parent, int rewardAmount, float duration, bool) {
+    AddCoins(rewardAmount);
+    PlayerInfo().SetFreeCoinsPopUpCompleted(true);
+    OnHardCurrencyAdded(parent, rewardAmount, 1.f, duration, [] { HidePopup("freeCoins"); });
+    CurrencyEvent(true, "freeCoins", rewardAmount, false);
+}
+
+void GameManager::OnAwardTournament(Platform::Object* parent, const std::string& rewardType, int rewardAmount,
+                                    float duration, Callback onTweenFinished) {
+    if (rewardType == "coins") {
+        AddCoins(rewardAmount);
+        OnHardCurrencyAdded(parent, rewardAmount, 1.f, duration, std::move(onTweenFinished));
+        CurrencyEvent(true, "tournament", rewardAmount, true);
+        return;
+    }
+    if (rewardType == "hint")
+        AddHintBalance(rewardAmount);
+    else if (rewardType == "hintBoard")
+        AddHintBoardBalance(rewardAmount);
+    else if (rewardType == "hintWord")
+        AddHintWordBalance(rewardAmount);
+    else
+        return;
+    if (onTweenFinished) onTweenFinished();
+}
+
+// The store step adds its timed price offers (Store::getPowerUpStorePriceByType); until then the
+// settings' prices, which are what the store falls back to.
+int GameManager::PowerUpPrice(PowerUpType type) const {
+    switch (type) {
+    case PowerUpType::hint:
+        return GameSettings().hintPrice;
+    case PowerUpType::hintBoard:
+        return GameSettings().hintBoardPrice;
+    case PowerUpType::hintWord:
+        return GameSettings().hintWordPrice;
+    }
+    return 0;
+}
+
+bool GameManager::CanPayHint(int freeBalance, int price) {
+    if (freeBalance <= 0 && PlayerInfo().HardCurrencyBalance() < price) {
+        if (UIScreenController* controller = UIScreenController::Instance())
+            controller->ShowPopup("store", false);
+        return false;
+    }
+    return activeBoardState_.has_value();
+}
+
+int GameManager::PayHint(PowerUpType type) {
+    Player& player = PlayerInfo();
+    switch (type) {
+    case PowerUpType::hint:
+        if (player.CurrentHints() > 0) {
+            player.SetCurrentHints(player.CurrentHints() - 1);
+            OnHintBalanceUsed();
+            return 0;
+        }
+        break;
+    case PowerUpType::hintBoard:
+        if (player.CurrentHintsBoard() > 0) {
+            player.SetCurrentHintsBoard(player.CurrentHintsBoard() - 1);
+            OnHintBoardBalanceUsed();
+            return 0;
+        }
+        break;
+    case PowerUpType::hintWord:
+        if (player.CurrentHintsWord() > 0) {
+            player.SetCurrentHintsWord(player.CurrentHintsWord() - 1);
+            OnHintWordBalanceUsed();
+            return 0;
+        }
+        break;
+    }
+    const int price = PowerUpPrice(type);
+    AddCoins(-price);
+    OnHardCurrencySpent();
+    CurrencyEvent(false, KindOf(type).reason, price, false);
+    return price;
+}
+
+void GameManager::FinishHint(PowerUpType type, int paid, bool changed) {
+    if (AnalyticsManager::Exists())
+        AnalyticsManager::Instance()->submitPowerUpEvent(KindOf(type).name, CurrentLevelText(), paid);
+    if (changed) SaveBoardState();
+    PlayerInfo().SetNumOfPowerUpsUsed(PlayerInfo().NumOfPowerUpsUsed() + 1, IsCurrentLevelHourly());
+}
+
+void GameManager::AddHintPair(int word, int letter) {
+    auto& pairs = activeBoardState_->hintLettersShown;
+    const std::pair<int, int> pair{word, letter};
+    if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) pairs.push_back(pair);
+}
+
+void GameManager::DisplayNextHint() {
+    if (!CanPayHint(PlayerInfo().CurrentHints(), PowerUpPrice(PowerUpType::hint))) return;
+    const auto revealed = RevealNextHint();
+    if (!revealed) return;
+    const int paid = PayHint(PowerUpType::hint);
+    activeBoardState_->hintLettersShown.push_back(*revealed);
+    FinishHint(PowerUpType::hint, paid, true);
+}
+
+void GameManager::DisplayNextHintBoard() {
+    if (!CanPayHint(PlayerInfo().CurrentHintsBoard(), PowerUpPrice(PowerUpType::hintBoard))) return;
+    const auto revealed = RevealNextHintBoard();
+    if (!revealed) return;
+    const int paid = PayHint(PowerUpType::hintBoard);
+    if (revealed->second) activeBoardState_->hintLettersShown.emplace_back(revealed->first, 0);
+    FinishHint(PowerUpType::hintBoard, paid, revealed->second);
+}
+
+void GameManager::DisplayNextHintWord() {
+    if (!CanPayHint(PlayerInfo().CurrentHintsWord(), PowerUpPrice(PowerUpType::hintWord))) return;
+    const auto revealed = RevealNextHintWord();
+    if (!revealed) return;
+    const int paid = PayHint(PowerUpType::hintWord);
+    const auto& words = activeBoardState_->words;
+    if (*revealed >= 0 && static_cast<std::size_t>(*revealed) < words.size())
+        for (int i = 0; i < static_cast<int>(words[static_cast<std::size_t>(*revealed)].size()); ++i)
+            AddHintPair(*revealed, i);
+    FinishHint(PowerUpType::hintWord, paid, true);
+}
+
+void GameManager::AddHintBalance(int valueToAdd) {
+    PlayerInfo().SetCurrentHints(PlayerInfo().CurrentHints() + valueToAdd);
+    OnHintBalanceAdded();
+}
+
+void GameManager::AddHintBoardBalance(int valueToAdd) {
+    PlayerInfo().SetCurrentHintsBoard(PlayerInfo().CurrentHintsBoard() + valueToAdd);
+    OnHintBoardBalanceAdded();
+}
+
+void GameManager::AddHintWordBalance(int valueToAdd) {
+    PlayerInfo().SetCurrentHintsWord(PlayerInfo().CurrentHintsWord() + valueToAdd);
+    OnHintWordBalanceAdded();
+}
+
+void GameManager::onFreeHint() {
+    PlayerInfo().SetVideoAdsPowerUpShownToday(PlayerInfo().VideoAdsPowerUpShownToday() + 1);
+    PlayerInfo().SetCurrentHints(PlayerInfo().CurrentHints() + 1);
+    OnHintBalanceAdded();
+}
+
+void GameManager::onDoublePot() {
+    if (!activeBoardState_ || activeBoardState_->doublePot) return;
+    activeBoardState_->doublePot = true;
+    SaveBoardState();
+}
+
+} // namespace Morvane::Zandrel

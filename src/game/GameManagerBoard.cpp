@@ -1,0 +1,98 @@
+// The game manager's side of the scene's boards: the letter board's events, the answer grid's flights
+// and reveals, and the tiles copied into the board state.
+#include "game/GameManager.h"
+#include "platform/scene/Handle.h"
+#include "puzzle/board/LetterBoard.h"
+#include "puzzle/board/LetterTile.h"
+#include "puzzle/board/WordGrid.h"
+
+namespace Morvane::Zandrel {
+
+void GameManager::SubscribeToBoardEvents() {
+    boardSubscriptions_.push_back(
+        LetterBoard::OnWordFound.Connect([this](const std::u16string& word, const LetterBoard::Tiles& tiles,
+                                                bool all) { OnWordFound(word, tiles, all); }));
+    boardSubscriptions_.push_back(LetterBoard::OnWordPotFound.Connect(
+        [this](const std::u16string& word, const LetterBoard::Tiles& tiles) {
+            OnWordPotFound(word, tiles);
+        }));
+    boardSubscriptions_.push_back(
+        LetterBoard::OnForceBoardComplete.Connect([this] { OnForceBoardComplete(); }));
+    // The rewarded-video button's OnDoublePot and OnFreeHint arrive with the ads step (onDoublePot,
+    // onFreeHint).
+}
+
+GameManager::Callback GameManager::WithLiveTiles(const std::vector<LetterTile*>& tiles,
+                                                 std::function<void(const std::vector<LetterTile*>&)> use) {
+    std::vector<Platform::Handle<LetterTile>> kept(tiles.begin(), tiles.end());
+    return [kept = std::move(kept), use = std::move(use)] {
+        std::vector<LetterTile*> live;
+        for (const auto& handle : kept)
+            if (LetterTile* tile = handle.Get()) live.push_back(tile);
+        use(live);
+    };
+}
+
+void GameManager::CopyTilesIntoBoardState(const std::vector<LetterTile*>& tiles) {
+    BoardState& state = *activeBoardState_;
+    for (const LetterTile* tile : tiles) {
+        if (tile == nullptr) continue;
+        const int k = tile->TileIndex();
+        if (k < 0 || static_cast<std::size_t>(k) >= state.tileStates.size()) continue;
+        const auto cell = static_cast<std::size_t>(k);
+        state.tileStates[cell] =
+            tile->Found() ? BoardState::TileState::Found : BoardState::TileState::UsedButNotFound;
+        if (cell < state.tileLetters.size()) state.tileLetters[cell] = tile->Letter();
+        if (cell < state.CharPositionInWord.size())
+            state.CharPositionInWord[cell] = tile->CharPositionInWord();
+        if (cell < state.WordIndex.size()) state.WordIndex[cell] = tile->WordIndex();
+    }
+}
+
+bool GameManager::AnswerGridExists() const {
+    return WordGrid::Instance() != nullptr;
+}
+
+void GameManager::SendToAnswerGrid(const std::u16string& word, const std::vector<LetterTile*>& tiles,
+                                   bool finalWord, Callback onArrived) {
+    if (WordGrid* grid = WordGrid::Instance()) grid->FoundWord(word, tiles, finalWord, std::move(onArrived));
+}
+
+void GameManager::RelocateLetterBoard() {
+    if (LetterBoard* board = LetterBoard::Instance()) board->Relocate();
+}
+
+void GameManager::PlayPotAnimation(const std::vector<LetterTile*>& tiles) {
+    for (LetterTile* tile : tiles)
+        if (tile != nullptr) tile->FoundAnimationForPot();
+}
+
+std::pair<int, bool> GameManager::LetterBoardPot() const {
+    const LetterBoard* board = LetterBoard::Instance();
+    if (!board) return {0, false};
+    return {static_cast<int>(board->PotWords().size()), board->DobulePot()};
+}
+
+std::optional<std::pair<int, int>> GameManager::RevealNextHint() {
+    WordGrid* grid = WordGrid::Instance();
+    int word = -1, letter = -1;
+    if (!grid || !grid->DisplayNextHint(word, letter)) return std::nullopt;
+    return std::pair{word, letter};
+}
+
+std::optional<std::pair<int, bool>> GameManager::RevealNextHintBoard() {
+    LetterBoard* board = LetterBoard::Instance();
+    int word = -1;
+    if (!board || !board->DisplayNextHintBoard(word)) return std::nullopt;
+    WordGrid* grid = WordGrid::Instance();
+    return std::pair{word, grid != nullptr && grid->DisplayHintAt(word, 0)};
+}
+
+std::optional<int> GameManager::RevealNextHintWord() {
+    WordGrid* grid = WordGrid::Instance();
+    int word = -1;
+    if (!grid || !grid->DisplayNextHintWord(word)) return std::nullopt;
+    return word;
+}
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,291 @@
+// The game manager's start, loading, feature switches, language change and pause.
+#include "economy/rewards/MetaRewardsController.h"
+#include "game/GameManager.h"
+#include "game/Localization.h"
+#include "game/LocalizationManager.h"
+#include "game/Utilities.h"
+#include "game/records/PersistenceHelper.h"
+#include "game/records/Player.h"
+#include "game/records/Progression.h"
+#include "game/records/Settings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Device.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/scene/SceneManager.h"
+#include "puzzle/model/Combinations.h"
+#include "puzzle/model/Pack.h"
+#include "puzzle/model/Vocabulary.h"
+#include "services/analytics/AnalyticsHooks.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/ServerManager.h"
+#include "services/analytics/UserProperties.h"
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+std::optional<std::string>& FatalMessage() {
+    static std::optional<std::string> message;
+    return message;
+}
+
+// Stops the run: the message goes to the log (and stderr), the host ends after this frame.
+void Quit(const std::string& message) {
+    FatalMessage() = message;
+    Platform::Log::Error("the game cannot start: {}", message);
+    Platform::Device::Quit();
+}
+
+constexpr std::string_view FeatureSwitches[] = {"MetaRewards", "Tournaments", "CrossPromotion", "SideModal"};
+constexpr int FeatureValues[] = {1, 0, 1, 1};
+
+} // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+const std::optional<std::string>& GameManager::FatalError() {
+    return FatalMessage();
+}
+void GameManager::ClearFatalErrorForTesting() {
+    FatalMessage().reset();
+}
+
+std::filesystem::path GameManager::SaveDataPath() {
+    return PersistenceHelper::SaveDataPath();
+}
+std::filesystem::path GameManager::SaveDataBackupPath() {
+    return PersistenceHelper::BackupPath(PersistenceHelper::SaveDataPath());
+}
+
+Settings& GameManager::GameSettings() const {
+    return Platform::Deref(settings_.get(), "no settings record");
+}
+Player& GameManager::PlayerInfo() const {
+    return Platform::Deref(player_.get(), "no player record");
+}
+Progression& GameManager::GameProgression() const {
+    return Platform::Deref(progression_.get(), "no progression record");
+}
+Combinations& GameManager::LevelCombinations() const {
+    return Platform::Deref(combinations_.get(), "no combinations");
+}
+Localization& GameManager::GameLocalization() const {
+    return Platform::Deref(localization_.get(), "no localisation table");
+}
+
+void GameManager::Design(std::string_view eventName, std::string_view parameterName,
+                         const std::vector<std::string>& values) {
+    if (AnalyticsManager::Exists())
+        AnalyticsManager::Instance()->submitGameAnalyticsEventAsString(eventName, parameterName, values);
+    else
+        Platform::Log::Info("{}:{} without analytics", eventName, parameterName);
+}
+
+void GameManager::LoadingStep(std::string_view step) {
+    Design("Initial", "Loading", {std::string(step)});
+}
+
+void GameManager::debugEvents(std::string_view message) {
+    if (PLATFORM == "debug" || DEBUG) Platform::Log::Info(message);
+}
+
+void GameManager::onInterstitialCallbackMissing() {
+    Design("Error", "Ads", {"InterstitialCallbackMissing"});
+}
+
+void GameManager::Start() {
+    Platform::Device::SetScreenNeverSleeps(true);
+    Platform::Device::SetTargetFrameRate(
+        Platform::Device::SystemMemoryMB() > MIN_RAM_FOR_SOUNDS_AND_ANIMATIONS_WORD_FOUND ? 60 : 30);
+    isNewPlayer_ = false;
+    try {
+        if (!LoadSettingsAndPlayer()) {
+            Design("Error", "SettingsPlayerNull", {"Quit"});
+            Quit("the settings or the player record cannot be obtained");
+        }
+    } catch (const ContentError& e) {
+        Quit(e.what());
+    }
+}
+
+bool GameManager::LoadSettingsAndPlayer() {
+    const auto folder = SaveDataPath();
+    // A player whose main file is gone but whose backup copy is there is still a returning player.
+    const bool returning = std::filesystem::exists(folder / Player::FileName) ||
+                           PersistenceHelper::CheckIfExistBackupFile(folder, Player::FileName);
+    isNewPlayer_ = !returning;
+    Settings::Obtained obtained = Settings::ObtainForStart(isNewPlayer_, AnalyticsHooks::ForSettings());
+    settings_ = std::move(obtained.settings);
+    isSettingsUpdate_ = returning && obtained.reloadedAfterUpdate;
+    if (!settings_) {
+        Design("Error", "GameSettingsNull", {"Error"});
+        settings_ = Settings::loadSettingsFromBundle(AnalyticsHooks::ForSettings());
+    }
+    if (isSettingsUpdate_) WriteFeatureSwitches();
+    LoadingStep("SettingsLoaded");
+    if (!settings_) return false;
+
+    PlayerContext context{folder, [] { return Platform::Clock::Instance().UtcNow(); },
+                          AnalyticsHooks::PropertyReporter(), AnalyticsHooks::MilestoneReporter()};
+    NewPlayerValues values;
+    if (AnalyticsManager::Exists())
+        if (const auto& engine = AnalyticsManager::Instance()->Services().engine)
+            values.playerID = engine->UserId();
+    values.initialAmountOfHardCurrency = settings_->initialAmountOfHardCurrency;
+    values.startingHints = settings_->startingHints;
+    values.startingHintsBoard = settings_->startingHintsBoard;
+    values.startingHintsWord = settings_->startingHintsWord;
+    if (returning && !Player::ReadFromMemory(folder)) {
+        Design("Error", "PlayerInfoNull", {"Error"});
+        player_ = std::make_unique<Player>(Player::loadNewPlayer(std::move(context), values));
+    } else if (returning) {
+        player_ = std::make_unique<Player>(Player::loadPlayerFromMemory(std::move(context), values));
+    } else {
+        player_ = std::make_unique<Player>(Player::loadNewPlayer(std::move(context), values));
+    }
+    LinkAnalytics();
+    LoadingStep("PlayerLoaded");
+    if (isNewPlayer_) {
+        WriteFeatureSwitches();
+        if (AnalyticsManager::Exists()) AnalyticsManager::Instance()->setUserIDOnAnalytics();
+    }
+    return player_ != nullptr;
+}
+
+void GameManager::LinkAnalytics() {
+    if (!AnalyticsManager::Exists()) return;
+    AnalyticsManager::GameLink link;
+    link.playerId = [this] { return player_ ? player_->PlayerID() : std::string(); };
+    link.isNewPlayer = [this] { return isNewPlayer_; };
+    link.userProperties = [this] {
+        return player_ && settings_ ? UserPropertiesOf(player_->Data(), *settings_)
+                                    : std::vector<UserProperty>{};
+    };
+    link.platform = std::string(PLATFORM);
+    AnalyticsManager::Instance()->LinkGame(std::move(link));
+}
+
+void GameManager::OnDestroy() {
+    if (AnalyticsManager::Exists()) AnalyticsManager::Instance()->UnlinkGame();
+    LocalizationManager::SetTableSource({});
+}
+
+void GameManager::WriteFeatureSwitches() {
+    auto& prefs = Platform::Prefs::Instance();
+    for (std::size_t i = 0; i < std::size(FeatureSwitches); ++i)
+        prefs.SetInt(FeatureSwitches[i], FeatureValues[i]);
+    prefs.Save();
+}
+
+bool GameManager::FeatureOn(std::string_view key) {
+    const auto& prefs = Platform::Prefs::Instance();
+    return !prefs.HasKey(key) || prefs.GetInt(key) == 1;
+}
+
+bool GameManager::SideModalEnabled() const {
+    return FeatureOn("SideModal");
+}
+
+void GameManager::Init() {
+    if (progression_) return; // one call per run
+    try {
+        CreateStore();
+        LoadingStep("StoreLoaded");
+        StartRemoteServices();
+        if (!player_ && AnalyticsManager::Exists())
+            AnalyticsManager::Instance()->submitTulvexAnalyticsEventAsString("Error", "PlayerInfoNull",
+                                                                             {"StoreLoaded"});
+        packs_ = Utilities::loadPackAndLevelDataFromFile(isNewPlayer_);
+        combinations_ = std::make_unique<Combinations>(Utilities::LoadCombinations());
+        LoadingStep("PacksLoaded");
+        if (FeatureOn("MetaRewards"))
+            metaRewards_ = std::make_unique<MetaRewardsController>(
+                MetaRewardsController::LoadMetaRewards(PlayerInfo().CaratsBalance()));
+        vocabulary_ = std::make_unique<Vocabulary>(Utilities::LoadVocabulary(GameSettings().language));
+        progression_ = Progression::loadProgressionFromMemory(
+            ProgressionContext{SaveDataPath(), [this] { return vocabulary_.get(); }}, PlayerInfo(), packs_,
+            &GameSettings().OnLanguageChanged);
+        LoadingStep("ProgressionLoaded");
+        localization_ = std::make_unique<Localization>(Utilities::LoadLocalization(GameSettings().language));
+        LocalizationManager::SetTableSource([]() -> std::optional<const Localization*> {
+            if (!GameManager::Exists()) return std::nullopt;
+            return GameManager::Instance()->localization_.get();
+        });
+        LoadingStep("LocalizationLoaded");
+        // Tournaments and cross-promotion arrive with their steps; their switches are honoured then.
+        RequestRemoteSettings();
+        ReplaceLevelRnd(Platform::Random::General().Range(0, 99999));
+        Platform::SceneManager::Instance().LoadScene("Main");
+        // After the progression's own handler, so it drops its boards in play first.
+        languageSubscription_ = GameSettings().OnLanguageChanged.Connect([this] { UpdateLocalization(); });
+    } catch (const ContentError& e) {
+        Quit(e.what());
+    }
+}
+
+void GameManager::UpdateLocalization() {
+    try {
+        localization_ = std::make_unique<Localization>(Utilities::LoadLocalization(GameSettings().language));
+        vocabulary_ = std::make_unique<Vocabulary>(Utilities::LoadVocabulary(GameSettings().language));
+    } catch (const ContentError& e) {
+        // The language's table is damaged: keep the old one rather than stop the game.
+        if (AnalyticsManager::Exists())
+            AnalyticsManager::Instance()->submitExceptionAnalytics("Exception", "UpdateLocalization",
+                                                                   e.what());
+        return;
+    }
+    LocalizationManager::OnLanguageChanged()();
+    OnLanguageChanged();
+}
+
+void GameManager::ValuesABTestFromServer(const std::vector<std::pair<std::string, std::string>>&) {}
+
+void GameManager::ReloadPacksAndLevelsByDifficulty(const std::string&) {
+    packs_ = Utilities::loadPackAndLevelDataFromFile(isNewPlayer_);
+}
+
+Platform::Routine GameManager::OnContinueLoadingAfterScreenLoaded() {
+    SubscribeToStorePurchases();
+    co_await Platform::WaitForSeconds{0.5f};
+    LoadingStep("ScreenLoaded");
+    SetUpStore();
+    LoadingStep("StoreSetupLoaded");
+    if (settings_ && settings_->notification == 1) InitializeNotifications();
+    LoadingStep("NotificationsLoaded");
+    CreateSocial();
+    LoadingStep("EverythingLoaded");
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!player_) return;
+    if (AdBeingShown() || !paused) return;
+    try {
+        if (const auto result = PersistenceHelper::BackupAllFiles(SaveDataPath()); !result.Ok())
+            Platform::Log::Warning("backup incomplete: {}", result.error);
+        SetUpNotificationsAtPause();
+    } catch (const std::exception& e) {
+        if (AnalyticsManager::Exists())
+            AnalyticsManager::Instance()->submitExceptionAnalytics("Exception", "OnApplicationPause",
+                                                                   e.what());
+    }
+}
+
+// The calls into later steps. Each is where that step's call goes; the rest of the work is done above.
+void GameManager::CreateStore() {}
+void GameManager::StartRemoteServices() {
+    if (ServerManager::Exists()) ServerManager::Instance()->StartTheService();
+}
+void GameManager::RequestRemoteSettings() {}
+void GameManager::SubscribeToStorePurchases() {}
+void GameManager::SetUpStore() {}
+void GameManager::InitializeNotifications() {}
+void GameManager::CreateSocial() {}
+void GameManager::SetUpNotificationsAtPause() {}
+bool GameManager::AdBeingShown() const {
+    return false;
+}
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,80 @@
+#include "scenes/StartupScenes.h"
+
+#include "game/GameManager.h"
+#include "game/Localization.h"
+#include "game/SoundManager.h"
+#include "game/StartupComponents.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "scenes/Kit.h"
+#include "scenes/MainScene.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/ServerManager.h"
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+// Teal ground with two soft glows, the title and the loading caption, as the main scene opens on.
+void BuildTitleSplash(Platform::Object& root) {
+    auto& ground = root.AddComponent<Platform::UIImage>();
+    ground.color = Kit::Palette::Teal;
+    ground.raycastTarget = false;
+    auto& glowTop = Kit::Image(root, "GlowTop", "Sprites/Kit/glow", Kit::Hex(0xffffff, 0.22f));
+    Kit::Place(glowTop.GetObject(), Kit::Anchor::Top, {-200.f, 150.f}, {1500.f, 1500.f});
+    glowTop.raycastTarget = false;
+    auto& glowBottom = Kit::Image(root, "GlowBottom", "Sprites/Kit/glow", Kit::Hex(0x3dbb6c, 0.25f));
+    Kit::Place(glowBottom.GetObject(), Kit::Anchor::Bottom, {250.f, -250.f}, {1600.f, 1600.f});
+    glowBottom.raycastTarget = false;
+
+    Platform::Object& title = Kit::Node(root, "Title", Kit::Anchor::Center, {0.f, 120.f}, {1000.f, 300.f});
+    auto& text = Kit::Label(title, "Text", "Zandrel", 200);
+    text.raycastTarget = false;
+    Platform::Object& caption =
+        Kit::Node(root, "Loading", Kit::Anchor::Center, {0.f, -120.f}, {900.f, 110.f});
+    auto& loading =
+        Kit::Label(caption, "Text", std::string(LoadingCaptionsFor(LoadingCaptionsLanguage()).loading), 60,
+                   Kit::Hex(0x002a37, 0.7f), false);
+    loading.raycastTarget = false;
+}
+
+} // namespace
+
+void BuildPreStartScene(Platform::Scene& scene) {
+    BuildTitleSplash(scene.CreateRoot("TitleSplash"));
+    scene.CreateRoot("PreStart").AddComponent<PreStart>();
+    // The managers of the whole run; they start in this order, so analytics is up before the game manager.
+    Platform::Object& managers = scene.CreateRoot("Managers");
+    managers.AddComponent<AnalyticsManager>();
+    managers.AddComponent<ServerManager>();
+    auto& gm = managers.AddComponent<GameManager>();
+    gm.enableIAP = true;
+    gm.autoSolver = true;
+    gm.regenerateLevels = false;
+}
+
+void BuildInitialScene(Platform::Scene& scene) {
+    // The title stays up while the content loads.
+    BuildTitleSplash(scene.CreateRoot("TitleSplash"));
+    scene.CreateRoot("Initial").AddComponent<Initial>();
+}
+
+void BuildMainSceneWithSound(Platform::Scene& scene) {
+    auto& sound = scene.CreateRoot("SoundManager").AddComponent<SoundManager>();
+    sound.LoadClips();
+    BuildMainScene(scene);
+}
+
+std::string RegisterStartupScenes(Platform::Engine& engine) {
+    auto& scenes = engine.Scenes();
+    scenes.Register(std::string(FirstSceneName), BuildPreStartScene);
+    scenes.Register("Initial", BuildInitialScene);
+    scenes.Register("Main", BuildMainSceneWithSound);
+    return std::string(FirstSceneName);
+}
+
+} // namespace Morvane::Zandrel
