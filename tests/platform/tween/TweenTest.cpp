@@ -103,14 +103,17 @@ TEST_P(TweenLoops, RunAsTheirTypeSays) {
     EXPECT_EQ(completes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, TweenLoops,
-    ::testing::Values(LoopRow{LoopType::Restart, 2, 0.5f, 1.f}, LoopRow{LoopType::Yoyo, 2, 0.5f, 0.f},
-                      LoopRow{LoopType::Yoyo, 3, 0.5f, 1.f}, LoopRow{LoopType::Incremental, 3, 1.5f, 3.f}),
-    [](const auto& info) {
-        const char* names[] = {"Restart", "Yoyo", "Incremental"};
-        return std::string(names[static_cast<int>(info.param.type)]) + std::to_string(info.param.loops);
-    });
+std::string LoopRowName(const ::testing::TestParamInfo<LoopRow>& info) {
+    static const char* const names[] = {"Restart", "Yoyo", "Incremental"};
+    return std::string(names[static_cast<int>(info.param.type)]) + std::to_string(info.param.loops);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TweenLoops,
+                         ::testing::Values(LoopRow{LoopType::Restart, 2, 0.5f, 1.f},
+                                           LoopRow{LoopType::Yoyo, 2, 0.5f, 0.f},
+                                           LoopRow{LoopType::Yoyo, 3, 0.5f, 1.f},
+                                           LoopRow{LoopType::Incremental, 3, 1.5f, 3.f}),
+                         LoopRowName);
 
 TEST_F(TweenTiming, EndlessLoopsRunUntilCompletedAtTheEndOfTheLoop) {
     float v = 0;
