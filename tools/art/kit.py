@@ -3,8 +3,8 @@
 
 import math
 
-from svg import (CREAM, GOLD, GREEN, NAVY, ORANGE, TEAL, VIOLET, WHITE, Svg, circle_points, darker, layers,
-                 lipped, mix, poly_d, rrect_points)
+from svg import (CREAM, GOLD, GREEN, NAVY, ORANGE, TEAL, VIOLET, WHITE, Svg, circle_points, darker, glare_rect,
+                 layers, lipped, mix, poly_d, rrect_points)
 
 # name: (width, height, corner radius, lip height). Nine-slice borders: the radius on every side.
 SHAPES = {
@@ -35,11 +35,15 @@ def write_layers(out, name):
     parts = layers(0, 0, w, h, r, lip) if lip else {"base": poly_d(rrect_points(0, 0, w, h, r))}
     for layer, d in parts.items():
         svg = Svg(w, h)
-        svg.path(d, fill=WHITE, rule="evenodd" if layer in ("lip", "shade") else None)
+        paint = WHITE
+        if layer == "glare":
+            # Strongest at the top edge, as on the pre-coloured pieces; the theme's alpha scales it.
+            _, gy, _, gh, _ = glare_rect(0, 0, w, h, r, lip)
+            paint = svg.linear(0, gy, 0, gy + gh, [(0, WHITE, 1), (1, WHITE, 0.25)])
+        svg.path(d, fill=paint, rule="evenodd" if layer in ("lip", "shade") else None)
         svg.save(out / "Kit" / f"{name}_{layer}.svg")
     if not lip and name in ("panel", "pill", "bar"):
         svg = Svg(w, h)
-        from svg import glare_rect
         svg.rect(*glare_rect(0, 0, w, h, r, 0), fill=WHITE)
         svg.save(out / "Kit" / f"{name}_glare.svg")
 
@@ -56,7 +60,6 @@ def translucent(out, name, file, colour, opacity, glare=0.0):
     svg = Svg(w, h)
     svg.rect(0, 0, w, h, r, fill=colour, opacity=opacity)
     if glare:
-        from svg import glare_rect
         svg.rect(*glare_rect(0, 0, w, h, r, 0), fill=CREAM, opacity=glare)
     svg.save(out / "Kit" / file)
 

@@ -82,7 +82,65 @@ def main():
     svg = Svg(2200, 1920)
     main_screen(svg, 0)
     game_screen(svg, 1120)
-    svg.save(sys.argv[1] if len(sys.argv) > 1 else "mock.svg")
+    out = Path(sys.argv[1] if len(sys.argv) > 1 else "mock.svg")
+    svg.save(out)
+    themed(out.with_name(out.stem + "_theme.svg"))
+
+
+
+def tinted(svg, piece, x, y, w, h, colours):
+    """Draws a layered kit piece the way the game does: each white layer tinted with one theme colour."""
+    import re
+    from kit import SHAPES
+    from svg import glare_rect
+    sw, sh, _, _ = SHAPES[piece]
+    root = Path(__file__).resolve().parents[2] / "assets" / "Sprites" / "Kit"
+    svg.items.append(f'<g transform="translate({x} {y}) scale({w / sw:.4f} {h / sh:.4f})">')
+    for layer, colour in colours:
+        if not colour:
+            continue
+        text = (root / f"{piece}_{layer}.svg").read_text()
+        d = re.search(r' d="([^"]+)"', text).group(1)
+        rule = ' fill-rule="evenodd"' if "evenodd" in text else ""
+        alpha = int(colour[7:9], 16) / 255 if len(colour) == 9 else 1
+        paint = colour[:7]
+        if layer == "glare":  # the sprite's own fade, times the tint
+            _, gy, _, gh, _ = glare_rect(0, 0, sw, sh, SHAPES[piece][2], SHAPES[piece][3])
+            # The loader ignores fill-opacity on gradients: the tint's alpha goes into the stops.
+            paint = svg.linear(0, gy, 0, gy + gh, [(0, colour[:7], alpha), (1, colour[:7], alpha * 0.25)])
+            alpha = 1
+        svg.items.append(f'<path d="{d}" fill="{paint}" fill-opacity="{alpha:.3f}"{rule}/>')
+    svg.items.append("</g>")
+
+
+def themed(out_path):
+    import json
+    theme = json.loads((Path(__file__).resolve().parents[2] / "assets" / "Themes" / "Zandrel.json").read_text())
+    svg = Svg(1080, 1300)
+    svg.rect(0, 0, 1080, 1300, 0, fill=theme["overallBackgroundColor"])
+    for k, state in enumerate(["Normal", "Selected", "Failed", "Found", "HintBoard"]):
+        tinted(svg, "tile", 40 + k * 200, 40, 160, 168, [
+            ("base", theme[f"letterTileBackground{state}Color"]), ("lip", theme[f"letterTileLine{state}Color"]),
+            ("glare", theme[f"letterTileGlare{state}Color"])])
+    for k, kind in enumerate(["Positive", "Negative", "Neutral", "Ads", "Price"]):
+        x, y = 40 + (k % 3) * 340, 260 + (k // 3) * 170
+        tinted(svg, "button", x, y, 300, 140, [
+            ("base", theme[f"button{kind}BackgroundColor"]), ("lip", theme[f"button{kind}Line1Color"]),
+            ("shade", theme[f"button{kind}Line2Color"]), ("glare", theme[f"button{kind}GlareColor"])])
+    for k, state in enumerate(["Normal", "Locked", "Completed"]):
+        tinted(svg, "button", 40 + k * 340, 620, 300, 140, [
+            ("base", theme[f"categoryButton{state}BackgroundColor"]),
+            ("lip", theme[f"categoryButton{state}Line1Color"]), ("shade", theme[f"categoryButton{state}Line2Color"]),
+            ("glare", theme[f"categoryButton{state}GlareColor"])])
+    tinted(svg, "popup", 40, 800, 600, 440, [
+        ("base", theme["popUpWithFrameBackgroundColor"]), ("lip", theme["popUpWithFrameLine1Color"]),
+        ("shade", theme["popUpWithFrameLine2Color"])])
+    for k, state in enumerate(["Open", "Current", "Close"]):
+        tinted(svg, "square", 700 + (k % 2) * 180, 800 + (k // 2) * 200, 160, 168, [
+            ("base", theme[f"dailyRewardPopupItem{state}BackgroundColor"]),
+            ("lip", theme[f"dailyRewardPopupItem{state}Line1Color"]),
+            ("shade", theme[f"dailyRewardPopupItem{state}Line2Color"])])
+    svg.save(out_path)
 
 
 if __name__ == "__main__":
