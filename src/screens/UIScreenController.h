@@ -69,7 +69,8 @@ public:
     std::vector<Platform::Handle<Modal>> modals;
     Platform::Handle<Platform::UIText> hardCurrencyBalanceText; // its parent is the balance holder
     Platform::Handle<Platform::Object> coinTemplate;
-    Platform::Handle<Platform::UIImage> globalBackground, globalBackgroundGlowGreen, globalBackgroundGlowWhite;
+    Platform::Handle<Platform::UIImage> globalBackground, globalBackgroundGlowGreen,
+        globalBackgroundGlowWhite;
     Platform::Handle<Platform::UIImage> hideContentBackground, hideContentBackgroundGlowGreen,
         hideContentBackgroundGlowWhite;
     Platform::Handle<Platform::UIImage> hideContentBackgroundCurtain;
@@ -137,8 +138,8 @@ private:
     static glm::vec4 CurtainColor();
     static void Paint(Platform::UIImage* background, Platform::UIImage* green, Platform::UIImage* white,
                       const BackgroundColors& colors);
-    void ShowUIScreen(UIScreen& screen, bool instantAction, bool overlay, std::function<void()> onTweenFinished,
-                      ScreenData data);
+    void ShowUIScreen(UIScreen& screen, bool instantAction, bool overlay,
+                      std::function<void()> onTweenFinished, ScreenData data);
     void HideUIScreen(UIScreen* screen, bool instantAction);
     UIScreen* GetScreenInfo(std::string_view id);
     void RemoveMissingScreens();
@@ -149,6 +150,8 @@ private:
     void FlyCoins(Platform::Object& parent, int amount, float duration, float coinsScale,
                   std::function<void()> onFinished);
     Platform::Object* BalanceHolder() const;
+    // Once every coin of the pool has landed, the pool takes them all back.
+    void ReturnLandedCoins();
     void SubscribeHandlers();
     static void StepEvent(std::string_view step);
 
