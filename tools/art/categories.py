@@ -6,7 +6,7 @@ import math
 from pathlib import Path
 
 import icons
-from svg import WHITE, Svg, arc_d, box, circle_points, clip, poly_d, regular, rrect_points, star_points
+from svg import WHITE, Svg, arc_d, box, circle_points, clip, poly_d, regular, star_points
 
 S = 256
 SOFT = 0.5

@@ -136,7 +136,7 @@ def notification_off():
     # No cut-outs in the loader: the bell is split along the slash with a gap, then the slash drawn in it.
     svg = icon()
     p, q, gap = (20, 20), (108, 108), 22
-    from svg import band, clip
+    from svg import clip
     pts = bell_points()
     for side in (1, -1):
         nx, ny = 0.7071 * side, -0.7071 * side
@@ -146,7 +146,6 @@ def notification_off():
     svg.circle(64, 18, 7, fill=WHITE)
     svg.circle(64, 102, 12, fill=WHITE)
     svg.line([p, q], width=10)
-    del band
     return svg
 
 

@@ -190,6 +190,8 @@ def build(out):
     translucent(out, "panel", "panel_glass.svg", CREAM, 0.18)
     translucent(out, "panel", "panel_navy.svg", NAVY, 0.92)
     translucent(out, "panel", "panel_cream.svg", CREAM, 1.0)
+    translucent(out, "panel", "panel_orange.svg", ORANGE, 1.0)
+    translucent(out, "panel", "panel_gold.svg", GOLD, 1.0)
     translucent(out, "pill", "pill_dark.svg", NAVY, 0.35, glare=0.06)
     translucent(out, "pill", "pill_glass.svg", CREAM, 0.2)
     translucent(out, "slot", "slot_dark.svg", NAVY, 0.2)

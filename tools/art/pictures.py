@@ -4,8 +4,8 @@ pictures, cross-promotion pictures and the app icon."""
 import math
 
 import icons
-from svg import (CREAM, GOLD, GREEN, NAVY, ORANGE, TEAL, VIOLET, WHITE, Svg, band, box, circle_points, clip,
-                 crescent, darker, lighter, lipped, mix, poly_d, rrect_points, star_points)
+from svg import (CREAM, GOLD, GREEN, NAVY, ORANGE, TEAL, VIOLET, WHITE, Svg, band, box, clip, darker, lighter,
+                 lipped, mix, rrect_points, star_points)
 
 LANGUAGES = ["en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"]
 COIN_RIM = mix(GOLD, ORANGE, 0.45)

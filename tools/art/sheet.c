@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     const int cell = atoi(argv[2]), columns = atoi(argv[3]), count = argc - 4, pad = 6;
     if (cell <= 0 || columns <= 0) return 2;
     const int rows = (count + columns - 1) / columns, step = cell + 2 * pad;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * step, rows * step, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, columns * step, rows * step, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(sheet, NULL, SDL_MapRGB(sheet->format, 0x0b, 0x70, 0x78));
     int failed = 0;
     for (int i = 0; i < count; ++i) {
