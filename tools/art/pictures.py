@@ -62,8 +62,16 @@ DIGITS = {
     "3": "M5 7 C11 0 30 -2 34 10 C37 20 28 28 17 28 C30 28 38 36 36 46 C33 60 10 62 3 53",
     "4": "M29 60 L29 0 L2 42 L40 42",
     "5": "M35 0 L9 0 L5 26 C15 20 36 21 37 39 C38 58 13 64 3 54",
+    "6": "M32 4 C18 4 6 18 5 38 C4 54 12 60 21 60 C31 60 37 53 37 44 C37 34 30 28 21 28 C13 28 7 33 5 38",
+    "7": "M3 0 L38 0 L16 60",
+    "8": "M20 28 C10 28 5 22 5 14 C5 5 12 0 20 0 C28 0 35 5 35 14 C35 22 30 28 20 28 C9 28 3 35 3 44 "
+         "C3 54 11 60 20 60 C29 60 37 54 37 44 C37 35 31 28 20 28 Z",
+    "9": "M8 56 C22 56 34 42 35 22 C36 6 28 0 19 0 C9 0 3 7 3 16 C3 26 10 32 19 32 C27 32 33 27 35 22",
+    "0": "M20 0 C8 0 3 14 3 30 C3 46 8 60 20 60 C32 60 37 46 37 30 C37 14 32 0 20 0 Z",
+    "1": "M8 12 L24 0 L24 60",
     "x": "M2 18 L36 60 M36 18 L2 60",
 }
+MULTIPLIERS = [str(m) for m in range(2, 11)]
 
 
 def glyphs(svg, text, x, y, height, colour, width):
@@ -75,16 +83,21 @@ def glyphs(svg, text, x, y, height, colour, width):
 
 
 def multipliers(out):
-    for m in "2345":
+    for m in MULTIPLIERS:
+        text = "x" + m
         svg = Svg(170, 120)
         lipped(svg, 4, 4, 162, 112, 50, VIOLET, 12)
-        glyphs(svg, "x" + m, 36, 22, 62, CREAM, 13)
+        height = 62 if len(text) == 2 else 50
+        width = (len(text) * 52 - 12) * height / 60
+        glyphs(svg, text, 85 - width / 2, 22 + (62 - height) / 2, height, CREAM, 13)
         svg.save(out / f"img_multiplier_x{m}.svg")
         svg = Svg(170, 170)
         for cx, cy, r in [(62, 70, 48), (112, 66, 46), (84, 110, 50)]:
             coin(svg, cx, cy, r)
         lipped(svg, 84, 104, 84, 62, 28, VIOLET, 7)
-        glyphs(svg, "x" + m, 98, 114, 34, CREAM, 8)
+        height = 34 if len(text) == 2 else 26
+        width = (len(text) * 52 - 12) * height / 60
+        glyphs(svg, text, 126 - width / 2, 114 + (34 - height) / 2, height, CREAM, 8)
         svg.save(out / f"img_coins_170_x{m}.svg")
 
 
