@@ -1,0 +1,122 @@
+// The game manager on the shipped content, without the scenes: loading, next levels and the pots.
+#include "game/GameManager.h"
+
+#include "game/GameFixture.h"
+#include "game/records/PersistenceHelper.h"
+#include "game/records/Player.h"
+#include "game/records/Progression.h"
+#include "game/records/Settings.h"
+#include "puzzle/model/Pack.h"
+
+#include <gtest/gtest.h>
+
+namespace Morvane::Zandrel {
+namespace {
+
+class GameManagerTest : public Testing::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
+        GameManager::ClearFatalErrorForTesting();
+    }
+    // A game manager whose start has run (settings and player).
+    GameManager& StartManager() {
+        auto& gm = engine_->Canvas().CreateChild("GameManager").AddComponent<GameManager>();
+        engine_->Frame(1.f / 60.f);
+        return gm;
+    }
+    void DestroyManager(GameManager& gm) {
+        gm.GetObject().Destroy();
+        engine_->DestroyPendingNow();
+    }
+};
+
+TEST_F(GameManagerTest, APlayerFileFoundOnlyAsItsBackupIsAReturningPlayer) {
+    GameManager& first = StartManager();
+    ASSERT_TRUE(first.IsNewPlayer());
+    first.PlayerInfo().SetHardCurrencyBalance(1234);
+    const std::string id = first.PlayerInfo().PlayerID();
+    ASSERT_TRUE(PersistenceHelper::BackupAllFiles(GameManager::SaveDataPath()).Ok());
+    DestroyManager(first);
+    std::filesystem::remove(SaveFile(std::string(Player::FileName)));
+
+    GameManager& second = StartManager();
+    EXPECT_FALSE(second.IsNewPlayer());
+    EXPECT_EQ(second.PlayerInfo().PlayerID(), id);
+    EXPECT_EQ(second.PlayerInfo().HardCurrencyBalance(), 1234);
+}
+
+TEST_F(GameManagerTest, TheNextLevelNeverComesFromAReservedPackAndTheLastLevelLeadsToMain) {
+    GameManager& gm = StartManager();
+    gm.Init();
+    ASSERT_TRUE(gm.Initialized());
+    const auto packs = gm.ProgressionPacks();
+    for (const Pack* pack : packs)
+        EXPECT_LT(pack->PackID(), GameManager::MONEY_PACK_ID);
+
+    // The last level of the last normal pack: no hourly puzzle follows, the current level becomes none.
+    const Level& last = packs.back()->GetLevels().back();
+    gm.GameProgression().SetCurrentLevelID(last.LevelID());
+    gm.OnCompleteScreenShown();
+    EXPECT_EQ(gm.GameProgression().CurrentLevelID(), -1);
+
+    // A screenshot level resumes the normal progression at its first uncompleted level.
+    Pack screenshots;
+    screenshots.SetPackID(GameManager::DEBUG_PACK_ID);
+    screenshots.SetPackPosition(999);
+    Level level = *gm.GetLevelInfo(1001);
+    level.SetLevelID(GameManager::DEBUG_PACK_ID * 1000);
+    screenshots.AddLevel(level);
+    gm.PackAndLevels()[GameManager::DEBUG_PACK_ID] = screenshots;
+    gm.GameProgression().SetCurrentLevelID(GameManager::DEBUG_PACK_ID * 1000);
+    gm.OnCompleteScreenShown();
+    EXPECT_EQ(gm.GameProgression().CurrentLevelID(), GameManager::INITIAL_LEVEL);
+    EXPECT_TRUE(gm.ActiveBoardState());
+}
+
+TEST_F(GameManagerTest, AFullHiddenCoinPotLosesEveryCoinButCountsTheFind) {
+    GameManager& gm = StartManager();
+    gm.Init();
+    gm.StartLevel(GameManager::INITIAL_LEVEL, false, -1);
+    ASSERT_TRUE(gm.ActiveBoardState());
+    const int capacity = gm.GetHiddenCoinsPotCapacity();
+    std::vector<std::pair<int, int>> raised;
+    auto connection =
+        gm.OnHiddenCoinAddedToPot.Connect([&](Platform::Object*, std::pair<int, int> addedLost, float,
+                                              GameManager::Callback) { raised.push_back(addedLost); });
+    gm.PlayerInfo().SetHiddenCoinsPotAmount(capacity - 1);
+    gm.OnHiddenCoinFound(nullptr, 3, 1.f, {});
+    gm.OnHiddenCoinFound(nullptr, 2, 1.f, {});
+    EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{1, 2}, {0, 2}}));
+    EXPECT_EQ(gm.PlayerInfo().HiddenCoinsPotAmount(), capacity);
+    EXPECT_EQ(gm.ActiveBoardState()->hiddenCoinsFound, 2);
+
+    // The claim pays the whole pot; an empty pot pays nothing and counts nothing.
+    gm.OnAwardHiddenCoinPot(nullptr, 1.f, {});
+    EXPECT_EQ(gm.PlayerInfo().HiddenCoinsPotAmount(), 0);
+    EXPECT_EQ(gm.ActiveBoardState()->hiddenCoinsFound, 3);
+    gm.OnAwardHiddenCoinPot(nullptr, 1.f, {});
+    EXPECT_EQ(gm.ActiveBoardState()->hiddenCoinsFound, 3);
+}
+
+TEST_F(GameManagerTest, AStartedLevelIsStoredAndStartsAgainOnTheSameBoard) {
+    GameManager& gm = StartManager();
+    gm.Init();
+    gm.StartLevel(GameManager::INITIAL_LEVEL, false, -1);
+    ASSERT_TRUE(gm.ActiveBoardState());
+    const BoardState first = *gm.ActiveBoardState();
+    const int played = gm.PlayerInfo().NumOfBoardsPlayed();
+    gm.StartLevel(GameManager::INITIAL_LEVEL, true, -1);
+    ASSERT_TRUE(gm.ActiveBoardState());
+    EXPECT_EQ(gm.ActiveBoardState()->tileLetters, first.tileLetters);
+    EXPECT_EQ(gm.PlayerInfo().NumOfBoardsPlayed(), played); // a reset counts no board
+
+    // An unknown level still becomes current, without a board.
+    gm.StartLevel(-1, false, -1);
+    EXPECT_EQ(gm.GameProgression().CurrentLevelID(), -1);
+    EXPECT_FALSE(gm.ActiveBoardState());
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
