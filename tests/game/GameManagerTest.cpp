@@ -6,6 +6,7 @@
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
 #include "game/records/Settings.h"
+#include "puzzle/board/WordGrid.h"
 #include "puzzle/model/Pack.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,33 @@ TEST_F(GameManagerTest, AStartedLevelIsStoredAndStartsAgainOnTheSameBoard) {
     gm.StartLevel(-1, false, -1);
     EXPECT_EQ(gm.GameProgression().CurrentLevelID(), -1);
     EXPECT_FALSE(gm.ActiveBoardState());
+}
+
+TEST_F(GameManagerTest, ASaveWhileLettersFlyKeepsTheFlyingWordUnfoundAndARestartEndsTheFlight) {
+    GameManager& gm = StartManager();
+    gm.Init();
+    // A grid that never lands the letters: the word stays in flight.
+    engine_->Canvas().CreateChild("Grid").AddComponent<WordGrid>();
+    gm.StartLevel(GameManager::INITIAL_LEVEL, false, -1);
+    ASSERT_TRUE(gm.ActiveBoardState());
+    const std::u16string word = gm.ActiveBoardState()->words.at(0);
+    const auto hintsBefore = gm.ActiveBoardState()->hintLettersShown;
+
+    gm.OnWordFound(word, {}, false);
+    EXPECT_EQ(gm.WordsInFlight(), 1);
+    EXPECT_TRUE(gm.AnimatingWord());
+    EXPECT_TRUE(gm.ActiveBoardState()->foundWords.at(0));
+    gm.OnWordPotFound(u"BONUS", {});
+
+    const auto saved = gm.GameProgression().GetBoardStateOfLevel(GameManager::INITIAL_LEVEL);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->foundWords.at(0));
+    EXPECT_EQ(saved->hintLettersShown, hintsBefore);
+    EXPECT_EQ(saved->potWords, (std::vector<std::u16string>{u"BONUS"}));
+
+    gm.RestartBoard(false);
+    EXPECT_EQ(gm.WordsInFlight(), 0);
+    EXPECT_FALSE(gm.AnimatingWord());
 }
 
 } // namespace
