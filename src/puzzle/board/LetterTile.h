@@ -123,9 +123,12 @@ private:
     static void Stop(Platform::Sequence& sequence);
     // A relocation jump still playing is left to finish; otherwise it is killed.
     void JumpRule();
+    void StopWobble();
 
     Platform::Sequence selectedSequence, unselectedSequence, failedSequence, foundSequence,
         foundForPotSequence, relocateSequence, hintBoardSequence;
+    // The selected tile's endless sway, started when the select sequence ends.
+    Platform::Tween wobble_;
 
     int tileIndex_ = -1;
     bool active_ = true;

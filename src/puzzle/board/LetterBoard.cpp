@@ -1,0 +1,612 @@
+#include "puzzle/board/LetterBoard.h"
+
+#include "game/GameManager.h"
+#include "game/Utilities.h"
+#include "game/records/Player.h"
+#include "game/records/Progression.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Log.h"
+#include "platform/core/Text.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/UIImage.h"
+#include "puzzle/board/LetterTile.h"
+#include "puzzle/board/ObjectPool.h"
+#include "puzzle/model/Level.h"
+#include "puzzle/model/Vocabulary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace Morvane::Zandrel {
+
+using Platform::Object;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// The game manager with its records loaded; none in tools and tests that run a bare board.
+GameManager* Manager() {
+    if (!GameManager::Exists()) return nullptr;
+    GameManager* gm = GameManager::Instance();
+    return gm->Initialized() && gm->HasRecords() ? gm : nullptr;
+}
+
+bool Blank(const std::u16string& word) {
+    return std::all_of(word.begin(), word.end(),
+                       [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); });
+}
+
+// Unsigned angle in degrees between two vectors.
+float AngleBetween(glm::vec2 a, glm::vec2 b) {
+    const float la = glm::length(a), lb = glm::length(b);
+    if (la <= 0.f || lb <= 0.f) return 0.f;
+    return std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.f, 1.f)) * 180.f / kPi;
+}
+
+// Restarts a broken board at most this deep inside one set-up, so a board that keeps failing its checks
+// cannot restart itself for ever.
+constexpr int kMaxNestedRestarts = 3;
+int nestedRestarts = 0;
+
+} // namespace
+
+LetterBoard::LetterBoard() = default;
+LetterBoard::~LetterBoard() = default;
+
+void LetterBoard::Initialize() {
+    Platform::Check(letterTileTemplate.Get() != nullptr, "LetterBoard: no tile template");
+    Platform::Check(letterTileContainer.Get() != nullptr, "LetterBoard: no tile container");
+    LetterTilePool = std::make_unique<ObjectPool>(letterTileTemplate->GetObject(), 16, GetObject());
+    letterTiles_.clear();
+    selectedLetterTiles_.clear();
+    currentWords_.clear();
+    foundWords_.clear();
+    potWords_.clear();
+    gridCells_.clear();
+    if (lineSegmentTemplate.Get() && lineContainer.Get())
+        LineSegmentPool = std::make_unique<ObjectPool>(lineSegmentTemplate->GetObject(), 16, *lineContainer);
+    if (lineEndTemplate.Get() && lineContainer.Get()) {
+        Object& end = Object::Instantiate(lineEndTemplate->GetObject(), lineContainer.Get(), false);
+        end.SetActive(false);
+        lineEnd_ = Platform::Handle<Platform::UIImage>(end.GetComponent<Platform::UIImage>());
+    }
+    hintBoardActive_ = false;
+    gravity_ = Gravity::Bottom;
+    doublePot_ = false;
+    SubscribeToDoublePotRewards();
+    initialized_ = true;
+}
+
+void LetterBoard::SubscribeToDoublePotRewards() {
+    if (GameManager::Exists())
+        doublePotPurchased_ = GameManager::Instance()->OnWordPotDoublePurchased.Connect(
+            [this](const std::string& productId) { onWordPotDoublePurchased(productId); });
+    SubscribeToVideoDoublePot();
+}
+
+void LetterBoard::SubscribeToVideoDoublePot() {
+    // The rewarded-video button's double-pot event arrives with the ads step; onDoublePot is its handler.
+}
+
+void LetterBoard::Reset() {
+    for (LetterTile* tile : letterTiles_) {
+        if (!tile) continue;
+        tile->SetSelectedFlag(false);
+        tile->SetActive(true);
+        tile->SetFound(false);
+        tile->GetObject().SetActive(false);
+        tile->GetObject().SetParent(&GetObject(), false);
+    }
+    tileConnections_.clear();
+    // A swipe under way belongs to the old board.
+    selectedLetterTiles_.clear();
+    selectedWord_.clear();
+    LetterTile::IsPointerDown = false;
+    if (LetterTilePool) LetterTilePool->ReturnAllObjectsToPool();
+    for (Object* cell : gridCells_) {
+        cell->SetActive(false);
+        cell->Destroy();
+    }
+    gridCells_.clear();
+    currentWords_.clear();
+    foundWords_.clear();
+    potWords_.clear();
+    UpdateLine();
+    level_ = nullptr;
+    if (GameManager* gm = Manager()) level_ = gm->GetLevelInfo(gm->GameProgression().CurrentLevelID());
+}
+
+void LetterBoard::Setup(const BoardState& boardState) {
+    if (!initialized_) Initialize();
+    Reset();
+    letterTiles_.clear();
+    gravity_ = GravityFromInt(boardState.gravity);
+    const int cells = std::max(0, boardState.wordBoardSize);
+    currentBoardSize_ = static_cast<int>(std::sqrt(static_cast<double>(cells)) + 1e-9);
+
+    Object& container = *letterTileContainer;
+    const glm::vec2 area = container.Rect().Size();
+    const int side = std::max(1, currentBoardSize_);
+    const float gaps = tileSpacing * static_cast<float>(side - 1);
+    currentTileSize_ =
+        std::min((area.x - gaps) / static_cast<float>(side), (area.y - gaps) / static_cast<float>(side));
+    auto* grid = container.GetComponent<Platform::GridLayout>();
+    if (!grid) grid = &container.AddComponent<Platform::GridLayout>();
+    grid->cellSize = glm::vec2(currentTileSize_);
+    grid->spacing = glm::vec2(tileSpacing);
+    grid->constraint = Platform::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = side;
+    grid->childAlignment = Platform::TextAnchor::MiddleCenter;
+
+    auto stateOf = [&](int k) {
+        return k < static_cast<int>(boardState.tileStates.size())
+                   ? boardState.tileStates[static_cast<std::size_t>(k)]
+                   : BoardState::TileState::NotUsed;
+    };
+    auto intAt = [](const std::vector<int>& values, int k) {
+        return k < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(k)] : -1;
+    };
+    int usedCells = 0;
+    for (int k = 0; k < cells; ++k) {
+        Object& cell = container.CreateChild("grid_object " + std::to_string(k));
+        gridCells_.push_back(&cell);
+        if (stateOf(k) != BoardState::TileState::UsedButNotFound) {
+            letterTiles_.push_back(nullptr);
+            continue;
+        }
+        ++usedCells;
+        Object& object = LetterTilePool->GetObject();
+        auto* tile = object.GetComponent<LetterTile>();
+        Platform::Check(tile != nullptr, "LetterBoard: the tile template has no LetterTile");
+        tile->OnExtractedFromPool();
+        tile->SetTileIndex(k);
+        tile->SetLetter(k < static_cast<int>(boardState.tileLetters.size())
+                            ? boardState.tileLetters[static_cast<std::size_t>(k)]
+                            : u'?');
+        object.SetParent(&cell, false);
+        object.anchorMin = object.anchorMax = object.pivot = glm::vec2(0.5f);
+        object.anchoredPosition = {0.f, 0.f};
+        object.SetActive(true);
+        const float width = object.Rect().Size().x;
+        const float s = width > 0.f ? currentTileSize_ / width : 1.f;
+        object.localScale = {s, s};
+        object.localRotation = 0.f;
+        tile->SetScale(s);
+        tile->SetCharPositionInWord(intAt(boardState.CharPositionInWord, k));
+        tile->SetWordIndex(intAt(boardState.WordIndex, k));
+        tileConnections_.push_back((*tile->OnBeginDrag).Connect([this](LetterTile* t) { onBeginDrag(t); }));
+        tileConnections_.push_back((*tile->OnDrag).Connect([this](LetterTile* t) { onDrag(t); }));
+        tileConnections_.push_back((*tile->OnEndDrag).Connect([this] { onEndDrag(); }));
+        tile->OnSetupStartAnimation();
+        letterTiles_.push_back(tile);
+    }
+
+    PlaceHiddenCoins(boardState);
+
+    int remainingLetters = 0;
+    for (std::size_t i = 0; i < boardState.words.size(); ++i) {
+        const std::u16string& word = boardState.words[i];
+        if (word.empty() || Blank(word)) {
+            Design("Board", {"EmptyWord", LevelText()});
+            continue;
+        }
+        currentWords_.push_back(word);
+        const bool found = i < boardState.foundWords.size() && boardState.foundWords[i];
+        if (found)
+            foundWords_.push_back(word);
+        else
+            remainingLetters += static_cast<int>(word.size());
+    }
+    if (usedCells < remainingLetters) Design("BoardTileStatesNotMatching", {LevelText()});
+
+    potEnabled_ = DecidePotEnabled(boardState);
+    if (potEnabled_) potWords_ = boardState.potWords;
+    const GameManager* gm = Manager();
+    doublePot_ = boardState.doublePot || (gm && gm->PlayerInfo().WordPotMultiplier() > 1);
+
+    Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(container);
+    std::string joined;
+    for (const auto& word : currentWords_)
+        joined += (joined.empty() ? "" : ",") + Platform::Text::ToUtf8(word);
+    GameManager::debugEvents(joined);
+    checkBoardIntegrity();
+}
+
+bool LetterBoard::DecidePotEnabled(const BoardState& boardState) const {
+    GameManager* gm = Manager();
+    if (!gm) return false;
+    if (gm->IsCurrentLevelMoney()) return true;
+    return gm->PlayerInfo().WordPotTutorialCompleted() && !gm->IsCurrentLevelHourly() &&
+           !gm->GameProgression().IsLevelComplete(boardState.wordBoardId) && level_ &&
+           level_->MaxNumberHiddenWords() > 0;
+}
+
+void LetterBoard::PlaceHiddenCoins(const BoardState& boardState) {
+    GameManager* gm = Manager();
+    if (!gm || !level_) return;
+    const int most = level_->MaxNumberHiddenCoins();
+    if (most <= 0 || boardState.hiddenCoinsFound >= most ||
+        gm->GameProgression().IsLevelComplete(level_->LevelID()))
+        return;
+    const int needed = most - boardState.hiddenCoinsFound;
+    const int withTile = static_cast<int>(std::count_if(
+        letterTiles_.begin(), letterTiles_.end(), [](const LetterTile* t) { return t && t->HiddenCoin(); }));
+    int placed = 0;
+    while (placed < needed && placed < withTile) {
+        const int k = gm->LevelRnd().Range(0, static_cast<int>(letterTiles_.size()));
+        LetterTile* tile = letterTiles_[static_cast<std::size_t>(k)];
+        if (!tile || !tile->HiddenCoin() || tile->HiddenCoinShown()) continue;
+        tile->HiddenCoin()->GetObject().SetActive(true);
+        ++placed;
+    }
+}
+
+void LetterBoard::StartAnimation() {
+    float delay = 0.f;
+    for (LetterTile* tile : letterTiles_) {
+        if (!tile) continue;
+        tile->OnStartAnimation(delay);
+        delay += 0.01f;
+    }
+    if (FoundAllWords()) Invoke("InvokeCallBoardComplete", 1.f, [this] { InvokeCallBoardComplete(); });
+}
+
+void LetterBoard::InvokeCallBoardComplete() {
+    Design("Board", {"FoundAllWords", LevelText()});
+    OnForceBoardComplete();
+}
+
+// ---- Selection ----
+
+void LetterBoard::onBeginDrag(LetterTile* tile) {
+    UpdateSelectedTiles(tile);
+}
+void LetterBoard::onDrag(LetterTile* tile) {
+    UpdateSelectedTiles(tile);
+}
+void LetterBoard::onEndDrag() {
+    TrySelectWord();
+}
+
+void LetterBoard::UpdateSelectedTiles(LetterTile* tile) {
+    if (!tile || !tile->Active()) return;
+    if (!tile->Selected()) {
+        if (!tile->Found() && CheckCanSelectTile(tile->TileIndex())) AddSelectedLetter(tile);
+        return;
+    }
+    const std::size_t n = selectedLetterTiles_.size();
+    if (n >= 2 && selectedLetterTiles_[n - 2] == tile) RemoveSelectedLetter(selectedLetterTiles_.back());
+}
+
+bool LetterBoard::CheckCanSelectTile(int tileIndex) const {
+    if (selectedLetterTiles_.empty()) return true;
+    const int side = std::max(1, currentBoardSize_);
+    const int p = selectedLetterTiles_.back()->TileIndex();
+    return std::abs(p / side - tileIndex / side) <= 1 && std::abs(p % side - tileIndex % side) < 2;
+}
+
+void LetterBoard::AddSelectedLetter(LetterTile* tile) {
+    tile->SetSelected(true);
+    selectedLetterTiles_.push_back(tile);
+    selectedWord_.push_back(tile->Letter());
+    UpdateLine();
+    OnSelectedWordChanged(selectedWord_);
+}
+
+void LetterBoard::RemoveSelectedLetter(LetterTile* tile) {
+    tile->SetSelected(false);
+    std::erase(selectedLetterTiles_, tile);
+    if (!selectedWord_.empty()) selectedWord_.pop_back();
+    UpdateLine();
+    OnSelectedWordChanged(selectedWord_);
+}
+
+int LetterBoard::ShownLineSegments() const {
+    return LineSegmentPool ? LineSegmentPool->UsedCount() : 0;
+}
+
+void LetterBoard::UpdateLine() {
+    if (LineSegmentPool) LineSegmentPool->ReturnAllObjectsToPool();
+    if (auto* end = lineEnd_.Get()) end->GetObject().SetActive(false);
+    if (!enableLine || selectedLetterTiles_.empty() || !lineContainer.Get()) return;
+    Object& line = *lineContainer;
+    const float a = 3.f / static_cast<float>(std::max(1, currentBoardSize_));
+    std::vector<glm::vec2> points;
+    for (const LetterTile* tile : selectedLetterTiles_) {
+        const Object* cell = tile->GetObject().Parent();
+        points.push_back(line.WorldToLocal(cell ? cell->WorldPosition() : tile->GetObject().WorldPosition()));
+    }
+    for (std::size_t i = 0; LineSegmentPool && i + 1 < points.size(); ++i) {
+        const glm::vec2 p1 = points[i], p2 = points[i + 1];
+        Object& segment = LineSegmentPool->GetObject();
+        segment.localScale = {a, a};
+        const float angle = AngleBetween(p2 - p1, {1.f, 0.f});
+        const float height = segment.sizeDelta.y;
+        segment.SetLocalPosition(p1 + (p2 - p1) * 0.5f);
+        segment.sizeDelta = {glm::length(p2 - p1) / a + height, height};
+        segment.SetActive(true);
+        segment.localRotation = p1.y > p2.y ? -angle : angle;
+    }
+    auto* endImage = lineEnd_.Get();
+    if (!endImage) return;
+    Object& end = endImage->GetObject();
+    end.SetLocalPosition(points.back());
+    end.SetActive(true);
+    end.SetAsLastSibling();
+    if (points.size() == 1) {
+        end.localRotation = 0.f;
+        end.localScale = {a, a};
+        return;
+    }
+    const glm::vec2 q = points.back(), r = points[points.size() - 2];
+    const float h = glm::normalize(q - r).x > 0.f ? -1.f : 1.f;
+    end.localScale = {a * h, a};
+    const float angle = AngleBetween(r - q, {a * h, 0.f});
+    end.localRotation = h * q.y > h * r.y ? -angle : angle;
+}
+
+void LetterBoard::TrySelectWord() {
+    OnSelectedWordChanged(u"");
+    bool isFoundWord = false;
+    bool isBoardWord = false;
+    for (const std::u16string& word : currentWords_) {
+        if (word != selectedWord_) continue;
+        isBoardWord = true;
+        if (std::find(foundWords_.begin(), foundWords_.end(), word) == foundWords_.end()) {
+            FoundWord(selectedWord_, selectedLetterTiles_, false);
+            isFoundWord = true;
+        }
+        break;
+    }
+    if (!isFoundWord && !isBoardWord && potEnabled_ && !selectedWord_.empty()) {
+        if (std::find(potWords_.begin(), potWords_.end(), selectedWord_) != potWords_.end()) {
+            OnWordPotAlreadyFound(false);
+        } else if (GameManager* gm = Manager();
+                   gm && gm->GameVocabulary() && gm->GameVocabulary()->isWordInDictionary(selectedWord_)) {
+            const int most = level_ ? level_->MaxNumberHiddenWords() : 0;
+            if (static_cast<int>(potWords_.size()) < most)
+                FoundWord(selectedWord_, selectedLetterTiles_, true);
+            else
+                OnWordPotAlreadyFound(true);
+        }
+    }
+    ReleaseSelection();
+}
+
+void LetterBoard::ReleaseSelection() {
+    const Tiles released = std::exchange(selectedLetterTiles_, {});
+    for (LetterTile* tile : released)
+        tile->SetSelected();
+    selectedWord_.clear();
+    UpdateLine();
+}
+
+void LetterBoard::RemoveSelectWord() {
+    OnSelectedWordChanged(u"");
+    selectedLetterTiles_.clear();
+    selectedWord_.clear();
+    UpdateLine();
+}
+
+// ---- Found words ----
+
+void LetterBoard::FoundWord(const std::u16string& word, const Tiles& letterTilesForWord, bool isPotWord) {
+    // Handlers may start another board; they get a list that stays whole while they run.
+    const Tiles tiles = letterTilesForWord;
+    if (isPotWord) {
+        potWords_.push_back(word);
+        OnWordPotFound(word, tiles);
+        return;
+    }
+    foundWords_.push_back(word);
+    const int w =
+        static_cast<int>(std::find(currentWords_.begin(), currentWords_.end(), word) - currentWords_.begin());
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        LetterTile* t = tiles[k];
+        const int p = static_cast<int>(k) + 1;
+        t->SetFound(true);
+        if (t->HiddenCoinShown()) {
+            Object* coinObject = &t->HiddenCoin()->GetObject();
+            Object* parent = coinObject->Parent() ? coinObject->Parent()->Parent() : nullptr;
+            if (GameManager* gm = Manager()) gm->OnHiddenCoinFound(parent, 1, 1.f, nullptr);
+            coinObject->SetActive(false);
+        }
+        if (t->WordIndex() == w && t->CharPositionInWord() == p) continue;
+        LetterTile* other = nullptr;
+        for (std::size_t j = k + 1; j < tiles.size() && !other; ++j)
+            if (tiles[j]->WordIndex() == w && tiles[j]->CharPositionInWord() == p) other = tiles[j];
+        for (std::size_t j = 0; j < letterTiles_.size() && !other; ++j)
+            if (letterTiles_[j] && letterTiles_[j]->WordIndex() == w &&
+                letterTiles_[j]->CharPositionInWord() == p)
+                other = letterTiles_[j];
+        if (!other) continue;
+        other->SetCharPositionInWord(t->CharPositionInWord());
+        other->SetWordIndex(t->WordIndex());
+        t->SetCharPositionInWord(p);
+        t->SetWordIndex(w);
+    }
+    OnWordFound(word, tiles, FoundAllWords());
+}
+
+bool LetterBoard::FoundAllWords() const {
+    return std::all_of(currentWords_.begin(), currentWords_.end(), [&](const std::u16string& word) {
+        return std::find(foundWords_.begin(), foundWords_.end(), word) != foundWords_.end();
+    });
+}
+
+void LetterBoard::Relocate() {
+    const int side = currentBoardSize_;
+    if (gravity_ != Gravity::None && side > 0 && static_cast<int>(letterTiles_.size()) == side * side) {
+        for (int line = 0; line < side; ++line) {
+            // The cells of one line, from the gravity side outward.
+            std::vector<int> walk;
+            for (int step = 0; step < side; ++step) {
+                switch (gravity_) {
+                case Gravity::Top:
+                    walk.push_back(step * side + line);
+                    break;
+                case Gravity::Bottom:
+                    walk.push_back((side - 1 - step) * side + line);
+                    break;
+                case Gravity::Right:
+                    walk.push_back(line * side + (side - 1 - step));
+                    break;
+                case Gravity::Left:
+                    walk.push_back(line * side + step);
+                    break;
+                case Gravity::None:
+                    break;
+                }
+            }
+            std::erase_if(walk, [&](int k) { return letterTiles_[static_cast<std::size_t>(k)] == nullptr; });
+            int g = 0;
+            for (std::size_t i = 0; i < walk.size(); ++i) {
+                LetterTile* tile = letterTiles_[static_cast<std::size_t>(walk[i])];
+                if (tile->Found())
+                    ++g;
+                else if (g > 0)
+                    moveGridSwapElements(walk[i], walk[i - static_cast<std::size_t>(g)]);
+            }
+        }
+    }
+    if (GameManager* gm = Manager()) gm->OnWordFoundRelocationFinished(letterTiles_, false);
+    if (!stillSolution() && foundWords_.size() < currentWords_.size()) OnNoSolution();
+}
+
+void LetterBoard::moveGridSwapElements(int element1, int element2) {
+    auto& a = letterTiles_[static_cast<std::size_t>(element1)];
+    auto& b = letterTiles_[static_cast<std::size_t>(element2)];
+    Object* cellA = gridCells_[static_cast<std::size_t>(element1)];
+    Object* cellB = gridCells_[static_cast<std::size_t>(element2)];
+    if (a) a->GetObject().SetParent(cellB, true);
+    if (b) b->GetObject().SetParent(cellA, true);
+    std::swap(a, b);
+    if (a) a->SetTileIndex(element1);
+    if (b) b->SetTileIndex(element2);
+    for (LetterTile* tile : {a, b})
+        if (tile && !tile->Found()) tile->RelocateTileAnimation();
+}
+
+bool LetterBoard::stillSolution() const {
+    for (const std::u16string& word : currentWords_) {
+        if (std::find(foundWords_.begin(), foundWords_.end(), word) != foundWords_.end()) continue;
+        std::vector<bool> used(letterTiles_.size(), false);
+        if (stillSolutionRecursive(word, used, -1)) return true;
+    }
+    return false;
+}
+
+bool LetterBoard::stillSolutionRecursive(std::u16string_view word, std::vector<bool>& usedTiles,
+                                         int previous) const {
+    if (word.empty()) return true;
+    const int side = std::max(1, currentBoardSize_);
+    for (std::size_t k = 0; k < letterTiles_.size(); ++k) {
+        const LetterTile* tile = letterTiles_[k];
+        if (!tile || tile->Found() || usedTiles[k] || tile->Letter() != word.front()) continue;
+        const int cell = static_cast<int>(k);
+        if (previous >= 0 &&
+            std::max(std::abs(cell / side - previous / side), std::abs(cell % side - previous % side)) != 1)
+            continue;
+        usedTiles[k] = true;
+        if (stillSolutionRecursive(word.substr(1), usedTiles, cell)) return true;
+        usedTiles[k] = false;
+    }
+    return false;
+}
+
+// ---- Checks ----
+
+bool LetterBoard::CountingChecks(const char* gridName, const char* tilesName, const std::string& levelText) {
+    int remaining = 0;
+    for (const auto& word : currentWords_)
+        if (std::find(foundWords_.begin(), foundWords_.end(), word) == foundWords_.end())
+            remaining += static_cast<int>(word.size());
+    const int shown =
+        static_cast<int>(std::count_if(letterTiles_.begin(), letterTiles_.end(),
+                                       [](const LetterTile* t) { return t && t->GetObject().ActiveSelf(); }));
+    const char* failed = static_cast<int>(gridCells_.size()) < remaining ? gridName
+                         : shown < remaining                             ? tilesName
+                                                                         : nullptr;
+    if (!failed) return true;
+    Design(failed, {levelText});
+    RestartBoard(levelText);
+    return false;
+}
+
+void LetterBoard::checkBoardIntegrity() {
+    if (!CountingChecks("GridGameObjectsCounterCheck", "LetterTilesCounterCheck", LevelText())) return;
+    if (!foundWords_.empty() && foundWords_.size() < currentWords_.size() && !stillSolution()) OnNoSolution();
+}
+
+void LetterBoard::checkBoardIntegrityAfterLevelComplete() {
+    CountingChecks("GridGameObjectsCounterCheckLevelComplete", "LetterTilesCounterCheckLevelComplete",
+                   level_ ? Utilities::LevelToString(*level_) : LevelText());
+}
+
+void LetterBoard::RestartBoard(const std::string& levelText) {
+    GameManager* gm = Manager();
+    if (!gm) return;
+    if (nestedRestarts >= kMaxNestedRestarts) {
+        Platform::Log::Error("LetterBoard: level {} failed its board checks {} times in a row; left as it is",
+                             levelText, nestedRestarts);
+        return;
+    }
+    ++nestedRestarts;
+    try {
+        gm->GameProgression().deleteBoardState(levelText);
+        gm->RestartBoard(false);
+    } catch (...) {
+        --nestedRestarts;
+        throw;
+    }
+    --nestedRestarts;
+}
+
+std::string LetterBoard::LevelText() const {
+    return level_ ? Utilities::LevelIDToString(level_->LevelID()) : std::string();
+}
+
+void LetterBoard::Design(std::string_view place, const std::vector<std::string>& values) const {
+    GameManager::Design("Error", place, values);
+}
+
+// ---- Hints and tutorial ----
+
+bool LetterBoard::DisplayNextHintBoard(int& wordIndex) {
+    wordIndex = -1;
+    if (hintBoardActive_) return false;
+    for (std::size_t i = 0; i < currentWords_.size(); ++i) {
+        if (std::find(foundWords_.begin(), foundWords_.end(), currentWords_[i]) != foundWords_.end())
+            continue;
+        for (LetterTile* tile : letterTiles_) {
+            if (!tile || tile->CharPositionInWord() != 1 || tile->WordIndex() != static_cast<int>(i))
+                continue;
+            hintBoardActive_ = true;
+            Platform::Handle<LetterBoard> self(this);
+            tile->HintBoardAnimation([self] {
+                if (auto* board = self.Get()) board->hintBoardActive_ = false;
+            });
+            wordIndex = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+int LetterBoard::TutorialGetWordIndex() const {
+    for (std::size_t i = 0; i < currentWords_.size(); ++i)
+        if (std::find(foundWords_.begin(), foundWords_.end(), currentWords_[i]) == foundWords_.end())
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::u16string LetterBoard::TutorialGetWord() const {
+    const int i = TutorialGetWordIndex();
+    return i < 0 ? std::u16string() : currentWords_[static_cast<std::size_t>(i)];
+}
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,305 @@
+#include "puzzle/board/LetterTile.h"
+
+#include "game/SoundManager.h"
+#include "platform/core/Text.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "puzzle/board/BoardColors.h"
+
+namespace Morvane::Zandrel {
+
+using Platform::Object;
+using Platform::Sequence;
+using Platform::Tweens;
+
+namespace {
+
+SoundManager* Sounds() {
+    return SoundManager::Exists() ? SoundManager::Instance() : nullptr;
+}
+
+struct LookColors {
+    glm::vec4 face, line, letter;
+};
+
+LookColors ColorsOf(LetterTile::Look look) {
+    const BoardColors c = BoardColors::Active();
+    switch (look) {
+    case LetterTile::Look::Normal:
+        return {c.letterTileBackgroundNormalColor, c.letterTileLineNormalColor,
+                c.letterTileLetterNormalColor};
+    case LetterTile::Look::Selected:
+        return {c.letterTileBackgroundSelectedColor, c.letterTileLineSelectedColor,
+                c.letterTileLetterSelectedColor};
+    case LetterTile::Look::Failed:
+        return {c.letterTileBackgroundFailedColor, c.letterTileLineFailedColor,
+                c.letterTileLetterFailedColor};
+    case LetterTile::Look::Found:
+        return {c.letterTileBackgroundFoundColor, c.letterTileLineFoundColor, c.letterTileLetterFoundColor};
+    case LetterTile::Look::HintBoard:
+        return {c.letterTileBackgroundHintBoardColor, c.letterTileLineHintBoardColor,
+                c.letterTileLetterHintBoardColor};
+    }
+    return {};
+}
+
+} // namespace
+
+void LetterTile::OnPointerDown(Platform::PointerEvent&) {
+    OnPointerDown();
+}
+void LetterTile::OnPointerEnter(Platform::PointerEvent&) {
+    OnPointerEnter();
+}
+void LetterTile::OnPointerUp(Platform::PointerEvent&) {
+    OnPointerUp();
+}
+
+void LetterTile::OnPointerDown() {
+    IsPointerDown = true;
+    (*OnBeginDrag)(this);
+}
+
+void LetterTile::OnPointerEnter() {
+    if (IsPointerDown) (*OnDrag)(this);
+}
+
+void LetterTile::OnPointerUp() {
+    IsPointerDown = false;
+    (*OnEndDrag)();
+}
+
+void LetterTile::RemapReferences(const Platform::CloneMap& map) {
+    backgroundImage = map.Map(backgroundImage);
+    lineImage = map.Map(lineImage);
+    letterGlare = map.Map(letterGlare);
+    hiddenCoin = map.Map(hiddenCoin);
+    letterText = map.Map(letterText);
+    potWordFX = map.Map(potWordFX);
+}
+
+void LetterTile::OnEnable() {
+    ApplyLook(Look::Normal);
+    const BoardColors colors = BoardColors::Active();
+    if (auto* glare = letterGlare.Get()) {
+        glare->color = colors.letterTileGlareNormalColor;
+        glare->GetObject().SetActive(colors.letterTileGlareEnabled);
+    }
+    if (auto* line = lineImage.Get()) line->GetObject().SetActive(colors.letterTileLineEnabled);
+}
+
+void LetterTile::ApplyLook(Look look) {
+    TweenLook(nullptr, look, 0.f, false);
+}
+
+void LetterTile::TweenLook(Sequence* sequence, Look look, float seconds, bool join) {
+    const LookColors colors = ColorsOf(look);
+    const std::pair<Platform::Graphic*, glm::vec4> parts[] = {{backgroundImage.Get(), colors.face},
+                                                              {lineImage.Get(), colors.line},
+                                                              {letterText.Get(), colors.letter}};
+    bool first = true;
+    for (auto [graphic, color] : parts) {
+        if (!graphic) continue;
+        if (!sequence || seconds <= 0.f) {
+            graphic->color = color;
+            graphic->SetDirty();
+            continue;
+        }
+        auto tween = Tweens::Color(*graphic, color, seconds);
+        if (join || !first)
+            sequence->Join(tween);
+        else
+            sequence->Append(tween);
+        first = false;
+    }
+}
+
+void LetterTile::Stop(Sequence& sequence) {
+    if (sequence.IsActive() && sequence.IsPlaying()) sequence.Kill();
+}
+
+void LetterTile::JumpRule() {
+    if (!(relocateSequence.IsActive() && relocateSequence.IsPlaying())) relocateSequence.Kill();
+}
+
+void LetterTile::StopWobble() {
+    wobble_.Kill();
+    wobble_ = {};
+}
+
+void LetterTile::OnExtractedFromPool() {
+    killAllSequences();
+    GetObject().localRotation = 0.f;
+    ApplyLook(Look::Normal);
+    if (auto* glare = letterGlare.Get()) glare->color = BoardColors::Active().letterTileGlareNormalColor;
+    active_ = true;
+    if (auto* coin = hiddenCoin.Get()) coin->GetObject().SetActive(false);
+}
+
+void LetterTile::OnSetupStartAnimation() {
+    startScale = GetObject().localScale;
+    GetObject().localScale = {0.f, 0.f};
+}
+
+void LetterTile::OnStartAnimation(float delay) {
+    Tweens::Scale(GetObject(), startScale, timeForStartAnimation)
+        .SetDelay(delay)
+        .SetEase(Platform::Ease::OutBack);
+}
+
+void LetterTile::SetSelected(bool selected) {
+    if (selected == selected_) return;
+    selected_ = selected;
+    Object& object = GetObject();
+    if (selected) {
+        Stop(failedSequence);
+        Stop(unselectedSequence);
+        JumpRule();
+        selectedSequence = Sequence::Create(*this);
+        selectedSequence.Append(Tweens::Scale(object, glm::vec2(scale_ * 0.9f), timeForSelectedSequence));
+        TweenLook(&selectedSequence, Look::Selected, timeForSelectedSequence, true);
+        selectedSequence.OnStart([] {
+            if (auto* sounds = Sounds()) sounds->OnTileSelect();
+        });
+        selectedSequence.OnComplete([this] {
+            StopWobble();
+            wobble_ = Tweens::Rotate(GetObject(), 3.f, 0.2f)
+                          .SetEase(Platform::Ease::Linear)
+                          .SetLoops(2147483647, Platform::LoopType::Yoyo);
+        });
+        return;
+    }
+    Stop(failedSequence);
+    Stop(selectedSequence);
+    StopWobble();
+    JumpRule();
+    unselectedSequence = Sequence::Create(*this);
+    unselectedSequence.Append(
+        Tweens::Rotate(object, 0.f, timeForUnselectedSequence * 0.5f).SetEase(Platform::Ease::Linear));
+    unselectedSequence.Append(Tweens::Scale(object, glm::vec2(scale_), timeForUnselectedSequence * 0.5f));
+    TweenLook(&unselectedSequence, Look::Normal, timeForUnselectedSequence * 0.5f, true);
+    unselectedSequence.OnStart([] {
+        if (auto* sounds = Sounds()) sounds->OnTileFail();
+    });
+}
+
+void LetterTile::SetSelected() {
+    active_ = true;
+    selected_ = false;
+    if (auto* face = backgroundImage.Get(); face && !normalSprite.empty()) face->SetSprite(normalSprite);
+    if (found_ || foundForPotSequence.IsActive()) return;
+    Stop(selectedSequence);
+    Stop(unselectedSequence);
+    StopWobble();
+    JumpRule();
+    Stop(hintBoardSequence);
+    Object& object = GetObject();
+    failedSequence = Sequence::Create(*this);
+    TweenLook(&failedSequence, Look::Failed, timeForFailedSequence * 0.3f, false);
+    failedSequence.Join(
+        Tweens::Rotate(object, 0.f, timeForFailedSequence * 0.3f).SetEase(Platform::Ease::Linear));
+    failedSequence.Append(Tweens::Scale(object, glm::vec2(scale_), timeForFailedSequence * 0.7f));
+    TweenLook(&failedSequence, Look::Normal, timeForFailedSequence * 0.7f, true);
+    failedSequence.OnStart([] {
+        if (auto* sounds = Sounds()) sounds->OnBoardWordFail();
+    });
+}
+
+Sequence LetterTile::FoundAnimation() {
+    if (auto* coin = hiddenCoin.Get()) coin->GetObject().SetActive(false);
+    Stop(selectedSequence);
+    Stop(unselectedSequence);
+    StopWobble();
+    JumpRule();
+    Stop(foundForPotSequence);
+    Stop(hintBoardSequence);
+    Object& object = GetObject();
+    foundSequence = Sequence::Create(*this);
+    TweenLook(&foundSequence, Look::Found, timeForFoundSequence * 0.25f, false);
+    foundSequence.Join(
+        Tweens::Rotate(object, 0.f, timeForFoundSequence * 0.25f).SetEase(Platform::Ease::Linear));
+    foundSequence.Append(Tweens::Scale(object, glm::vec2(scale_ * 1.1f), timeForFoundSequence * 0.75f));
+    TweenLook(&foundSequence, Look::Normal, timeForFoundSequence * 0.75f, true);
+    return foundSequence;
+}
+
+Sequence LetterTile::FoundAnimationForPot() {
+    Stop(selectedSequence);
+    Stop(unselectedSequence);
+    StopWobble();
+    JumpRule();
+    Stop(hintBoardSequence);
+    Object& object = GetObject();
+    const float half = timeForFoundForPotSequence * 0.5f;
+    foundForPotSequence = Sequence::Create(*this);
+    foundForPotSequence.Append(Tweens::Scale(object, glm::vec2(scale_ * 1.1f), half));
+    TweenLook(&foundForPotSequence, Look::Found, half, true);
+    foundForPotSequence.Join(Tweens::Rotate(object, 0.f, half).SetEase(Platform::Ease::Linear));
+    foundForPotSequence.Append(Tweens::Scale(object, glm::vec2(scale_), half));
+    TweenLook(&foundForPotSequence, Look::Normal, half, true);
+    return foundForPotSequence;
+}
+
+Sequence LetterTile::RelocateTileAnimation() {
+    Stop(selectedSequence);
+    Stop(unselectedSequence);
+    Stop(failedSequence);
+    Stop(foundSequence);
+    Stop(foundForPotSequence);
+    Stop(hintBoardSequence);
+    relocateSequence.Kill();
+    relocateSequence = Sequence::Create(*this);
+    // Falls into the new cell and settles with a soft bounce.
+    relocateSequence.Append(Tweens::LocalMove(GetObject(), {0.f, 0.f}, timeForRelocateSequence)
+                                .SetEase(Platform::Ease::OutBounce));
+    return relocateSequence;
+}
+
+Sequence LetterTile::HintBoardAnimation(std::function<void()> OnTweenFinished) {
+    Stop(selectedSequence);
+    Stop(unselectedSequence);
+    Stop(failedSequence);
+    Stop(foundForPotSequence);
+    JumpRule();
+    Stop(hintBoardSequence);
+    Object& object = GetObject();
+    hintBoardSequence = Sequence::Create(*this);
+    hintBoardSequence.Append(Tweens::Scale(object, glm::vec2(scale_ * 1.1f), 0.5f));
+    TweenLook(&hintBoardSequence, Look::HintBoard, 0.3f, true);
+    hintBoardSequence.Append(Tweens::Scale(object, glm::vec2(scale_), 0.5f));
+    TweenLook(&hintBoardSequence, Look::Normal, 0.3f, true);
+    hintBoardSequence.SetLoops(10, Platform::LoopType::Yoyo);
+    // OnKill fires on completion and when stopped alike, so the board always hears the end.
+    if (OnTweenFinished) hintBoardSequence.OnKill(std::move(OnTweenFinished));
+    return hintBoardSequence;
+}
+
+void LetterTile::killAllSequences() {
+    for (Sequence* s : {&selectedSequence, &unselectedSequence, &failedSequence, &relocateSequence,
+                        &foundSequence, &foundForPotSequence, &hintBoardSequence})
+        Stop(*s);
+    StopWobble();
+}
+
+void LetterTile::SetPotWordFX(Platform::ParticleSystem* fx) {
+    potWordFX = Platform::Handle<Platform::ParticleSystem>(fx);
+}
+
+void LetterTile::SetHiddenCoin(Platform::UIImage* coin) {
+    hiddenCoin = Platform::Handle<Platform::UIImage>(coin);
+}
+
+bool LetterTile::HiddenCoinShown() const {
+    const auto* coin = hiddenCoin.Get();
+    return coin && coin->GetObject().ActiveSelf();
+}
+
+void LetterTile::SetLetter(char16_t v) {
+    letter_ = v;
+    if (auto* text = letterText.Get()) text->SetText(Platform::Text::ToUtf8(std::u16string(1, v)));
+}
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,77 @@
+#include "puzzle/board/WordLetterTile.h"
+
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "puzzle/board/BoardColors.h"
+
+namespace Morvane::Zandrel {
+
+void WordLetterTile::RemapReferences(const Platform::CloneMap& map) {
+    insideObject = map.Map(insideObject);
+    letterText = map.Map(letterText);
+    backgroundImage = map.Map(backgroundImage);
+    fireworksFX = map.Map(fireworksFX);
+}
+
+void WordLetterTile::Initialize() {
+    const BoardColors colors = BoardColors::Active();
+    if (auto* inside = insideObject.Get()) inside->SetActive(true);
+    if (auto* face = backgroundImage.Get()) {
+        face->GetObject().SetActive(true);
+        face->color = colors.wordTileBackgroundNormalColor;
+        face->SetDirty();
+    }
+    if (auto* text = letterText.Get()) {
+        text->color = colors.wordTileLetterNormalColor;
+        text->SetText("");
+    }
+    letter_ = u'?';
+    displayed_ = false;
+}
+
+void WordLetterTile::OnSetupStartAnimation() {
+    if (auto* inside = insideObject.Get()) {
+        startScale = inside->localScale;
+        inside->localScale = {0.f, 0.f};
+    }
+}
+
+void WordLetterTile::OnStartAnimation(float delay) {
+    if (auto* inside = insideObject.Get())
+        Platform::Tweens::Scale(*inside, startScale, timeForStartAnimation).SetDelay(delay);
+}
+
+void WordLetterTile::ActivateHintColor(bool isFound) {
+    const BoardColors colors = BoardColors::Active();
+    if (isFound) {
+        // A word restored as found reads like the tiles that flew there: cream face, the tile's letter
+        // colour.
+        if (auto* text = letterText.Get()) text->color = colors.letterTileLetterNormalColor;
+        if (auto* face = backgroundImage.Get()) face->color = colors.letterTileBackgroundNormalColor;
+    } else if (auto* face = backgroundImage.Get()) {
+        face->color = colors.wordTileBackgroundHintColor;
+    }
+    if (auto* face = backgroundImage.Get()) face->SetDirty();
+}
+
+void WordLetterTile::FoundLetter() {
+    if (auto* inside = insideObject.Get()) inside->SetActive(false);
+    if (auto* text = letterText.Get()) text->SetText("");
+    displayed_ = true;
+}
+
+void WordLetterTile::FoundParticles() {
+    auto* fx = fireworksFX.Get();
+    if (!fx) return;
+    if (!fx->IsPlaying()) fx->Play(true);
+    fx->Emit(fx->MaxParticles());
+}
+
+void WordLetterTile::SetFireworksFX(Platform::ParticleSystem* fx) {
+    fireworksFX = Platform::Handle<Platform::ParticleSystem>(fx);
+}
+
+} // namespace Morvane::Zandrel

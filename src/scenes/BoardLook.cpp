@@ -1,0 +1,148 @@
+#include "scenes/BoardLook.h"
+
+#include "platform/scene/EnterArea.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "puzzle/board/BoardColors.h"
+#include "puzzle/board/LetterBoard.h"
+#include "puzzle/board/LetterTile.h"
+#include "puzzle/board/WordGrid.h"
+#include "puzzle/board/WordLetterTile.h"
+#include "scenes/Kit.h"
+
+namespace Morvane::Zandrel {
+
+using Platform::Object;
+using Platform::UIImage;
+using Platform::UIText;
+
+namespace {
+
+// The tile template's own size; the board scales each tile to its cell.
+constexpr float kTileSide = 160.f;
+// Thickness of the trace as drawn on a 3 x 3 board; the board scales it with the cells.
+constexpr float kTraceWidth = 120.f;
+constexpr float kSlotSide = 96.f;
+
+UIImage& Layer(Object& parent, const char* name, const char* sprite, glm::vec4 color, bool hits = false) {
+    auto& image = Kit::Fill(parent.CreateChild(name)).AddComponent<UIImage>(sprite);
+    image.color = color;
+    image.raycastTarget = hits;
+    return image;
+}
+
+LetterTile& TileTemplate(Object& board, const BoardColors& colors) {
+    Object& object = Kit::Node(board, "LetterTileTemplate", Kit::Anchor::Center, {}, {kTileSide, kTileSide});
+    auto& tile = object.AddComponent<LetterTile>();
+    // A swipe enters a tile only near its middle, so diagonals pass between the corners.
+    object.AddComponent<Platform::EnterArea>(0.4f * kTileSide);
+    auto& face = Layer(object, "Face", "Sprites/Kit/tile_base", colors.letterTileBackgroundNormalColor, true);
+    auto& lip = Layer(object, "Lip", "Sprites/Kit/tile_lip", colors.letterTileLineNormalColor);
+    auto& glare = Layer(object, "Glare", "Sprites/Kit/tile_glare", colors.letterTileGlareNormalColor);
+    auto& letter = Kit::Label(object, "Letter", "A", 100, colors.letterTileLetterNormalColor);
+    letter.bestFit = false;
+    // The letter sits on the face, above the lip.
+    letter.GetObject().anchoredPosition = {0.f, 9.f};
+    Object& coin = Kit::Node(object, "HiddenCoin", Kit::Anchor::TopRight, {-14.f, -14.f}, {40.f, 40.f});
+    auto& coinImage = coin.AddComponent<UIImage>("Sprites/img_coin");
+    coinImage.preserveAspect = true;
+    coinImage.raycastTarget = false;
+    coin.SetActive(false);
+    tile.backgroundImage = Platform::Handle<UIImage>(&face);
+    tile.lineImage = Platform::Handle<UIImage>(&lip);
+    tile.letterGlare = Platform::Handle<UIImage>(&glare);
+    tile.letterText = Platform::Handle<UIText>(&letter);
+    tile.hiddenCoin = Platform::Handle<UIImage>(&coinImage);
+    tile.normalSprite = "Sprites/Kit/tile_base";
+    auto& fx = Kit::Fill(object.CreateChild("PotWordFX")).AddComponent<Platform::ParticleSystem>();
+    fx.duration = 0.5f;
+    fx.maxParticles = 12;
+    fx.lifetime = {0.4f, 0.7f};
+    fx.speed = {180.f, 320.f};
+    fx.startSize = {14.f, 22.f};
+    fx.spread = 180.f;
+    fx.endSize = 0.2f;
+    fx.startColor = Kit::Palette::Gold;
+    fx.endColor = Kit::Hex(0xffc93c, 0.f);
+    fx.sprite = "Sprites/Kit/disc";
+    fx.raycastTarget = false;
+    tile.potWordFX = Platform::Handle<Platform::ParticleSystem>(&fx);
+    object.SetActive(false);
+    return tile;
+}
+
+UIImage& TracePiece(Object& parent, const char* name, const char* sprite, glm::vec2 size, glm::vec4 color) {
+    Object& object = Kit::Node(parent, name, Kit::Anchor::Center, {}, size);
+    auto& image = object.AddComponent<UIImage>(sprite);
+    image.color = color;
+    image.raycastTarget = false;
+    object.SetActive(false);
+    return image;
+}
+
+} // namespace
+
+LetterBoard& BuildLetterBoard(Object& parent) {
+    const BoardColors colors = BoardColors::Active();
+    Object& root = Kit::Fill(parent.CreateChild("LetterBoard"));
+    auto& board = root.AddComponent<LetterBoard>();
+    // The trace lies under the tiles: the selected tiles take its colour, so it shows as the joints between
+    // them.
+    Object& line = Kit::Fill(root.CreateChild("Line"));
+    Object& tiles = Kit::Fill(root.CreateChild("Tiles"));
+    board.letterTileContainer = Platform::Handle<Object>(&tiles);
+    board.lineContainer = Platform::Handle<Object>(&line);
+    board.letterTileTemplate = Platform::Handle<LetterTile>(&TileTemplate(root, colors));
+    board.lineSegmentTemplate =
+        Platform::Handle<UIImage>(&TracePiece(root, "LineSegmentTemplate", "Sprites/Kit/trace_segment",
+                                              {kTraceWidth, kTraceWidth}, colors.lineColor));
+    board.lineEndTemplate = Platform::Handle<UIImage>(&TracePiece(
+        root, "LineEndTemplate", "Sprites/Kit/trace_joint", {kTraceWidth, kTraceWidth}, colors.lineColor));
+    board.tileSpacing = 14.f;
+    board.enableLine = true;
+    return board;
+}
+
+WordGrid& BuildWordGrid(Object& parent) {
+    const BoardColors colors = BoardColors::Active();
+    Object& root = Kit::Fill(parent.CreateChild("WordGrid"));
+    auto& grid = root.AddComponent<WordGrid>();
+    Object& rows = Kit::Fill(root.CreateChild("Rows"));
+
+    Object& slotObject = Kit::Node(root, "SlotTemplate", Kit::Anchor::Center, {}, {kSlotSide, kSlotSide});
+    auto& slot = slotObject.AddComponent<WordLetterTile>();
+    Object& inside = Kit::Node(slotObject, "Inside", Kit::Anchor::Center, {}, {kSlotSide, kSlotSide});
+    auto& face = Layer(inside, "Face", "Sprites/Kit/slot_base", colors.wordTileBackgroundNormalColor);
+    auto& letter = Kit::Label(inside, "Letter", "", 60, colors.wordTileLetterNormalColor);
+    letter.bestFit = false;
+    auto& fx = Kit::Fill(slotObject.CreateChild("Fireworks")).AddComponent<Platform::ParticleSystem>();
+    fx.duration = 0.6f;
+    fx.maxParticles = 10;
+    fx.lifetime = {0.35f, 0.6f};
+    fx.speed = {120.f, 260.f};
+    fx.startSize = {10.f, 18.f};
+    fx.spread = 180.f;
+    fx.gravity = {0.f, -300.f};
+    fx.endSize = 0.2f;
+    fx.startColor = Kit::Palette::Gold;
+    fx.endColor = Kit::Hex(0xfffaf0, 0.f);
+    fx.sprite = "Sprites/Kit/disc";
+    fx.raycastTarget = false;
+    slot.insideObject = Platform::Handle<Object>(&inside);
+    slot.backgroundImage = Platform::Handle<UIImage>(&face);
+    slot.letterText = Platform::Handle<UIText>(&letter);
+    slot.fireworksFX = Platform::Handle<Platform::ParticleSystem>(&fx);
+    slotObject.SetActive(false);
+
+    grid.tileTemplate = Platform::Handle<Object>(&slotObject);
+    grid.tileContainer = Platform::Handle<Object>(&rows);
+    grid.tileSize = 70.f;
+    grid.spaceBetweenLetters = 8.f;
+    grid.spaceBetweenWords = 40.f;
+    grid.spaceBetweenRows = 10.f;
+    return grid;
+}
+
+} // namespace Morvane::Zandrel
