@@ -1,0 +1,545 @@
+#include "scenes/PopupLooks.h"
+
+#include "game/LocalizationManager.h"
+#include "platform/core/Resources.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/PanelAnimation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "popups/FreeCoinsPopUp.h"
+#include "popups/FreeHintPopUp.h"
+#include "popups/Modal.h"
+#include "popups/Popup.h"
+#include "popups/RetryPopUp.h"
+#include "popups/TutorialPopUp.h"
+#include "popups/themes/ButtonThemeContoller.h"
+#include "popups/themes/PopUpThemeController.h"
+#include "popups/themes/ThemeManagerController.h"
+#include "popups/themes/TutorialThemeController.h"
+#include "scenes/Kit.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Morvane::Zandrel {
+
+using Kit::Anchor;
+using Platform::Handle;
+using Platform::Object;
+using Platform::UIImage;
+using Platform::UIText;
+using Kind = ThemeManagerController::ThemeItem;
+
+namespace {
+
+constexpr float CardWidth = 940.f;
+constexpr float ButtonHeight = 150.f;
+
+// ---- Pieces ----
+
+// The four stacked layers of a kit piece: base, lip (line 1), shade (line 2), glare.
+struct Layers {
+    UIImage *base, *lip, *shade, *glare;
+};
+
+// A sliced layer over its parent. `share` is the corners' part of the sprite, `border` their shown size.
+UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 border, glm::vec4 share, bool hit) {
+    auto& image = Kit::Fill(parent.CreateChild(sprite.substr(sprite.rfind('_') + 1)))
+                      .AddComponent<UIImage>("Sprites/Kit/" + sprite);
+    image.type = UIImage::Type::Sliced;
+    image.border = border;
+    image.spriteBorder = share;
+    image.raycastTarget = hit;
+    return image;
+}
+
+Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, glm::vec4 share) {
+    return {&Layer(object, piece + "_base", border, share, true),
+            &Layer(object, piece + "_lip", border, share, false),
+            &Layer(object, piece + "_shade", border, share, false),
+            &Layer(object, piece + "_glare", border, share, false)};
+}
+
+// A label whose object is named after its text key, so the language's table fills it.
+UIText& LocalLabel(Object& parent, const std::string& key, std::string fallback, int size, bool bold = true) {
+    auto& label = Kit::Label(parent, key, std::move(fallback), size, Kit::Palette::Navy, bold);
+    label.GetObject().AddComponent<LocalizationManager>();
+    return label;
+}
+
+// A big rounded button in a theme style, with an optional icon left of its caption.
+Platform::Button& StyledButton(Object& parent, const std::string& name, Kind style,
+                               const std::string& captionKey, std::string fallback, glm::vec2 size,
+                               const std::string& icon = {}) {
+    Object& object = Kit::Node(parent, name, Anchor::Center, {}, size);
+    const float round = size.y / 2.f;
+    Layers layers = LayeredPiece(object, "button", glm::vec4(round), {0.25f, 0.5f, 0.25f, 0.5f});
+    Object& face = Kit::Fill(object.CreateChild("Face"));
+    face.anchoredPosition = {0.f, 8.f}; // above the lip
+    face.sizeDelta = {-60.f, -30.f};
+    auto& caption = LocalLabel(face, captionKey, std::move(fallback), static_cast<int>(size.y * 0.38f));
+    auto& theme = object.AddComponent<ButtonThemeContoller>();
+    theme.buttonType = style;
+    theme.buttonBackground = layers.base;
+    theme.buttonLine1 = layers.lip;
+    theme.buttonLine2 = layers.shade;
+    theme.buttonGlare = layers.glare;
+    theme.buttonText = &caption;
+    if (!icon.empty()) {
+        const float side = size.y * 0.42f;
+        Object& holder = Kit::Node(face, "Icon", Anchor::Left, {10.f, 0.f}, {side, side});
+        auto& image = Kit::Image(holder, "Image", icon);
+        image.raycastTarget = false;
+        theme.buttonIcon = &image;
+        caption.GetObject().anchoredPosition.x = side / 2.f + 10.f;
+        caption.GetObject().sizeDelta.x = -side - 20.f;
+    }
+    auto& button = object.AddComponent<Platform::Button>();
+    button.targetGraphic = Handle<Platform::Graphic>(layers.base);
+    return button;
+}
+
+// A round icon button in a theme style.
+Platform::Button& RoundButton(Object& parent, const std::string& name, Kind style, const std::string& icon,
+                              float side) {
+    Object& object = Kit::Node(parent, name, Anchor::Center, {}, {side, side * 134.f / 128.f});
+    const glm::vec4 border(side / 2.f);
+    Layers layers = LayeredPiece(object, "round", border, {0.5f, 0.5f, 0.5f, 0.5f});
+    Object& holder = Kit::Fill(object.CreateChild("Icon"), side * 0.27f);
+    holder.anchoredPosition = {0.f, side * 0.04f};
+    auto& image = holder.AddComponent<UIImage>(icon);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    auto& theme = object.AddComponent<ButtonThemeContoller>();
+    theme.buttonType = style;
+    theme.buttonBackground = layers.base;
+    theme.buttonLine1 = layers.lip;
+    theme.buttonLine2 = layers.shade;
+    theme.buttonGlare = layers.glare;
+    theme.buttonIcon = &image;
+    auto& button = object.AddComponent<Platform::Button>();
+    button.targetGraphic = Handle<Platform::Graphic>(layers.base);
+    return button;
+}
+
+// A cream card with a lip, its navy title and (optionally) a round close button top right.
+struct Card {
+    Object& object;
+    PopUpThemeController& theme;
+    Platform::Button* close;
+};
+
+Card BuildCard(Object& root, float height, const std::string& titleKey, std::string titleFallback,
+               bool closable) {
+    Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, 40.f}, {CardWidth, height});
+    const glm::vec4 share(64.f / 400.f);
+    Layers layers = LayeredPiece(card, "popup", glm::vec4(64.f), share);
+    auto& theme = card.AddComponent<PopUpThemeController>();
+    theme.popUpType = Kind::PopUpWithFrame;
+    theme.popUpBackground = layers.base;
+    theme.popUpLine1 = layers.lip;
+    theme.popUpLine2 = layers.shade;
+    theme.popUpGradientTop = layers.glare;
+    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {CardWidth - 300.f, 110.f});
+    theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), 76);
+    Platform::Button* close = nullptr;
+    if (closable) {
+        close = &RoundButton(card, "CloseButton", Kind::ButtonCloseBackRestart, "Sprites/icon_close", 112.f);
+        Kit::Place(close->GetObject(), Anchor::TopRight, {-34.f, -34.f}, close->GetObject().sizeDelta);
+    }
+    return {card, theme, close};
+}
+
+UIText& BodyText(Card& card, const std::string& key, std::string fallback, glm::vec2 offset, glm::vec2 size,
+                 int fontSize = 54) {
+    Object& holder = Kit::Node(card.object, "Body", Anchor::Top, offset, size);
+    auto& text = LocalLabel(holder, key, std::move(fallback), fontSize, false);
+    card.theme.popUpBodyText.emplace_back(&text);
+    return text;
+}
+
+// The popup's root over the whole parent, built inactive so every applier colours itself once its references
+// are set; the card pops in over the screen controller's curtain.
+Popup& PopupRoot(Object& parent, const std::string& id, Object*& root) {
+    root = &Kit::Fill(parent.CreateChild("Popup_" + id));
+    root->SetActive(false);
+    auto& popup = root->AddComponent<Popup>();
+    popup.id = id;
+    popup.useCurtain = true;
+    return popup;
+}
+
+Platform::PanelAnimation& CardAnimation(Object& card) {
+    auto& element = card.AddComponent<Platform::PanelAnimation>();
+    element.showStyle.pop = true;
+    element.showStyle.duration = 0.25f;
+    element.showStyle.ease = Platform::Ease::OutBack;
+    element.hideStyle.duration = 0.15f;
+    return element;
+}
+
+void Finish(Popup& popup, Object& root, Card& card) {
+    popup.uiElement = &CardAnimation(card.object);
+    if (card.close) card.close->onClick.AddListener([&popup] { popup.OnCloseClicked(false); });
+    root.SetActive(true);
+}
+
+// Call sites that the rewarded-video step completes.
+void ShowSolveVideo() {}    // the rewarded-video button "solvePopup" arrives with the ads step
+void ShowFreeHintVideo() {} // the rewarded-video button "freeHintPopup" arrives with the ads step
+
+// ---- Popups ----
+
+void BuildRetryPopup(Object& parent) {
+    Object* root = nullptr;
+    Popup& popup = PopupRoot(parent, "retry", root);
+    auto& retry = root->AddComponent<RetryPopUp>();
+    Card card = BuildCard(*root, 700.f, "txt_ui_retry", "Retry", true);
+    retry.popUpPanel = &card.object;
+
+    Object& icon = Kit::Node(card.object, "Icon", Anchor::Top, {0.f, -190.f}, {150.f, 150.f});
+    Kit::Image(icon, "Image", "Sprites/icon_restart", Kit::Palette::Orange).raycastTarget = false;
+    BodyText(card, "txt_ui_retry_body", "Start this board again?", {0.f, -360.f}, {CardWidth - 120.f, 120.f});
+
+    auto& again = StyledButton(card.object, "RetryButton", Kind::ButtonPositive, "txt_ui_retry", "Retry",
+                               {560.f, ButtonHeight}, "Sprites/icon_restart");
+    Kit::Place(again.GetObject(), Anchor::Bottom, {0.f, 60.f}, again.GetObject().sizeDelta);
+    again.onClick.AddListener([&retry, &popup] {
+        retry.OnRetryButtonClick();
+        retry.OnRetryPopUpClick();
+        popup.OnCloseClicked(false);
+    });
+
+    // Shown by the rewarded-video step, which makes room for it under the card.
+    auto& solve = StyledButton(card.object, "SolveButton", Kind::ButtonAds, "txt_ui_solve", "Solve",
+                               {560.f, ButtonHeight}, "Sprites/icon_video");
+    Kit::Place(solve.GetObject(), Anchor::Bottom, {0.f, -ButtonHeight - 20.f}, solve.GetObject().sizeDelta);
+    solve.onClick.AddListener([&retry] {
+        retry.OnSolveButtonClick();
+        ShowSolveVideo();
+    });
+    solve.GetObject().SetActive(false);
+    Finish(popup, *root, card);
+}
+
+void BuildFreeHintPopup(Object& parent) {
+    Object* root = nullptr;
+    Popup& popup = PopupRoot(parent, "freeHint", root);
+    auto& hint = root->AddComponent<FreeHintPopUp>();
+    Card card = BuildCard(*root, 860.f, "txt_ui_free_hint", "Free hint", true);
+
+    Object& icon = Kit::Node(card.object, "Icon", Anchor::Top, {0.f, -180.f}, {190.f, 200.f});
+    Kit::Image(icon, "Square", "Sprites/Kit/square_violet").raycastTarget = false;
+    Object& bulb = Kit::Fill(icon.CreateChild("Bulb"), 40.f);
+    bulb.anchoredPosition = {0.f, 8.f};
+    bulb.AddComponent<UIImage>("Sprites/icon_bulb").preserveAspect = true;
+    BodyText(card, "txt_ui_free_hint_body", "Watch a short video to get a free hint!", {0.f, -400.f},
+             {CardWidth - 120.f, 130.f});
+
+    auto& watch = StyledButton(card.object, "WatchButton", Kind::ButtonAds, "txt_ui_watch_video",
+                               "Watch video", {600.f, ButtonHeight}, "Sprites/icon_video");
+    Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, 150.f}, watch.GetObject().sizeDelta);
+    watch.onClick.AddListener([&hint] {
+        hint.OnWatchAdButtonClick();
+        ShowFreeHintVideo();
+    });
+
+    Object& no = Kit::Node(card.object, "NoButton", Anchor::Bottom, {0.f, 30.f}, {420.f, Kit::MinTouch});
+    auto& noHit = no.AddComponent<UIImage>();
+    noHit.color = glm::vec4(0.f);
+    card.theme.popUpBodyText.emplace_back(&LocalLabel(no, "txt_ui_no_thanks", "No thanks", 46));
+    auto& noButton = no.AddComponent<Platform::Button>();
+    noButton.onClick.AddListener([&hint, &popup] {
+        hint.OnNoButtonClick();
+        popup.OnCloseClicked(false);
+    });
+    Finish(popup, *root, card);
+}
+
+void BuildFreeCoinsPopup(Object& parent) {
+    Object* root = nullptr;
+    Popup& popup = PopupRoot(parent, "freeCoins", root);
+    auto& coins = root->AddComponent<FreeCoinsPopUp>();
+    Card card = BuildCard(*root, 780.f, "txt_ui_free_coins", "Free coins", true);
+
+    Object& icon = Kit::Node(card.object, "CoinsIcon", Anchor::Top, {0.f, -170.f}, {260.f, 230.f});
+    Kit::Image(icon, "Image", "Sprites/img_coins_many_3").raycastTarget = false;
+    coins.coinsIcon = &icon;
+    Object& amount = Kit::Node(card.object, "Amount", Anchor::Top, {0.f, -410.f}, {500.f, 110.f});
+    auto& amountText = Kit::Label(amount, "Text", "x500", 84);
+    coins.coinsAmount = &amountText;
+    card.theme.popUpBodyText.emplace_back(&amountText);
+
+    auto& collect = StyledButton(card.object, "CollectButton", Kind::ButtonPositive, "txt_ui_collect",
+                                 "Collect", {560.f, ButtonHeight});
+    Kit::Place(collect.GetObject(), Anchor::Bottom, {0.f, 60.f}, collect.GetObject().sizeDelta);
+    collect.onClick.AddListener([&coins] { coins.OnGetCoinsButtonClick(); });
+    Finish(popup, *root, card);
+}
+
+// ---- Tutorial ----
+
+// Where the game screen's bottom row and the main screen's pills stand, so the highlights cover them.
+constexpr float PowerUpRowBottom = 45.f;
+constexpr float PowerUpRowHeight = 170.f;
+constexpr glm::vec2 HourlyPillCentre{0.f, -505.f};
+
+// A pointing hand: a soft touch mark with a ring.
+Object& Hand(Object& parent, glm::vec2 at) {
+    Object& hand = Kit::Node(parent, "Hand", Anchor::Center, at, {120.f, 120.f});
+    auto& mark = hand.AddComponent<UIImage>("Sprites/Kit/disc");
+    mark.raycastTarget = false;
+    Kit::Image(hand, "Ring", "Sprites/Kit/ring", Kit::Palette::Orange).raycastTarget = false;
+    return hand;
+}
+
+// A tutorial frame: a rounded panel with its body text, coloured by a tutorial applier.
+struct Frame {
+    Object& object;
+    UIText& body;
+};
+
+Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm::vec2 size,
+                    const std::string& key, std::string fallback, UIImage* curtain) {
+    Object& frame = Kit::Node(parent, "PopUp", anchor, at, size);
+    Layers layers = LayeredPiece(frame, "popup", glm::vec4(56.f), glm::vec4(64.f / 400.f));
+    Object& holder = Kit::Fill(frame.CreateChild("Text"), 40.f);
+    holder.anchoredPosition = {0.f, 6.f};
+    auto& body = key.empty() ? Kit::Label(holder, "Body", std::move(fallback), 50, Kit::Palette::Navy, false)
+                             : LocalLabel(holder, key, std::move(fallback), 50, false);
+    auto& theme = frame.AddComponent<TutorialThemeController>();
+    theme.tutorialType = kind;
+    theme.tutorialBackground = layers.base;
+    theme.tutorialLine1 = layers.lip;
+    theme.tutorialLine2 = layers.shade;
+    theme.tutorialGradientTop = layers.glare;
+    theme.tutorialBodyText = &body;
+    theme.tutorialBackgroundCurtain = curtain;
+    return {frame, body};
+}
+
+Object& Panel(Object& root, const char* name) {
+    Object& panel = Kit::Fill(root.CreateChild(name));
+    panel.SetActive(false);
+    return panel;
+}
+
+// A highlighted copy of a bottom-row button: a square with an icon and, for power-ups, the free count.
+Object& RowButton(Object& row, const char* name, Anchor anchor, glm::vec2 at, glm::vec2 size,
+                  const char* piece, const char* icon, UIText** balance, Object*& graphic) {
+    Object& button = Kit::Node(row, name, anchor, at, size);
+    Object& g = Kit::Fill(button.CreateChild("Graphic"));
+    Kit::Image(g, "Face", std::string("Sprites/Kit/") + piece).raycastTarget = false;
+    Object& iconHolder = Kit::Fill(g.CreateChild("Icon"), size.x * 0.24f);
+    iconHolder.anchoredPosition = {0.f, 5.f};
+    auto& image = iconHolder.AddComponent<UIImage>(icon);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    if (balance) *balance = &Kit::Badge(g, "Balance", "2", Kit::Palette::Orange, Anchor::TopRight, 60.f);
+    g.SetActive(false);
+    graphic = &g;
+    return button;
+}
+
+void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) {
+    Object& panel = Panel(root, "PowerUpPanel");
+    tutorial.tutorialPowerUpPanel = &panel;
+    Object& row =
+        Kit::Node(panel, "Container", Anchor::Bottom, {0.f, PowerUpRowBottom}, {1080.f, PowerUpRowHeight});
+    tutorial.tutorialPowerUpContainer = &row;
+
+    Object* graphic = nullptr;
+    tutorial.tutorialRestartObject = &RowButton(row, "Restart", Anchor::Left, {60.f, 0.f}, {130.f, 130.f},
+                                                "round_dark", "Sprites/icon_restart", nullptr, graphic);
+    struct PowerUp {
+        const char* name;
+        const char* icon;
+        TutorialPopUp::Obj* object;
+        TutorialPopUp::Obj* graphic;
+        TutorialPopUp::Txt* balance;
+    };
+    const PowerUp powerUps[] = {
+        {"Hint", "Sprites/icon_bulb", &tutorial.tutorialPowerUpTypeHintObject,
+         &tutorial.tutorialPowerUpTypeHintGraphicObject, &tutorial.tutorialPowerUpTypeHintBalanceText},
+        {"HintBoard", "Sprites/icon_magnifier", &tutorial.tutorialPowerUpTypeHintBoardObject,
+         &tutorial.tutorialPowerUpTypeHintBoardGraphicObject,
+         &tutorial.tutorialPowerUpTypeHintBoardBalanceText},
+        {"HintWord", "Sprites/icon_wand", &tutorial.tutorialPowerUpTypeHintWordObject,
+         &tutorial.tutorialPowerUpTypeHintWordGraphicObject,
+         &tutorial.tutorialPowerUpTypeHintWordBalanceText}};
+    for (int i = 0; i < 3; ++i) {
+        UIText* balance = nullptr;
+        Object& button = RowButton(row, powerUps[i].name, Anchor::Center, {(i - 1) * 180.f, 0.f},
+                                   {150.f, 157.f}, "square_violet", powerUps[i].icon, &balance, graphic);
+        *powerUps[i].object = &button;
+        *powerUps[i].graphic = graphic;
+        *powerUps[i].balance = balance;
+    }
+    tutorial.tutorialAutoSolveObject =
+        &RowButton(row, "AutoSolve", Anchor::Right, {-60.f, 0.f}, {130.f, 130.f}, "round_base",
+                   "Sprites/icon_wand", nullptr, graphic);
+    graphic->Find("Face")->GetComponent<UIImage>()->color = Kit::Palette::Violet;
+    tutorial.tutorialAutoSolveGraphicObject = graphic;
+    tutorial.tutorialAskForHelpObject =
+        &RowButton(row, "AskForHelp", Anchor::Right, {-200.f, 0.f}, {130.f, 130.f}, "round_dark",
+                   "Sprites/icon_share", nullptr, graphic);
+    tutorial.tutorialAskForHelpGraphicObject = graphic;
+
+    Frame frame = TutorialFrame(panel, Kind::TutorialPowerUp, Anchor::Bottom, {0.f, PowerUpRowBottom + 230.f},
+                                {960.f, 300.f}, "", "", &curtain);
+    frame.object.SetActive(false);
+    tutorial.tutorialPowerUpPopUpObject = &frame.object;
+    tutorial.tutorialPowerUpTextBody = &frame.body;
+    Object& hand = Hand(panel, {});
+    hand.SetActive(false);
+    tutorial.tutorialPowerUpHandObject = &hand;
+}
+
+// A feature panel: a frame with its text and a hand pointing at `handAt`.
+void FeaturePanel(Object& root, const char* name, TutorialPopUp::Obj& panelSlot,
+                  TutorialPopUp::Obj& frameSlot, TutorialPopUp::Obj& handSlot, glm::vec2 frameAt,
+                  glm::vec2 handAt, const std::string& key, std::string fallback, UIText** body = nullptr) {
+    Object& panel = Panel(root, name);
+    panelSlot = &panel;
+    Frame frame = TutorialFrame(panel, Kind::TutorialNormal, Anchor::Center, frameAt, {900.f, 260.f}, key,
+                                std::move(fallback), nullptr);
+    frame.object.SetActive(false);
+    frameSlot = &frame.object;
+    if (body) *body = &frame.body;
+    Object& hand = Hand(panel, handAt);
+    hand.SetActive(false);
+    handSlot = &hand;
+}
+
+// A picture shown beside a frame (the pot, the piggy bank).
+Object& Picture(Object& panel, const char* name, const char* sprite, glm::vec2 at) {
+    Object& holder = Kit::Node(panel, name, Anchor::Center, at, {170.f, 170.f});
+    Kit::Image(holder, "Image", sprite).raycastTarget = false;
+    holder.SetActive(false);
+    return holder;
+}
+
+void BuildTutorialPopup(Object& parent) {
+    Object& root = Kit::Fill(parent.CreateChild("Popup_tutorial"));
+    root.SetActive(false);
+    // The content's start-up clean-up runs before the popup's own (which hides the whole popup).
+    auto& tutorial = root.AddComponent<TutorialPopUp>();
+    auto& popup = root.AddComponent<Popup>();
+    popup.id = "tutorial";
+    tutorial.objectTransform = &root;
+
+    auto& curtain = Kit::Fill(root.CreateChild("Curtain")).AddComponent<UIImage>();
+    curtain.color = Kit::Hex(0x002a37, 0.65f);
+    curtain.GetObject().SetActive(false);
+    tutorial.backgorundCurtain = &curtain.GetObject();
+    // A tap anywhere closes the tutorial, also where no curtain covers the screen.
+    auto& closer = Kit::Fill(root.CreateChild("TapToClose")).AddComponent<UIImage>();
+    closer.color = glm::vec4(0.f);
+    closer.GetObject().AddComponent<Platform::Button>().onClick.AddListener(
+        [&tutorial] { tutorial.onTutorialClose(); });
+
+    BuildPowerUpPanel(root, tutorial, curtain);
+    FeaturePanel(root, "HourlyPanel", tutorial.tutorialHourlyPanel, tutorial.tutorialHourlyPopUpObject,
+                 tutorial.tutorialHourlyHandObject, HourlyPillCentre + glm::vec2(0.f, 260.f),
+                 HourlyPillCentre + glm::vec2(150.f, -40.f), "txt_ui_tutorial_hourly",
+                 "A new puzzle every hour! Tap here to play it.");
+    FeaturePanel(root, "TournamentPanel", tutorial.tutorialTournamentPanel,
+                 tutorial.tutorialTournamentPopUpObject, tutorial.tutorialTournamentHandObject, {0.f, -180.f},
+                 {150.f, -440.f}, "txt_ui_tutorial_tournament",
+                 "Compete with other players! Every word you find counts.");
+    FeaturePanel(root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel,
+                 tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,
+                 {0.f, 420.f}, {420.f, 720.f}, "txt_ui_tutorial_hidden_coins",
+                 "Some tiles hide coins. Find them to fill your piggy bank!");
+    tutorial.tutorialHiddenCoinsPiggyObject = &Picture(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy",
+                                                       "Sprites/img_coins_many_3", {435.f, 785.f});
+    UIText* wordPotBody = nullptr;
+    FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
+                 tutorial.tutorialWordPotHandObject, {0.f, 420.f}, {-420.f, 720.f}, "", "", &wordPotBody);
+    tutorial.tutorialWordPotTextBody = wordPotBody;
+    tutorial.tutorialWordPotPotObject =
+        &Picture(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", {-435.f, 785.f});
+    FeaturePanel(root, "SideModalPanel", tutorial.tutorialSideModalPanel,
+                 tutorial.tutorialSideModalPopUpObject, tutorial.tutorialSideModalHandObject, {0.f, 0.f},
+                 {-440.f, 0.f}, "txt_ui_tutorial_side_panel",
+                 "Your rewards and the hourly puzzle are always here!");
+
+    auto& element = root.AddComponent<Platform::PanelAnimation>();
+    element.showStyle.duration = 0.2f;
+    element.hideStyle.duration = 0.15f;
+    popup.uiElement = &element;
+    root.SetActive(true);
+}
+
+// The themes shipped in "Themes/", in name order.
+std::vector<ThemeManagerController::Theme> ShippedThemes() {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Platform::Resources::Root() / "Themes", error))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::ranges::sort(files);
+    std::vector<ThemeManagerController::Theme> themes;
+    for (const auto& file : files)
+        if (auto theme = ThemeManagerThemeItemScriptable::Load("Themes/" + file.stem().string()))
+            themes.push_back(std::move(theme));
+    return themes;
+}
+
+} // namespace
+
+void BuildThemeManager(Platform::Scene& scene) {
+    if (ThemeManagerController::Exists()) return;
+    Object& root = scene.CreateRoot("ThemeManager");
+    root.SetActive(false);
+    auto& controller = root.AddComponent<ThemeManagerController>();
+    controller.themes = ShippedThemes();
+    auto startup =
+        std::ranges::find_if(controller.themes, [](const auto& t) { return t->themeID == "zandrel"; });
+    if (startup != controller.themes.end()) controller.ThemeToActivateAtStartup = *startup;
+    root.SetActive(true);
+}
+
+void BuildPopups(Object& parent) {
+    BuildRetryPopup(parent);
+    BuildFreeHintPopup(parent);
+    BuildFreeCoinsPopup(parent);
+    BuildTutorialPopup(parent);
+}
+
+void BuildTopModal(Object& parent) {
+    Object& banner = Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -170.f}, {980.f, 130.f});
+    banner.SetActive(false);
+    auto& modal = banner.AddComponent<Modal>();
+    modal.id = "topModal";
+    auto& background = Layer(banner, "pill_base", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false);
+    background.color = Kit::Palette::Navy;
+    Layer(banner, "pill_glare", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false).color =
+        Kit::Hex(0xfffaf0, 0.12f);
+    modal.background = &background;
+    Object& holder = Kit::Fill(banner.CreateChild("Text"), 24.f);
+    holder.sizeDelta.x = -90.f;
+    auto& text = Kit::Label(holder, "Message", "", 46, Kit::Palette::Cream);
+    modal.textField = &text;
+
+    auto& catcher = Kit::Fill(banner.CreateChild("TapCapturer")).AddComponent<UIImage>();
+    catcher.color = glm::vec4(0.f);
+    catcher.GetObject().AddComponent<Platform::Button>().onClick.AddListener(
+        [&modal] { modal.OnModalClicked(); });
+    catcher.GetObject().SetActive(false);
+    modal.tapCapturerObject = &catcher.GetObject();
+
+    auto& element = banner.AddComponent<Platform::PanelAnimation>();
+    element.showStyle.slideFrom = Platform::PanelAnimation::Edge::Top;
+    element.slideDistance = 320.f;
+    element.showStyle.duration = 0.3f;
+    element.showStyle.ease = Platform::Ease::OutBack;
+    element.hideStyle.slideFrom = Platform::PanelAnimation::Edge::Top;
+    element.hideStyle.duration = 0.25f;
+    modal.uiElement = &element;
+    banner.SetActive(true);
+}
+
+} // namespace Morvane::Zandrel

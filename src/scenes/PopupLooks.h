@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Morvane::Platform {
+class Object;
+class Scene;
+} // namespace Morvane::Platform
+
+namespace Morvane::Zandrel {
+
+// The theme controller, once per run (it survives scene loads), with every theme of "Themes/" and the
+// "zandrel" theme at start. Call it before anything in the scene reads a colour.
+void BuildThemeManager(Platform::Scene& scene);
+
+// Every popup of this step under `parent`, each stretched over it: "retry", "freeHint", "freeCoins" and
+// "tutorial". They are built active and hide themselves when they start.
+void BuildPopups(Platform::Object& parent);
+
+// The "topModal" message banner under `parent`, at its top edge.
+void BuildTopModal(Platform::Object& parent);
+
+} // namespace Morvane::Zandrel
