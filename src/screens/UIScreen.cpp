@@ -42,8 +42,8 @@ void UIScreen::Initialize() {
 }
 
 void UIScreen::OnBeforeShowing(const ScreenData& /*data*/) {
-    GameManager* gm = GameManager::Instance();
-    UIScreenController* controller = UIScreenController::Instance();
+    GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr;
+    UIScreenController* controller = UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
     const bool hourlyCapable =
         id == UIScreenController::GameScreenId || id == UIScreenController::HourlyCompleteScreenId;
     if (controller)
@@ -58,7 +58,7 @@ void UIScreen::OnBeforeShowing(const ScreenData& /*data*/) {
 }
 
 void UIScreen::OnAfterShowing(const ScreenData& /*data*/) {
-    UIScreenController* controller = UIScreenController::Instance();
+    UIScreenController* controller = UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
     if (controller && controller->HardCurrencyBalanceText()) {
         if (Platform::Object* holder = controller->HardCurrencyBalanceText()->GetObject().Parent())
             holder->SetActive(true);

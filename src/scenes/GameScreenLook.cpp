@@ -1,0 +1,193 @@
+#include "scenes/GameScreenLook.h"
+
+#include "platform/scene/Object.h"
+#include "platform/tween/PanelAnimation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "puzzle/board/LetterBoard.h"
+#include "puzzle/board/WordGrid.h"
+#include "scenes/BoardLook.h"
+#include "scenes/Kit.h"
+#include "screens/UIScreenGame.h"
+
+namespace Morvane::Zandrel {
+
+using Kit::Anchor;
+using Platform::Handle;
+using Platform::Object;
+namespace Palette = Kit::Palette;
+
+namespace {
+
+// Canvas layout, top to bottom (1920 units tall, the top edge at +960 relative to the centre).
+constexpr float Edge = 40.f;
+constexpr float TopBarY = -Edge;             // from the top: back button, title, coin pill
+constexpr float LineY = -175.f;              // from the top: pot places and the traced word
+constexpr glm::vec2 GridSize{1000.f, 330.f}; // answer grid, its top 290 below the top edge
+constexpr float GridTop = -290.f;
+constexpr glm::vec2 BoardSize{1000.f, 1000.f}; // letter board, centred a little below the middle
+constexpr float BoardCentreY = -210.f;
+constexpr float PowerUpRowHeight = 170.f; // from the bottom edge
+constexpr float PowerUpRowBottom = 45.f;
+
+Platform::Button& BackButton(Object& screen, const char* name) {
+    auto& button = Kit::IconButton(screen, name, "Sprites/icon_back", Palette::Shade, Palette::White);
+    Kit::Place(button.GetObject(), Anchor::TopLeft, {Edge, TopBarY}, {Kit::MinTouch, Kit::MinTouch});
+    return button;
+}
+
+// A place the power-up, pot and solve buttons of later steps take over; until then it holds its picture.
+Object& Place(Object& parent, const char* name, Anchor anchor, glm::vec2 offset, glm::vec2 size) {
+    return Kit::Node(parent, name, anchor, offset, size);
+}
+
+Object& PotPlace(Object& screen, const char* name, Anchor anchor, float x, const char* sprite) {
+    Object& place = Place(screen, name, anchor, {x, LineY}, {130.f, 130.f});
+    Kit::Image(place, "Picture", sprite).raycastTarget = false;
+    return place;
+}
+
+void BuildPowerUpRow(Object& screen, UIScreenGame& game) {
+    Object& row = Kit::Node(screen, "PowerUpsPanel", Anchor::Bottom, {0.f, PowerUpRowBottom},
+                            {1080.f, PowerUpRowHeight});
+    game.PowerUpsPanel = &row;
+
+    // The restart button sits in a holder: the no-solution animation pulses the holder.
+    Object& restartHolder = Kit::Node(row, "RestartHolder", Anchor::Left, {60.f, 0.f}, {130.f, 130.f});
+    auto& restart = Kit::IconButton(restartHolder, "RestartButton", "Sprites/icon_restart", Palette::Shade);
+    Kit::Fill(restart.GetObject(), 10.f);
+    restart.onClick.AddListener([&game] { game.OnResetClicked(); });
+    game.restartLevelButton = &restartHolder;
+    game.restartLevelImage = restart.GetObject().Find("Icon")->GetComponent<Platform::UIImage>();
+
+    // Three power-up places, as in the look: centred under the board.
+    const char* names[] = {"HintHolder", "HintBoardHolder", "HintWordHolder"};
+    Handle<Object>* slots[] = {&game.hintPowerUpButton, &game.hintBoardPowerUpButton,
+                               &game.hintWordPowerUpButton};
+    for (int i = 0; i < 3; ++i) {
+        Object& holder = Kit::Node(row, names[i], Anchor::Center, {(i - 1) * 180.f, 0.f}, {150.f, 150.f});
+        Object& slot = Kit::Fill(holder.CreateChild("PowerUpButton"));
+        slot.SetActive(false);
+        *slots[i] = &slot;
+    }
+
+    Object& solve = Kit::Node(row, "AutoSolveButton", Anchor::Right, {-60.f, 0.f}, {130.f, 130.f});
+    auto& solveGraphic = Kit::IconButton(solve, "Graphic", "Sprites/icon_wand", Palette::Violet);
+    Kit::Fill(solveGraphic.GetObject());
+    solveGraphic.onClick.AddListener([&game] { game.OnSolveClicked(); });
+    solveGraphic.GetObject().SetActive(false);
+    game.autoSolveButton = &solve;
+    game.autoSolveButtonGraphic = &solveGraphic.GetObject();
+
+    Object& help = Kit::Node(row, "AskForHelpButton", Anchor::Right, {-200.f, 0.f}, {130.f, 130.f});
+    auto& helpGraphic = Kit::IconButton(help, "Graphic", "Sprites/icon_share", Palette::Shade);
+    Kit::Fill(helpGraphic.GetObject());
+    helpGraphic.onClick.AddListener([&game] { game.OnAskForHelpClicked(); });
+    helpGraphic.GetObject().SetActive(false);
+    game.askForHelpButton = &help;
+    game.askForHelpButtonGraphic = &helpGraphic.GetObject();
+}
+
+void BuildTutorialParts(Object& screen, UIScreenGame& game) {
+    // The bubble's text object is named after its text key.
+    Object& bubble =
+        Kit::Node(screen, "TutorialBubble", Anchor::Top, {0.f, GridTop - GridSize.y - 10.f}, {900.f, 150.f});
+    Kit::Panel(bubble, "Background", Palette::Cream, 40.f).raycastTarget = false;
+    auto& text = Kit::Label(bubble, "txt_ui_tutorial_board", "", 48, Palette::Navy);
+    Kit::Fill(text.GetObject(), 24.f).anchoredPosition = {0.f, 4.f};
+    bubble.SetActive(false);
+    game.popupBoardTutorialObject = &bubble;
+
+    // The pointing hand: a soft touch mark with a ring, above the tiles.
+    Object& hand = Kit::Node(screen, "Hand", Anchor::Center, {}, {120.f, 120.f});
+    auto& mark = hand.AddComponent<Platform::UIImage>("Sprites/Kit/disc");
+    mark.color = Palette::White;
+    mark.raycastTarget = false;
+    Kit::Image(hand, "Ring", "Sprites/Kit/ring", Palette::Orange).raycastTarget = false;
+    hand.SetSortingLayer(5);
+    hand.SetActive(false);
+    game.HandBoardTutorialObject = &mark;
+}
+
+void BuildEncouragement(Object& screen, UIScreenGame& game) {
+    Object& holder =
+        Kit::Node(screen, "Encourage", Anchor::Center, {0.f, BoardCentreY + 40.f}, {1000.f, 220.f});
+    auto& text = Kit::Label(holder, "Text", "", 110, Palette::Cream);
+    text.GetObject().SetSortingLayer(4);
+    text.GetObject().SetActive(false);
+    game.encourageText = &text;
+
+    Object& burst = Kit::Node(holder, "Particles", Anchor::Center, {}, {10.f, 10.f});
+    auto& fx = burst.AddComponent<Platform::ParticleSystem>();
+    fx.sprite = "Sprites/Kit/disc";
+    fx.duration = 0.6f;
+    fx.bursts = {{0.f, 24}};
+    fx.maxParticles = 40;
+    fx.lifetime = {0.5f, 0.9f};
+    fx.speed = {300.f, 700.f};
+    fx.startSize = {14.f, 26.f};
+    fx.spread = 180.f;
+    fx.gravity = {0.f, -900.f};
+    fx.endSize = 0.3f;
+    fx.startColor = Palette::Gold;
+    fx.endColor = Kit::Hex(0xfffaf0, 0.f);
+    fx.raycastTarget = false;
+    burst.SetSortingLayer(4);
+    burst.SetActive(false);
+    game.encourageTextParticles = &fx;
+}
+
+} // namespace
+
+Object& BuildGameScreen(Object& parent) {
+    Object& screen = Kit::Fill(parent.CreateChild("GameScreen"));
+    auto& element = screen.AddComponent<Platform::PanelAnimation>();
+    element.showStyle.duration = 0.25f;
+    auto& game = screen.AddComponent<UIScreenGame>();
+
+    // Top bar: one of the two back buttons, the level title; the coin pill is the scene's.
+    auto& back = BackButton(screen, "BackToLevelsButton");
+    back.onClick.AddListener([&game] { game.OnBackToLevelsClicked(); });
+    auto& backNormal = BackButton(screen, "BackToNormalLevelsButton");
+    backNormal.onClick.AddListener([&game] { game.OnBackToNormalLevelsClicked(); });
+    backNormal.GetObject().SetActive(false);
+    game.backToLevelsButton = &back.GetObject();
+    game.backToNormalLevelsButton = &backNormal.GetObject();
+
+    Object& title = Kit::Node(screen, "Title", Anchor::Top, {0.f, TopBarY}, {560.f, Kit::MinTouch});
+    game.levelText = &Kit::Label(title, "Text", "", 64, Palette::White);
+
+    // The line under the title: the traced word or the players' ratio, between the two pot places.
+    Object& line = Kit::Node(screen, "SelectedWord", Anchor::Top, {0.f, LineY}, {700.f, 130.f});
+    auto& lineText = Kit::Label(line, "Text", "", 60, Palette::Navy);
+    lineText.minSize = 24;
+    game.selectedWordText = &lineText;
+    game.wordPotButton = &PotPlace(screen, "WordPotPlace", Anchor::TopLeft, Edge, "Sprites/img_pot_filled");
+    game.hiddenCoinPotButton =
+        &PotPlace(screen, "HiddenCoinsPlace", Anchor::TopRight, -Edge, "Sprites/img_coins_many_3");
+
+    // The answer grid and the letter board, built by the board's own look.
+    Object& gridArea = Kit::Node(screen, "WordGridArea", Anchor::Top, {0.f, GridTop}, GridSize);
+    BuildWordGrid(gridArea);
+    Object& boardArea = Kit::Node(screen, "LetterBoardArea", Anchor::Center, {0.f, BoardCentreY}, BoardSize);
+    BuildLetterBoard(boardArea);
+    game.wordGridObject = &gridArea;
+    game.letterBoardObject = &boardArea;
+
+    BuildPowerUpRow(screen, game);
+    BuildEncouragement(screen, game);
+    BuildTutorialParts(screen, game);
+
+    // Blocks input once a board is finished, until the next screen takes over.
+    Object& catcher = Kit::Fill(screen.CreateChild("PanelCaptureClick"));
+    auto& catcherImage = catcher.AddComponent<Platform::UIImage>();
+    catcherImage.color = glm::vec4(0.f);
+    catcher.SetSortingLayer(6);
+    catcher.SetActive(false);
+    game.panelCaptureClick = &catcher;
+    return screen;
+}
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,114 @@
+#include "scenes/MainScene.h"
+
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "scenes/Kit.h"
+#include "screens/UIScreenController.h"
+
+namespace Morvane::Zandrel {
+
+using Kit::Anchor;
+using Platform::Object;
+using Platform::UIImage;
+namespace Palette = Kit::Palette;
+
+namespace {
+
+// A full-canvas ground with its two soft glows; the controller paints all three
+// from the theme.
+struct Ground {
+    UIImage* background;
+    UIImage* glowGreen;
+    UIImage* glowWhite;
+};
+
+Ground BuildGround(Object& parent, const char* name) {
+    Object& object = Kit::Fill(parent.CreateChild(name));
+    auto& background = object.AddComponent<UIImage>();
+    background.color = Palette::Teal;
+    auto& green = Kit::Image(object, "GlowGreen", "Sprites/Kit/glow");
+    Kit::Place(green.GetObject(), Anchor::Top, {-200.f, 150.f}, {1500.f, 1500.f});
+    green.raycastTarget = false;
+    auto& white = Kit::Image(object, "GlowWhite", "Sprites/Kit/glow");
+    Kit::Place(white.GetObject(), Anchor::Bottom, {250.f, -250.f}, {1600.f, 1600.f});
+    white.raycastTarget = false;
+    return {&background, &green, &white};
+}
+
+// The coin pill at the top right: coin, balance and the store's plus. Returns
+// the balance text.
+Platform::UIText& BuildBalanceHolder(Object& parent, UIScreenController& controller) {
+    auto& text =
+        Kit::Pill(parent, "BalanceHolder", Palette::Shade, "Sprites/img_coin", "0", Palette::Cream, 48);
+    Object& holder = text.GetObject().Parent() ? *text.GetObject().Parent() : text.GetObject();
+    Kit::Place(holder, Anchor::TopRight, {-40.f, -53.f}, {260.f, 84.f});
+    // Room for the plus on the right.
+    text.GetObject().sizeDelta.x -= 60.f;
+    auto& plus = Kit::IconButton(holder, "StoreButton", "Sprites/icon_plus", Palette::Green);
+    Kit::Place(plus.GetObject(), Anchor::Right, {-8.f, 0.f}, {68.f, 68.f});
+    // The hit area stays a finger wide even though the disc is small.
+    plus.onClick.AddListener([&controller] { controller.ShowPopup(UIScreenController::storePopUp, false); });
+    return text;
+}
+
+// Shrinks away over the first screen once the scene is up.
+Object& BuildSplash(Object& parent) {
+    Object& splash = Kit::Fill(parent.CreateChild("Splash"));
+    auto& ground = splash.AddComponent<UIImage>();
+    ground.color = Palette::Teal;
+    Object& title = Kit::Node(splash, "Title", Anchor::Center, {0.f, 120.f}, {1000.f, 300.f});
+    Kit::Label(title, "Text", "Zandrel", 200, Palette::Cream);
+    splash.SetSortingLayer(20);
+    return splash;
+}
+
+} // namespace
+
+void BuildMainScene(Platform::Scene& scene) {
+    Object& root = scene.CreateRoot("Main");
+    Object& controllerObject = Kit::Fill(root.CreateChild("ScreenController"));
+    auto& controller = controllerObject.AddComponent<UIScreenController>();
+
+    const Ground global = BuildGround(root, "GlobalBackground");
+    controller.globalBackground = global.background;
+    controller.globalBackgroundGlowGreen = global.glowGreen;
+    controller.globalBackgroundGlowWhite = global.glowWhite;
+
+    // The screens join as their looks arrive.
+    Kit::Fill(root.CreateChild("Screens"));
+
+    // The dimming background and the curtain wait inactive until a popup or a
+    // completion screen takes them.
+    const Ground dim = BuildGround(root, "HideContentBackground");
+    controller.hideContentBackground = dim.background;
+    controller.hideContentBackgroundGlowGreen = dim.glowGreen;
+    controller.hideContentBackgroundGlowWhite = dim.glowWhite;
+    dim.background->GetObject().SetActive(false);
+    Object& curtainObject = Kit::Fill(root.CreateChild("Curtain"));
+    auto& curtain = curtainObject.AddComponent<UIImage>();
+    curtain.color = Kit::Hex(0x002a37, 0.7f);
+    curtainObject.SetActive(false);
+    controller.hideContentBackgroundCurtain = &curtain;
+
+    Kit::Fill(root.CreateChild("Popups"));
+    Kit::Fill(root.CreateChild("Modals"));
+
+    // Above the popups' curtain: the balance stays readable while the store is
+    // open.
+    controller.hardCurrencyBalanceText = &BuildBalanceHolder(root, controller);
+
+    Object& coin = Kit::Node(controllerObject, "FlyingCoin", Anchor::Center, {}, {90.f, 90.f});
+    auto& coinImage = coin.AddComponent<UIImage>("Sprites/img_coin");
+    coinImage.preserveAspect = true;
+    coinImage.raycastTarget = false;
+    coin.SetSortingLayer(10);
+    coin.SetActive(false);
+    controller.coinTemplate = &coin;
+
+    controller.uiStart = &BuildSplash(root);
+}
+
+} // namespace Morvane::Zandrel
