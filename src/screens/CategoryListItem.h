@@ -36,6 +36,8 @@ public:
     void setupButtonColors(Type state);
     void OnClick();
 
+    // Binds the row's own button to OnClick (a copied button starts without listeners).
+    void Awake() override;
     void RemapReferences(const Platform::CloneMap& map) override;
 };
 

@@ -37,6 +37,8 @@ public:
     // The miniature of the stored board; without one the grid keeps what it showed.
     void populateGrid();
 
+    // Binds the row's own button to OnClick (a copied button starts without listeners).
+    void Awake() override;
     void RemapReferences(const Platform::CloneMap& map) override;
 };
 

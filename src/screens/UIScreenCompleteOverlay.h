@@ -119,7 +119,8 @@ private:
     void SetUpPot();
     void ShowPackSide(const Pack& pack, Platform::UIImage* icon, Platform::UIImage* category,
                       Platform::UIText* title, Platform::UIText* levels);
-    bool MetaRewardToGiveNow() const { return giveMetaRewardAmount_ > 0 || !metaRewardToGive_.empty(); }
+    // A meta reward was reached and the meta-reward record is loaded.
+    bool MetaRewardToGiveNow() const;
 
     // The chain.
     void CheckRewards();

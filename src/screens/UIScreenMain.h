@@ -70,6 +70,8 @@ private:
     void OpenCrossPromotion();                // cross-promotion arrives with its step
     void UpdateTournamentTimer();             // tournaments arrive with their step
     static long long AnalyticsSessionCount(); // the engine analytics' session count
+    // "Invitefriends.png" in the save folder from the language's share picture.
+    void WriteInvitationPicture(const std::string& sprite);
     void Quit();
 
     int exitCount_ = 0;

@@ -1,0 +1,242 @@
+#include "scenes/CompleteScreenLook.h"
+
+#include "platform/scene/Object.h"
+#include "platform/tween/PanelAnimation.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "scenes/FlowLookParts.h"
+#include "scenes/Kit.h"
+#include "screens/UIScreenCompleteOverlay.h"
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+using Kit::Anchor;
+using Platform::Handle;
+using Platform::Object;
+using Platform::UIImage;
+using Platform::UIText;
+namespace Palette = Kit::Palette;
+
+// When the show animation starts, the chain waits this long before the bar fills, and the carats
+// counter runs this long.
+constexpr float kChainDelay = 0.45f;
+constexpr float kCaratsCount = 1.0f;
+
+constexpr glm::vec4 kCard = Kit::Hex(0xffffff, 0.2f);
+constexpr glm::vec4 kCardTrack = Kit::Hex(0x002a37, 0.3f);
+
+template <class T> Handle<T> H(T& target) {
+    return Handle<T>(&target);
+}
+
+Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size) {
+    Object& card = Kit::Node(parent, name, Anchor::Center, offset, size);
+    FlowLook::Layer(card, "Background", "flat", kCard, 44.f);
+    return card;
+}
+
+UIImage& Icon(Object& parent, const char* name, const char* sprite, Anchor anchor, glm::vec2 offset,
+              glm::vec2 size, glm::vec4 color = Palette::White) {
+    Object& node = Kit::Node(parent, name, anchor, offset, size);
+    auto& image = node.AddComponent<UIImage>(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    image.color = color;
+    return image;
+}
+
+UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Anchor anchor, glm::vec2 offset,
+             glm::vec2 box, Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter) {
+    auto& label = Kit::Label(parent, name, "", size, color, true, align);
+    Kit::Place(label.GetObject(), anchor, offset, box);
+    return label;
+}
+
+// Rays, title, gem: the top half.
+void Header(Object& root, UIScreenCompleteOverlay& screen) {
+    auto& rays = Icon(root, "Rays", "Sprites/Kit/rays", Anchor::Center, {0.f, 240.f}, {1500.f, 1500.f},
+                      Kit::Hex(0xffffff, 0.3f));
+    Platform::Tweens::Rotate(rays.GetObject(), -360.f, 90.f)
+        .SetEase(Platform::Ease::Linear)
+        .SetLoops(-1, Platform::LoopType::Incremental);
+    screen.categoryLevelText =
+        H(Text(root, "LevelTitle", 58, Palette::Navy, Anchor::Top, {0.f, -300.f}, {800.f, 80.f}));
+    auto& complete = FlowLook::Localized(root, "txt_ui_level_complete", 132, Palette::White);
+    Kit::Place(complete.GetObject(), Anchor::Top, {0.f, -370.f}, {1000.f, 160.f});
+    screen.jewelBackgroundSliderIcon =
+        H(Icon(root, "PackGem", "Sprites/img_gem", Anchor::Center, {0.f, 230.f}, {320.f, 290.f}));
+}
+
+// The pack's name, count, bar and reward chest.
+void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
+    Object& card = Card(root, "PackCard", {0.f, -110.f}, {900.f, 230.f});
+    screen.jewelCategorySliderIcon = H(Icon(card, "CategoryIcon", "Sprites/CategoryImages/hourly",
+                                            Anchor::TopLeft, {36.f, -30.f}, {70.f, 70.f}));
+    screen.jewelSliderText = H(Text(card, "PackName", 50, Palette::Navy, Anchor::TopLeft, {120.f, -28.f},
+                                    {430.f, 76.f}, Platform::TextAnchor::MiddleLeft));
+    screen.levelRewardSliderText = H(Text(card, "PackCount", 48, Palette::Navy, Anchor::TopRight,
+                                          {-230.f, -28.f}, {180.f, 76.f}, Platform::TextAnchor::MiddleRight));
+    auto& bar = Kit::Bar(card, "PackBar", kCardTrack, Palette::Gold);
+    Kit::Place(bar.GetObject(), Anchor::BottomLeft, {36.f, 40.f}, {610.f, 56.f});
+    screen.levelRewardSlider = H(bar);
+    screen.levelRewardSliderParticleSystem =
+        H(FlowLook::Sparkles(bar.GetObject(), "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
+
+    Object& chest = Kit::Node(card, "PackReward", Anchor::Right, {-40.f, 0.f}, {170.f, 170.f});
+    chest.localScale = {0.8f, 0.8f};
+    Kit::Image(chest, "Coins", "Sprites/img_coins_many_3").raycastTarget = false;
+    screen.levelRewardCoinsLock = H(Icon(chest, "Lock", "Sprites/icon_lock", Anchor::BottomRight,
+                                         {10.f, -10.f}, {80.f, 80.f}, Palette::Navy));
+    auto& amount = Text(chest, "Amount", 60, Palette::White, Anchor::Bottom, {0.f, -50.f}, {260.f, 80.f});
+    screen.levelRewardCoinsAmountText = H(amount);
+    screen.levelRewardParticlesUnlock =
+        H(FlowLook::Sparkles(chest, "Unlock", Palette::Gold, 30, 0.8f, 200.f));
+    screen.levelRewardParticlesUnlock->GetObject().anchoredPosition = {0.f, -70.f};
+    screen.levelRewardParticlesFireworks =
+        H(FlowLook::Sparkles(chest, "Fireworks", Palette::White, 60, 1.2f, 520.f));
+    screen.levelRewardCoinsIcon = H(chest);
+}
+
+// Carats with the next meta reward.
+void CaratCard(Object& root, UIScreenCompleteOverlay& screen) {
+    Object& card = Card(root, "CaratCard", {-232.f, -412.f}, {436.f, 300.f});
+    Icon(card, "Gem", "Sprites/img_gem_carat", Anchor::TopLeft, {60.f, -40.f}, {110.f, 96.f});
+    screen.metaPointsBalanceText = H(Text(card, "Balance", 66, Palette::Navy, Anchor::TopLeft, {180.f, -40.f},
+                                          {220.f, 96.f}, Platform::TextAnchor::MiddleLeft));
+    auto& bar = FlowLook::FillBar(card, "Progress", kCardTrack, Palette::Cream);
+    Kit::Place(bar.GetObject(), Anchor::Bottom, {-40.f, 88.f}, {300.f, 40.f});
+    screen.metaRewardSlider = H(bar);
+    screen.metaRewardLabelClosedText =
+        H(Text(card, "Needed", 38, Palette::Navy, Anchor::Bottom, {-40.f, 24.f}, {300.f, 56.f}));
+    Object& closed = Kit::Node(card, "ChestClosed", Anchor::BottomRight, {-18.f, 66.f}, {84.f, 84.f});
+    Kit::Image(closed, "Image", "Sprites/img_gift_normal").raycastTarget = false;
+    Object& open = Kit::Node(card, "ChestOpen", Anchor::BottomRight, {-18.f, 66.f}, {84.f, 84.f});
+    Kit::Image(open, "Image", "Sprites/img_coins_many_2").raycastTarget = false;
+    screen.metaRewardCoinsClosedIcon = H(closed);
+    screen.metaRewardCoinsOpenIcon = H(open);
+    screen.metaRewardCoinsAmountText =
+        H(Text(card, "Reward", 44, Palette::White, Anchor::TopRight, {-24.f, -150.f}, {140.f, 60.f}));
+    screen.metaRewardParticlesUnlock = H(FlowLook::Sparkles(open, "Unlock", Palette::Cream, 30, 0.8f, 200.f));
+    screen.metaRewardParticlesUnlock->GetObject().anchoredPosition = {0.f, -60.f};
+    screen.metaRewardParticlesFireworks =
+        H(FlowLook::Sparkles(card, "Fireworks", Palette::White, 60, 1.2f, 520.f));
+    screen.metaRewardPanel = H(card);
+}
+
+// The word pot of the board.
+void PotCard(Object& root, UIScreenCompleteOverlay& screen) {
+    Object& card = Card(root, "BonusCard", {232.f, -412.f}, {436.f, 300.f});
+    auto& glow =
+        Icon(card, "Glow", "Sprites/Kit/glow", Anchor::TopLeft, {10.f, -10.f}, {190.f, 190.f}, Palette::Gold);
+    screen.potRewardIconGlow = H(glow.GetObject());
+    Object& jar = Kit::Node(card, "Jar", Anchor::TopLeft, {40.f, -30.f}, {130.f, 150.f});
+    Kit::Image(jar, "Image", "Sprites/img_pot_filled").raycastTarget = false;
+    screen.potWordsFoundText = H(Kit::Badge(jar, "Count", "", Palette::Orange, Anchor::TopRight, 66.f));
+    screen.potRewardCoinsDoubledIcon = H(Icon(jar, "Multiplier", "Sprites/img_multiplier_x2",
+                                              Anchor::BottomRight, {30.f, -16.f}, {84.f, 84.f}));
+    screen.potRewardAmountText = H(Text(card, "Amount", 76, Palette::White, Anchor::TopRight, {-30.f, -50.f},
+                                        {220.f, 110.f}, Platform::TextAnchor::MiddleCenter));
+    auto& gauge = FlowLook::FillBar(card, "Gauge", kCardTrack, Palette::Gold);
+    Kit::Place(gauge.GetObject(), Anchor::TopRight, {-50.f, -170.f}, {180.f, 24.f});
+    screen.potIconSlider = H(gauge);
+    auto& caption = FlowLook::Localized(card, "txt_ui_bonus_words", 40, Palette::Navy);
+    Kit::Place(caption.GetObject(), Anchor::Bottom, {0.f, 24.f}, {400.f, 60.f});
+    screen.potWordsObject = H(card);
+}
+
+Platform::Button& ActionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
+                               const char* icon, glm::vec2 offset) {
+    auto& button = Kit::Button(parent, name, "", color, Palette::White, 60);
+    Kit::Place(button.GetObject(), Anchor::Center, offset, {430.f, 150.f});
+    button.GetObject().Find("Caption")->SetActive(false);
+    auto& caption = FlowLook::Localized(button.GetObject(), key, 60, Palette::White);
+    caption.GetObject().anchoredPosition = {icon ? 30.f : 0.f, 6.f};
+    caption.GetObject().sizeDelta = {icon ? -120.f : -60.f, -24.f};
+    if (icon) Icon(button.GetObject(), "Icon", icon, Anchor::Left, {40.f, 6.f}, {70.f, 70.f});
+    return button;
+}
+
+// The centre of a reward: the dimming layer and the collect-or-double choice over it.
+void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
+    Object& dim = Kit::Fill(root.CreateChild("RewardBackground"));
+    Kit::Fill(dim, -400.f); // past the edges of any window shape
+    auto& image = dim.AddComponent<UIImage>();
+    image.color = Kit::Hex(0x002a37, 0.f);
+    dim.SetActive(false);
+    screen.backgroundImageReward = H(image);
+
+    Object& choice = Kit::Node(root, "RewardChoice", Anchor::Bottom, {0.f, 150.f}, {1000.f, 160.f});
+    auto& collect = ActionButton(choice, "Collect", "txt_ui_collect", Palette::Green, nullptr, {230.f, 0.f});
+    collect.onClick.AddListener([&screen] { screen.OnCollectRewardsClicked(); });
+    // Its rewarded video ("levelCompleteReward") arrives with the ads step.
+    ActionButton(choice, "Double", "txt_ui_double", Palette::Violet, "Sprites/icon_play", {-230.f, 0.f});
+    choice.SetActive(false);
+    screen.backgroundDoubleButtonsRewardPanel = H(choice);
+}
+
+// The completed pack and the next one, after a pack completion.
+void Jewels(Object& root, UIScreenCompleteOverlay& screen) {
+    Object& panel = Kit::Fill(root.CreateChild("Jewels"));
+    auto& dim = panel.AddComponent<UIImage>();
+    dim.color = Kit::Hex(0x002a37, 0.82f);
+    auto& animation = panel.AddComponent<Platform::PanelAnimation>();
+    animation.showStyle = {true, true, std::nullopt, 0.6f, 0.f, Platform::Ease::OutBack};
+    animation.showFinished.Bind([&screen] { screen.OnJewelsAnimationFinished(); });
+    Icon(panel, "Arrow", "Sprites/icon_forward", Anchor::Center, {0.f, 40.f}, {110.f, 110.f});
+    auto side = [&panel](const char* name, float x, Handle<UIImage>& gem, Handle<UIImage>& category,
+                         Handle<UIText>& title, Handle<UIText>& levels) {
+        Object& card = Card(panel, name, {x, 40.f}, {400.f, 560.f});
+        gem = H(Icon(card, "Gem", "Sprites/img_gem", Anchor::Top, {0.f, -40.f}, {260.f, 236.f}));
+        category = H(Icon(card, "Category", "Sprites/CategoryImages/hourly", Anchor::Top, {0.f, -290.f},
+                          {96.f, 96.f}));
+        title = H(Text(card, "Title", 50, Palette::White, Anchor::Bottom, {0.f, 100.f}, {370.f, 70.f}));
+        levels = H(Text(card, "Levels", 38, Palette::Cream, Anchor::Bottom, {0.f, 40.f}, {370.f, 56.f}));
+    };
+    side("Old", -270.f, screen.jewelOldIcon, screen.jewelOldCategoryIcon, screen.jewelOldTitleText,
+         screen.jewelOldLevelsText);
+    side("New", 270.f, screen.jewelNewIcon, screen.jewelNewCategoryIcon, screen.jewelNewTitleText,
+         screen.jewelNewLevelsText);
+    panel.SetActive(false);
+    screen.panelJewels = H(panel);
+}
+
+} // namespace
+
+Object& BuildCompleteScreen(Object& parent) {
+    Object& root = Kit::Fill(parent.CreateChild("UIScreenCompleteOverlay"));
+    auto& screen = root.AddComponent<UIScreenCompleteOverlay>();
+    screen.id = "complete";
+    auto& animation = root.AddComponent<Platform::PanelAnimation>();
+    animation.showStarted.Bind([&screen] {
+        screen.CategoryAnimation(kChainDelay);
+        screen.MetaPointsBalanceAnimation(kCaratsCount);
+    });
+
+    Header(root, screen);
+    PackCard(root, screen);
+    CaratCard(root, screen);
+    PotCard(root, screen);
+
+    // The pot's rewarded video ("potLevelComplete") arrives with the ads step.
+    auto& twice = ActionButton(root, "DoublePot", "txt_ui_double", Palette::Violet, "Sprites/icon_play",
+                               {-232.f, -700.f});
+    twice.GetObject().SetActive(false);
+    screen.potAdsButton = H(twice.GetObject());
+    Object& next = Kit::Node(root, "Continue", Anchor::Center, {232.f, -700.f}, {430.f, 150.f});
+    ActionButton(next, "Button", "txt_ui_continue", Palette::Green, nullptr, {0.f, 0.f});
+    next.SetActive(false);
+    screen.panelContinue = H(next);
+
+    RewardCentre(root, screen);
+    Jewels(root, screen);
+    return root;
+}
+
+} // namespace Morvane::Zandrel

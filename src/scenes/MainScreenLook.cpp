@@ -1,0 +1,158 @@
+#include "scenes/MainScreenLook.h"
+
+#include "platform/scene/Object.h"
+#include "platform/tween/PanelAnimation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "scenes/FlowLookParts.h"
+#include "scenes/Kit.h"
+#include "screens/ProgressRing.h"
+#include "screens/UIScreenMain.h"
+
+#include <array>
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+using Kit::Anchor;
+using Platform::Object;
+namespace Palette = Kit::Palette;
+
+// The game's name as tilted letter tiles, the first one orange.
+void Title(Object& root) {
+    Object& row = Kit::Node(root, "Title", Anchor::Center, {0.f, 500.f}, {940.f, 150.f});
+    constexpr std::array<char, 7> letters{'Z', 'A', 'N', 'D', 'R', 'E', 'L'};
+    constexpr std::array<float, 7> tilt{-9.f, 4.f, -3.f, 6.f, -5.f, 3.f, -7.f};
+    constexpr std::array<float, 7> lift{-6.f, 8.f, 0.f, 10.f, -2.f, 6.f, -8.f};
+    constexpr float side = 118.f, step = 132.f;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const float x = (static_cast<float>(i) - 3.f) * step;
+        Object& tile =
+            Kit::Node(row, std::string("Tile") + letters[i], Anchor::Center, {x, lift[i]}, {side, side});
+        tile.localRotation = tilt[i];
+        const bool first = i == 0;
+        Kit::Panel(tile, "Face", first ? Palette::Orange : Palette::Cream, 26.f);
+        auto& letter = Kit::Label(tile, "Letter", std::string(1, letters[i]), 74,
+                                  first ? Palette::White : Palette::Navy);
+        letter.GetObject().anchoredPosition = {0.f, 5.f};
+    }
+}
+
+// The carats ring: a track, a gold fill toward the next meta reward, the gem and the balance, and the
+// sentence under it.
+ProgressRing& Ring(Object& root) {
+    Object& ring = Kit::Node(root, "ProgressRing", Anchor::Center, {0.f, 110.f}, {440.f, 440.f});
+    auto& component = ring.AddComponent<ProgressRing>();
+    Kit::Image(ring, "Disc", "Sprites/Kit/circle", Kit::Hex(0xffffff, 0.12f)).raycastTarget = false;
+    Kit::Image(ring, "Track", "Sprites/Kit/ring_track", Kit::Hex(0x002a37, 0.22f)).raycastTarget = false;
+
+    Object& meta = Kit::Fill(ring.CreateChild("MetaReward"));
+    auto& fill = Kit::Image(meta, "Fill", "Sprites/Kit/ring_gold", Palette::Gold);
+    fill.type = Platform::UIImage::Type::Filled;
+    fill.fillMethod = Platform::UIImage::FillMethod::Radial360;
+    fill.fillOrigin = static_cast<int>(Platform::UIImage::FillOrigin::Top360);
+    fill.fillClockwise = true;
+    fill.raycastTarget = false;
+    fill.SetFillAmount(0);
+    auto& bar = FlowLook::FillBar(meta, "Progress", Palette::Shade, Palette::Gold);
+    // The bar drives the ring's fill and is not drawn itself.
+    for (const auto& child : bar.GetObject().Children())
+        child->SetActive(false);
+    auto& driver = meta.AddComponent<FlowLook::RingFill>();
+    driver.bar = Platform::Handle<Platform::Scrollbar>(&bar);
+    driver.image = Platform::Handle<Platform::UIImage>(&fill);
+
+    Object& gem = Kit::Node(ring, "Gem", Anchor::Center, {0.f, 70.f}, {150.f, 120.f});
+    Kit::Image(gem, "Image", "Sprites/img_gem_carat").raycastTarget = false;
+    auto& balance = Kit::Label(ring, "Balance", "0", 96, Palette::White);
+    Kit::Place(balance.GetObject(), Anchor::Center, {0.f, -60.f}, {320.f, 120.f});
+
+    auto& number = Kit::Label(meta, "Label", "", 40, Palette::White);
+    number.GetObject().SetActive(false); // the value; the sentence below shows it
+    auto& sentence = Kit::Label(root, "NextReward", "", 44, Palette::White);
+    Kit::Place(sentence.GetObject(), Anchor::Center, {0.f, -155.f}, {800.f, 70.f});
+    auto& caption = meta.AddComponent<FlowLook::FormattedCaption>();
+    caption.key = "txt_ui_next_reward_at";
+    caption.source = Platform::Handle<Platform::UIText>(&number);
+    caption.target = Platform::Handle<Platform::UIText>(&sentence);
+    // Without meta rewards the sentence goes with the ring's reward part.
+    sentence.GetObject().SetParent(&meta, true);
+
+    component.metaRewardBalance = Platform::Handle<Platform::UIText>(&balance);
+    component.metaRewardObject = Platform::Handle<Object>(&meta);
+    component.metaRewardLabel = Platform::Handle<Platform::UIText>(&number);
+    component.metaRewardIconSlider = Platform::Handle<Platform::Scrollbar>(&bar);
+    return component;
+}
+
+Platform::UIText& CaptionOf(Platform::Button& button) {
+    return *button.GetObject().Find("Caption")->GetComponent<Platform::UIText>();
+}
+
+} // namespace
+
+Object& BuildMainScreen(Object& parent) {
+    Object& root = Kit::Fill(parent.CreateChild("UIScreenMain"));
+    auto& screen = root.AddComponent<UIScreenMain>();
+    screen.id = "main";
+    root.AddComponent<Platform::PanelAnimation>();
+
+    // The settings menu arrives with its own step; the gear keeps its place.
+    auto& gear = Kit::IconButton(root, "SettingsButton", "Sprites/icon_gear", Palette::Shade);
+    Kit::Place(gear.GetObject(), Anchor::TopLeft, {40.f, -40.f}, {Kit::MinTouch, Kit::MinTouch});
+
+    Title(root);
+    screen.progressRing = Platform::Handle<ProgressRing>(&Ring(root));
+
+    auto& play = Kit::Button(root, "LevelButton", "", Palette::Orange, Palette::White, 76);
+    Kit::Place(play.GetObject(), Anchor::Center, {0.f, -330.f}, {740.f, 176.f});
+    play.onClick.AddListener([&screen] { screen.OnLevelButtonClicked(); });
+    screen.levelBtnText = Platform::Handle<Platform::UIText>(&CaptionOf(play));
+
+    // The hourly puzzle's own button and its count arrive with the hourly step.
+    auto& hourlyText =
+        Kit::Pill(root, "HourlyButton", Palette::Cream, "Sprites/icon_clock", "", Palette::Navy, 50);
+    Object& hourly = *hourlyText.GetObject().Parent();
+    Kit::Place(hourly, Anchor::Center, {0.f, -545.f}, {740.f, 130.f});
+    hourly.Find("Icon")->GetComponent<Platform::UIImage>()->color = Palette::Violet;
+    hourlyText.alignment = Platform::TextAnchor::MiddleLeft;
+    auto& hourlyCaption = hourly.AddComponent<FlowLook::FormattedCaption>();
+    hourlyCaption.key = "txt_ui_hourly_puzzle";
+    auto& hourlyCount = Kit::Label(hourly, "Count", "", 40);
+    hourlyCount.GetObject().SetActive(false);
+    hourlyCaption.source = Platform::Handle<Platform::UIText>(&hourlyCount);
+    hourlyCaption.target = Platform::Handle<Platform::UIText>(&hourlyText);
+    screen.hourlyButton = Platform::Handle<Object>(&hourly);
+
+    auto pill = [&root](const char* name, const std::string& key, float x) -> Platform::Button& {
+        auto& text = Kit::Pill(root, name, Palette::Shade, "", "", Palette::White, 40);
+        Object& object = *text.GetObject().Parent();
+        Kit::Place(object, Anchor::Center, {x, -730.f}, {350.f, Kit::MinTouch});
+        text.GetObject().SetActive(false);
+        auto& label = FlowLook::Localized(object, key, 40, Palette::White);
+        label.GetObject().sizeDelta = {-40.f, -10.f};
+        return object.AddComponent<Platform::Button>();
+    };
+    auto& moreGames = pill("MoreGamesButton", "txt_ui_more_games", -185.f);
+    moreGames.onClick.AddListener([&screen] { screen.OnMoreGamesButtonClicked(); });
+    screen.socialButton = Platform::Handle<Object>(&moreGames.GetObject());
+    auto& invite = pill("InviteFriendsButton", "txt_ui_invite_friends", 185.f);
+    invite.onClick.AddListener([&screen] { screen.OnInviteFriendsButtonClicked(); });
+
+    // The tournament arrives with its step: its button waits under the coin pill, hidden.
+    auto& trophy =
+        Kit::IconButton(root, "TournamentButton", "Sprites/icon_trophy", Palette::Shade, Palette::Gold);
+    Kit::Place(trophy.GetObject(), Anchor::TopRight, {-40.f, -170.f}, {Kit::MinTouch, Kit::MinTouch});
+    auto& timer = Kit::Label(trophy.GetObject(), "Timer", "", 30, Palette::White);
+    Kit::Place(timer.GetObject(), Anchor::Bottom, {0.f, -44.f}, {200.f, 40.f});
+    trophy.onClick.AddListener([&screen] { screen.OnTournamentButtonClicked(); });
+    screen.tournamentButton = Platform::Handle<Object>(&trophy.GetObject());
+    screen.tournamentTimerText = Platform::Handle<Platform::UIText>(&timer);
+    trophy.GetObject().SetActive(false);
+    return root;
+}
+
+} // namespace Morvane::Zandrel
