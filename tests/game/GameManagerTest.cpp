@@ -6,6 +6,7 @@
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
 #include "game/records/Settings.h"
+#include "platform/core/Device.h"
 #include "puzzle/board/WordGrid.h"
 #include "puzzle/model/Pack.h"
 
@@ -46,6 +47,15 @@ TEST_F(GameManagerTest, APlayerFileFoundOnlyAsItsBackupIsAReturningPlayer) {
     EXPECT_FALSE(second.IsNewPlayer());
     EXPECT_EQ(second.PlayerInfo().PlayerID(), id);
     EXPECT_EQ(second.PlayerInfo().HardCurrencyBalance(), 1234);
+}
+
+TEST_F(GameManagerTest, AMissingSettingsAssetQuitsWithItsName) {
+    Platform::Resources::SetRoot(assets_); // holds no content
+    StartManager();
+    ASSERT_TRUE(GameManager::FatalError());
+    EXPECT_NE(GameManager::FatalError()->find("ConfigFiles/Settings"), std::string::npos);
+    EXPECT_TRUE(Platform::Device::QuitRequested());
+    GameManager::ClearFatalErrorForTesting();
 }
 
 TEST_F(GameManagerTest, TheNextLevelNeverComesFromAReservedPackAndTheLastLevelLeadsToMain) {
