@@ -459,6 +459,12 @@ def build_language(lang, npm, cache, review):
             grades[w] = i + 1
             filled[i] += 1
 
+    # Inflections of a hand-blocked slur go too (bögens beside bög); hunspell names their stem.
+    # Only the hand list: the downloaded lists hold plain stems (pee, white) of good words.
+    heads = {b[:3] for b in lists["block"]}
+    spelled = {w for w in forms if BOARD_MIN <= len(w) <= POT_LONG_MAX and w[:3] in heads}
+    inflected = {w for w, rs in hunspell_roots(lang, spelled).items() if rs & lists["block"]}
+    blocked = blocked | inflected
     short, long_known = set(), set()
     known_long = set(lower) | {tiles(w, lang) for w in npm.get(lang, {}).get("common", []) if w.isalpha()}
     for w in forms:
