@@ -30,7 +30,7 @@ BoardColors BoardColors::Defaults() {
     c.letterTileBackgroundHintBoardColor = Gold;
     c.letterTileLineHintBoardColor = Hex(0xd9a21f);
     c.letterTileLetterHintBoardColor = Navy;
-    c.letterTileGlareNormalColor = Hex(0xffffff, 0.55f);
+    c.letterTileGlareNormalColor = Hex(0xffffff, 0.35f);
     c.wordTileBackgroundNormalColor = Hex(0x002a37, 0.28f);
     c.wordTileLetterNormalColor = Navy;
     c.wordTileBackgroundHintColor = Gold;

@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/UIImage.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordGrid.h"
@@ -54,12 +55,19 @@ inline BoardState MakeBoard(const std::vector<std::string>& rows, const std::vec
 // let the tiles fall, or complete the board).
 class BoardHarness {
 public:
-    BoardHarness() {
+    // On a fresh test engine, or on one that draws (a headless runner's).
+    explicit BoardHarness(Platform::Engine* drawing = nullptr) {
         previousRoot_ = Platform::Resources::Root();
         Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
-        engine = Platform::Engine::CreateForTesting();
+        if (drawing)
+            engine = drawing;
+        else {
+            own_ = Platform::Engine::CreateForTesting();
+            engine = own_.get();
+        }
         Platform::Object& page = engine->Canvas().CreateChild("Page");
         Kit::Fill(page);
+        Kit::Fill(page.CreateChild("Ground")).AddComponent<Platform::UIImage>().color = Kit::Palette::Teal;
         Platform::Object& gridArea =
             Kit::Node(page, "GridArea", Kit::Anchor::Top, {0.f, -260.f}, {960.f, 340.f});
         Platform::Object& boardArea =
@@ -84,7 +92,7 @@ public:
         noSolution_ = LetterBoard::OnNoSolution.Connect([this] { ++noSolutions; });
     }
     ~BoardHarness() {
-        engine.reset();
+        own_.reset();
         Platform::Resources::SetRoot(previousRoot_);
     }
 
@@ -129,12 +137,13 @@ public:
         return cells;
     }
 
-    std::unique_ptr<Platform::Engine> engine;
+    Platform::Engine* engine = nullptr;
     WordGrid* grid = nullptr;
     LetterBoard* board = nullptr;
     int wordsFound = 0, relocations = 0, completions = 0, noSolutions = 0;
 
 private:
+    std::unique_ptr<Platform::Engine> own_;
     std::filesystem::path previousRoot_;
     Platform::ScopedConnection found_, noSolution_;
 };
