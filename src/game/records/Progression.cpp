@@ -53,14 +53,15 @@ void Progression::SetCurrentLevelID(int levelID) {
 int Progression::GetNextLevelInProgression(const Packs& packs) const {
     std::vector<const Pack*> order;
     for (const auto& [id, pack] : packs)
-        if (pack.PackID() != HOURLY_PACK_ID) order.push_back(&pack);
+        if (!IsReservedPack(pack.PackID())) order.push_back(&pack);
     std::stable_sort(order.begin(), order.end(),
                      [](const Pack* a, const Pack* b) { return a->PackPosition() < b->PackPosition(); });
     const int currentPack = currentLevelID_ / 1000;
-    // A level of a pack the content no longer lists counts as none, or no level would ever come next.
+    // A level of a reserved pack, or of a pack the content no longer lists, resumes at the first
+    // uncompleted normal level, or no level would ever come next.
     const bool listed = std::any_of(order.begin(), order.end(),
                                     [&](const Pack* pack) { return pack->PackID() == currentPack; });
-    bool reached = currentLevelID_ == -1 || currentPack == HOURLY_PACK_ID || !listed;
+    bool reached = currentLevelID_ == -1 || !listed;
     for (const Pack* pack : order) {
         reached = reached || pack->PackID() == currentPack;
         if (!reached) continue;

@@ -34,6 +34,12 @@ class Progression {
 public:
     static constexpr int NUMBER_OF_LEVELS_TO_SPLIT_FILE = 25;
     static constexpr int HOURLY_PACK_ID = 999;
+    static constexpr int DEBUG_PACK_ID = 998;
+    static constexpr int MONEY_PACK_ID = 997;
+    // The hourly, screenshot and timed packs are never next in the progression.
+    static constexpr bool IsReservedPack(int packID) {
+        return packID == HOURLY_PACK_ID || packID == DEBUG_PACK_ID || packID == MONEY_PACK_ID;
+    }
     // Packs by id, as the content loader gives them; they are played in ascending position.
     using Packs = std::map<int, Pack>;
 

@@ -128,6 +128,21 @@ TEST_F(ProgressionTest, NextLevel) {
     EXPECT_EQ(progression.GetNextLevelInProgression(packs_), 1000);
 }
 
+TEST_F(ProgressionTest, ReservedPacksAreNeverNext) {
+    // The timed and screenshot packs are loaded once played; the hourly one always.
+    auto packs = MakePacks({997, 1, 998, 2, 999}, 3);
+    Progression progression(Context());
+    progression.OnBoardStateCompleted("01000");
+    for (int current : {997000, 998001, 999002}) {
+        progression.SetCurrentLevelID(current);
+        EXPECT_EQ(progression.GetNextLevelInProgression(packs), 1001) << current;
+    }
+    for (const char* id : {"01001", "01002", "02000", "02001", "02002"})
+        progression.OnBoardStateCompleted(id);
+    progression.SetCurrentLevelID(2002);
+    EXPECT_EQ(progression.GetNextLevelInProgression(packs), -1) << "after the last normal level comes none";
+}
+
 TEST_F(ProgressionTest, GeneratedBoardsSplitIntoFilesOf25) {
     Progression progression(Context());
     for (int i = 0; i < 26; ++i)
