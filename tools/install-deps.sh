@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and tests need, only those missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsigc++-3.0-dev libcurl4-openssl-dev libutf8proc-dev
   libfmt-dev libspdlog-dev libcli11-dev libglm-dev libdbus-1-dev
