@@ -5,8 +5,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/Modal.h"
+#include "popups/Popup.h"
+#include "popups/TutorialPopUp.h"
+#include "scenes/CompleteScreenLook.h"
+#include "scenes/GameScreenLook.h"
 #include "scenes/Kit.h"
+#include "scenes/MainScreenLook.h"
+#include "scenes/PopupLooks.h"
+#include "screens/UIScreen.h"
 #include "screens/UIScreenController.h"
+#include "screens/UIScreenGame.h"
 
 namespace Morvane::Zandrel {
 
@@ -65,9 +74,15 @@ Object& BuildSplash(Object& parent) {
     return splash;
 }
 
+template <class T> void Collect(Object& parent, std::vector<Platform::Handle<T>>& into) {
+    for (T* item : parent.GetComponentsInChildren<T>(true))
+        into.emplace_back(item);
+}
+
 } // namespace
 
 void BuildMainScene(Platform::Scene& scene) {
+    BuildThemeManager(scene);
     Object& root = scene.CreateRoot("Main");
     Object& controllerObject = Kit::Fill(root.CreateChild("ScreenController"));
     auto& controller = controllerObject.AddComponent<UIScreenController>();
@@ -77,8 +92,11 @@ void BuildMainScene(Platform::Scene& scene) {
     controller.globalBackgroundGlowGreen = global.glowGreen;
     controller.globalBackgroundGlowWhite = global.glowWhite;
 
-    // The screens join as their looks arrive.
-    Kit::Fill(root.CreateChild("Screens"));
+    Object& screens = Kit::Fill(root.CreateChild("Screens"));
+    for (Object* screen :
+         {&BuildMainScreen(screens), &BuildGameScreen(screens), &BuildCompleteScreen(screens)})
+        if (UIScreen* component = screen->GetComponent<UIScreen>())
+            controller.uiScreens.emplace_back(component);
 
     // The dimming background and the curtain wait inactive until a popup or a
     // completion screen takes them.
@@ -93,8 +111,14 @@ void BuildMainScene(Platform::Scene& scene) {
     curtainObject.SetActive(false);
     controller.hideContentBackgroundCurtain = &curtain;
 
-    Kit::Fill(root.CreateChild("Popups"));
-    Kit::Fill(root.CreateChild("Modals"));
+    Object& popups = Kit::Fill(root.CreateChild("Popups"));
+    BuildPopups(popups);
+    Collect(popups, controller.popups);
+    if (auto* game = screens.GetComponentInChildren<UIScreenGame>(true))
+        game->tutorialPopUp = popups.GetComponentInChildren<TutorialPopUp>(true);
+    Object& modals = Kit::Fill(root.CreateChild("Modals"));
+    BuildTopModal(modals);
+    Collect(modals, controller.modals);
 
     // Above the popups' curtain: the balance stays readable while the store is
     // open.

@@ -1,0 +1,846 @@
+#include "screens/UIScreenGame.h"
+
+#include "game/GameManager.h"
+#include "game/Localization.h"
+#include "game/Utilities.h"
+#include "game/records/Player.h"
+#include "game/records/Progression.h"
+#include "game/records/Settings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Device.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Random.h"
+#include "platform/core/Text.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "popups/TutorialPopUp.h"
+#include "puzzle/board/LetterBoard.h"
+#include "puzzle/board/LetterTile.h"
+#include "puzzle/board/WordGrid.h"
+#include "puzzle/model/Level.h"
+#include "puzzle/model/Pack.h"
+#include "scenes/Kit.h"
+#include "screens/AskForHelpPicture.h"
+#include "screens/ScreenReports.h"
+#include "screens/UIScreenController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Morvane::Zandrel {
+
+using Platform::Object;
+using Platform::Sequence;
+using Platform::Tweens;
+using Platform::UIImage;
+using Platform::UIText;
+
+namespace {
+
+constexpr glm::vec4 White{1.f};
+
+glm::vec4 BlueColor() {
+    const auto& c = GameManager::BLUE_COLOR;
+    return {c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, c[3] / 255.f};
+}
+
+GameManager& Manager() {
+    GameManager* gm = GameManager::Instance();
+    Platform::Check(gm != nullptr, "the game screen runs with a game manager");
+    return *gm;
+}
+
+std::string Text(std::string_view key) {
+    return Manager().GameLocalization().getLocalizationEntry(key);
+}
+
+std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with) {
+    if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+void SetShown(const Platform::Handle<Object>& object, bool shown) {
+    if (Object* o = object.Get()) o->SetActive(shown);
+}
+
+void KillSequence(Sequence& sequence) {
+    sequence.Kill();
+    sequence = Sequence();
+}
+
+} // namespace
+
+UIScreenGame::UIScreenGame() {
+    id = std::string(UIScreenController::GameScreenId);
+}
+UIScreenGame::~UIScreenGame() = default;
+
+bool UIScreenGame::IsHourlyLevel() const {
+    return Utilities::LevelIDToPackID(Manager().GameProgression().CurrentLevelID()) ==
+           GameManager::HOURLY_PACK_ID;
+}
+
+// ---- Screen hooks ----
+
+void UIScreenGame::Initialize() {
+    UIScreen::Initialize();
+    if (!GameManager::Exists() || !GameManager::Instance()->AutoSolver()) solveTimer_ = -1;
+    updateCheck_ = false;
+    if (UIText* line = selectedWordText.Get()) line->SetText("");
+    SetShown(popupBoardTutorialObject, false);
+    if (UIImage* hand = HandBoardTutorialObject.Get()) hand->GetObject().SetActive(false);
+    if (LetterBoard* board = LetterBoard::Instance()) board->Initialize();
+    if (WordGrid* grid = WordGrid::Instance()) grid->Initialize();
+
+    if (Object* panel = PowerUpsPanel.Get(); panel && panel->Size().x < 1080.f) {
+        const float scale = panel->Size().x / 1080.f;
+        const auto shrink = [scale](Object* o) {
+            if (o) Tweens::Scale(*o, scale, 0.01f);
+        };
+        const auto parentOf = [](const Platform::Handle<Object>& h) { return h ? h->Parent() : nullptr; };
+        shrink(parentOf(restartLevelButton));
+        shrink(parentOf(hintPowerUpButton));
+        shrink(parentOf(hintBoardPowerUpButton));
+        shrink(parentOf(hintWordPowerUpButton));
+        shrink(autoSolveButton.Get());
+        shrink(askForHelpButton.Get());
+    }
+
+    connections_.clear();
+    connections_.push_back(LetterBoard::OnSelectedWordChanged.Connect(
+        [this](const std::u16string& w) { onSelectedWordChanged(w); }));
+    connections_.push_back(
+        LetterBoard::OnWordFound.Connect([this](const std::u16string& w, const std::vector<LetterTile*>& t,
+                                                bool all) { onWordFound(w, t, all); }));
+    connections_.push_back(LetterBoard::OnWordPotFound.Connect(
+        [this](const std::u16string& w, const std::vector<LetterTile*>& t) { onWordPotFound(w, t); }));
+    connections_.push_back(LetterBoard::OnNoSolution.Connect([this] { onNoSolution(); }));
+    connections_.push_back(LetterBoard::OnForceBoardComplete.Connect([this] { onForceBoardComplete(); }));
+    if (GameManager::Exists()) {
+        GameManager& gm = Manager();
+        connections_.push_back(gm.OnBoardRelocationFinished.Connect([this] { onBoardRelocationFinished(); }));
+        connections_.push_back(gm.OnResetBoardUI.Connect([this](bool completed) { OnResetUI(completed); }));
+        connections_.push_back(gm.OnReloadGameScreen.Connect([this] { OnReloadScreen(); }));
+        connections_.push_back(gm.OnMainTutorialStart.Connect([this] { onMainTutorialStart(); }));
+        connections_.push_back(gm.OnMultiSizeTutorialStart.Connect([this] { onMultiSizeTutorialStart(); }));
+    }
+    // The rewarded-video button's solve event joins with the ads step.
+}
+
+void UIScreenGame::OnBeforeShowing(const ScreenData& data) {
+    UIScreen::OnBeforeShowing(data);
+    SetUpBoard();
+    FindLevel();
+    if (IsHourlyLevel())
+        WriteHourlyTitle(false);
+    else
+        WriteNormalTitle(false);
+    SetUpButtons(true);
+    ResetAfterButtons();
+}
+
+void UIScreenGame::OnAfterShowing(const ScreenData& data) {
+    UIScreen::OnAfterShowing(data);
+    updateCheck_ = true;
+    StartAnimations();
+    SetShown(panelCaptureClick, false);
+    RunAfterShowingChain();
+}
+
+void UIScreenGame::OnBeforeHidding() {
+    UIScreen::OnBeforeHidding();
+    updateCheck_ = false;
+}
+
+void UIScreenGame::Update() {
+    if (!updateCheck_ || solveTimer_ < 0) return;
+    UpdateAutoSolveTimer(Platform::Clock::Instance().DeltaTime());
+}
+
+// ---- Show preparation ----
+
+void UIScreenGame::SetUpBoard() {
+    GameManager& gm = Manager();
+    if (!gm.ActiveBoardState()) {
+        ScreenDesign("Error", "GameScreen", {"ActiveBoardNull"});
+        return;
+    }
+    if (LetterBoard* board = LetterBoard::Instance()) board->Setup(*gm.ActiveBoardState());
+    if (WordGrid* grid = WordGrid::Instance()) grid->Setup(*gm.ActiveBoardState());
+}
+
+void UIScreenGame::FindLevel() {
+    GameManager& gm = Manager();
+    const int levelId = gm.GameProgression().CurrentLevelID();
+    Pack* pack = gm.GetPackInfo(Utilities::LevelIDToPackID(levelId));
+    level_ = pack ? pack->GetLevel(levelId) : nullptr;
+}
+
+void UIScreenGame::ShowBackButtons(bool hourly) {
+    SetShown(backToLevelsButton, !hourly);
+    SetShown(backToNormalLevelsButton, hourly);
+}
+
+void UIScreenGame::WriteHourlyTitle(bool reload) {
+    const int position = level_ ? level_->LevelPosition() : 0;
+    std::string title;
+    if (reload && position != 0)
+        title = ReplaceFirst(Text("txt_hourly_title"), "%s", std::to_string(position + 1));
+    else if (reload)
+        title = Text("txt_puzzle_title");
+    else
+        title = Text("txt_puzzle_title") + " " + std::to_string(position + 1);
+    if (UIText* text = levelText.Get()) text->SetText(title);
+    if (UIText* line = selectedWordText.Get()) line->SetText("");
+    ShowBackButtons(true);
+}
+
+void UIScreenGame::WriteNormalTitle(bool reload) {
+    if (UIText* text = levelText.Get())
+        text->SetText(Text("txt_level_title") + " " +
+                      std::to_string(level_ ? level_->LevelGlobalPosition() : 0));
+    const float plain = level_ ? level_->PlayerCompleteRatio() : 0.f;
+    float ratio = plain;
+    if (!reload) {
+        ratio = plain * Platform::Random::General().Range(0.995f, 1.005f);
+        if (ratio >= 100.f) ratio = plain;
+    }
+    std::string line =
+        ReplaceFirst(Text("txt_player_complete_ratio_message_title"), "%s", fmt::format("{:.2f}%", ratio));
+    if (!reload)
+        line += "\n" + Text("txt_player_complete_ratio_message_body_" +
+                            std::to_string(Platform::Random::General().Range(0, 5)));
+    if (UIText* text = selectedWordText.Get()) {
+        text->SetText(line);
+        text->bestFit = true;
+        selectedLineAutoSize_ = true;
+        if (reload)
+            text->color = White;
+        else
+            text->color.a = 0.f;
+    }
+    ShowBackButtons(false);
+}
+
+void UIScreenGame::SetUpButtons(bool withSideModal) {
+    GameManager& gm = Manager();
+    Player& player = gm.PlayerInfo();
+    SetShown(restartLevelButton, level_ && !(level_->Width() <= 2 && level_->Height() <= 2));
+    const std::pair<const Platform::Handle<Object>*, int> powerUps[] = {
+        {&hintPowerUpButton, 0}, {&hintBoardPowerUpButton, 1}, {&hintWordPowerUpButton, 2}};
+    for (const auto& [slot, type] : powerUps) {
+        const bool done = player.isTutorialPowerUpCompleted(type);
+        SetShown(*slot, done);
+        if (done && slot->Get()) SetUpPowerUpButton(**slot);
+    }
+    SetShown(askForHelpButtonGraphic, false);
+    const bool hourly = IsHourlyLevel();
+    const bool coinsActive =
+        !hourly && (player.HiddenCoinsTutorialCompleted() || (level_ && level_->MaxNumberHiddenCoins() > 0));
+    SetUpHiddenCoinPotButton(coinsActive);
+    const bool potActive =
+        !hourly && (player.WordPotTutorialCompleted() ||
+                    (level_ && level_->LevelGlobalPosition() >= gm.GameSettings().firstBoardWordPot));
+    SetUpWordPotButton(potActive);
+    if (withSideModal) SetUpSideModal(player.SideModalTutorialCompleted() && gm.SideModalEnabled());
+}
+
+void UIScreenGame::ResetAfterButtons() {
+    if (UIText* text = encourageText.Get()) text->GetObject().SetActive(false);
+    if (auto* fx = encourageTextParticles.Get()) fx->GetObject().SetActive(false);
+    SetShown(autoSolveButtonGraphic, false);
+    isSolveActive_ = false;
+    GameManager& gm = Manager();
+    const auto& state = gm.ActiveBoardState();
+    solveTimer_ = gm.AutoSolver() && !IsHourlyLevel() && state && state->words.size() >= 2 ? 0.f : -1.f;
+}
+
+void UIScreenGame::StartAnimations() {
+    if (LetterBoard* board = LetterBoard::Instance()) board->StartAnimation();
+    if (WordGrid* grid = WordGrid::Instance()) grid->StartAnimation();
+    if (UIText* line = selectedWordText.Get()) Tweens::Fade(*line, 1.f, 0.5f);
+}
+
+void UIScreenGame::OnReloadScreen() {
+    OnResetUI(true);
+    SetUpBoard();
+    StartAnimations();
+    FindLevel();
+    if (UIScreenController* controller = UIScreenController::Instance())
+        controller->ChangeOverallBackgroundColor(Manager().IsCurrentLevelHourly());
+    if (IsHourlyLevel())
+        WriteHourlyTitle(true);
+    else
+        WriteNormalTitle(true);
+    SetUpButtons(false);
+    ResetAfterButtons();
+}
+
+// ---- Buttons ----
+
+void UIScreenGame::OnResetClicked() {
+    Manager().RestartBoard(false);
+}
+
+void UIScreenGame::OnSolveClicked() {
+    ShowRewardAdForSolve();
+}
+
+void UIScreenGame::OnSolveAdPresented() {
+    ScreenVideoEvent("solveButton", CurrentLevelIdText());
+    StartSolve();
+}
+
+void UIScreenGame::OnBackClicked() {
+    GameManager& gm = Manager();
+    if (gm.AnimatingWord()) return;
+    OnResetUI(true);
+    gm.showInterstitial(std::string(UIScreenController::MainScreenId), false, false, {}, {});
+}
+
+void UIScreenGame::OnBackToLevelsClicked() {
+    GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr;
+    if (gm && gm->AnimatingWord()) return;
+    std::string reason = "Other";
+    try {
+        if (!gm) {
+            reason = "GameManagerNull";
+            throw std::runtime_error("no game manager");
+        }
+        OnResetUI(true);
+        if (IsHourlyLevel()) {
+            gm->showInterstitial(std::string(UIScreenController::MainScreenId), false, false, {}, {});
+            return;
+        }
+        if (!gm->Initialized()) {
+            reason = "GameProgressionNull";
+            throw std::runtime_error("no progression");
+        }
+        if (!gm->ActiveBoardState()) {
+            reason = "ActiveBoardStateNull";
+            throw std::runtime_error("no active board");
+        }
+        const int levelId = gm->GameProgression().CurrentLevelID();
+        std::string words;
+        for (const auto& word : gm->ActiveBoardState()->words)
+            words += (words.empty() ? "" : ";") + Platform::Text::ToUtf8(word);
+        ScreenLevelEvent("exit", Utilities::LevelIDToString(levelId),
+                         level_ ? level_->LevelGlobalPosition() : 0, words);
+        gm->showInterstitial(std::string(UIScreenController::CategoryLevelsScreenId), false, false, {},
+                             {std::any(Utilities::LevelIDToPackID(levelId))});
+    } catch (const std::exception& e) {
+        ScreenDesign("Error", "UIScreenGame", {reason, e.what()});
+    }
+}
+
+void UIScreenGame::OnBackToNormalLevelsClicked() {
+    GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr;
+    if (gm && gm->AnimatingWord()) return;
+    try {
+        if (!gm) {
+            ScreenException("BackToNormalLevelNullGM", "no game manager");
+            throw std::runtime_error("no game manager");
+        }
+        if (IsHourlyLevel()) {
+            std::string words;
+            if (gm->ActiveBoardState())
+                for (const auto& word : gm->ActiveBoardState()->words)
+                    words += (words.empty() ? "" : ";") + Platform::Text::ToUtf8(word);
+            ScreenLevelEvent("exit", CurrentLevelIdText(), level_ ? level_->LevelGlobalPosition() : 0, words);
+            gm->StartNormalPuzzleFromGameScreen();
+        } else {
+            ScreenDesign("Error", "BackToNormalLevel", {level_ ? Utilities::LevelToString(*level_) : ""});
+            if (UIScreenController* controller = UIScreenController::Instance())
+                controller->Show(UIScreenController::MainScreenId);
+        }
+    } catch (const std::exception& e) {
+        ScreenException("BackToNormalLevelException", e.what());
+        if (UIScreenController* controller = UIScreenController::Instance())
+            controller->Show(UIScreenController::MainScreenId);
+    }
+}
+
+// ---- Board events ----
+
+void UIScreenGame::HideHandAndBubble() {
+    if (UIImage* hand = HandBoardTutorialObject.Get()) hand->GetObject().SetActive(false);
+    SetShown(popupBoardTutorialObject, false);
+}
+
+void UIScreenGame::onSelectedWordChanged(const std::u16string& word) {
+    if (UIText* line = selectedWordText.Get()) {
+        if (selectedLineAutoSize_ || line->bestFit) {
+            line->bestFit = false;
+            selectedLineAutoSize_ = false;
+            line->fontSize = 60;
+            line->color = BlueColor();
+        }
+        line->SetText(Platform::Text::ToUtf8(word));
+    }
+    if (UIImage* hand = HandBoardTutorialObject.Get();
+        hand && hand->GetObject().ActiveInHierarchy() && hand->color.a >= 0.99f)
+        hand->color = {1.f, 1.f, 1.f, 0.5f};
+    SetShown(popupBoardTutorialObject, false);
+}
+
+void UIScreenGame::FinishTutorialBoard() {
+    if (level_) Manager().PlayerInfo().setTutorialBoardCompleted(level_->Height() * level_->Width());
+    isMainTutorial_ = false;
+    isMultiSizeTutorial_ = false;
+}
+
+void UIScreenGame::onWordFound(const std::u16string& /*word*/, const std::vector<LetterTile*>& /*tiles*/,
+                               bool foundAllWords) {
+    HideHandAndBubble();
+    if (isMainTutorial_ || isMultiSizeTutorial_) {
+        if (foundAllWords) {
+            SetShown(panelCaptureClick, true);
+            FinishTutorialBoard();
+        }
+        return;
+    }
+    if (isSolveActive_) {
+        if (foundAllWords) {
+            SetShown(panelCaptureClick, true);
+            isSolveActive_ = false;
+        }
+        return;
+    }
+    if (foundAllWords) {
+        SetShown(panelCaptureClick, true);
+        return;
+    }
+    PlayEncouragement();
+    if (solveTimer_ >= 0) solveTimer_ = 0;
+}
+
+void UIScreenGame::onWordPotFound(const std::u16string& /*word*/, const std::vector<LetterTile*>& /*tiles*/) {
+    if (isMainTutorial_ || isMultiSizeTutorial_ || isSolveActive_) return;
+    if (solveTimer_ >= 0) solveTimer_ = 0;
+}
+
+void UIScreenGame::onForceBoardComplete() {
+    HideHandAndBubble();
+    SetShown(panelCaptureClick, true);
+    if (isMainTutorial_ || isMultiSizeTutorial_) FinishTutorialBoard();
+    if (isSolveActive_) isSolveActive_ = false;
+}
+
+void UIScreenGame::onNoSolution() {
+    if (UIScreenController* controller = UIScreenController::Instance()) {
+        controller->ShowModal(UIScreenController::topModal, Text("txt_board_message_level_restart"), 10.f,
+                              true, ModalStyle::Positive, false, {});
+        controller->ShowPopup(UIScreenController::retryPopUp, false);
+    }
+    UIImage* image = restartLevelImage.Get();
+    if (!image) return;
+    Object& icon = image->GetObject();
+    KillSequence(noSolutionSequence_);
+    noSolutionSequence_ = Sequence::Create(*this);
+    noSolutionSequence_.Insert(
+        0, Tweens::Rotate(icon, -360.f, 2.f).SetRelative().SetEase(Platform::Ease::Linear));
+    if (Object* parent = icon.Parent()) {
+        noSolutionSequence_.Insert(0, Tweens::Scale(*parent, 1.2f, 1.f));
+        noSolutionSequence_.Insert(1, Tweens::Scale(*parent, 1.f, 1.f));
+    }
+    noSolutionSequence_.Insert(0, Tweens::Color(*image, BlueColor(), 1.f));
+    noSolutionSequence_.Insert(1, Tweens::Color(*image, White, 1.f));
+    noSolutionSequence_.SetLoops(-1, Platform::LoopType::Restart);
+}
+
+void UIScreenGame::StopNoSolution() {
+    if (!noSolutionSequence_.IsActive()) return;
+    KillSequence(noSolutionSequence_);
+    if (UIImage* image = restartLevelImage.Get()) {
+        Object& icon = image->GetObject();
+        icon.localRotation = 0;
+        if (Object* parent = icon.Parent()) parent->localScale = glm::vec2(1.f);
+        image->color = White;
+    }
+}
+
+void UIScreenGame::onBoardRelocationFinished() {
+    if (isMainTutorial_ || isMultiSizeTutorial_) {
+        KillSequence(tutorialSequence_);
+        boardTutorial();
+    } else if (isSolveActive_) {
+        KillSequence(solveSequence_);
+        WordGuide();
+    }
+}
+
+void UIScreenGame::OnResetUI(bool levelCompleted) {
+    HideSideModalAtOnce();
+    SetShown(panelCaptureClick, false);
+    StopNoSolution();
+    if (isMainTutorial_ || isMultiSizeTutorial_) {
+        KillSequence(tutorialSequence_);
+        if (!levelCompleted)
+            boardTutorial();
+        else if (UIImage* hand = HandBoardTutorialObject.Get())
+            hand->GetObject().SetActive(false);
+    } else if (isSolveActive_) {
+        KillSequence(solveSequence_);
+        if (!levelCompleted)
+            WordGuide();
+        else if (UIImage* hand = HandBoardTutorialObject.Get())
+            hand->GetObject().SetActive(false);
+    } else {
+        SetShown(autoSolveButtonGraphic, false);
+        solveTimer_ = solveTimer_ >= 0 && !levelCompleted ? 0.f : -1.f;
+    }
+    if (UIText* text = encourageText.Get()) text->GetObject().SetActive(false);
+    if (auto* fx = encourageTextParticles.Get()) fx->GetObject().SetActive(false);
+    if (!levelCompleted) {
+        SetUpBoard();
+        StartAnimations();
+    }
+}
+
+// ---- Auto solve and the word guide ----
+
+void UIScreenGame::UpdateAutoSolveTimer(float deltaSeconds) {
+    if (!GetObject().ActiveInHierarchy() || !level_) return;
+    solveTimer_ += deltaSeconds;
+    GameManager& gm = Manager();
+    if (solveTimer_ <=
+        static_cast<float>(gm.GameSettings().getAutoSolverForSize(level_->Width() * level_->Width())))
+        return;
+    const int needed = static_cast<int>(std::floor(level_->Height() * level_->Width() * 0.6));
+    WordGrid* grid = WordGrid::Instance();
+    const bool offer = grid && grid->numberOfLettersDisplayed() >= needed && !TutorialPopupActive() &&
+                       !isMainTutorial_ && !isMultiSizeTutorial_ && RewardAdReady();
+    if (!offer) {
+        solveTimer_ = 0;
+        return;
+    }
+    solveTimer_ = -1;
+    if (gm.PlayerInfo().AutoSolveTutorialCompleted())
+        SetShown(autoSolveButtonGraphic, true);
+    else
+        autoSolveTutorial();
+}
+
+void UIScreenGame::onSolve() {
+    StartSolve();
+}
+
+void UIScreenGame::StartSolve() {
+    SetShown(autoSolveButtonGraphic, false);
+    solveTimer_ = -1;
+    isSolveActive_ = true;
+    Manager().RestartBoard(true);
+}
+
+std::vector<LetterTile*> UIScreenGame::CollectFirstWordTiles() {
+    LetterBoard* board = LetterBoard::Instance();
+    if (!board) return {};
+    const std::vector<LetterTile*> tiles = board->TutorialTransforms();
+    const int wordIndex = board->TutorialGetWordIndex();
+    if (tiles.empty() || wordIndex == -1) return {};
+    std::vector<LetterTile*> collected;
+    for (LetterTile* tile : tiles) {
+        if (!tile) continue;
+        const bool ofWord = tile->WordIndex() == wordIndex;
+        tile->SetActive(ofWord);
+        if (ofWord) collected.push_back(tile);
+    }
+    std::ranges::stable_sort(collected, {}, &LetterTile::CharPositionInWord);
+    return collected;
+}
+
+Sequence UIScreenGame::PointHand(const std::vector<LetterTile*>& tiles, float startDelay) {
+    UIImage* hand = HandBoardTutorialObject.Get();
+    if (!hand || tiles.empty()) return {};
+    Object& handObject = hand->GetObject();
+    hand->color = White;
+    handObject.SetActive(true);
+    KillSequence(tutorialSequence_);
+    KillSequence(solveSequence_);
+    Tweens::Kill(handObject);
+    Object* firstCell = tiles.front()->GetObject().Parent();
+    if (!firstCell || !firstCell->Parent()) return {};
+    handObject.SetParent(firstCell->Parent(), false);
+    handObject.SetAsLastSibling();
+    handObject.SetLocalPosition(firstCell->LocalPosition());
+    Sequence sequence = Sequence::Create(*this);
+    for (LetterTile* tile : tiles) {
+        Object* cell = tile->GetObject().Parent();
+        if (!cell) continue;
+        sequence.Append(Tweens::LocalMove(handObject, cell->LocalPosition(), 0.7f));
+        sequence.AppendInterval(0.1f);
+    }
+    sequence.SetDelay(startDelay).SetLoops(-1, Platform::LoopType::Restart);
+    return sequence;
+}
+
+void UIScreenGame::WordGuide() {
+    if (UIScreenController* controller = UIScreenController::Instance())
+        controller->HideModalForced(UIScreenController::topModal);
+    SetShown(autoSolveButtonGraphic, false);
+    const auto tiles = CollectFirstWordTiles();
+    if (tiles.empty()) return;
+    solveSequence_ = PointHand(tiles, 0.5f);
+}
+
+// ---- Encouragement ----
+
+void UIScreenGame::PlayEncouragement() {
+    if (Platform::Device::SystemMemoryMB() <= GameManager::MIN_RAM_FOR_SOUNDS_AND_ANIMATIONS_WORD_FOUND)
+        return;
+    UIText* text = encourageText.Get();
+    if (!text) return;
+    Platform::Random& random = Platform::Random::General();
+    Object& o = text->GetObject();
+    text->SetText(Text("txt_encourage_message_" + std::to_string(random.Range(0, 4))));
+    KillSequence(encourageSequence_);
+    Tweens::Kill(o);
+    Tweens::Kill(*text);
+    o.localScale = glm::vec2(1.f);
+    o.localRotation = 0;
+    text->color.a = 1.f;
+    o.SetLocalPosition(glm::vec2(0.f));
+    Platform::Handle<Object> handle(&o);
+    Sequence s = Sequence::Create(*this);
+    s.OnStart([handle] {
+        if (Object* t = handle.Get()) t->SetActive(true);
+    });
+    switch (random.Range(0, 4)) {
+    case 0:
+        o.SetLocalPosition({-1000.f, 0.f});
+        s.Append(Tweens::LocalMove(o, {0.f, 0.f}, 0.5f));
+        s.Append(Tweens::Scale(o, 1.1f, 0.3f)).Append(Tweens::Scale(o, 1.f, 0.3f));
+        s.Append(Tweens::LocalMove(o, {1000.f, 0.f}, 0.5f));
+        break;
+    case 1: {
+        o.SetLocalPosition({1000.f, 0.f});
+        const float angle = random.Range(-90.f, 90.f);
+        s.Append(Tweens::LocalMove(o, {0.f, 0.f}, 0.5f));
+        s.Append(Tweens::Rotate(o, angle, 0.3f)).Append(Tweens::Rotate(o, 0.f, 0.3f));
+        s.Append(Tweens::LocalMove(o, {-1000.f, 0.f}, 0.5f));
+        break;
+    }
+    case 2:
+        text->color.a = 0.f;
+        s.Append(Tweens::Fade(*text, 1.f, 0.5f));
+        s.AppendInterval(0.3f).Append(Tweens::Fade(*text, 0.f, 0.5f));
+        break;
+    default: {
+        o.localScale = glm::vec2(0.f);
+        const float angle = random.Range(-90.f, 90.f);
+        s.Append(Tweens::Scale(o, 1.f, 0.5f));
+        s.Append(Tweens::Rotate(o, angle, 0.3f)).Append(Tweens::Rotate(o, 0.f, 0.3f));
+        s.Append(Tweens::Scale(o, 0.f, 0.5f));
+        break;
+    }
+    }
+    s.AppendCallback([handle] {
+        if (Object* t = handle.Get()) t->SetActive(false);
+    });
+    encourageSequence_ = s;
+    if (auto* fx = encourageTextParticles.Get()) {
+        fx->GetObject().SetActive(true);
+        fx->Play();
+    }
+}
+
+// ---- The chain after showing ----
+
+void UIScreenGame::RunAfterShowingChain() {
+    if (isMainTutorial_ || isMultiSizeTutorial_) {
+        boardTutorial();
+        return;
+    }
+    if (IsHourlyLevel() || !level_) return;
+    GameManager& gm = Manager();
+    const Settings& settings = gm.GameSettings();
+    Player& player = gm.PlayerInfo();
+    const int position = level_->LevelGlobalPosition();
+    if (position >= settings.firstBoardWordPot && !player.WordPotTutorialCompleted())
+        return wordPotTutorial();
+    if (level_->MaxNumberHiddenCoins() > 0 && !player.HiddenCoinsTutorialCompleted())
+        return hiddenCoinTutorial();
+    const std::pair<int, int> powerUps[] = {
+        {settings.firstBoardHint, 0}, {settings.firstBoardHintBoard, 1}, {settings.firstBoardHintWord, 2}};
+    for (const auto& [first, type] : powerUps)
+        if (position >= first && !player.isTutorialPowerUpCompleted(type)) return powerUpTutorial(type);
+    if (position >= settings.firstBoardSideModal && !player.SideModalTutorialCompleted() &&
+        gm.SideModalEnabled())
+        return sideModalTutorial();
+
+    UIScreenController* controller = UIScreenController::Instance();
+    if (!controller) return;
+    const auto now = Platform::Clock::Instance().UtcNow();
+    if (!player.RateUsPopUpCompleted() && player.NextTimeForRateUsPopUp() < now &&
+        player.NumOfBoardsPlayed() > settings.rateUsPopUpMinLevels && player.NumOfBoardsPlayedToday() >= 3)
+        return controller->ShowPopup(UIScreenController::rateusPopUp, false);
+    if (player.NextDailyRewardAt() < now && RewardAdReady() && player.NumOfSession() >= 2)
+        return controller->ShowPopup(UIScreenController::dailyRewardPopUp, false);
+    if (!player.FreeCoinsPopUpCompleted() && player.HardCurrencyBalance() < settings.freeCoinsMaxBalance &&
+        player.NumOfSession() < settings.freeCoinsMaxSession)
+        return controller->ShowPopup(UIScreenController::freeCoinsPopUp, false);
+    ShowCrossPromotionWhenDue();
+}
+
+int UIScreenGame::TutorialHeightIncrement() const {
+    return ScreenResized() ? BannerHeight() : 0;
+}
+
+void UIScreenGame::ShowTutorialPopup() {
+    if (UIScreenController* controller = UIScreenController::Instance())
+        controller->ShowPopup(UIScreenController::tutorialPopUp, true);
+}
+
+void UIScreenGame::wordPotTutorial() {
+    SetUpWordPotButton(true);
+    if (LetterBoard* board = LetterBoard::Instance()) board->SetPotEnabled(true);
+    if (TutorialPopUp* popup = tutorialPopUp.Get()) popup->setUpWordPotTutorial(TutorialHeightIncrement());
+    ShowTutorialPopup();
+}
+
+void UIScreenGame::hiddenCoinTutorial() {
+    SetUpHiddenCoinPotButton(true);
+    if (TutorialPopUp* popup = tutorialPopUp.Get())
+        popup->setUpHiddenCoinsTutorial(TutorialHeightIncrement());
+    ShowTutorialPopup();
+}
+
+void UIScreenGame::powerUpTutorial(int type) {
+    GameManager& gm = Manager();
+    Player& player = gm.PlayerInfo();
+    const Settings& settings = gm.GameSettings();
+    const Platform::Handle<Object>* slot = &hintPowerUpButton;
+    if (type == 0) {
+        player.SetCurrentHints(settings.startingHints);
+    } else if (type == 1) {
+        player.SetCurrentHintsBoard(settings.startingHintsBoard);
+        slot = &hintBoardPowerUpButton;
+    } else {
+        player.SetCurrentHintsWord(settings.startingHintsWord);
+        slot = &hintWordPowerUpButton;
+    }
+    if (Object* button = slot->Get()) {
+        SetUpPowerUpButton(*button);
+        button->SetActive(true);
+    }
+    if (TutorialPopUp* popup = tutorialPopUp.Get())
+        popup->setUpPowerUpTutorial(static_cast<GameManager::PowerUpType>(type), TutorialHeightIncrement());
+    ShowTutorialPopup();
+}
+
+void UIScreenGame::sideModalTutorial() {
+    if (TutorialPopUp* popup = tutorialPopUp.Get()) {
+        sideModalTutorialConnection_ =
+            popup->OnSideModalTutorialCompleted.Connect([this] { OnSideModalTutorialCompleted(); });
+        popup->setUpSideModalTutorial(TutorialHeightIncrement());
+    }
+    ShowTutorialPopup();
+}
+
+void UIScreenGame::OnSideModalTutorialCompleted() {
+    sideModalTutorialConnection_.Disconnect();
+    SetUpSideModal(true);
+}
+
+void UIScreenGame::autoSolveTutorial() {
+    SetShown(autoSolveButtonGraphic, true);
+    if (TutorialPopUp* popup = tutorialPopUp.Get()) popup->setUpAutoSolveTutorial(TutorialHeightIncrement());
+    ShowTutorialPopup();
+}
+
+bool UIScreenGame::TutorialPopupActive() const {
+    TutorialPopUp* popup = tutorialPopUp.Get();
+    return popup && popup->GetObject().ActiveInHierarchy();
+}
+
+void UIScreenGame::boardTutorial() {
+    if (UIScreenController* controller = UIScreenController::Instance())
+        controller->HideModalForced(UIScreenController::topModal);
+    const auto tiles = CollectFirstWordTiles();
+    if (tiles.empty()) return;
+    if (Object* bubble = popupBoardTutorialObject.Get()) {
+        bubble->SetActive(true);
+        if (UIText* text = bubble->GetComponentInChildren<UIText>(true)) {
+            const LetterBoard* board = LetterBoard::Instance();
+            const std::string word = board ? Platform::Text::ToUtf8(board->TutorialGetWord()) : std::string();
+            text->SetText(
+                ReplaceFirst(Text(text->GetObject().Name()), "%s", "<color=#dd5a26>" + word + "</color>"));
+        }
+    }
+    tutorialSequence_ = PointHand(tiles, 0.2f);
+}
+
+// ---- Ask for help ----
+
+void UIScreenGame::OnAskForHelpClicked() {
+    ScreenAnalyticsEvent("Share", "Help", {CurrentLevelIdText()});
+    StartRoutine(takeScreenShot());
+}
+
+Platform::Routine UIScreenGame::takeScreenShot() {
+    UIScreenController* controller = UIScreenController::Instance();
+    if (controller) controller->DisableGlobalBackground();
+    co_await Platform::WaitForEndOfFrame{};
+    std::optional<Platform::Image> capture = GetObject().GetEngine().CaptureFrame();
+    if (controller) controller->EnableGlobalBackground();
+    GetObject().GetEngine().MarkDirty();
+    Object* grid = wordGridObject.Get();
+    Object* board = letterBoardObject.Get();
+    if (!capture || !grid || !board) {
+        ScreenDesign("Error", "AskForHelp", {"NoCapture"});
+        co_return;
+    }
+    const Platform::Engine& engine = GetObject().GetEngine();
+    const float sf = static_cast<float>(capture->height) / engine.CanvasSize().y;
+    // Pixels from the bottom of the capture: the grid's centre and the board's
+    // top edge.
+    const auto fromBottom = [&](glm::vec2 world) {
+        return static_cast<float>(capture->height) - engine.CanvasToPixel(world).y;
+    };
+    const auto gridCorners = grid->WorldCorners();
+    const auto boardCorners = board->WorldCorners();
+    AskForHelpBlocks blocks;
+    blocks.scaleFactor = sf;
+    blocks.gridSize = grid->Size() * grid->WorldScale();
+    blocks.boardSize = board->Size() * board->WorldScale();
+    blocks.gridScreenY = fromBottom((gridCorners[0] + gridCorners[2]) * 0.5f);
+    blocks.boardScreenY = fromBottom(boardCorners[1]);
+    try {
+        // The language pictures cannot be read as pixels yet; the picture lies on
+        // the plain ground.
+        Platform::Image picture = ComposeAskForHelpPicture(CutAskForHelpBlocks(*capture, blocks),
+                                                           PlainAskForHelpBackground(Kit::Palette::Teal));
+        const auto path = GameManager::SaveDataPath() / AskForHelpFileName;
+        if (!Platform::SavePng(picture, path)) ScreenDesign("Error", "AskForHelp", {"WriteFailed"});
+    } catch (const std::exception& e) {
+        ScreenException("AskForHelp", e.what());
+    }
+}
+
+// ---- Calls into later steps ----
+
+// Without the ads manager no rewarded ad is ever ready, so the solve is never
+// offered.
+bool UIScreenGame::RewardAdReady() const {
+    return false;
+}
+void UIScreenGame::ShowRewardAdForSolve() {}
+// The slots stay plain places until the power-up buttons replace them.
+void UIScreenGame::SetUpPowerUpButton(Object& /*slot*/) {}
+void UIScreenGame::SetUpWordPotButton(bool active) {
+    SetShown(wordPotButton, active);
+}
+void UIScreenGame::SetUpHiddenCoinPotButton(bool active) {
+    SetShown(hiddenCoinPotButton, active);
+}
+void UIScreenGame::SetUpSideModal(bool /*active*/) {}
+void UIScreenGame::HideSideModalAtOnce() {}
+bool UIScreenGame::ShowCrossPromotionWhenDue() {
+    return false;
+}
+
+} // namespace Morvane::Zandrel
