@@ -105,7 +105,6 @@ public:
 
 private:
     enum class Format { Banner, Interstitial, Rewarded };
-    struct Wiring;
 
     void SetUpInstance();
     void SetUpAds();
