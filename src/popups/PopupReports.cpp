@@ -15,7 +15,7 @@ void PopupDesign(std::string_view eventName, std::string_view parameterName,
 
 std::string CurrentLevelIdText() {
     int level = -1;
-    if (GameManager::Exists() && GameManager::Instance()->HasRecords())
+    if (GameManager::Exists() && GameManager::Instance()->Initialized())
         level = GameManager::Instance()->GameProgression().CurrentLevelID();
     return Utilities::LevelIDToString(level);
 }

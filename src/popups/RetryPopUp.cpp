@@ -11,7 +11,7 @@ namespace Morvane::Zandrel {
 void RetryPopUp::SetupRetryPopUp() {
     if (Platform::Object* panel = popUpPanel.Get()) panel->SetActive(true);
     GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr;
-    currentLevelID = gm && gm->HasRecords() ? gm->GameProgression().CurrentLevelID() : -1;
+    currentLevelID = gm && gm->Initialized() ? gm->GameProgression().CurrentLevelID() : -1;
 }
 
 void RetryPopUp::OnRetryPopUpClick() {

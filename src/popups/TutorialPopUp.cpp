@@ -26,7 +26,9 @@ GameManager* Game() {
 
 std::string Entry(std::string_view key) {
     GameManager* gm = Game();
-    return gm ? gm->GameLocalization().getLocalizationEntry(key) : "MISSING TEXT: " + std::string(key);
+    // The table comes with the game's initialisation.
+    return gm && gm->Initialized() ? gm->GameLocalization().getLocalizationEntry(key)
+                                   : "MISSING TEXT: " + std::string(key);
 }
 
 std::string Highlight(std::string_view text) {

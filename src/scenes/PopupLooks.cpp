@@ -305,6 +305,7 @@ Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm:
                     const std::string& key, std::string fallback, UIImage* curtain) {
     Object& frame = Kit::Node(parent, "PopUp", anchor, at, size);
     Layers layers = LayeredPiece(frame, "popup", glm::vec4(56.f), glm::vec4(64.f / 400.f));
+    layers.base->raycastTarget = false; // a tap on the frame closes the tutorial too
     Object& holder = Kit::Fill(frame.CreateChild("Text"), 40.f);
     holder.anchoredPosition = {0.f, 6.f};
     auto& body = key.empty() ? Kit::Label(holder, "Body", std::move(fallback), 50, Kit::Palette::Navy, false)

@@ -22,8 +22,7 @@ std::vector<std::string> Split(std::string_view text, char separator);
 bool IsPowerUp(std::string_view type);
 
 // One entry of a ";"-list of "type_amount" entries, each as likely as it is frequent. A power-up entry
-// is drawn again while `powerUpDone(type)` is false; "default" becomes 25 coins, and so does a list with
-// nothing left to draw.
+// is drawn again while `powerUpDone(type)` is false; a list with nothing left to draw gives 25 coins.
 Reward Draw(std::string_view list, const std::function<bool(std::string_view)>& powerUpDone,
             Platform::Random& random);
 
