@@ -104,8 +104,8 @@ void DailyRewardPopUp::SetupDailyRewardPopUp() {
                     type = drawn[0];
                     amount = *read;
                 } else {
-                    ReportException("DailyRewardPopUpSetup", "unreadable amount in \"" + drawn[0] + "_" +
-                                                                 drawn[1] + "\"");
+                    ReportException("DailyRewardPopUpSetup",
+                                    "unreadable amount in \"" + drawn[0] + "_" + drawn[1] + "\"");
                     rewardType = {"coins", "25"};
                 }
             }

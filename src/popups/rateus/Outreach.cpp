@@ -1,0 +1,56 @@
+#include "popups/rateus/Outreach.h"
+
+#include "platform/core/Log.h"
+
+namespace Morvane::Zandrel::Outreach {
+
+namespace {
+
+MailClient& TestClient() {
+    static MailClient client;
+    return client;
+}
+
+// The support-mail client arrives with the services step; until then no relay is configured.
+void SendWithGameClient(const std::string&, const std::string&, const std::string&, MailDone done) {
+    Platform::Log::Warning("[Outreach] no mail relay configured");
+    if (done) done(false);
+}
+
+// Characters, not bytes: "éé" is two.
+std::size_t Characters(const std::string& text) {
+    std::size_t count = 0;
+    for (const unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+} // namespace
+
+std::string ProductName() {
+    return "Zandrel";
+}
+
+// The store links arrive with the services step.
+void OpenStorePage() {}
+
+bool Sendable(const std::string& body) {
+    return Characters(body) >= 3;
+}
+
+void SendMail(const std::string& subject, const std::string& body, const std::string& email, MailDone done) {
+    if (!Sendable(body)) {
+        if (done) done(false);
+        return;
+    }
+    if (TestClient())
+        TestClient()(subject, body, email, std::move(done));
+    else
+        SendWithGameClient(subject, body, email, std::move(done));
+}
+
+void SetMailClientForTesting(MailClient client) {
+    TestClient() = std::move(client);
+}
+
+} // namespace Morvane::Zandrel::Outreach
