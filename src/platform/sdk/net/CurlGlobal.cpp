@@ -1,0 +1,13 @@
+#include "platform/sdk/net/CurlGlobal.h"
+
+#include <curl/curl.h>
+#include <mutex>
+
+namespace Morvane::Platform {
+
+void EnsureCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace Morvane::Platform
