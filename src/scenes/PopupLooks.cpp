@@ -35,6 +35,10 @@ using Kind = ThemeManagerController::ThemeItem;
 namespace {
 
 constexpr float CardWidth = 940.f;
+// Popups draw above every screen part (the game screen's hand and tap catcher go up to 6); the banner
+// above the popups.
+constexpr int PopupLayer = 7;
+constexpr int BannerLayer = 8;
 constexpr float ButtonHeight = 150.f;
 
 // ---- Pieces ----
@@ -55,11 +59,13 @@ UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 border, glm:
     return image;
 }
 
-Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, glm::vec4 share) {
+// Panels go without the glare: on a flat cream card it shows as a box.
+Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, glm::vec4 share,
+                    bool glare = true) {
     return {&Layer(object, piece + "_base", border, share, true),
             &Layer(object, piece + "_lip", border, share, false),
             &Layer(object, piece + "_shade", border, share, false),
-            &Layer(object, piece + "_glare", border, share, false)};
+            glare ? &Layer(object, piece + "_glare", border, share, false) : nullptr};
 }
 
 // A label whose object is named after its text key, so the language's table fills it.
@@ -135,13 +141,12 @@ Card BuildCard(Object& root, float height, const std::string& titleKey, std::str
                bool closable) {
     Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, 40.f}, {CardWidth, height});
     const glm::vec4 share(64.f / 400.f);
-    Layers layers = LayeredPiece(card, "popup", glm::vec4(64.f), share);
+    Layers layers = LayeredPiece(card, "popup", glm::vec4(64.f), share, false);
     auto& theme = card.AddComponent<PopUpThemeController>();
     theme.popUpType = Kind::PopUpWithFrame;
     theme.popUpBackground = layers.base;
     theme.popUpLine1 = layers.lip;
     theme.popUpLine2 = layers.shade;
-    theme.popUpGradientTop = layers.glare;
     Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {CardWidth - 300.f, 110.f});
     theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), 76);
     Platform::Button* close = nullptr;
@@ -165,6 +170,7 @@ UIText& BodyText(Card& card, const std::string& key, std::string fallback, glm::
 Popup& PopupRoot(Object& parent, const std::string& id, Object*& root) {
     root = &Kit::Fill(parent.CreateChild("Popup_" + id));
     root->SetActive(false);
+    root->SetSortingLayer(PopupLayer);
     auto& popup = root->AddComponent<Popup>();
     popup.id = id;
     popup.useCurtain = true;
@@ -284,7 +290,10 @@ void BuildFreeCoinsPopup(Object& parent) {
 // Where the game screen's bottom row and the main screen's pills stand, so the highlights cover them.
 constexpr float PowerUpRowBottom = 45.f;
 constexpr float PowerUpRowHeight = 170.f;
-constexpr glm::vec2 HourlyPillCentre{0.f, -505.f};
+constexpr glm::vec2 HourlyPillCentre{0.f, -545.f};
+constexpr glm::vec2 TournamentButtonCentre{445.f, 735.f};
+constexpr glm::vec2 WordPotCentre{-435.f, 720.f};
+constexpr glm::vec2 HiddenCoinsCentre{435.f, 720.f};
 
 // A pointing hand: a soft touch mark with a ring.
 Object& Hand(Object& parent, glm::vec2 at) {
@@ -304,7 +313,7 @@ struct Frame {
 Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm::vec2 size,
                     const std::string& key, std::string fallback, UIImage* curtain) {
     Object& frame = Kit::Node(parent, "PopUp", anchor, at, size);
-    Layers layers = LayeredPiece(frame, "popup", glm::vec4(56.f), glm::vec4(64.f / 400.f));
+    Layers layers = LayeredPiece(frame, "popup", glm::vec4(56.f), glm::vec4(64.f / 400.f), false);
     layers.base->raycastTarget = false; // a tap on the frame closes the tutorial too
     Object& holder = Kit::Fill(frame.CreateChild("Text"), 40.f);
     holder.anchoredPosition = {0.f, 6.f};
@@ -315,7 +324,6 @@ Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm:
     theme.tutorialBackground = layers.base;
     theme.tutorialLine1 = layers.lip;
     theme.tutorialLine2 = layers.shade;
-    theme.tutorialGradientTop = layers.glare;
     theme.tutorialBodyText = &body;
     theme.tutorialBackgroundCurtain = curtain;
     return {frame, body};
@@ -425,6 +433,7 @@ Object& Picture(Object& panel, const char* name, const char* sprite, glm::vec2 a
 void BuildTutorialPopup(Object& parent) {
     Object& root = Kit::Fill(parent.CreateChild("Popup_tutorial"));
     root.SetActive(false);
+    root.SetSortingLayer(PopupLayer);
     // The content's start-up clean-up runs before the popup's own (which hides the whole popup).
     auto& tutorial = root.AddComponent<TutorialPopUp>();
     auto& popup = root.AddComponent<Popup>();
@@ -443,25 +452,26 @@ void BuildTutorialPopup(Object& parent) {
 
     BuildPowerUpPanel(root, tutorial, curtain);
     FeaturePanel(root, "HourlyPanel", tutorial.tutorialHourlyPanel, tutorial.tutorialHourlyPopUpObject,
-                 tutorial.tutorialHourlyHandObject, HourlyPillCentre + glm::vec2(0.f, 260.f),
-                 HourlyPillCentre + glm::vec2(150.f, -40.f), "txt_ui_tutorial_hourly",
+                 tutorial.tutorialHourlyHandObject, HourlyPillCentre + glm::vec2(0.f, 250.f),
+                 HourlyPillCentre + glm::vec2(250.f, -30.f), "txt_ui_tutorial_hourly",
                  "A new puzzle every hour! Tap here to play it.");
     FeaturePanel(root, "TournamentPanel", tutorial.tutorialTournamentPanel,
-                 tutorial.tutorialTournamentPopUpObject, tutorial.tutorialTournamentHandObject, {0.f, -180.f},
-                 {150.f, -440.f}, "txt_ui_tutorial_tournament",
+                 tutorial.tutorialTournamentPopUpObject, tutorial.tutorialTournamentHandObject, {0.f, 470.f},
+                 TournamentButtonCentre + glm::vec2(-40.f, -60.f), "txt_ui_tutorial_tournament",
                  "Compete with other players! Every word you find counts.");
     FeaturePanel(root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel,
                  tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,
-                 {0.f, 420.f}, {420.f, 720.f}, "txt_ui_tutorial_hidden_coins",
+                 {0.f, 430.f}, HiddenCoinsCentre + glm::vec2(-50.f, -70.f), "txt_ui_tutorial_hidden_coins",
                  "Some tiles hide coins. Find them to fill your piggy bank!");
     tutorial.tutorialHiddenCoinsPiggyObject = &Picture(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy",
-                                                       "Sprites/img_coins_many_3", {435.f, 785.f});
+                                                       "Sprites/img_coins_many_3", HiddenCoinsCentre);
     UIText* wordPotBody = nullptr;
     FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
-                 tutorial.tutorialWordPotHandObject, {0.f, 420.f}, {-420.f, 720.f}, "", "", &wordPotBody);
+                 tutorial.tutorialWordPotHandObject, {0.f, 430.f}, WordPotCentre + glm::vec2(50.f, -70.f), "",
+                 "", &wordPotBody);
     tutorial.tutorialWordPotTextBody = wordPotBody;
     tutorial.tutorialWordPotPotObject =
-        &Picture(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", {-435.f, 785.f});
+        &Picture(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", WordPotCentre);
     FeaturePanel(root, "SideModalPanel", tutorial.tutorialSideModalPanel,
                  tutorial.tutorialSideModalPopUpObject, tutorial.tutorialSideModalHandObject, {0.f, 0.f},
                  {-440.f, 0.f}, "txt_ui_tutorial_side_panel",
@@ -513,6 +523,7 @@ void BuildPopups(Object& parent) {
 void BuildTopModal(Object& parent) {
     Object& banner = Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -170.f}, {980.f, 130.f});
     banner.SetActive(false);
+    banner.SetSortingLayer(BannerLayer);
     auto& modal = banner.AddComponent<Modal>();
     modal.id = "topModal";
     auto& background = Layer(banner, "pill_base", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false);

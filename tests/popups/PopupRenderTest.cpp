@@ -1,0 +1,122 @@
+// The popups in the real main scene, drawn headless: a cream card over the dimmed game screen.
+#include "platform/core/Resources.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/host/StartUp.h"
+#include "platform/scene/Object.h"
+#include "popups/TutorialPopUp.h"
+#include "scenes/StartupScenes.h"
+#include "screens/UIScreenController.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace Morvane::Zandrel {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb At(const Platform::Image& image, glm::vec2 px) {
+    const std::uint32_t p = image.Pixel(static_cast<int>(px.x), static_cast<int>(px.y));
+    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff)};
+}
+int Brightness(Rgb c) {
+    return c.r + c.g + c.b;
+}
+
+class PopupRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("zandrel-popups-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::remove_all(dataDir_);
+        host_.dataDir = dataDir_;
+        const auto prepared = Platform::PrepareStartUp(host_, true);
+        ASSERT_TRUE(prepared.Ok()) << prepared.error;
+        Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
+        Platform::HeadlessSettings settings;
+        settings.windowPixels = {540, 960};
+        runner_ = std::make_unique<Platform::HeadlessRunner>(settings);
+        ASSERT_TRUE(runner_->Start([](Platform::Engine& engine,
+                                      const Platform::HostOptions&) { return RegisterStartupScenes(engine); },
+                                   host_));
+        ASSERT_TRUE(runner_->StepUntil(
+            [] {
+                return UIScreenController::Exists() && UIScreenController::Instance()->CurrentScreen() &&
+                       UIScreenController::Instance()->CurrentScreen()->id == "game";
+            },
+            1200));
+        runner_->RunFor(1.5);
+    }
+    void TearDown() override {
+        runner_.reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+    // Set ZANDREL_SHOTS to a folder to look at the frames.
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("ZANDREL_SHOTS")) {
+            ASSERT_TRUE(runner_->Screenshot(std::filesystem::path(folder) / name).Ok());
+        }
+    }
+    Platform::Image Frame() {
+        auto image = runner_->GetEngine().CaptureFrame();
+        EXPECT_TRUE(image);
+        return image ? *image : Platform::Image{};
+    }
+    glm::vec2 Px(glm::vec2 canvas) { return runner_->GetEngine().CanvasToPixel(canvas); }
+
+    std::filesystem::path dataDir_;
+    Platform::HostOptions host_;
+    std::unique_ptr<Platform::HeadlessRunner> runner_;
+};
+
+TEST_F(PopupRenderTest, CardsShowCreamOverTheDimmedScreenAndTheTutorialAndBannerShow) {
+    const Platform::Image before = Frame();
+    for (const char* id : {"retry", "freeHint", "freeCoins"}) {
+        UIScreenController::Instance()->ShowPopup(id, false);
+        runner_->RunFor(0.6);
+        Shot(std::string("popup_") + id + ".png");
+        const Platform::Image shown = Frame();
+        // The card's face, between its title and its body, is cream.
+        const Rgb face = At(shown, Px({-300.f, 100.f}));
+        EXPECT_GT(face.r, 235) << id;
+        EXPECT_GT(face.g, 235) << id;
+        EXPECT_GT(face.b, 215) << id;
+        // Outside the card the screen is dimmed.
+        const glm::vec2 corner = Px({-500.f, -850.f});
+        EXPECT_LT(Brightness(At(shown, corner)), Brightness(At(before, corner)) - 60) << id;
+        UIScreenController::Instance()->HidePopup(id, false);
+        runner_->RunFor(0.6);
+    }
+    const Rgb after = At(Frame(), Px({-500.f, -850.f}));
+    EXPECT_EQ(Brightness(after), Brightness(At(before, Px({-500.f, -850.f}))))
+        << "the curtain goes with the popup";
+
+    // The banner and the tutorial, to look at.
+    UIScreenController::Instance()->ShowModal("topModal", "Piggy bank full! Tap to empty it", 3.f, false,
+                                              ModalStyle::Positive, false, {});
+    runner_->RunFor(0.6);
+    Shot("banner.png");
+    runner_->RunFor(3.f);
+    auto* tutorial = runner_->GetEngine().Canvas().GetComponentInChildren<TutorialPopUp>(true);
+    ASSERT_TRUE(tutorial);
+    tutorial->setUpPowerUpTutorial(GameManager::PowerUpType::hint, 0);
+    UIScreenController::Instance()->ShowPopup("tutorial", true);
+    runner_->RunFor(0.6);
+    Shot("tutorial_powerup.png");
+    const glm::vec2 corner = Px({-500.f, -850.f});
+    EXPECT_LT(Brightness(At(Frame(), corner)), Brightness(At(before, corner)) - 60)
+        << "the tutorial's curtain";
+    tutorial->onTutorialClose();
+    tutorial->setUpWordPotTutorial(0);
+    UIScreenController::Instance()->ShowPopup("tutorial", true);
+    runner_->RunFor(0.6);
+    Shot("tutorial_wordpot.png");
+    EXPECT_TRUE(UIScreenController::Instance()->CurrentPopUp());
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
