@@ -299,6 +299,7 @@ constexpr glm::vec2 HiddenCoinsCentre{435.f, 720.f};
 Object& Hand(Object& parent, glm::vec2 at) {
     Object& hand = Kit::Node(parent, "Hand", Anchor::Center, at, {120.f, 120.f});
     auto& mark = hand.AddComponent<UIImage>("Sprites/Kit/disc");
+    mark.color = Kit::Hex(0xffffff, 0.55f); // the highlighted button shows through
     mark.raycastTarget = false;
     Kit::Image(hand, "Ring", "Sprites/Kit/ring", Kit::Palette::Orange).raycastTarget = false;
     return hand;
@@ -461,13 +462,13 @@ void BuildTutorialPopup(Object& parent) {
                  "Compete with other players! Every word you find counts.");
     FeaturePanel(root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel,
                  tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,
-                 {0.f, 430.f}, HiddenCoinsCentre + glm::vec2(-50.f, -70.f), "txt_ui_tutorial_hidden_coins",
+                 {0.f, 430.f}, HiddenCoinsCentre + glm::vec2(-70.f, -90.f), "txt_ui_tutorial_hidden_coins",
                  "Some tiles hide coins. Find them to fill your piggy bank!");
     tutorial.tutorialHiddenCoinsPiggyObject = &Picture(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy",
                                                        "Sprites/img_coins_many_3", HiddenCoinsCentre);
     UIText* wordPotBody = nullptr;
     FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
-                 tutorial.tutorialWordPotHandObject, {0.f, 430.f}, WordPotCentre + glm::vec2(50.f, -70.f), "",
+                 tutorial.tutorialWordPotHandObject, {0.f, 430.f}, WordPotCentre + glm::vec2(70.f, -90.f), "",
                  "", &wordPotBody);
     tutorial.tutorialWordPotTextBody = wordPotBody;
     tutorial.tutorialWordPotPotObject =
