@@ -13,6 +13,7 @@ namespace Morvane::Zandrel {
 class TournamentTierConfig {
 public:
     static constexpr std::string_view AssetName = "TournamentTiers";
+    static constexpr int MaxPlayers = 10000;
 
     int tier = 0;
     int numberOfPlayers = 0;

@@ -1,0 +1,40 @@
+#include "economy/store/Store.h"
+#include "game/GameManager.h"
+#include "game/records/Player.h"
+#include "game/records/Settings.h"
+#include "platform/core/Guard.h"
+
+namespace Morvane::Zandrel {
+
+namespace {
+GameManager& Game() {
+    return Platform::Deref(GameManager::Instance(), "the store needs the game manager");
+}
+} // namespace
+
+StoreContext Store::GameContext() {
+    StoreContext context;
+    context.saveFolder = GameManager::SaveDataPath();
+    context.counters = [] {
+        const Player& p = Game().PlayerInfo();
+        return StoreTriggerCounters{p.HardCurrencyBalance(), p.NumOfBoardsPlayed(), p.NumOfSession(),
+                                    p.NumOfPacksUnlocked(),  p.NumOfPowerUpsUsed(), p.StaticAdsWatched(),
+                                    p.VideoAdsWatched(),     p.NumOfPurchases()};
+    };
+    context.settingsPrice = [](int type) {
+        const Settings& s = Game().GameSettings();
+        switch (static_cast<GameManager::PowerUpType>(type)) {
+        case GameManager::PowerUpType::hint:
+            return s.hintPrice;
+        case GameManager::PowerUpType::hintBoard:
+            return s.hintBoardPrice;
+        case GameManager::PowerUpType::hintWord:
+            return s.hintWordPrice;
+        }
+        return 0;
+    };
+    context.debug = [](std::string_view line) { GameManager::debugEvents(line); };
+    return context;
+}
+
+} // namespace Morvane::Zandrel
