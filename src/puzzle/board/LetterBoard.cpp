@@ -210,8 +210,10 @@ void LetterBoard::Setup(const BoardState& boardState) {
 
     Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(container);
     std::string joined;
-    for (const auto& word : currentWords_)
-        joined += (joined.empty() ? "" : ",") + Platform::Text::ToUtf8(word);
+    for (const auto& word : currentWords_) {
+        if (!joined.empty()) joined.push_back(',');
+        joined.append(Platform::Text::ToUtf8(word));
+    }
     GameManager::debugEvents(joined);
     checkBoardIntegrity();
 }
