@@ -1,0 +1,63 @@
+#pragma once
+
+#include "economy/store/ui/IAPStoreButtonUI.h"
+#include "platform/core/Events.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+namespace Morvane::Platform {
+class Object;
+}
+
+namespace Morvane::Zandrel {
+
+class StorePack;
+
+// Content of popup "store": one button per pack on sale, highest priority first, growing in one after
+// another; rebuilt when an offer ends.
+class IAPStorePopUp : public Platform::Component {
+public:
+    static constexpr glm::vec4 BUTTON_BACKGROUND_NOADS_COLOR{0.65f, 0.92f, 0.97f, 0.74f};
+    static constexpr glm::vec4 BUTTON_BACKGROUND_NORMAL_COLOR{0.f, 0.16f, 0.22f, 1.f};
+    static constexpr glm::vec4 BUTTON_BACKGROUND_OFFER_COLOR{0.98f, 0.68f, 0.26f, 1.f};
+    static constexpr glm::vec4 GRADIENT_NORMAL_COLOR{0.33f, 0.69f, 0.69f, 0.75f};
+    static constexpr glm::vec4 GRADIENT_OFFER_COLOR{1.f, 0.94f, 0.39f, 1.f};
+
+    // Set in the scene. The templates live outside the container.
+    Platform::Handle<IAPStoreButtonUI> singlePackTemplate;
+    Platform::Handle<IAPStoreButtonUI> twoItemBundleTemplate;
+    Platform::Handle<IAPStoreButtonUI> fourItemBundleTemplate;
+    Platform::Handle<Platform::Object> iapButtonUIParent; // content of a scroll view
+    float delayBetweenEleemnts = 0.05f;
+
+    std::vector<Platform::Handle<IAPStoreButtonUI>> iAPPButtonUIs;
+
+    // When the show animation has finished, and on an offer's end.
+    void SetupStorePopUp();
+    // When the show animation starts, and on an offer's end.
+    void CleanStorePopUp();
+    // The pack icon of the button of that SKU: where the coins of a granted pack start; null when none.
+    Platform::Object* getTransformOfStorePackButton(const std::string& productId) const;
+    // Opens "freeHint" when the player can pay for no hint at all and a video could give one.
+    void checkFreeHint();
+    void onOfferOver();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Subscribe();
+    IAPStoreButtonUI* BuildButton(const StorePack& pack);
+    void FillBundle(IAPStoreButtonUI& button, const StorePack& pack, bool offer);
+    void FillNoAds(IAPStoreButtonUI& button, bool offer);
+    void FillCoins(IAPStoreButtonUI& button, const StorePack& pack, bool offer);
+    void FillOfferPanel(IAPStoreButtonUI& button, const StorePack& pack);
+
+    Platform::ScopedConnection offerOver_;
+};
+
+} // namespace Morvane::Zandrel

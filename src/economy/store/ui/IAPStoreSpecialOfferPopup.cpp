@@ -1,0 +1,82 @@
+#include "economy/store/ui/IAPStoreSpecialOfferPopup.h"
+
+#include "economy/store/Store.h"
+#include "economy/store/ui/StoreUi.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "screens/UIScreenController.h"
+
+namespace Morvane::Zandrel {
+
+namespace {
+void SetText(const Platform::Handle<Platform::UIText>& ref, std::string text) {
+    if (Platform::UIText* label = ref.Get()) label->SetText(std::move(text));
+}
+void SetShown(const Platform::Handle<IAPStoreButtonSmallItemUI>& ref, bool shown) {
+    if (auto* item = ref.Get()) item->GetObject().SetActive(shown);
+}
+} // namespace
+
+void IAPStoreSpecialOfferPopup::OnEnable() {
+    Subscribe();
+}
+
+void IAPStoreSpecialOfferPopup::OnDisable() {
+    offerOver_.Disconnect();
+}
+
+void IAPStoreSpecialOfferPopup::Subscribe() {
+    if (offerOver_.Connected()) return;
+    if (Store* store = StoreUi::GameStore())
+        offerOver_ = store->OnOfferOver.Connect([this] { onOfferOver(); });
+}
+
+void IAPStoreSpecialOfferPopup::SetupSpecialOfferPopUp() {
+    Subscribe();
+    Store* store = StoreUi::GameStore();
+    if (!store) return;
+    const StorePack* pack = store->getSingleItemStorePack();
+    saleText_ = StoreUi::Text("txt_sale_ending_in_title");
+    if (auto end = store->getSingleItemOfferExpirityDate(); end && StoreUi::Left(*end).count() > 0)
+        saleTimer_ = end;
+    if (!pack || !saleTimer_ || StoreUi::Left(*saleTimer_).count() < 0) return;
+
+    productId_ = pack->storeSKU;
+    SetText(packTitle, StoreUi::Text("txt_one_time_offer_title"));
+    SetText(coinsAmountField, std::to_string(pack->hardCurrency));
+    const auto items = pack->getItemsInPack();
+    if (Platform::Object* panel = extraItemsPanel.Get()) panel->SetActive(!items.empty());
+    if (!items.empty() && extraItems.size() >= 4)
+        for (std::size_t k = 0; k < 4; ++k)
+            SetShown(extraItems[k], k < 2 || items.size() > 2);
+    for (std::size_t k = 0; k < items.size() && k < extraItems.size(); ++k) {
+        IAPStoreButtonSmallItemUI* item = extraItems[k].Get();
+        if (!item) continue;
+        if (auto* icon = item->itemIcon.Get()) icon->SetSprite("Sprites/img_bundle_item_" + items[k].first);
+        SetText(item->itemAmountText, "x" + std::to_string(items[k].second));
+    }
+    SetText(badgeText, StoreUi::Text("txt_value_title") + std::to_string(pack->value));
+    SetText(priceText, pack->price);
+    SetText(priceOldText, StoreUi::OldPrice(*pack));
+}
+
+void IAPStoreSpecialOfferPopup::OnClicked() {
+    if (Store* store = StoreUi::GameStore()) store->buyStoreItem(productId_);
+}
+
+void IAPStoreSpecialOfferPopup::onOfferOver() {
+    if (!saleTimer_ || StoreUi::Left(*saleTimer_).count() >= 0) return;
+    saleTimer_.reset();
+    if (GetObject().ActiveInHierarchy() && UIScreenController::Exists())
+        UIScreenController::Instance()->HidePopup(UIScreenController::specialOfferPopUp, false);
+}
+
+void IAPStoreSpecialOfferPopup::Update() {
+    if (!saleTimer_) return;
+    const auto left = StoreUi::Left(*saleTimer_);
+    if (left.count() < 0) return;
+    SetText(packTimerTitle, saleText_ + "\n" + StoreUi::Countdown(left));
+}
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace Morvane::Zandrel {
+
+class Store;
+class StorePack;
+
+// What the store's popups, buttons and pots share: the running game's store, texts and number formats.
+namespace StoreUi {
+
+// The store of the running game; null before it exists.
+Store* GameStore();
+// Start-up hands the store over once it has created it (and null when it goes).
+void SetGameStore(Store* store);
+
+// The current language's text of the key; the key itself without a game manager.
+std::string Text(std::string_view key);
+
+// "hh:mm:ss" of whole seconds, the whole days counted into the hours (2 days 1 hour -> "49:00:00");
+// the empty text for a negative time left.
+std::string Countdown(std::chrono::milliseconds left);
+// The time left until `end` on the game's clock; negative once it has passed.
+std::chrono::milliseconds Left(Platform::UtcTime end);
+
+// The shown old price: localizedPrice x (discount / 100 + 1), up to seven significant digits.
+std::string OldPrice(const StorePack& pack);
+
+} // namespace StoreUi
+
+} // namespace Morvane::Zandrel

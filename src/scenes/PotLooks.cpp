@@ -1,0 +1,314 @@
+#include "scenes/PotLooks.h"
+
+#include "economy/pots/BoardHiddenCoinPotButton.h"
+#include "economy/pots/BoardHiddenCoinPotPopUpInAppButton.h"
+#include "economy/pots/BoardWordPotButton.h"
+#include "economy/pots/WordPotElementUI.h"
+#include "economy/pots/WordPotPopUpInAppButton.h"
+#include "economy/powerups/BoardPowerUpButton.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "popups/Popup.h"
+#include "scenes/Kit.h"
+#include "scenes/StoreLooks.h"
+#include "screens/UIScreenController.h"
+#include "services/ads/VideoAdsButton.h"
+
+namespace Morvane::Zandrel {
+
+using Kit::Anchor;
+using Platform::Object;
+using Platform::UIImage;
+using Platform::UIText;
+namespace Palette = Kit::Palette;
+using namespace EconomyLook;
+
+namespace {
+
+constexpr float CardWidth = 960.f;
+
+// Gold sparks that burst once from the middle of `parent`.
+Platform::ParticleSystem& Sparkles(Object& parent, const char* name, int count) {
+    Object& holder = Kit::Node(parent, name, Anchor::Center, {}, {10.f, 10.f});
+    auto& fx = holder.AddComponent<Platform::ParticleSystem>();
+    fx.sprite = "Sprites/Kit/disc";
+    fx.duration = 0.6f;
+    fx.bursts = {{0.f, count}};
+    fx.maxParticles = count;
+    fx.lifetime = {0.4f, 0.8f};
+    fx.speed = {120.f, 320.f};
+    fx.startSize = {10.f, 20.f};
+    fx.spread = 180.f;
+    fx.endSize = 0.2f;
+    fx.startColor = Palette::Gold;
+    fx.endColor = Kit::Hex(0xfffaf0, 0.f);
+    fx.raycastTarget = false;
+    holder.SetSortingLayer(4);
+    holder.SetActive(false);
+    return fx;
+}
+
+void OpenPopup(std::string_view id) {
+    if (UIScreenController::Exists()) UIScreenController::Instance()->ShowPopup(id, false);
+}
+
+// A place's tap target: the whole place opens `popupId`.
+void TapOpens(Object& place, std::string_view popupId) {
+    auto& hit = place.AddComponent<UIImage>();
+    hit.color = glm::vec4(0.f);
+    place.AddComponent<Platform::Button>().onClick.AddListener([popupId] { OpenPopup(popupId); });
+}
+
+void HidePlaceholder(Object& place) {
+    if (Object* picture = place.Find("Picture")) picture->SetActive(false);
+}
+
+// A price in coins on a small navy pill; returns its text.
+UIText& CoinPrice(Object& parent, const char* name, Anchor anchor, glm::vec2 at, glm::vec2 size,
+                  int fontSize) {
+    auto& text = Kit::Pill(parent, name, Palette::Navy, "Sprites/img_coin", "0", Palette::Cream, fontSize);
+    Kit::Place(*text.GetObject().Parent(), anchor, at, size);
+    auto& icon = *text.GetObject().Parent()->Find("Icon");
+    icon.sizeDelta = {size.y - 10.f, -10.f};
+    icon.anchoredPosition = {6.f, 0.f};
+    text.GetObject().anchoredPosition.x = size.y;
+    text.GetObject().sizeDelta.x = -size.y - 14.f;
+    return text;
+}
+
+// ---- Power-ups ----
+
+const char* PowerUpIcon(GameManager::PowerUpType type) {
+    switch (type) {
+    case GameManager::PowerUpType::hintBoard:
+        return "Sprites/icon_magnifier";
+    case GameManager::PowerUpType::hintWord:
+        return "Sprites/icon_wand";
+    case GameManager::PowerUpType::hint:
+        break;
+    }
+    return "Sprites/icon_bulb";
+}
+
+// ---- The word pot's popup ----
+
+WordPotElementUI& WordRow(Object& parent) {
+    Object& row = Kit::Node(parent, "WordRow", Anchor::Center, {}, {400.f, 76.f});
+    row.SetActive(false);
+    auto& element = row.AddComponent<WordPotElementUI>();
+    Kit::Panel(row, "Background", Kit::Hex(0x002a37, 0.08f), 30.f, false).raycastTarget = false;
+    Object& icon = Kit::Node(row, "Icon", Anchor::Left, {14.f, 0.f}, {60.f, 60.f});
+    element.iconNormal = &Kit::Image(icon, "Normal", "Sprites/img_coin");
+    element.iconDoubled = &Kit::Image(icon, "Doubled", "Sprites/img_coins_170_x2");
+    element.iconDoubled->GetObject().SetActive(false);
+    Object& word = Kit::Node(row, "Word", Anchor::Left, {90.f, 0.f}, {290.f, 60.f});
+    element.word = &Text(word, "Text", "", 40, Palette::Navy);
+    element.word->alignment = Platform::TextAnchor::MiddleLeft;
+    return element;
+}
+
+void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
+    PopupFrame frame = PopupCard(parent, "pot", {CardWidth, 1320.f}, "txt_ui_word_pot", "Word pot");
+    Object& card = frame.card;
+    pot.wordPotElementUITemplate = &WordRow(frame.root);
+
+    Object& area = Kit::Node(card, "Words", Anchor::Top, {0.f, -180.f}, {840.f, 560.f});
+    Kit::Panel(area, "Well", Kit::Hex(0x002a37, 0.06f), 40.f, false).raycastTarget = false;
+    Object& grid = Kit::Fill(area.CreateChild("Grid"), 20.f);
+    auto& layout = grid.AddComponent<Platform::GridLayout>();
+    layout.cellSize = {390.f, 76.f};
+    layout.spacing = {20.f, 14.f};
+    layout.constraint = Platform::GridLayout::Constraint::FixedColumnCount;
+    layout.constraintCount = 2;
+    pot.wordPotPopUpWordAreaParent = &grid;
+    Object& empty = Kit::Node(area, "EmptyMessage", Anchor::Center, {}, {700.f, 140.f});
+    Text(empty, "txt_ui_word_pot_empty", "Trace extra words to fill the pot", 44, Kit::Hex(0x002a37, 0.6f),
+         true, false);
+    pot.wordPotPopUpWordAreaEmptyMessage = &empty;
+
+    VideoAdsButton& video = VideoButton(card, VideoAdsButton::Pot, {560.f, 140.f}, "txt_ui_double", "Double");
+    Kit::Place(video.GetObject(), Anchor::Top, {0.f, -780.f}, {560.f, 140.f});
+    pot.wordPotPopupAdsButton = &video.GetObject();
+    Object& doubled = Kit::Node(card, "Doubled", Anchor::Top, {0.f, -780.f}, {560.f, 140.f});
+    Kit::Panel(doubled, "Background", Palette::Green, 70.f, true).raycastTarget = false;
+    Object& badge = Kit::Node(doubled, "Badge", Anchor::Left, {30.f, 4.f}, {96.f, 96.f});
+    Kit::Image(badge, "Image", "Sprites/img_multiplier_x2").raycastTarget = false;
+    Object& doubledText = Kit::Node(doubled, "Text", Anchor::Left, {140.f, 6.f}, {380.f, 100.f});
+    Text(doubledText, "txt_ui_doubled", "Doubled!", 56, Palette::White, true);
+    doubled.SetActive(false);
+    pot.wordPotPopupAdsButtonDoubled = &doubled;
+
+    Object& panel = Kit::Node(card, "InApp", Anchor::Bottom, {0.f, 60.f}, {840.f, 170.f});
+    Kit::Panel(panel, "Background", Palette::Navy, 40.f, true).raycastTarget = false;
+    Object& multiplier = Kit::Node(panel, "Multiplier", Anchor::Left, {40.f, 4.f}, {130.f, 130.f});
+    Kit::Image(multiplier, "Image", "Sprites/img_multiplier_x2").raycastTarget = false;
+    Object& pots = Kit::Node(panel, "Pot", Anchor::Left, {190.f, 4.f}, {120.f, 120.f});
+    Kit::Image(pots, "Image", "Sprites/img_pot_coins").raycastTarget = false;
+    auto& price = ThemedButton(panel, "BuyButton", Kind::ButtonPrice, {260.f, 110.f}, "", false);
+    Kit::Place(price.GetObject(), Anchor::Right, {-30.f, 4.f}, {260.f, 110.f});
+    auto& buy = price.GetObject().AddComponent<WordPotPopUpInAppButton>();
+    buy.wordPotPopupPopupInAppButtonPriceText = &Caption(price);
+    price.onClick.AddListener([&buy] { buy.OnButtonClicked(); });
+    pot.wordPotPopupInAppButton = {&buy};
+    pot.wordPotPopupInAppPanel = &panel;
+    FinishPopup(frame);
+}
+
+// ---- The hidden-coins popup ----
+
+void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
+    PopupFrame frame =
+        PopupCard(parent, "hiddencoins", {CardWidth, 1360.f}, "txt_ui_piggy_bank", "Piggy bank");
+    Object& card = frame.card;
+
+    Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -170.f}, {300.f, 300.f});
+    Object& empty = Kit::Fill(picture.CreateChild("Empty"));
+    Kit::Image(empty, "Image", "Sprites/img_pot_coins").raycastTarget = false;
+    Object& full = Kit::Fill(picture.CreateChild("Full"));
+    Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Hex(0xffc93c, 0.8f)).GetObject(), -70.f);
+    Kit::Image(full, "Image", "Sprites/img_pot_coins").raycastTarget = false;
+    full.SetActive(false);
+    pot.hiddenCoinPopupPotPanelEmpty = &empty;
+    pot.hiddenCoinPopupPotPanelFull = &full;
+    auto& iconBar = FillBar(picture, "Bar", {200.f, 26.f}, Palette::Gold);
+    Kit::Place(iconBar.GetObject(), Anchor::Bottom, {0.f, -10.f}, {200.f, 26.f});
+    pot.hiddenCoinPopupPotIconSlider = &iconBar;
+
+    Object& amount = Kit::Node(card, "Amount", Anchor::Top, {0.f, -500.f}, {500.f, 100.f});
+    pot.hiddenCoinPopupPotBalanceText = &Text(amount, "Text", "0/10", 80, Palette::Navy);
+    auto& slider = Kit::Bar(card, "Progress", Palette::Shade, Palette::Gold);
+    Kit::Place(slider.GetObject(), Anchor::Top, {0.f, -620.f}, {700.f, 48.f});
+    pot.hiddenCoinPopupPotSlider = &slider;
+
+    VideoAdsButton& video =
+        VideoButton(card, VideoAdsButton::HiddenCoins, {560.f, 140.f}, "txt_ui_collect", "Collect");
+    Kit::Place(video.GetObject(), Anchor::Top, {0.f, -710.f}, {560.f, 140.f});
+    pot.hiddenCoinPopupAdsButton = &video.GetObject();
+
+    Object& panel = Kit::Node(card, "InApp", Anchor::Bottom, {0.f, 50.f}, {840.f, 330.f});
+    pot.hiddenCoinPopupInAppPanel = &panel;
+    pot.hiddenCoinPopupInAppButton.clear();
+    for (int k = 0; k < 2; ++k) {
+        Object& row =
+            Kit::Node(panel, "Pack" + std::to_string(k), Anchor::Top, {0.f, -k * 170.f}, {840.f, 150.f});
+        Kit::Panel(row, "Background", Palette::Navy, 40.f, true).raycastTarget = false;
+        Object& icon = Kit::Node(row, "Icon", Anchor::Left, {30.f, 4.f}, {110.f, 110.f});
+        Kit::Image(icon, "Image", "Sprites/img_coins_many_" + std::to_string(k + 3)).raycastTarget = false;
+        Object& capacity = Kit::Node(row, "Capacity", Anchor::Left, {160.f, 4.f}, {340.f, 90.f});
+        auto& capacityText = Text(capacity, "Text", "", 62, Palette::Cream);
+        capacityText.alignment = Platform::TextAnchor::MiddleLeft;
+        auto& price = ThemedButton(row, "BuyButton", Kind::ButtonPrice, {250.f, 104.f}, "", false);
+        Kit::Place(price.GetObject(), Anchor::Right, {-26.f, 4.f}, {250.f, 104.f});
+        auto& buy = row.AddComponent<BoardHiddenCoinPotPopUpInAppButton>();
+        buy.hiddenCoinPopupInAppButtonCapacityText = &capacityText;
+        buy.hiddenCoinPopupInAppButtonPriceText = &Caption(price);
+        price.onClick.AddListener([&buy] { buy.OnButtonClicked(); });
+        pot.hiddenCoinPopupInAppButton.emplace_back(&buy);
+    }
+    FinishPopup(frame);
+}
+
+} // namespace
+
+BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType type) {
+    auto& button = place.AddComponent<BoardPowerUpButton>();
+    button.type = type;
+    Object& face = Kit::Fill(place.CreateChild("Graphic"));
+    auto& square = Kit::Image(face, "Face", "Sprites/Kit/square_violet");
+    square.preserveAspect = false;
+    Object& iconHolder = Kit::Fill(face.CreateChild("Icon"), 36.f);
+    iconHolder.anchoredPosition = {0.f, 6.f};
+    auto& icon = iconHolder.AddComponent<UIImage>(PowerUpIcon(type));
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+
+    UIText& balance = Kit::Badge(face, "Balance", "0", Palette::Orange, Anchor::TopRight, 64.f);
+    button.balanceText = &balance;
+    button.balanceTextContainer = balance.GetObject().Parent();
+    UIText& price = CoinPrice(face, "Price", Anchor::Bottom, {0.f, -26.f}, {136.f, 52.f}, 32);
+    button.priceText = &price;
+    button.priceTextContainer = price.GetObject().Parent();
+    Object& old = Kit::Node(face, "OldPrice", Anchor::Bottom, {0.f, -66.f}, {100.f, 36.f});
+    button.oldPriceText = &Text(old, "Text", "0", 28, Kit::Hex(0xfffaf0, 0.8f), false, false);
+    Kit::Node(old, "Strike", Anchor::Center, {}, {70.f, 3.f}).AddComponent<UIImage>().color =
+        Kit::Hex(0xfffaf0, 0.8f);
+    button.oldPriceTextContainer = &old;
+    old.SetActive(false);
+    button.sparkles = &Sparkles(face, "Sparkles", 24);
+
+    auto& control = place.AddComponent<Platform::Button>();
+    control.targetGraphic = Platform::Handle<Platform::Graphic>(&square);
+    control.onClick.AddListener([&button] { button.OnClick(); });
+    return button;
+}
+
+void BuildPowerUpButtons(Object& row) {
+    const std::pair<const char*, GameManager::PowerUpType> places[] = {
+        {"HintHolder/PowerUpButton", GameManager::PowerUpType::hint},
+        {"HintBoardHolder/PowerUpButton", GameManager::PowerUpType::hintBoard},
+        {"HintWordHolder/PowerUpButton", GameManager::PowerUpType::hintWord}};
+    for (const auto& [path, type] : places)
+        if (Object* place = row.FindPath(path)) BuildPowerUpButton(*place, type);
+}
+
+BoardWordPotButton& BuildWordPotButton(Object& place) {
+    HidePlaceholder(place);
+    auto& pot = place.AddComponent<BoardWordPotButton>();
+    pot.wordPotButtonObject = &place;
+    Object& glow = Kit::Fill(place.CreateChild("Glow"), -36.f);
+    glow.AddComponent<UIImage>("Sprites/Kit/glow").color = Kit::Hex(0xffc93c, 0.85f);
+    glow.SetActive(false);
+    pot.wordPotIconGlow = &glow;
+    Kit::Image(place, "Pot", "Sprites/img_pot_filled").raycastTarget = false;
+    auto& bar = FillBar(place, "Bar", {96.f, 18.f}, Palette::Gold);
+    Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -14.f}, {96.f, 18.f});
+    pot.wordPotIconSlider = &bar;
+    pot.wordPotBalanceText = &Kit::Badge(place, "Count", "0", Palette::Orange, Anchor::BottomRight, 56.f);
+    Object& video = Kit::Node(place, "VideoBadge", Anchor::TopLeft, {-14.f, 14.f}, {54.f, 54.f});
+    Kit::Image(video, "Disc", "Sprites/Kit/disc", Palette::Violet).raycastTarget = false;
+    Kit::Fill(Kit::Image(video, "Icon", "Sprites/icon_video").GetObject(), 12.f);
+    video.SetActive(false);
+    pot.wordPotDoubleWithAdsIcon = &video;
+    Object& multiplier = Kit::Node(place, "Multiplier", Anchor::TopRight, {16.f, 16.f}, {66.f, 66.f});
+    pot.wordPotCoinsDoubledIcon = &multiplier.AddComponent<UIImage>("Sprites/img_multiplier_x2");
+    pot.wordPotCoinsDoubledIcon->preserveAspect = true;
+    multiplier.SetActive(false);
+    pot.potFullParticles = &Sparkles(place, "FullParticles", 30);
+    TapOpens(place, UIScreenController::potPopUp);
+    return pot;
+}
+
+BoardHiddenCoinPotButton& BuildHiddenCoinsPotButton(Object& place) {
+    HidePlaceholder(place);
+    auto& pot = place.AddComponent<BoardHiddenCoinPotButton>();
+    pot.hiddenCoinPotObject = &place;
+    Object& empty = Kit::Fill(place.CreateChild("Empty"));
+    Kit::Image(empty, "Image", "Sprites/img_pot_coins").raycastTarget = false;
+    Object& full = Kit::Fill(place.CreateChild("Full"));
+    Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Hex(0xffc93c, 0.85f)).GetObject(), -36.f);
+    Kit::Image(full, "Image", "Sprites/img_pot_coins").raycastTarget = false;
+    full.SetActive(false);
+    pot.hiddenCoinPotPanelEmpty = &empty;
+    pot.hiddenCoinPotPanelFull = &full;
+    auto& bar = FillBar(place, "Bar", {96.f, 18.f}, Palette::Gold);
+    Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -14.f}, {96.f, 18.f});
+    pot.hiddenCoinPotIconSlider = &bar;
+    Object& amount = Kit::Node(place, "Amount", Anchor::Bottom, {0.f, -58.f}, {160.f, 40.f});
+    pot.hiddenCoinPotBalanceText = &Text(amount, "Text", "0/10", 30, Palette::White);
+    TapOpens(place, UIScreenController::hiddenCoinsPopUp);
+    return pot;
+}
+
+void BuildPotPopups(Object& parent, Object& screens) {
+    if (auto* pot = screens.GetComponentInChildren<BoardWordPotButton>(true)) BuildWordPotPopup(parent, *pot);
+    if (auto* pot = screens.GetComponentInChildren<BoardHiddenCoinPotButton>(true))
+        BuildHiddenCoinsPopup(parent, *pot);
+}
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,387 @@
+#include "scenes/StoreLooks.h"
+
+#include "economy/store/ui/IAPCoinsBalanceTimer.h"
+#include "economy/store/ui/IAPStoreButtonUI.h"
+#include "economy/store/ui/IAPStorePopUp.h"
+#include "economy/store/ui/IAPStoreSpecialOfferPopup.h"
+#include "game/LocalizationManager.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/RectMask.h"
+#include "platform/tween/PanelAnimation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "platform/ui/VerticalLayout.h"
+#include "popups/Popup.h"
+#include "popups/themes/ButtonThemeContoller.h"
+#include "popups/themes/PopUpThemeController.h"
+#include "scenes/Kit.h"
+#include "services/ads/VideoAdsButton.h"
+
+namespace Morvane::Zandrel {
+
+using Kit::Anchor;
+using Platform::Handle;
+using Platform::Object;
+using Platform::UIImage;
+using Platform::UIText;
+namespace Palette = Kit::Palette;
+
+namespace EconomyLook {
+
+namespace {
+
+struct Layers {
+    UIImage *base, *lip, *shade, *glare;
+};
+
+UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 border, glm::vec4 share, bool hit) {
+    auto& image = Kit::Fill(parent.CreateChild(sprite.substr(sprite.rfind('_') + 1)))
+                      .AddComponent<UIImage>("Sprites/Kit/" + sprite);
+    image.type = UIImage::Type::Sliced;
+    image.border = border;
+    image.spriteBorder = share;
+    image.raycastTarget = hit;
+    return image;
+}
+
+Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, glm::vec4 share) {
+    return {&Layer(object, piece + "_base", border, share, true),
+            &Layer(object, piece + "_lip", border, share, false),
+            &Layer(object, piece + "_shade", border, share, false),
+            &Layer(object, piece + "_glare", border, share, false)};
+}
+
+} // namespace
+
+UIText& Text(Object& parent, const std::string& name, std::string text, int size, glm::vec4 color,
+             bool localized, bool bold) {
+    auto& label = Kit::Label(parent, name, std::move(text), size, color, bold);
+    if (localized) label.GetObject().AddComponent<LocalizationManager>();
+    return label;
+}
+
+Platform::Button& ThemedButton(Object& parent, const std::string& name, Kind style, glm::vec2 size,
+                               const std::string& caption, bool localized, const std::string& icon) {
+    Object& object = Kit::Node(parent, name, Anchor::Center, {}, size);
+    const float round = size.y / 2.f;
+    Layers layers = LayeredPiece(object, "button", glm::vec4(round), {0.25f, 0.5f, 0.25f, 0.5f});
+    Object& face = Kit::Fill(object.CreateChild("Face"));
+    face.anchoredPosition = {0.f, 7.f};
+    face.sizeDelta = {-size.y * 0.4f, -size.y * 0.2f};
+    Object& captionHolder = Kit::Fill(face.CreateChild("CaptionHolder"));
+    auto& text = Text(captionHolder, localized ? caption : "Caption", localized ? "" : caption,
+                      static_cast<int>(size.y * 0.4f), Palette::White, localized);
+    text.GetObject().SetName(localized ? caption : "Caption");
+    auto& theme = object.AddComponent<ButtonThemeContoller>();
+    theme.buttonType = style;
+    theme.buttonBackground = layers.base;
+    theme.buttonLine1 = layers.lip;
+    theme.buttonLine2 = layers.shade;
+    theme.buttonGlare = layers.glare;
+    theme.buttonText = &text;
+    if (!icon.empty()) {
+        const float side = size.y * 0.46f;
+        Object& holder = Kit::Node(face, "Icon", Anchor::Left, {6.f, 0.f}, {side, side});
+        auto& image = Kit::Image(holder, "Image", icon);
+        image.raycastTarget = false;
+        theme.buttonIcon = &image;
+        captionHolder.anchoredPosition.x = side / 2.f + 6.f;
+        captionHolder.sizeDelta.x = -side - 12.f;
+    }
+    auto& button = object.AddComponent<Platform::Button>();
+    button.targetGraphic = Handle<Platform::Graphic>(layers.base);
+    return button;
+}
+
+UIText& Caption(Platform::Button& button) {
+    return *button.GetObject().GetComponent<ButtonThemeContoller>()->buttonText.Get();
+}
+
+Platform::Scrollbar& FillBar(Object& parent, const std::string& name, glm::vec2 size, glm::vec4 fillColor) {
+    Object& object = Kit::Node(parent, name, Anchor::Center, {}, size);
+    Kit::Panel(object, "Track", Palette::Shade, size.y / 2.f, false).raycastTarget = false;
+    Object& area = Kit::Fill(object.CreateChild("Area"));
+    Object& handle = Kit::Fill(area.CreateChild("Handle"));
+    Kit::Panel(handle, "Fill", fillColor, size.y / 2.f, false).raycastTarget = false;
+    auto& bar = object.AddComponent<Platform::Scrollbar>();
+    bar.handleRect = &handle;
+    bar.SetInteractable(false);
+    bar.SetSize(0.f);
+    return bar;
+}
+
+VideoAdsButton& VideoButton(Object& parent, const std::string& id, glm::vec2 size,
+                            const std::string& captionKey, std::string fallback) {
+    Object& root = Kit::Node(parent, "Video_" + id, Anchor::Center, {}, size);
+    auto& button =
+        ThemedButton(root, "Button", Kind::ButtonAds, size, captionKey, true, "Sprites/icon_video");
+    Caption(button).SetText(std::move(fallback));
+    auto& video = root.AddComponent<VideoAdsButton>();
+    video.id = id;
+    video.button = &button.GetObject();
+    button.onClick.AddListener([&video] { video.OnButtonClicked(); });
+    return video;
+}
+
+PopupFrame PopupCard(Object& parent, const std::string& id, glm::vec2 size, const std::string& titleKey,
+                     std::string titleFallback) {
+    Object& root = Kit::Fill(parent.CreateChild("Popup_" + id));
+    root.SetActive(false);
+    auto& popup = root.AddComponent<Popup>();
+    popup.id = id;
+    popup.useCurtain = true;
+
+    Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, 20.f}, size);
+    Layers layers = LayeredPiece(card, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f));
+    auto& theme = card.AddComponent<PopUpThemeController>();
+    theme.popUpType = Kind::PopUpWithFrame;
+    theme.popUpBackground = layers.base;
+    theme.popUpLine1 = layers.lip;
+    theme.popUpLine2 = layers.shade;
+    theme.popUpGradientTop = layers.glare;
+    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -44.f}, {size.x - 300.f, 110.f});
+    auto& titleText = Text(title, titleKey, std::move(titleFallback), 76, Palette::Navy, true);
+    theme.popUpTitleText = &titleText;
+
+    Object& close = Kit::Node(card, "CloseButton", Anchor::TopRight, {-34.f, -34.f}, {112.f, 117.f});
+    Layers round = LayeredPiece(close, "round", glm::vec4(56.f), glm::vec4(0.5f));
+    Object& iconHolder = Kit::Fill(close.CreateChild("Icon"), 30.f);
+    iconHolder.anchoredPosition = {0.f, 4.f};
+    auto& icon = iconHolder.AddComponent<UIImage>("Sprites/icon_close");
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    auto& closeTheme = close.AddComponent<ButtonThemeContoller>();
+    closeTheme.buttonType = Kind::ButtonCloseBackRestart;
+    closeTheme.buttonBackground = round.base;
+    closeTheme.buttonLine1 = round.lip;
+    closeTheme.buttonLine2 = round.shade;
+    closeTheme.buttonGlare = round.glare;
+    closeTheme.buttonIcon = &icon;
+    auto& closeButton = close.AddComponent<Platform::Button>();
+    closeButton.targetGraphic = Handle<Platform::Graphic>(round.base);
+    closeButton.onClick.AddListener([&popup] { popup.OnCloseClicked(false); });
+    return {popup, root, card};
+}
+
+void FinishPopup(PopupFrame& frame) {
+    auto& element = frame.card.AddComponent<Platform::PanelAnimation>();
+    element.showStyle.pop = true;
+    element.showStyle.duration = 0.25f;
+    element.showStyle.ease = Platform::Ease::OutBack;
+    element.hideStyle.duration = 0.15f;
+    frame.popup.uiElement = &element;
+    frame.root.SetActive(true);
+}
+
+} // namespace EconomyLook
+
+using namespace EconomyLook;
+
+namespace {
+
+constexpr float CardWidth = 960.f;
+constexpr float RowWidth = 880.f;
+constexpr float RowHeight = 176.f;
+constexpr float BundleHeight = 250.f;
+
+// A small item of a bundle: icon and "x3".
+IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, glm::vec2 at, glm::vec4 ink) {
+    Object& object = Kit::Node(parent, name, Anchor::Left, at, {150.f, 70.f});
+    auto& item = object.AddComponent<IAPStoreButtonSmallItemUI>();
+    Object& icon = Kit::Node(object, "Icon", Anchor::Left, {}, {66.f, 66.f});
+    item.itemIcon = &Kit::Image(icon, "Image", "Sprites/img_bundle_item_hint");
+    Object& amount = Kit::Node(object, "Amount", Anchor::Left, {72.f, 0.f}, {78.f, 60.f});
+    item.itemAmountText = &Text(amount, "Text", "x1", 38, ink);
+    item.itemAmountText->alignment = Platform::TextAnchor::MiddleLeft;
+    return item;
+}
+
+// A pack row: background, icon, title, coins, bonus, badge, offer line, price button and old price.
+IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float height, int items) {
+    Object& row = Kit::Node(parent, name, Anchor::Center, {}, {RowWidth, height});
+    row.SetActive(false);
+    auto& layout = row.AddComponent<Platform::LayoutElement>();
+    layout.preferredHeight = height;
+    layout.preferredWidth = RowWidth;
+    auto& ui = row.AddComponent<IAPStoreButtonUI>();
+    ui.buttonBackground =
+        &Kit::Panel(row, "Background", IAPStorePopUp::BUTTON_BACKGROUND_NORMAL_COLOR, 40.f, true);
+    ui.buttonBackground->raycastTarget = false;
+
+    Object& iconArea =
+        Kit::Node(row, "IconArea", Anchor::TopLeft, {22.f, -(RowHeight - 150.f) / 2.f}, {150.f, 150.f});
+    auto& gradient =
+        Kit::Image(iconArea, "Gradient", "Sprites/Kit/glow", IAPStorePopUp::GRADIENT_NORMAL_COLOR);
+    gradient.raycastTarget = false;
+    Kit::Fill(gradient.GetObject(), -20.f);
+    ui.coinsGradientIcon = &gradient;
+    gradient.GetObject().SetActive(items > 0);
+    ui.packIcon = &Kit::Image(iconArea, "PackIcon", "Sprites/img_coins_many_1");
+    ui.packIcon->raycastTarget = false;
+
+    Object& texts = Kit::Node(row, "Texts", Anchor::TopLeft, {196.f, -14.f}, {380.f, 148.f});
+    Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, 40.f});
+    ui.packTitleText = &Text(title, "Text", "", 32, Palette::Cream, false, false);
+    ui.packTitleText->alignment = Platform::TextAnchor::MiddleLeft;
+    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {0.f, -36.f}, {380.f, 70.f});
+    ui.coinsAmountText = &Text(coins, "Text", "0", 62, Palette::Cream);
+    ui.coinsAmountText->alignment = Platform::TextAnchor::MiddleLeft;
+    Object& extra = Kit::Node(texts, "Extra", Anchor::Top, {0.f, -104.f}, {380.f, 40.f});
+    ui.coinsExtraAmountText = &Text(extra, "Text", "", 32, Palette::Gold);
+    ui.coinsExtraAmountText->alignment = Platform::TextAnchor::MiddleLeft;
+
+    Object& itemsRow = Kit::Node(row, "Items", Anchor::TopLeft, {30.f, -168.f}, {RowWidth - 300.f, 70.f});
+    for (int k = 0; k < items; ++k)
+        ui.extraItems.emplace_back(
+            &SmallItem(itemsRow, "Item" + std::to_string(k), {k * 145.f, 0.f}, Palette::Cream));
+
+    Object& badge = Kit::Node(row, "Badge", Anchor::TopRight, {-28.f, 22.f}, {250.f, 48.f});
+    ui.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Orange, 24.f, false);
+    ui.badgeIconBackground->raycastTarget = false;
+    ui.badgeText = &Text(badge, "Text", "", 28, Palette::White);
+    Kit::Fill(ui.badgeText->GetObject(), 6.f);
+
+    auto& price = ThemedButton(row, "PriceButton", Kind::ButtonPrice, {230.f, 104.f}, "", false);
+    Kit::Place(price.GetObject(), Anchor::TopRight, {-28.f, -(RowHeight - 104.f) / 2.f}, {230.f, 104.f});
+    ui.priceText = &Caption(price);
+    ui.button = &price;
+    Object& old = Kit::Node(row, "OldPrice", Anchor::TopRight, {-28.f, -(RowHeight - 104.f) / 2.f + 44.f},
+                            {230.f, 40.f});
+    ui.priceOldText = &Text(old, "Text", "", 30, Kit::Hex(0xfffaf0, 0.7f), false, false);
+
+    Object& offer = Kit::Node(row, "SpecialOffer", Anchor::Bottom, {0.f, 12.f}, {RowWidth - 56.f, 48.f});
+    Kit::Panel(offer, "Background", Kit::Hex(0x002a37, 0.18f), 24.f, false).raycastTarget = false;
+    Object& offerText = Kit::Node(offer, "Countdown", Anchor::Left, {20.f, 0.f}, {520.f, 44.f});
+    ui.specialOfferText = &Text(offerText, "Text", "", 30, Palette::Navy);
+    ui.specialOfferText->alignment = Platform::TextAnchor::MiddleLeft;
+    Object& offerBadge = Kit::Node(offer, "Bonus", Anchor::Right, {-10.f, 0.f}, {260.f, 44.f});
+    ui.specialOfferBadgeText = &Text(offerBadge, "Text", "", 30, Palette::Navy);
+    ui.specialOfferBadgeText->alignment = Platform::TextAnchor::MiddleRight;
+    ui.specialOfferPanel = &offer;
+    offer.SetActive(false);
+    ui.purchasedIndicator = &Kit::Node(row, "Purchased", Anchor::Center, {}, {10.f, 10.f});
+    ui.purchasedIndicator->SetActive(false);
+    return ui;
+}
+
+void BuildStorePopup(Object& parent) {
+    PopupFrame frame = PopupCard(parent, "store", {CardWidth, 1560.f}, "txt_ui_store", "Store");
+    auto& store = frame.root.AddComponent<IAPStorePopUp>();
+
+    Object& view = Kit::Node(frame.card, "Scroll", Anchor::Top, {0.f, -170.f}, {RowWidth + 20.f, 1350.f});
+    view.AddComponent<Platform::RectMask>();
+    auto& hit = view.AddComponent<UIImage>();
+    hit.color = glm::vec4(0.f);
+    Object& content = view.CreateChild("Content");
+    content.anchorMin = {0.f, 1.f};
+    content.anchorMax = {1.f, 1.f};
+    content.pivot = {0.5f, 1.f};
+    content.sizeDelta = {0.f, 0.f};
+    auto& list = content.AddComponent<Platform::VerticalLayout>();
+    list.spacing = 22.f;
+    list.padding.top = 24.f;
+    list.padding.bottom = 24.f;
+    list.padding.left = 10.f;
+    list.padding.right = 10.f;
+    list.childForceExpandHeight = false;
+    list.childAlignment = Platform::TextAnchor::UpperCenter;
+    content.AddComponent<Platform::ContentSizeFitter>().verticalFit =
+        Platform::ContentSizeFitter::Fit::PreferredSize;
+    auto& scroll = view.AddComponent<Platform::ScrollView>();
+    scroll.content = &content;
+    scroll.horizontal = false;
+    store.iapButtonUIParent = &content;
+
+    Object& templates = Kit::Node(frame.root, "Templates", Anchor::Center, {}, {RowWidth, RowHeight});
+    store.singlePackTemplate = &PackTemplate(templates, "SinglePack", RowHeight, 0);
+    store.twoItemBundleTemplate = &PackTemplate(templates, "TwoItemBundle", BundleHeight, 2);
+    store.fourItemBundleTemplate = &PackTemplate(templates, "FourItemBundle", BundleHeight, 4);
+
+    // The store's own hooks on the card's animations; the close button also offers the free hint.
+    FinishPopup(frame);
+    auto* element = frame.popup.uiElement.Get();
+    element->showStarted.Add([&store] { store.CleanStorePopUp(); });
+    element->showFinished.Add([&store] { store.SetupStorePopUp(); });
+    frame.card.Find("CloseButton")->GetComponent<Platform::Button>()->onClick.AddListener([&store] {
+        store.checkFreeHint();
+    });
+}
+
+void BuildSpecialOfferPopup(Object& parent) {
+    PopupFrame frame =
+        PopupCard(parent, "specialoffer", {CardWidth, 1380.f}, "txt_one_time_offer_title", "One-time offer");
+    auto& offer = frame.root.AddComponent<IAPStoreSpecialOfferPopup>();
+    Object& card = frame.card;
+    offer.packTitle = frame.card.GetComponent<PopUpThemeController>()->popUpTitleText.Get();
+
+    Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -160.f}, {300.f, 280.f});
+    auto& rays = Kit::Image(picture, "Glow", "Sprites/Kit/glow", Kit::Hex(0xffc93c, 0.6f));
+    Kit::Fill(rays.GetObject(), -60.f);
+    rays.raycastTarget = false;
+    offer.imgBigImage = &Kit::Image(picture, "Image", "Sprites/img_gift_special");
+    offer.imgBigImage->raycastTarget = false;
+
+    Object& timer = Kit::Node(card, "Timer", Anchor::Top, {0.f, -460.f}, {700.f, 110.f});
+    offer.packTimerTitle = &Text(timer, "Text", "", 42, Palette::Navy);
+
+    Object& coins = Kit::Node(card, "Coins", Anchor::Top, {0.f, -590.f}, {560.f, 120.f});
+    Object& coinsIcon = Kit::Node(coins, "Icon", Anchor::Left, {}, {130.f, 115.f});
+    offer.coinsIcon = &Kit::Image(coinsIcon, "Image", "Sprites/img_coins_many_3");
+    Object& amount = Kit::Node(coins, "Amount", Anchor::Left, {150.f, 0.f}, {400.f, 110.f});
+    offer.coinsAmountField = &Text(amount, "Text", "0", 90, Palette::Navy);
+    offer.coinsAmountField->alignment = Platform::TextAnchor::MiddleLeft;
+
+    Object& items = Kit::Node(card, "Items", Anchor::Top, {0.f, -730.f}, {700.f, 170.f});
+    offer.extraItemsPanel = &items;
+    Object& first = Kit::Node(items, "FirstRow", Anchor::Top, {0.f, 0.f}, {480.f, 80.f});
+    Object& second = Kit::Node(items, "SecondRow", Anchor::Top, {0.f, -88.f}, {480.f, 80.f});
+    offer.extraItemsFirstRow = &first;
+    offer.extraItemsSecondRow = &second;
+    for (int k = 0; k < 4; ++k)
+        offer.extraItems.emplace_back(&SmallItem(k < 2 ? first : second, "Item" + std::to_string(k),
+                                                 {80.f + (k % 2) * 190.f, 0.f}, Palette::Navy));
+
+    Object& badge = Kit::Node(card, "Badge", Anchor::Top, {0.f, -920.f}, {420.f, 70.f});
+    offer.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Gold, 35.f, false);
+    offer.badgeIconBackground->raycastTarget = false;
+    offer.badgeText = &Text(badge, "Text", "", 40, Palette::Navy);
+    Kit::Fill(offer.badgeText->GetObject(), 8.f);
+
+    Object& old = Kit::Node(card, "OldPrice", Anchor::Bottom, {0.f, 230.f}, {400.f, 50.f});
+    offer.priceOldText = &Text(old, "Text", "", 40, Kit::Hex(0x002a37, 0.55f), false, false);
+    Kit::Node(old, "Strike", Anchor::Center, {}, {120.f, 4.f}).AddComponent<UIImage>().color =
+        Kit::Hex(0x002a37, 0.55f);
+    auto& buy = ThemedButton(card, "BuyButton", Kind::ButtonPrice, {560.f, 150.f}, "", false);
+    Kit::Place(buy.GetObject(), Anchor::Bottom, {0.f, 70.f}, {560.f, 150.f});
+    offer.priceText = &Caption(buy);
+    offer.button = &buy;
+    buy.onClick.AddListener([&offer] { offer.OnClicked(); });
+
+    FinishPopup(frame);
+    frame.popup.uiElement->showStarted.Add([&offer] { offer.SetupSpecialOfferPopUp(); });
+}
+
+} // namespace
+
+void BuildStorePopups(Object& parent) {
+    BuildStorePopup(parent);
+    BuildSpecialOfferPopup(parent);
+}
+
+void BuildCoinsBalanceTimer(Object& balanceHolder) {
+    Object& panel = Kit::Node(balanceHolder, "SalePanel", Anchor::Bottom, {0.f, -58.f}, {230.f, 56.f});
+    auto& timer = balanceHolder.AddComponent<IAPCoinsBalanceTimer>();
+    auto& text =
+        Kit::Pill(panel, "Pill", Palette::Orange, "Sprites/icon_clock", "00:00:00", Palette::White, 32);
+    Kit::Fill(*text.GetObject().Parent());
+    timer.hardCurrencyBalanceSalePanel = &panel;
+    timer.hardCurrencyBalanceSaleTimer = &text;
+    panel.SetActive(false);
+}
+
+} // namespace Morvane::Zandrel
