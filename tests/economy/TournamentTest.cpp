@@ -302,6 +302,17 @@ TEST_F(TournamentTest, ADamagedCopyThatCannotBeDeletedIsReadOnce) {
     EXPECT_EQ(controller->GetTournamentLeaderboard().size(), 15u); // and the next request starts one
 }
 
+TEST_F(TournamentTest, OpponentsWithoutTheirRecordPayNoPrize) {
+    Load()->GetTournamentLeaderboard();
+    ASSERT_TRUE(std::filesystem::exists(SaveFile("tour.dat")));
+    ASSERT_TRUE(Platform::WriteFileAtomic(SaveFile("tourController.dat"), "{").Ok());
+    auto controller = Load(); // the asset's record: no end date to place the old opponents in
+    EXPECT_FALSE(controller->isTournamentActive());
+    EXPECT_EQ(controller->GetPlayerReward(), 0);
+    EXPECT_FALSE(controller->GetTournamentLeaderboard().empty());
+    EXPECT_FALSE(controller->isTournamentOver());
+}
+
 TEST_F(TournamentTest, AClockSetBackOrFarAheadBreaksNothing) {
     auto controller = Load();
     controller->GetTournamentLeaderboard();

@@ -157,7 +157,10 @@ TournamentController::loadTournamentFromBundle(TournamentContext context) {
         PersistenceHelper::LoadFromResources(PersistenceHelper::ConfigFilesBundleDataPath, AssetName));
     controller->setupStringToDates();
     controller->tierConfigs_ = TournamentTierConfig::loadTournamentTiersFromBundle();
-    controller->activeTournament_ = Tournament::LoadTournament("", controller->context_);
+    // Opponents left from a lost record have no end date to belong to: adopting them would show a
+    // tournament that is already over, with a prize the player never played for.
+    if (!controller->dateToFinishString.empty())
+        controller->activeTournament_ = Tournament::LoadTournament("", controller->context_);
     controller->playerName = controller->context_.text
                                  ? controller->context_.text("txt_tournament_player_name")
                                  : "txt_tournament_player_name";
