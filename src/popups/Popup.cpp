@@ -1,5 +1,7 @@
 #include "popups/Popup.h"
 
+#include "economy/store/ui/IAPStorePopUp.h"
+#include "economy/store/ui/IAPStoreSpecialOfferPopup.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "popups/FreeCoinsPopUp.h"
@@ -73,11 +75,11 @@ void Popup::Hide(bool instantAction) {
 
 void Popup::SetUpContent() {
     if (id == "specialoffer") {
-        // The special offer's content arrives with the store step.
+        SetUpSpecialOfferContent();
     } else if (id == "retry") {
         if (RetryPopUp* retry = Content<RetryPopUp>(GetObject())) retry->SetupRetryPopUp();
     } else if (id == "dailyReward") {
-        // The daily reward's content arrives with the rewards step.
+        SetUpDailyRewardContent();
     } else if (id == "freeCoins") {
         if (FreeCoinsPopUp* coins = Content<FreeCoinsPopUp>(GetObject())) coins->SetupFreeCoinsPopUp();
     }
@@ -105,7 +107,16 @@ void Popup::OnInAnimationFinished() {
 void Popup::OnOutAnimationStarted() {}
 void Popup::OnOutAnimationFinished() {}
 
-void Popup::CleanStoreContent() {}
-void Popup::SetUpStoreContent() {}
+void Popup::CleanStoreContent() {
+    if (auto* store = Content<IAPStorePopUp>(GetObject())) store->CleanStorePopUp();
+}
+void Popup::SetUpStoreContent() {
+    if (auto* store = Content<IAPStorePopUp>(GetObject())) store->SetupStorePopUp();
+}
+void Popup::SetUpSpecialOfferContent() {
+    if (auto* offer = Content<IAPStoreSpecialOfferPopup>(GetObject())) offer->SetupSpecialOfferPopUp();
+}
+// The daily reward's content sets itself up when its card's show animation starts.
+void Popup::SetUpDailyRewardContent() {}
 
 } // namespace Morvane::Zandrel

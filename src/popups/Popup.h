@@ -48,8 +48,10 @@ private:
     // that comes earlier.
     void EnsureStarted();
     void SetUpContent();
-    void CleanStoreContent(); // the store popup arrives with the store step
-    void SetUpStoreContent(); // the store popup arrives with the store step
+    void CleanStoreContent();
+    void SetUpStoreContent();
+    void SetUpSpecialOfferContent();
+    void SetUpDailyRewardContent();
     bool started_ = false;
 };
 
