@@ -117,17 +117,23 @@ CategoryListItem& CategoryRowTemplate(Object& root) {
     RowButton(row, item.categoryButtonBackground, item.categoryButtonLine1, item.categoryButtonLine2,
               item.categoryButtonGlare);
 
-    // The pack's picture: a round badge in the pack colour, its ring and glow.
+    // The pack's picture: a round badge in the pack colour with its ring, a dark well that keeps the
+    // light picture readable on any pack colour, and the glow of a finished pack. A row that was never
+    // set shows the neutral template look (a locked row keeps what its pooled row showed last).
     Object& icon = Kit::Node(row, "Icon", Anchor::Left, {30.f, 4.f}, {150.f, 150.f});
     item.iconGlow = H(
-        Icon(icon, "Glow", "Sprites/Kit/glow", Anchor::Center, {}, {200.f, 200.f}, Kit::Hex(0xffffff, 0.5f)));
-    item.iconLine = H(Icon(icon, "Line", "Sprites/Kit/circle", Anchor::Center, {}, {150.f, 150.f}));
-    item.iconBackgroundImage =
-        H(Icon(icon, "Background", "Sprites/Kit/circle", Anchor::Center, {}, {134.f, 134.f}));
+        Icon(icon, "Glow", "Sprites/Kit/glow", Anchor::Center, {}, {210.f, 210.f}, Kit::Hex(0xffffff, 0.6f)));
+    item.iconGlow->SetEnabled(false);
+    item.iconBackgroundImage = H(Icon(icon, "Background", "Sprites/Kit/circle", Anchor::Center, {},
+                                      {150.f, 150.f}, Kit::Hex(0x0e7f88)));
+    item.iconLine =
+        H(Icon(icon, "Line", "Sprites/Kit/ring", Anchor::Center, {}, {150.f, 150.f}, Kit::Hex(0x0b6a72)));
+    Icon(icon, "Well", "Sprites/Kit/circle", Anchor::Center, {}, {112.f, 112.f}, Kit::Hex(0x002a37, 0.55f));
     item.iconCategoryImage =
-        H(Icon(icon, "Category", "Sprites/CategoryImages/hourly", Anchor::Center, {}, {90.f, 90.f}));
-    item.completedImage = H(Icon(icon, "Completed", "Sprites/icon_check", Anchor::BottomRight, {6.f, -6.f},
-                                 {56.f, 56.f}, Palette::Green));
+        H(Icon(icon, "Category", "Sprites/icon_question", Anchor::Center, {}, {80.f, 80.f}));
+    item.completedImage = H(Icon(icon, "Completed", "Sprites/icon_check", Anchor::BottomRight, {8.f, -8.f},
+                                 {60.f, 60.f}, Palette::Green));
+    item.completedImage->SetEnabled(false);
 
     item.categoryText =
         H(Text(row, "Levels", 52, Palette::Navy, Anchor::TopLeft, {210.f, -34.f}, {560.f, 70.f}));
@@ -147,17 +153,17 @@ LevelListItem& LevelRowTemplate(Object& root) {
     RowButton(row, item.levelButtonBackground, item.levelButtonLine1, item.levelButtonLine2,
               item.levelButtonGlare);
 
-    // The state circle on the left: play, done or locked.
-    Object& circle = Kit::Node(row, "Circle", Anchor::Left, {30.f, 4.f}, {126.f, 126.f});
-    item.levelCircleLine = H(Icon(circle, "Line", "Sprites/Kit/circle", Anchor::Center, {}, {126.f, 126.f}));
-    item.levelCircleBackground =
-        H(Icon(circle, "Background", "Sprites/Kit/circle", Anchor::Center, {}, {110.f, 110.f}));
-    item.playImage = H(Icon(circle, "Play", "Sprites/icon_play", Anchor::Center, {6.f, 0.f}, {60.f, 60.f}));
+    // The state pill on the left: its icon (play, done or locked) and the level's name on it.
+    Object& circle = Kit::Node(row, "Circle", Anchor::Left, {30.f, 4.f}, {440.f, 124.f});
+    item.levelCircleLine = H(FlowLook::Layer(circle, "Line", "flat", Palette::Navy));
+    item.levelCircleLine->GetObject().sizeDelta = {10.f, 10.f};
+    item.levelCircleBackground = H(FlowLook::Layer(circle, "Background", "flat", Palette::Orange));
+    item.playImage = H(Icon(circle, "Play", "Sprites/icon_play", Anchor::Left, {36.f, 0.f}, {60.f, 60.f}));
     item.completedImage =
-        H(Icon(circle, "Completed", "Sprites/icon_check", Anchor::Center, {}, {64.f, 64.f}));
-    item.lockedImage = H(Icon(circle, "Locked", "Sprites/icon_lock", Anchor::Center, {}, {60.f, 60.f}));
-
-    item.levelText = H(Text(row, "Title", 54, Palette::Navy, Anchor::Left, {190.f, 4.f}, {420.f, 80.f}));
+        H(Icon(circle, "Completed", "Sprites/icon_check", Anchor::Left, {32.f, 0.f}, {68.f, 68.f}));
+    item.lockedImage =
+        H(Icon(circle, "Locked", "Sprites/icon_lock", Anchor::Left, {34.f, 0.f}, {62.f, 62.f}));
+    item.levelText = H(Text(circle, "Title", 54, Palette::Navy, Anchor::Left, {120.f, 2.f}, {290.f, 90.f}));
 
     // The board's miniature on the right, or a question mark while the level is locked.
     Object& grid = Kit::Node(row, "Grid", Anchor::Right, {-40.f, 4.f}, {140.f, 140.f});

@@ -71,7 +71,7 @@ void Header(Object& root, UIScreenCompleteOverlay& screen) {
     auto& complete = FlowLook::Localized(root, "txt_ui_level_complete", 132, Palette::White);
     Kit::Place(complete.GetObject(), Anchor::Top, {0.f, -370.f}, {1000.f, 160.f});
     screen.jewelBackgroundSliderIcon =
-        H(Icon(root, "PackGem", "Sprites/img_gem", Anchor::Center, {0.f, 230.f}, {320.f, 290.f}));
+        H(Icon(root, "PackGem", "Sprites/img_gem", Anchor::Center, {0.f, 230.f}, {380.f, 340.f}));
 }
 
 // The pack's name, count, bar and reward chest.
@@ -138,7 +138,10 @@ void PotCard(Object& root, UIScreenCompleteOverlay& screen) {
     screen.potRewardIconGlow = H(glow.GetObject());
     Object& jar = Kit::Node(card, "Jar", Anchor::TopLeft, {40.f, -30.f}, {130.f, 150.f});
     Kit::Image(jar, "Image", "Sprites/img_pot_filled").raycastTarget = false;
-    screen.potWordsFoundText = H(Kit::Badge(jar, "Count", "", Palette::Orange, Anchor::TopRight, 66.f));
+    // The words' count is the same figure as the amount beside the jar: kept, not shown twice.
+    auto& count = Kit::Label(jar, "Count", "", 40);
+    count.GetObject().SetActive(false);
+    screen.potWordsFoundText = H(count);
     screen.potRewardCoinsDoubledIcon = H(Icon(jar, "Multiplier", "Sprites/img_multiplier_x2",
                                               Anchor::BottomRight, {30.f, -16.f}, {84.f, 84.f}));
     screen.potRewardAmountText = H(Text(card, "Amount", 76, Palette::White, Anchor::TopRight, {-30.f, -50.f},

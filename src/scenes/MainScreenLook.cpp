@@ -3,6 +3,7 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -50,7 +51,7 @@ ProgressRing& Ring(Object& root) {
     Kit::Image(ring, "Track", "Sprites/Kit/ring_track", Kit::Hex(0x002a37, 0.22f)).raycastTarget = false;
 
     Object& meta = Kit::Fill(ring.CreateChild("MetaReward"));
-    auto& fill = Kit::Image(meta, "Fill", "Sprites/Kit/ring_gold", Palette::Gold);
+    auto& fill = Kit::Image(meta, "Fill", "Sprites/Kit/ring_gold"); // already gold: no tint
     fill.type = Platform::UIImage::Type::Filled;
     fill.fillMethod = Platform::UIImage::FillMethod::Radial360;
     fill.fillOrigin = static_cast<int>(Platform::UIImage::FillOrigin::Top360);
@@ -85,6 +86,7 @@ ProgressRing& Ring(Object& root) {
     component.metaRewardObject = Platform::Handle<Object>(&meta);
     component.metaRewardLabel = Platform::Handle<Platform::UIText>(&number);
     component.metaRewardIconSlider = Platform::Handle<Platform::Scrollbar>(&bar);
+    component.SetProgress(0);
     return component;
 }
 
@@ -118,7 +120,6 @@ Object& BuildMainScreen(Object& parent) {
     Object& hourly = *hourlyText.GetObject().Parent();
     Kit::Place(hourly, Anchor::Center, {0.f, -545.f}, {740.f, 130.f});
     hourly.Find("Icon")->GetComponent<Platform::UIImage>()->color = Palette::Violet;
-    hourlyText.alignment = Platform::TextAnchor::MiddleLeft;
     auto& hourlyCaption = hourly.AddComponent<FlowLook::FormattedCaption>();
     hourlyCaption.key = "txt_ui_hourly_puzzle";
     auto& hourlyCount = Kit::Label(hourly, "Count", "", 40);
@@ -127,19 +128,28 @@ Object& BuildMainScreen(Object& parent) {
     hourlyCaption.target = Platform::Handle<Platform::UIText>(&hourlyText);
     screen.hourlyButton = Platform::Handle<Object>(&hourly);
 
-    auto pill = [&root](const char* name, const std::string& key, float x) -> Platform::Button& {
-        auto& text = Kit::Pill(root, name, Palette::Shade, "", "", Palette::White, 40);
+    // The two small pills share a centred row, so a hidden one leaves no gap.
+    Object& pills = Kit::Node(root, "Pills", Anchor::Center, {0.f, -730.f}, {1000.f, Kit::MinTouch});
+    auto& row = pills.AddComponent<Platform::HorizontalLayout>();
+    row.spacing = 24.f;
+    row.childAlignment = Platform::TextAnchor::MiddleCenter;
+    row.childControlWidth = false;
+    row.childControlHeight = false;
+    row.childForceExpandWidth = false;
+    row.childForceExpandHeight = false;
+    auto pill = [&pills](const char* name, const std::string& key) -> Platform::Button& {
+        auto& text = Kit::Pill(pills, name, Palette::Shade, "", "", Palette::White, 40);
         Object& object = *text.GetObject().Parent();
-        Kit::Place(object, Anchor::Center, {x, -730.f}, {350.f, Kit::MinTouch});
+        object.sizeDelta = {380.f, Kit::MinTouch};
         text.GetObject().SetActive(false);
         auto& label = FlowLook::Localized(object, key, 40, Palette::White);
-        label.GetObject().sizeDelta = {-40.f, -10.f};
+        label.GetObject().sizeDelta = {-56.f, -10.f};
         return object.AddComponent<Platform::Button>();
     };
-    auto& moreGames = pill("MoreGamesButton", "txt_ui_more_games", -185.f);
+    auto& moreGames = pill("MoreGamesButton", "txt_ui_more_games");
     moreGames.onClick.AddListener([&screen] { screen.OnMoreGamesButtonClicked(); });
     screen.socialButton = Platform::Handle<Object>(&moreGames.GetObject());
-    auto& invite = pill("InviteFriendsButton", "txt_ui_invite_friends", 185.f);
+    auto& invite = pill("InviteFriendsButton", "txt_ui_invite_friends");
     invite.onClick.AddListener([&screen] { screen.OnInviteFriendsButtonClicked(); });
 
     // The tournament arrives with its step: its button waits under the coin pill, hidden.

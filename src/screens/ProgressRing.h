@@ -11,7 +11,8 @@ class UIText;
 
 namespace Morvane::Zandrel {
 
-// The main screen's ring: the carats balance and the fill toward the current meta reward.
+// The main screen's ring: the carats balance and the fill toward the current meta reward. The scene
+// shows it at 0 once its parts are set.
 class ProgressRing : public Platform::Component {
 public:
     // Set in the scene.
@@ -20,7 +21,6 @@ public:
     Platform::Handle<Platform::UIText> metaRewardLabel;
     Platform::Handle<Platform::Scrollbar> metaRewardIconSlider;
 
-    void Start() override { SetProgress(0); }
     void SetProgress(int carats);
 };
 

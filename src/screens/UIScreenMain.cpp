@@ -96,8 +96,12 @@ bool UIScreenMain::RouteToTutorialBoard() {
     if (AnalyticsSessionCount() <= 2) {
         ScreenDesign("Error", "TutorialNoCompleted", values);
         gm->StartLevel(GameManager::INITIAL_LEVEL, false, -1);
-        if (UIScreenController* controller = Controller())
-            controller->Show(UIScreenController::GameScreenId, true);
+        // This runs inside the controller's own show of "main": the board's screen follows once that
+        // show has been taken, or the controller would make "main" current over it.
+        Invoke("ShowTutorialBoard", 0, [] {
+            if (UIScreenController* controller = Controller())
+                controller->Show(UIScreenController::GameScreenId, true);
+        });
         return true;
     }
     ScreenDesign("Error", "TutorialNoCompletedSkip", values);

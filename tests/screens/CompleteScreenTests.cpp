@@ -1,0 +1,164 @@
+// The level-complete screen inside the real main scene: its chain pays through the game manager and
+// hands over to the next screen.
+#include "economy/rewards/MetaRewardsController.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "screens/FlowFixture.h"
+#include "screens/UIScreenCompleteOverlay.h"
+
+namespace Morvane::Zandrel {
+namespace {
+
+using Testing::FlowFixture;
+
+class CompleteScreenTest : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        PlayerRecord().setTutorialBoardCompleted(4);
+        PlayerRecord().SetWordPotTutorialCompleted(true);
+        PlayerRecord().SetHourlyPuzzleTutorialCompleted(true);
+    }
+    UIScreenCompleteOverlay& Screen() { return ScreenOf<UIScreenCompleteOverlay>("complete"); }
+    static ScreenData Data(bool pack, int pot, bool doubled, std::string meta, int level) {
+        return {pack, pot, doubled, std::move(meta), level};
+    }
+    // A level completed, with the progression already on the next one, as the board completion leaves it.
+    static int CompletedLevel(int packPosition, int index) {
+        const Pack& pack = PackAt(packPosition);
+        const int id = pack.GetLevels().at(static_cast<std::size_t>(index)).LevelID();
+        Complete(id);
+        Gm().GameProgression().SetCurrentLevelID(
+            Gm().GameProgression().GetNextLevelInProgression(Gm().PackAndLevels()));
+        return id;
+    }
+};
+
+TEST_F(CompleteScreenTest, APlainLevelPaysThePotFromTheGaugeThenShowsTheNextLevel) {
+    Complete(PackAt(0).GetLevels()[0].LevelID());
+    const int level = CompletedLevel(0, 1);
+    const int before = PlayerRecord().HardCurrencyBalance();
+    Controller().Show("complete", false, false, {}, Data(false, 4, false, "", level));
+    EXPECT_EQ(Screen().AmountPotReward(), 4);
+    EXPECT_EQ(Screen().SliderFinalValue(), 2.f);
+    EXPECT_EQ(Screen().levelRewardSliderText->Text(), "2/" + std::to_string(PackAt(0).GetLevels().size()));
+    EXPECT_EQ(Screen().potRewardAmountText->Text(), "x4");
+    EXPECT_FALSE(Screen().potRewardCoinsDoubledIcon->GetObject().ActiveSelf());
+
+    ASSERT_TRUE(
+        runner_->StepUntil([&] { return Current() == "game" && !Controller().IsAnimating(); }, 60 * 12));
+    EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), before + 4);
+    // The continue panel is only for the double-pot offer, which needs a rewarded video.
+    EXPECT_FALSE(Screen().panelContinue->ActiveSelf());
+    EXPECT_FALSE(Logged("LevelCompleteOvertime"));
+}
+
+TEST_F(CompleteScreenTest, ADoubledPotPaysByThePlayersMultiplier) {
+    struct Case {
+        int multiplier, words, paid;
+        std::string badge;
+    };
+    const int level = CompletedLevel(0, 0);
+    for (const Case& c :
+         {Case{1, 6, 12, "Sprites/img_multiplier_x2"}, Case{3, 6, 18, "Sprites/img_multiplier_x3"},
+          Case{2, 0, 0, "Sprites/img_multiplier_x2"}}) {
+        SCOPED_TRACE(c.multiplier);
+        PlayerRecord().SetWordPotMultiplier(c.multiplier);
+        Controller().Show("complete", true, false, {}, Data(false, c.words, true, "", level));
+        EXPECT_EQ(Screen().AmountPotReward(), c.paid);
+        EXPECT_EQ(Screen().potRewardAmountText->Text(), "x" + std::to_string(c.paid));
+        EXPECT_EQ(Screen().potRewardCoinsDoubledIcon->Sprite(), c.badge);
+        EXPECT_TRUE(Screen().potRewardCoinsDoubledIcon->GetObject().ActiveSelf());
+        // The same screen again only after another one.
+        Controller().Show("main", true);
+        runner_->Step();
+    }
+}
+
+TEST_F(CompleteScreenTest, WithoutThePotTutorialThePotBlockIsHiddenAndStillPaysItsWords) {
+    PlayerRecord().SetWordPotTutorialCompleted(false);
+    const int level = CompletedLevel(0, 0);
+    Controller().Show("complete", true, false, {}, Data(false, 3, true, "", level));
+    EXPECT_FALSE(Screen().potWordsObject->ActiveSelf());
+    EXPECT_EQ(Screen().AmountPotReward(), 3);
+}
+
+TEST_F(CompleteScreenTest, APackCompletionWithAMetaRewardPaysTheMetaRewardFirstThenThePackAndLeavesAtOnce) {
+    MetaRewardsController* meta = Gm().MetaRewardsInfo();
+    ASSERT_NE(meta, nullptr);
+    ASSERT_TRUE(meta->CurrentMetaReward());
+    const std::string reward = meta->CurrentMetaReward()->rewardID;
+    const Pack& pack = PackAt(0);
+    for (std::size_t i = 0; i + 1 < pack.GetLevels().size(); ++i)
+        Complete(pack.GetLevels()[i].LevelID());
+    const int level = CompletedLevel(0, static_cast<int>(pack.GetLevels().size()) - 1);
+    const int before = PlayerRecord().HardCurrencyBalance();
+
+    Controller().Show("complete", false, false, {}, Data(true, 2, false, reward, level));
+    EXPECT_GT(Screen().GiveMetaRewardAmount(), 0);
+    std::vector<std::string> rewards;
+    bool jewelsShown = false;
+    ASSERT_TRUE(runner_->StepUntil(
+        [&] {
+            if (rewards.empty() || rewards.back() != Screen().CurrentReward())
+                rewards.push_back(Screen().CurrentReward());
+            jewelsShown = jewelsShown || Screen().panelJewels->ActiveSelf();
+            return Current() == "game";
+        },
+        60 * 30));
+    EXPECT_EQ(rewards, (std::vector<std::string>{"", "metaReward", "pack"}));
+    EXPECT_TRUE(jewelsShown);
+    EXPECT_GT(Screen().GivePackRewardAmount(), 0);
+    EXPECT_EQ(PlayerRecord().HardCurrencyBalance(),
+              before + 2 + Screen().GiveMetaRewardAmount() + Screen().GivePackRewardAmount());
+    // The next pack's side of the jewels panel names the pack of the new current level.
+    EXPECT_EQ(Screen().jewelNewTitleText->Text(),
+              Gm().GameLocalization().getLocalizationEntry("txt_pack_" + std::to_string(PackAt(1).PackID())));
+    // After the hand-over the jewels panel and the bar's colour are put back for the next showing.
+    runner_->Step(3);
+    EXPECT_FALSE(Screen().panelJewels->ActiveSelf());
+    EXPECT_EQ(Screen().levelRewardSlider->fillRect->GetComponent<Platform::UIImage>()->color,
+              UIScreenCompleteOverlay::SliderFillColor);
+}
+
+TEST_F(CompleteScreenTest, OvertimeIsReportedOnlyPastFifteenSecondsWithTheSecondsTruncated) {
+    // Without a level the chain never starts, so the screen stays.
+    ShowAndSettle("complete", {});
+    const float shownAt = Screen().ScreenTimer();
+    Seconds(14.8 - shownAt);
+    EXPECT_FALSE(Logged("LevelCompleteOvertimeNormal"));
+    Seconds(0.5);
+    EXPECT_TRUE(Logged("Screen:LevelCompleteOvertimeNormal::15"));
+    Seconds(3);
+    EXPECT_EQ(CountLogged("LevelCompleteOvertimeNormal:"), 1);
+    // Leaving afterwards reports the continue event once.
+    ShowAndSettle("main");
+    EXPECT_TRUE(Logged("Screen:LevelCompleteOvertimeNormalContinue"));
+    EXPECT_EQ(Screen().ScreenTimer(), -1.f);
+}
+
+TEST_F(CompleteScreenTest, BackActsAsContinueOnlyWhileTheContinueButtonShows) {
+    ShowAndSettle("complete", {});
+    Screen().OnBackClicked();
+    EXPECT_FALSE(Screen().AlreadyClickedInContinue());
+    Screen().showPanelContinue({});
+    Screen().OnBackClicked();
+    EXPECT_TRUE(Screen().AlreadyClickedInContinue());
+    // A second continue is ignored, and a pot double after it too.
+    Screen().OnDoublePotReward();
+    EXPECT_FALSE(Screen().PotDoubled());
+    Screen().hidePanelContinue();
+    EXPECT_FALSE(Screen().panelContinue->ActiveSelf());
+}
+
+TEST_F(CompleteScreenTest, ACollectWithNoRewardCurrentPaysNothing) {
+    ShowAndSettle("complete", {});
+    const int before = PlayerRecord().HardCurrencyBalance();
+    Screen().OnCollectRewardsClicked();
+    Screen().OnDoubleRewards();
+    runner_->Step(5);
+    EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), before);
+}
+
+} // namespace
+} // namespace Morvane::Zandrel

@@ -1,0 +1,108 @@
+// The home screen inside the real main scene.
+#include "platform/ui/Button.h"
+#include "platform/ui/UIText.h"
+#include "screens/FlowFixture.h"
+#include "screens/ProgressRing.h"
+#include "screens/UIScreenMain.h"
+
+namespace Morvane::Zandrel {
+namespace {
+
+using Testing::FlowFixture;
+using namespace std::chrono_literals;
+
+TEST(TournamentTimeText, ChoosesTheFormByTheTotalHours) {
+    struct Case {
+        std::chrono::seconds left;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{5h + 3min + 9s, "05:03:09"}, Case{42min + 7s, "42:07"}, Case{24h + 10min + 5s, "24:10:05"},
+          Case{59min + 59s, "59:59"}, Case{1h, "01:00:00"}, Case{-5s, "00:00"}})
+        EXPECT_EQ(UIScreenMain::TournamentTimeText(c.left), c.text) << c.left.count();
+}
+
+class MainScreenTest : public FlowFixture {
+protected:
+    UIScreenMain& Screen() { return ScreenOf<UIScreenMain>("main"); }
+    std::string Text(const char* key) { return Gm().GameLocalization().getLocalizationEntry(key); }
+};
+
+TEST_F(MainScreenTest, ThePlayButtonNamesTheNextUncompletedLevelAndStartsIt) {
+    PlayerRecord().setTutorialBoardCompleted(4);
+    PlayerRecord().SetHourlyPuzzleTutorialCompleted(true);
+    const Pack& first = PackAt(0);
+    Complete(first.GetLevels()[0].LevelID());
+    Complete(first.GetLevels()[1].LevelID());
+    ShowAndSettle("main");
+    const Level& third = first.GetLevels()[2];
+    EXPECT_EQ(Gm().GameProgression().CurrentLevelID(), third.LevelID());
+    EXPECT_EQ(Screen().levelBtnText->Text(),
+              Text("txt_level_title") + " " + std::to_string(third.LevelGlobalPosition()));
+    // Without the later steps' records the tournament and more-games buttons stay hidden.
+    EXPECT_TRUE(Screen().hourlyButton->ActiveSelf());
+    EXPECT_FALSE(Screen().tournamentButton->ActiveSelf());
+    EXPECT_FALSE(Screen().socialButton->ActiveSelf());
+
+    Screen().levelBtnText->GetObject().Parent()->GetComponent<Platform::Button>()->onClick();
+    ASSERT_TRUE(runner_->StepUntil([&] { return Current() == "game"; }, 120));
+    ASSERT_TRUE(Gm().ActiveBoardState());
+    EXPECT_EQ(Gm().ActiveBoardState()->wordBoardId, Level::IdText(third.LevelID()));
+}
+
+TEST_F(MainScreenTest, AnUnfinishedFirstBoardLeadsBackIntoItInTheFirstTwoSessions) {
+    ASSERT_FALSE(PlayerRecord().isTutorialBoardCompleted(4));
+    engine_->sessions = 2;
+    Controller().Show("main", false, false, {}, {});
+    ASSERT_TRUE(runner_->StepUntil([&] { return !Controller().IsAnimating(); }, 120));
+    EXPECT_EQ(Current(), "game");
+    EXPECT_TRUE(Logged("Error:TutorialNoCompleted:2:0"));
+    EXPECT_EQ(Gm().ActiveBoardState()->wordBoardId, Level::IdText(GameManager::INITIAL_LEVEL));
+}
+
+TEST_F(MainScreenTest, FromTheThirdSessionTheFirstBoardCountsAsDoneAndHomeShows) {
+    engine_->sessions = 3;
+    PlayerRecord().SetHourlyPuzzleTutorialCompleted(true);
+    ShowAndSettle("main");
+    EXPECT_TRUE(Logged("Error:TutorialNoCompletedSkip:3:0"));
+    EXPECT_TRUE(PlayerRecord().isTutorialBoardCompleted(4));
+}
+
+TEST_F(MainScreenTest, WhileTheHourlyTutorialIsPendingOnlyTheHourlyButtonShows) {
+    PlayerRecord().setTutorialBoardCompleted(4);
+    ShowAndSettle("main");
+    EXPECT_TRUE(Screen().hourlyButton->ActiveSelf());
+    EXPECT_FALSE(Screen().socialButton->ActiveSelf());
+    EXPECT_FALSE(Screen().tournamentButton->ActiveSelf());
+}
+
+TEST_F(MainScreenTest, TwoBackPressesWithinHalfASecondQuit) {
+    PlayerRecord().setTutorialBoardCompleted(4);
+    PlayerRecord().SetHourlyPuzzleTutorialCompleted(true);
+    ShowAndSettle("main");
+    Screen().OnBackClicked();
+    Seconds(0.6);
+    Screen().OnBackClicked();
+    EXPECT_FALSE(Platform::Device::QuitRequested());
+    Seconds(0.6);
+    Screen().OnBackClicked();
+    Seconds(0.3);
+    Screen().OnBackClicked();
+    EXPECT_TRUE(Platform::Device::QuitRequested());
+}
+
+TEST_F(MainScreenTest, TheRingShowsTheBalanceAndTheNextMetaReward) {
+    PlayerRecord().setTutorialBoardCompleted(4);
+    PlayerRecord().SetHourlyPuzzleTutorialCompleted(true);
+    PlayerRecord().SetCaratsBalance(7);
+    ShowAndSettle("main");
+    ProgressRing& ring = *Screen().progressRing;
+    EXPECT_EQ(ring.metaRewardBalance->Text(), "7");
+    ASSERT_NE(Gm().MetaRewardsInfo(), nullptr);
+    EXPECT_TRUE(ring.metaRewardObject->ActiveSelf());
+    EXPECT_EQ(ring.metaRewardLabel->Text(),
+              std::to_string(Gm().MetaRewardsInfo()->getConditionAmountByMetaReward(nullptr)));
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
