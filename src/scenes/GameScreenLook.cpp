@@ -3,6 +3,7 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -92,16 +93,20 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game) {
 
 void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     // The bubble's text object is named after its text key.
+    // Below the board, over the power-up row, which a tutorial board leaves empty.
     Object& bubble =
-        Kit::Node(screen, "TutorialBubble", Anchor::Top, {0.f, GridTop - GridSize.y - 10.f}, {900.f, 150.f});
+        Kit::Node(screen, "TutorialBubble", Anchor::Bottom, {0.f, PowerUpRowBottom}, {960.f, 170.f});
+    bubble.SetSortingLayer(5);
     Kit::Panel(bubble, "Background", Palette::Cream, 40.f).raycastTarget = false;
     auto& text = Kit::Label(bubble, "txt_ui_tutorial_board", "", 48, Palette::Navy);
     Kit::Fill(text.GetObject(), 24.f).anchoredPosition = {0.f, 4.f};
     bubble.SetActive(false);
     game.popupBoardTutorialObject = &bubble;
 
-    // The pointing hand: a soft touch mark with a ring, above the tiles.
+    // The pointing hand: a soft touch mark with a ring, above the tiles. It moves into the board's grid of
+    // cells, whose layout must leave it alone.
     Object& hand = Kit::Node(screen, "Hand", Anchor::Center, {}, {120.f, 120.f});
+    hand.AddComponent<Platform::LayoutElement>().ignoreLayout = true;
     auto& mark = hand.AddComponent<Platform::UIImage>("Sprites/Kit/disc");
     mark.color = Palette::White;
     mark.raycastTarget = false;

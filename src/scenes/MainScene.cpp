@@ -8,6 +8,7 @@
 #include "popups/Modal.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopUp.h"
+#include "scenes/CategoriesLook.h"
 #include "scenes/CompleteScreenLook.h"
 #include "scenes/GameScreenLook.h"
 #include "scenes/Kit.h"
@@ -57,8 +58,12 @@ Platform::UIText& BuildBalanceHolder(Object& parent, UIScreenController& control
     // Room for the plus on the right.
     text.GetObject().sizeDelta.x -= 60.f;
     auto& plus = Kit::IconButton(holder, "StoreButton", "Sprites/icon_plus", Palette::Green);
-    Kit::Place(plus.GetObject(), Anchor::Right, {-8.f, 0.f}, {68.f, 68.f});
-    // The hit area stays a finger wide even though the disc is small.
+    Object& plusObject = plus.GetObject();
+    Kit::Place(plusObject, Anchor::Right, {-8.f, 0.f}, {68.f, 68.f});
+    plusObject.GetComponent<UIImage>()->raycastTarget = false;
+    // The small disc takes presses a finger wide around it.
+    Object& hitArea = Kit::Node(plusObject, "HitArea", Anchor::Center, {}, {Kit::MinTouch, Kit::MinTouch});
+    hitArea.AddComponent<UIImage>().color = glm::vec4(0.f);
     plus.onClick.AddListener([&controller] { controller.ShowPopup(UIScreenController::storePopUp, false); });
     return text;
 }
@@ -94,7 +99,8 @@ void BuildMainScene(Platform::Scene& scene) {
 
     Object& screens = Kit::Fill(root.CreateChild("Screens"));
     for (Object* screen :
-         {&BuildMainScreen(screens), &BuildGameScreen(screens), &BuildCompleteScreen(screens)})
+         {&BuildMainScreen(screens), &BuildCategoriesScreen(screens), &BuildCategoryLevelsScreen(screens),
+          &BuildGameScreen(screens), &BuildCompleteScreen(screens)})
         if (UIScreen* component = screen->GetComponent<UIScreen>())
             controller.uiScreens.emplace_back(component);
 

@@ -97,6 +97,12 @@ void UIScreenController::Start() {
     RemoveMissingScreens();
     StepEvent("ScreenControllerUIScenes");
 
+    // The balance is written and its holder hidden before the first show, whose end shows it again (an
+    // instant show finishes at once here).
+    if (UIText* text = hardCurrencyBalanceText.Get()) {
+        if (gm && gm->HasRecords()) text->SetText(std::to_string(gm->PlayerInfo().HardCurrencyBalance()));
+        if (Object* holder = BalanceHolder()) holder->SetActive(false);
+    }
     std::string first(MainScreenId);
     if (gm && gm->HasRecords() && !gm->PlayerInfo().isTutorialBoardCompleted(4)) {
         gm->StartLevel(GameManager::INITIAL_LEVEL, false, -1);
@@ -113,10 +119,6 @@ void UIScreenController::Start() {
     }
     StepEvent("ScreenControllerShowUIScene");
 
-    if (UIText* text = hardCurrencyBalanceText.Get()) {
-        if (gm && gm->HasRecords()) text->SetText(std::to_string(gm->PlayerInfo().HardCurrencyBalance()));
-        if (Object* holder = BalanceHolder()) holder->SetActive(false);
-    }
     Platform::TweenSystem::Instance().SetCapacity(512, 256);
     if (Object* coin = coinTemplate.Get())
         coinsForAnimationObjectPool_ = std::make_unique<ObjectPool>(*coin, CoinPoolSize, GetObject());

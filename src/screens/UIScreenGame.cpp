@@ -205,10 +205,7 @@ void UIScreenGame::WriteNormalTitle(bool reload) {
                       std::to_string(level_ ? level_->LevelGlobalPosition() : 0));
     const float plain = level_ ? level_->PlayerCompleteRatio() : 0.f;
     float ratio = plain;
-    if (!reload) {
-        ratio = plain * Platform::Random::General().Range(0.995f, 1.005f);
-        if (ratio >= 100.f) ratio = plain;
-    }
+    if (!reload) ratio = ShownRatio(plain, Platform::Random::General().Range(0.995f, 1.005f));
     std::string line =
         ReplaceFirst(Text("txt_player_complete_ratio_message_title"), "%s", fmt::format("{:.2f}%", ratio));
     if (!reload)
@@ -650,40 +647,92 @@ void UIScreenGame::PlayEncouragement() {
 
 // ---- The chain after showing ----
 
+AfterShowingStep UIScreenGame::DecideAfterShowing(const AfterShowingFacts& f, const Settings& settings) {
+    using Step = AfterShowingStep;
+    if (f.boardTutorial) return Step::BoardTutorial;
+    if (f.hourly) return Step::Nothing;
+    if (f.position >= settings.firstBoardWordPot && !f.wordPotDone) return Step::WordPotTutorial;
+    if (f.maxHiddenCoins > 0 && !f.hiddenCoinsDone) return Step::HiddenCoinsTutorial;
+    if (f.position >= settings.firstBoardHint && !f.powerUpDone[0]) return Step::HintTutorial;
+    if (f.position >= settings.firstBoardHintBoard && !f.powerUpDone[1]) return Step::HintBoardTutorial;
+    if (f.position >= settings.firstBoardHintWord && !f.powerUpDone[2]) return Step::HintWordTutorial;
+    if (f.position >= settings.firstBoardSideModal && !f.sideModalDone && f.sideModalEnabled)
+        return Step::SideModalTutorial;
+    if (!f.rateUsDone && f.rateUsTimePassed && f.boardsPlayed > settings.rateUsPopUpMinLevels &&
+        f.boardsPlayedToday >= 3)
+        return Step::RateUs;
+    if (f.dailyRewardDue && f.rewardAdReady && f.sessions >= 2) return Step::DailyReward;
+    if (!f.freeCoinsDone && f.balance < settings.freeCoinsMaxBalance &&
+        f.sessions < settings.freeCoinsMaxSession)
+        return Step::FreeCoins;
+    return Step::CrossPromotion;
+}
+
+float UIScreenGame::ShownRatio(float ratio, float variation) {
+    const float varied = ratio * variation;
+    return varied >= 100.f ? ratio : varied;
+}
+
+AfterShowingFacts UIScreenGame::GatherAfterShowingFacts() {
+    GameManager& gm = Manager();
+    Player& player = gm.PlayerInfo();
+    const auto now = Platform::Clock::Instance().UtcNow();
+    AfterShowingFacts f;
+    f.boardTutorial = isMainTutorial_ || isMultiSizeTutorial_;
+    f.hourly = IsHourlyLevel() || !level_;
+    f.position = level_ ? level_->LevelGlobalPosition() : 0;
+    f.maxHiddenCoins = level_ ? level_->MaxNumberHiddenCoins() : 0;
+    f.wordPotDone = player.WordPotTutorialCompleted();
+    f.hiddenCoinsDone = player.HiddenCoinsTutorialCompleted();
+    f.sideModalDone = player.SideModalTutorialCompleted();
+    for (int type = 0; type < 3; ++type)
+        f.powerUpDone[type] = player.isTutorialPowerUpCompleted(type);
+    f.sideModalEnabled = gm.SideModalEnabled();
+    f.rateUsDone = player.RateUsPopUpCompleted();
+    f.rateUsTimePassed = player.NextTimeForRateUsPopUp() < now;
+    f.boardsPlayed = player.NumOfBoardsPlayed();
+    f.boardsPlayedToday = player.NumOfBoardsPlayedToday();
+    f.dailyRewardDue = player.NextDailyRewardAt() < now;
+    f.rewardAdReady = RewardAdReady();
+    f.sessions = player.NumOfSession();
+    f.freeCoinsDone = player.FreeCoinsPopUpCompleted();
+    f.balance = player.HardCurrencyBalance();
+    return f;
+}
+
 void UIScreenGame::RunAfterShowingChain() {
-    if (isMainTutorial_ || isMultiSizeTutorial_) {
-        boardTutorial();
+    using Step = AfterShowingStep;
+    UIScreenController* controller = UIScreenController::Instance();
+    switch (DecideAfterShowing(GatherAfterShowingFacts(), Manager().GameSettings())) {
+    case Step::BoardTutorial:
+        return boardTutorial();
+    case Step::Nothing:
+        return;
+    case Step::WordPotTutorial:
+        return wordPotTutorial();
+    case Step::HiddenCoinsTutorial:
+        return hiddenCoinTutorial();
+    case Step::HintTutorial:
+        return powerUpTutorial(0);
+    case Step::HintBoardTutorial:
+        return powerUpTutorial(1);
+    case Step::HintWordTutorial:
+        return powerUpTutorial(2);
+    case Step::SideModalTutorial:
+        return sideModalTutorial();
+    case Step::RateUs:
+        if (controller) controller->ShowPopup(UIScreenController::rateusPopUp, false);
+        return;
+    case Step::DailyReward:
+        if (controller) controller->ShowPopup(UIScreenController::dailyRewardPopUp, false);
+        return;
+    case Step::FreeCoins:
+        if (controller) controller->ShowPopup(UIScreenController::freeCoinsPopUp, false);
+        return;
+    case Step::CrossPromotion:
+        ShowCrossPromotionWhenDue();
         return;
     }
-    if (IsHourlyLevel() || !level_) return;
-    GameManager& gm = Manager();
-    const Settings& settings = gm.GameSettings();
-    Player& player = gm.PlayerInfo();
-    const int position = level_->LevelGlobalPosition();
-    if (position >= settings.firstBoardWordPot && !player.WordPotTutorialCompleted())
-        return wordPotTutorial();
-    if (level_->MaxNumberHiddenCoins() > 0 && !player.HiddenCoinsTutorialCompleted())
-        return hiddenCoinTutorial();
-    const std::pair<int, int> powerUps[] = {
-        {settings.firstBoardHint, 0}, {settings.firstBoardHintBoard, 1}, {settings.firstBoardHintWord, 2}};
-    for (const auto& [first, type] : powerUps)
-        if (position >= first && !player.isTutorialPowerUpCompleted(type)) return powerUpTutorial(type);
-    if (position >= settings.firstBoardSideModal && !player.SideModalTutorialCompleted() &&
-        gm.SideModalEnabled())
-        return sideModalTutorial();
-
-    UIScreenController* controller = UIScreenController::Instance();
-    if (!controller) return;
-    const auto now = Platform::Clock::Instance().UtcNow();
-    if (!player.RateUsPopUpCompleted() && player.NextTimeForRateUsPopUp() < now &&
-        player.NumOfBoardsPlayed() > settings.rateUsPopUpMinLevels && player.NumOfBoardsPlayedToday() >= 3)
-        return controller->ShowPopup(UIScreenController::rateusPopUp, false);
-    if (player.NextDailyRewardAt() < now && RewardAdReady() && player.NumOfSession() >= 2)
-        return controller->ShowPopup(UIScreenController::dailyRewardPopUp, false);
-    if (!player.FreeCoinsPopUpCompleted() && player.HardCurrencyBalance() < settings.freeCoinsMaxBalance &&
-        player.NumOfSession() < settings.freeCoinsMaxSession)
-        return controller->ShowPopup(UIScreenController::freeCoinsPopUp, false);
-    ShowCrossPromotionWhenDue();
 }
 
 int UIScreenGame::TutorialHeightIncrement() const {

@@ -20,7 +20,41 @@ namespace Morvane::Zandrel {
 
 class LetterTile;
 class Level;
+class Settings;
 class TutorialPopUp;
+
+// What the game screen does once it has shown: the first rule that applies.
+enum class AfterShowingStep {
+    BoardTutorial,
+    Nothing,
+    WordPotTutorial,
+    HiddenCoinsTutorial,
+    HintTutorial,
+    HintBoardTutorial,
+    HintWordTutorial,
+    SideModalTutorial,
+    RateUs,
+    DailyReward,
+    FreeCoins,
+    CrossPromotion,
+};
+
+// The facts the chain after showing reads, gathered from the player, the level and the ads.
+struct AfterShowingFacts {
+    bool boardTutorial = false;
+    bool hourly = false;
+    int position = 0; // the level's global position
+    int maxHiddenCoins = 0;
+    bool wordPotDone = false, hiddenCoinsDone = false, sideModalDone = false;
+    bool powerUpDone[3] = {false, false, false}; // hint, hintBoard, hintWord
+    bool sideModalEnabled = false;
+    bool rateUsDone = false, rateUsTimePassed = false;
+    int boardsPlayed = 0, boardsPlayedToday = 0;
+    bool dailyRewardDue = false, rewardAdReady = false;
+    int sessions = 1;
+    bool freeCoinsDone = false;
+    int balance = 0;
+};
 
 // Screen "game": the page a board is played on. It sets the letter board and the answer grid up from the
 // active board state, writes the title and the line under it, decides which buttons show, reacts to the
@@ -61,6 +95,10 @@ public:
     ~UIScreenGame() override;
 
     std::string_view ClassName() const override { return "UIScreenGame"; }
+
+    static AfterShowingStep DecideAfterShowing(const AfterShowingFacts& facts, const Settings& settings);
+    // The players' ratio as the line shows it: varied by `variation`, the plain ratio when that reaches 100.
+    static float ShownRatio(float ratio, float variation);
 
     void Initialize() override;
     void OnBeforeShowing(const ScreenData& data) override;
@@ -130,6 +168,7 @@ private:
 
     // The chain after showing, the introductions and the board tutorial.
     void RunAfterShowingChain();
+    AfterShowingFacts GatherAfterShowingFacts();
     void boardTutorial();
     void wordPotTutorial();
     void hiddenCoinTutorial();

@@ -1,0 +1,164 @@
+#include "game/GameManager.h"
+#include "game/Localization.h"
+#include "game/records/Player.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Text.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/host/StartUp.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIText.h"
+#include "puzzle/board/LetterBoard.h"
+#include "puzzle/board/LetterTile.h"
+#include "scenes/StartupScenes.h"
+#include "screens/UIScreenController.h"
+#include "screens/UIScreenGame.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace Morvane::Zandrel {
+namespace {
+
+using Platform::Object;
+
+struct WorldRect {
+    glm::vec2 min, max;
+    bool Overlaps(const WorldRect& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+};
+
+WorldRect RectOf(const Object& o) {
+    const auto c = o.WorldCorners();
+    return {c[0], c[2]};
+}
+
+// The real scenes, headless, from a fresh data folder, until the first board shows.
+class MainSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dataDir_ =
+            std::filesystem::temp_directory_path() /
+            ("zandrel-main-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::remove_all(dataDir_);
+        host_.dataDir = dataDir_;
+        ASSERT_TRUE(Platform::PrepareStartUp(host_, true).Ok());
+        Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
+        Platform::HeadlessSettings settings;
+        settings.windowPixels = {1080, 1920};
+        runner_ = std::make_unique<Platform::HeadlessRunner>(settings);
+        ASSERT_TRUE(runner_->Start([](Platform::Engine& engine,
+                                      const Platform::HostOptions&) { return RegisterStartupScenes(engine); },
+                                   host_));
+        ASSERT_TRUE(runner_->StepUntil(
+            [] {
+                return UIScreenController::Exists() && UIScreenController::Instance()->CurrentScreen() &&
+                       UIScreenController::Instance()->CurrentScreen()->id == "game";
+            },
+            1200));
+        runner_->RunFor(1.5);
+    }
+    void TearDown() override {
+        runner_.reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+    // Set ZANDREL_SHOTS to a folder to look at the frames.
+    void Shot(const char* name) {
+        if (const char* folder = std::getenv("ZANDREL_SHOTS")) {
+            ASSERT_TRUE(runner_->Screenshot(std::filesystem::path(folder) / name).Ok());
+        }
+    }
+
+    std::filesystem::path dataDir_;
+    Platform::HostOptions host_;
+    std::unique_ptr<Platform::HeadlessRunner> runner_;
+};
+
+TEST_F(MainSceneTest, FirstBoardShowsTheGameScreenWithItsPartsApartAndPressable) {
+    Shot("game_first_board.png");
+    UIScreenGame* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsMainTutorial());
+    EXPECT_TRUE(game->UpdateCheck());
+
+    const WorldRect grid = RectOf(*game->wordGridObject);
+    const WorldRect board = RectOf(*game->letterBoardObject);
+    const WorldRect row = RectOf(*game->PowerUpsPanel);
+    EXPECT_FALSE(grid.Overlaps(board));
+    EXPECT_FALSE(board.Overlaps(row));
+    const glm::vec2 half = runner_->GetEngine().CanvasSize() * 0.5f;
+    for (const WorldRect& r : {grid, board, row}) {
+        EXPECT_GE(r.min.x, -half.x);
+        EXPECT_LE(r.max.x, half.x);
+        EXPECT_GE(r.min.y, -half.y);
+        EXPECT_LE(r.max.y, half.y);
+    }
+    // Every shown button of the game screen and the coin pill takes presses a finger wide, on itself or on
+    // its hit area.
+    std::vector<Platform::Button*> buttons = game->GetObject().GetComponentsInChildren<Platform::Button>();
+    Object* pill = UIScreenController::Instance()->HardCurrencyBalanceText()->GetObject().Parent();
+    ASSERT_NE(pill, nullptr);
+    EXPECT_TRUE(pill->ActiveInHierarchy());
+    for (auto* button : pill->GetComponentsInChildren<Platform::Button>())
+        buttons.push_back(button);
+    EXPECT_GE(buttons.size(), 2u);
+    for (auto* button : buttons) {
+        const Object& o = button->GetObject();
+        const WorldRect r = RectOf(o.Find("HitArea") ? *o.Find("HitArea") : o);
+        EXPECT_GE(r.max.x - r.min.x, 109.f) << o.Path();
+        EXPECT_GE(r.max.y - r.min.y, 109.f) << o.Path();
+    }
+    // The balance pill shows the player's coins.
+    ASSERT_TRUE(UIScreenController::Instance()->HardCurrencyBalanceText());
+    EXPECT_FALSE(UIScreenController::Instance()->HardCurrencyBalanceText()->Text().empty());
+}
+
+TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
+    auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    LetterBoard* board = LetterBoard::Instance();
+    ASSERT_NE(board, nullptr);
+    // The guide points at the word's tiles; the bubble names the word.
+    ASSERT_TRUE(game->popupBoardTutorialObject->ActiveSelf());
+    const std::string word = Platform::Text::ToUtf8(board->TutorialGetWord());
+    const auto* bubbleText = game->popupBoardTutorialObject->GetComponentInChildren<Platform::UIText>();
+    ASSERT_NE(bubbleText, nullptr);
+    if (GameManager::Instance()->GameLocalization().HasEntry(bubbleText->GetObject().Name())) {
+        EXPECT_NE(bubbleText->Text().find("<color=#dd5a26>" + word + "</color>"), std::string::npos);
+    }
+    EXPECT_TRUE(game->TutorialAnimating());
+
+    std::vector<LetterTile*> tiles;
+    for (LetterTile* tile : board->TutorialTransforms())
+        if (tile && tile->WordIndex() == board->TutorialGetWordIndex()) tiles.push_back(tile);
+    std::ranges::sort(tiles, {}, &LetterTile::CharPositionInWord);
+    ASSERT_EQ(static_cast<int>(tiles.size()), static_cast<int>(word.size()));
+    std::vector<glm::vec2> points;
+    for (LetterTile* tile : tiles)
+        points.push_back(tile->GetObject().WorldPosition());
+    runner_->Swipe(points);
+
+    // The back buttons wait while the letters fly.
+    game->OnBackToLevelsClicked();
+    EXPECT_EQ(UIScreenController::Instance()->CurrentScreen(), game);
+
+    EXPECT_FALSE(game->IsMainTutorial());
+    EXPECT_TRUE(game->panelCaptureClick->ActiveSelf());
+    EXPECT_FALSE(game->popupBoardTutorialObject->ActiveSelf());
+    ASSERT_TRUE(GameManager::Exists());
+    EXPECT_TRUE(GameManager::Instance()->PlayerInfo().isTutorialBoardCompleted(4));
+    ASSERT_TRUE(runner_->StepUntil(
+        [] {
+            const UIScreen* current = UIScreenController::Instance()->CurrentScreen();
+            return current && current->id == "complete";
+        },
+        600));
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
