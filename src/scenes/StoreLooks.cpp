@@ -168,9 +168,10 @@ PopupFrame PopupCard(Object& parent, const std::string& id, glm::vec2 size, cons
     return {popup, root, card};
 }
 
-void FinishPopup(PopupFrame& frame) {
+void FinishPopup(PopupFrame& frame, bool pop) {
     auto& element = frame.card.AddComponent<Platform::PanelAnimation>();
-    element.showStyle.pop = true;
+    element.showStyle.pop = pop;
+    if (!pop) element.showStyle.slideFrom = Platform::PanelAnimation::Edge::Bottom;
     element.showStyle.duration = 0.25f;
     element.showStyle.ease = Platform::Ease::OutBack;
     element.hideStyle.duration = 0.15f;
@@ -302,11 +303,12 @@ void BuildStorePopup(Object& parent) {
     store.twoItemBundleTemplate = &PackTemplate(templates, "TwoItemBundle", BundleHeight, 2);
     store.fourItemBundleTemplate = &PackTemplate(templates, "FourItemBundle", BundleHeight, 4);
 
-    // The store's own hooks on the card's animations; the close button also offers the free hint.
-    FinishPopup(frame);
+    // The store's own hooks on the card's animations; the close button also offers the free hint. The card
+    // slides in rather than pops: its scroll view cannot map points through a zero scale.
+    FinishPopup(frame, false);
     auto* element = frame.popup.uiElement.Get();
-    element->showStarted.Add([&store] { store.CleanStorePopUp(); });
-    element->showFinished.Add([&store] { store.SetupStorePopUp(); });
+    element->showStarted.Bind([&store] { store.CleanStorePopUp(); });
+    element->showFinished.Bind([&store] { store.SetupStorePopUp(); });
     frame.card.Find("CloseButton")->GetComponent<Platform::Button>()->onClick.AddListener([&store] {
         store.checkFreeHint();
     });
@@ -363,7 +365,7 @@ void BuildSpecialOfferPopup(Object& parent) {
     buy.onClick.AddListener([&offer] { offer.OnClicked(); });
 
     FinishPopup(frame);
-    frame.popup.uiElement->showStarted.Add([&offer] { offer.SetupSpecialOfferPopUp(); });
+    frame.popup.uiElement->showStarted.Bind([&offer] { offer.SetupSpecialOfferPopUp(); });
 }
 
 } // namespace

@@ -41,8 +41,8 @@ struct PopupFrame {
 // round close button that closes the popup.
 PopupFrame PopupCard(Platform::Object& parent, const std::string& id, glm::vec2 size,
                      const std::string& titleKey, std::string titleFallback);
-// The card's pop-in animation; activates the popup.
-void FinishPopup(PopupFrame& frame);
+// The card's animation (a pop, or a slide from below); activates the popup.
+void FinishPopup(PopupFrame& frame, bool pop = true);
 
 // A rounded button in a theme style with a caption (named after its key when `localized`) and an
 // optional icon left of it. Returns the button; its caption is the "Caption" text under it.
