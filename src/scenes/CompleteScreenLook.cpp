@@ -89,7 +89,9 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     screen.levelRewardSliderParticleSystem =
         H(FlowLook::Sparkles(bar.GetObject(), "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
 
-    Object& chest = Kit::Node(card, "PackReward", Anchor::Right, {-40.f, 0.f}, {170.f, 170.f});
+    Object& chest = Kit::Node(card, "PackReward", Anchor::Right, {-125.f, 0.f}, {170.f, 170.f});
+    // Centred on itself: the reward's move to the screen centre places its middle there.
+    chest.pivot = {0.5f, 0.5f};
     chest.localScale = {0.8f, 0.8f};
     Kit::Image(chest, "Coins", "Sprites/img_coins_many_3").raycastTarget = false;
     screen.levelRewardCoinsLock = H(Icon(chest, "Lock", "Sprites/icon_lock", Anchor::BottomRight,
@@ -188,14 +190,15 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
 void Jewels(Object& root, UIScreenCompleteOverlay& screen) {
     Object& panel = Kit::Fill(root.CreateChild("Jewels"));
     auto& dim = panel.AddComponent<UIImage>();
-    dim.color = Kit::Hex(0x002a37, 0.82f);
+    dim.color = Kit::Hex(0x002a37, 0.9f);
     auto& animation = panel.AddComponent<Platform::PanelAnimation>();
     animation.showStyle = {true, true, std::nullopt, 0.6f, 0.f, Platform::Ease::OutBack};
     animation.showFinished.Bind([&screen] { screen.OnJewelsAnimationFinished(); });
     Icon(panel, "Arrow", "Sprites/icon_forward", Anchor::Center, {0.f, 40.f}, {110.f, 110.f});
     auto side = [&panel](const char* name, float x, Handle<UIImage>& gem, Handle<UIImage>& category,
                          Handle<UIText>& title, Handle<UIText>& levels) {
-        Object& card = Card(panel, name, {x, 40.f}, {400.f, 560.f});
+        Object& card = Kit::Node(panel, name, Anchor::Center, {x, 40.f}, {400.f, 560.f});
+        FlowLook::Layer(card, "Background", "panel", Kit::Hex(0x0f8f99), 44.f);
         gem = H(Icon(card, "Gem", "Sprites/img_gem", Anchor::Top, {0.f, -40.f}, {260.f, 236.f}));
         category = H(Icon(card, "Category", "Sprites/CategoryImages/hourly", Anchor::Top, {0.f, -290.f},
                           {96.f, 96.f}));

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/Kit.h"
 #include "screens/FlowFixture.h"
+#include "screens/UIScreenCompleteOverlay.h"
 
 #include <cstdlib>
 
@@ -40,7 +41,7 @@ TEST_F(FlowLooksTest, EveryScreenShowsWithPressableControls) {
     const Pack& pack = PackAt(0);
     for (std::size_t i = 0; i < 3; ++i)
         Complete(pack.GetLevels()[i].LevelID());
-    PlayerRecord().SetCaratsBalance(12);
+    PlayerRecord().SetCaratsBalance(7);
 
     ShowAndSettle("main");
     runner_->RunFor(0.5);
@@ -65,6 +66,23 @@ TEST_F(FlowLooksTest, EveryScreenShowsWithPressableControls) {
     runner_->RunFor(1.6);
     ExpectPressable("complete");
     Shot("complete");
+}
+
+TEST_F(FlowLooksTest, APackCompletionShowsItsRewardInTheCentreAndThenBothPacks) {
+    const Pack& pack = PackAt(0);
+    for (const Level& level : pack.GetLevels())
+        Complete(level.LevelID());
+    Gm().GameProgression().SetCurrentLevelID(PackAt(1).GetLevels()[0].LevelID());
+    Controller().Show("complete", false, false, {},
+                      {true, 0, false, std::string(), pack.GetLevels().back().LevelID()});
+    auto& screen = ScreenOf<UIScreenCompleteOverlay>("complete");
+    ASSERT_TRUE(runner_->StepUntil([&] { return screen.CurrentReward() == "pack"; }, 60 * 10));
+    runner_->RunFor(1.5);
+    ExpectPressable("complete");
+    Shot("complete_reward");
+    ASSERT_TRUE(runner_->StepUntil([&] { return screen.panelJewels->ActiveSelf(); }, 60 * 10));
+    runner_->RunFor(0.7);
+    Shot("complete_jewels");
 }
 
 } // namespace
