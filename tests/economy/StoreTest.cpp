@@ -114,6 +114,17 @@ TEST_F(StoreTest, AFileThatCanBeNeitherReadNorDeletedEndsInANewRecordInMemory) {
     EXPECT_EQ(ActiveSkus(*store), DefaultSkus);
 }
 
+TEST_F(StoreTest, ADamagedFileThatCannotBeReplacedIsReadOnceAndTheStoreStillWorks) {
+    ASSERT_TRUE(Platform::WriteFileAtomic(SaveFile("sto.dat"), "{\"storeActive\":").Ok());
+    if (!MakeImmutable(SaveFile("sto.dat"))) GTEST_SKIP() << "no immutable files here";
+    auto store = NewStore();
+    EXPECT_EQ(store->Record(), StoreRecord{});
+    EXPECT_EQ(Reports("Error:StoreOldBinary:Error"), 1);
+    EXPECT_EQ(Reports("Exception:StoreSave"), 1);
+    store->setStore();
+    EXPECT_EQ(ActiveSkus(*store), DefaultSkus);
+}
+
 TEST_F(StoreTest, PackTextsItemsAndPrices) {
     StorePack pack;
     pack.storeSKU = "any_prefix_package_of_coins_12_3";
