@@ -55,12 +55,13 @@ inline BoardState MakeBoard(const std::vector<std::string>& rows, const std::vec
 // let the tiles fall, or complete the board).
 class BoardHarness {
 public:
-    // On a fresh test engine, or on one that draws (a headless runner's).
-    explicit BoardHarness(Platform::Engine* drawing = nullptr) {
+    // On a fresh test engine, or on a given one (a headless runner's, a game fixture's). With `wire` off the
+    // game manager does the wiring of found words.
+    explicit BoardHarness(Platform::Engine* external = nullptr, bool wire = true) {
         previousRoot_ = Platform::Resources::Root();
         Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
-        if (drawing)
-            engine = drawing;
+        if (external)
+            engine = external;
         else {
             own_ = Platform::Engine::CreateForTesting();
             engine = own_.get();
@@ -77,18 +78,19 @@ public:
         engine->Frame(0.f);
         grid->Initialize();
         board->Initialize();
-        found_ = LetterBoard::OnWordFound.Connect(
-            [this](const std::u16string& word, const std::vector<LetterTile*>& tiles, bool all) {
-                ++wordsFound;
-                grid->FoundWord(word, tiles, all, [this, all] {
-                    if (all)
-                        ++completions;
-                    else {
-                        ++relocations;
-                        board->Relocate();
-                    }
+        if (wire)
+            found_ = LetterBoard::OnWordFound.Connect(
+                [this](const std::u16string& word, const std::vector<LetterTile*>& tiles, bool all) {
+                    ++wordsFound;
+                    grid->FoundWord(word, tiles, all, [this, all] {
+                        if (all)
+                            ++completions;
+                        else {
+                            ++relocations;
+                            board->Relocate();
+                        }
+                    });
                 });
-            });
         noSolution_ = LetterBoard::OnNoSolution.Connect([this] { ++noSolutions; });
     }
     ~BoardHarness() {
