@@ -1,7 +1,5 @@
 #include "popups/Popup.h"
 
-#include "economy/store/ui/IAPStorePopUp.h"
-#include "economy/store/ui/IAPStoreSpecialOfferPopup.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "popups/FreeCoinsPopUp.h"
@@ -107,15 +105,11 @@ void Popup::OnInAnimationFinished() {
 void Popup::OnOutAnimationStarted() {}
 void Popup::OnOutAnimationFinished() {}
 
-void Popup::CleanStoreContent() {
-    if (auto* store = Content<IAPStorePopUp>(GetObject())) store->CleanStorePopUp();
-}
-void Popup::SetUpStoreContent() {
-    if (auto* store = Content<IAPStorePopUp>(GetObject())) store->SetupStorePopUp();
-}
-void Popup::SetUpSpecialOfferContent() {
-    if (auto* offer = Content<IAPStoreSpecialOfferPopup>(GetObject())) offer->SetupSpecialOfferPopUp();
-}
+// The store's look binds its clean-up, its filling and the special offer's set-up to the card's show
+// animation itself, so these stay empty: the rows would otherwise be built twice.
+void Popup::CleanStoreContent() {}
+void Popup::SetUpStoreContent() {}
+void Popup::SetUpSpecialOfferContent() {}
 // The daily reward's content sets itself up when its card's show animation starts.
 void Popup::SetUpDailyRewardContent() {}
 
