@@ -86,6 +86,23 @@ public:
                                                       const DifficultyBalance& balance,
                                                       const DesignEvent& onEvent = {});
 
+    // Store pages, game identifiers and the support mail (UtilitiesStore.cpp). The package ids come
+    // from the deployment's "packageIds" (short id -> package id) and "packageId" (this build's).
+    static void OpenAppStorePage();
+    static void OpenAppStorePage(const std::string& id, const std::string& source);
+    static std::string StorePageLink(std::string_view packageId, std::string_view source = {});
+    static std::string GetInternalGameIdentifier();
+    static std::string GetExternalGameIdentifier(std::string_view id);
+    // Sends on the mail thread; `onDone(sent, error)` runs on the main thread, so a caller can keep the
+    // player's text when the mail did not go. A body under 3 characters sends nothing and calls nothing.
+    using MailDone = std::function<void(bool sent, const std::string& error)>;
+    static void SendEmailFromTulvex(const std::string& subjectParam, const std::string& bodyParam,
+                                    const std::string& emailParam, MailDone onDone = {});
+    static std::string SupportMailBody(const std::string& bodyParam, const std::string& emailParam);
+    static void ShareToSocial(const std::string& subject, const std::string& text, const std::string& filePath);
+    static const std::string& ApplicationVersion();
+    static void SetApplicationVersion(std::string version);
+
     // Slider and scroll-bar animations (UtilitiesAnimation.cpp).
     // After delayAnimation seconds the slider's value moves from where it is to finalValue in animTime.
     static void SliderSetValuesAndAnimation(Platform::Slider& sliderObject, float finalValue, float animTime,

@@ -1,0 +1,131 @@
+#include "game/GameManager.h"
+#include "game/Utilities.h"
+#include "game/records/Player.h"
+#include "game/records/Settings.h"
+#include "platform/core/Deployment.h"
+#include "platform/core/Device.h"
+#include "platform/sdk/Links.h"
+#include "platform/sdk/mail/SmtpMailer.h"
+#include "services/ads/InvokeOnMainThread.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+constexpr std::string_view ProductName = "Zandrel";
+
+// The maker's four games; the deployment's "packageIds" replaces these package ids.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> DefaultPackageIds{{
+    {"zandrel", "com.morvane.zandrel"},
+    {"brinnow", "com.morvane.brinnow"},
+    {"fennick", "com.morvane.fennick"},
+    {"ostrel", "com.morvane.ostrel"},
+}};
+
+std::string PackageIdOf(std::string_view shortId) {
+    const auto& values = Platform::Deployment::Values();
+    if (const auto ids = values.find("packageIds"); ids != values.end() && ids->is_object()) {
+        if (const auto it = ids->find(shortId); it != ids->end() && it->is_string())
+            return it->get<std::string>();
+    }
+    for (const auto& [id, package] : DefaultPackageIds)
+        if (id == shortId) return std::string(package);
+    return {};
+}
+
+std::string RunningPackageId() {
+    const std::string configured = Platform::Deployment::Text("packageId");
+    return configured.empty() ? PackageIdOf("zandrel") : configured;
+}
+
+std::string& Version() {
+    static std::string version = "unknown";
+    return version;
+}
+
+} // namespace
+
+std::string Utilities::StorePageLink(std::string_view packageId, std::string_view source) {
+    std::string link = "market://details?id=" + std::string(packageId);
+    if (!source.empty())
+        link += fmt::format(
+            "&referrer=utm_source%3D{0}%26utm_medium%3Dcrosspromo%26utm_campaign%3D{0}_crosspromo", source);
+    return link;
+}
+
+void Utilities::OpenAppStorePage() {
+    Platform::OpenLink(StorePageLink(RunningPackageId()));
+}
+
+void Utilities::OpenAppStorePage(const std::string& id, const std::string& source) {
+    Platform::OpenLink(StorePageLink(id, source));
+}
+
+std::string Utilities::GetInternalGameIdentifier() {
+    const std::string running = RunningPackageId();
+    for (const auto& [id, package] : DefaultPackageIds)
+        if (!running.empty() && PackageIdOf(id) == running) return std::string(id);
+    return {};
+}
+
+std::string Utilities::GetExternalGameIdentifier(std::string_view id) {
+    for (const auto& [shortId, package] : DefaultPackageIds)
+        if (shortId == id) return PackageIdOf(id);
+    return {};
+}
+
+const std::string& Utilities::ApplicationVersion() {
+    return Version();
+}
+void Utilities::SetApplicationVersion(std::string version) {
+    Version() = std::move(version);
+}
+
+std::string Utilities::SupportMailBody(const std::string& bodyParam, const std::string& emailParam) {
+    std::string playerId, properties;
+    if (GameManager::Exists()) {
+        if (const GameManager* gm = GameManager::Instance(); gm && gm->HasRecords()) {
+            playerId = gm->PlayerInfo().PlayerID();
+            properties = gm->PlayerInfo().PropiertiesToString(gm->GameSettings().language);
+        }
+    }
+    return bodyParam + "\n---------- Message is above this line ----------\nemail: " + emailParam +
+           "\nUser ID: " + playerId + "\n" + std::string(ProductName) + ".Version: " + ApplicationVersion() +
+           "\nDevice: desktop\nOS version: " + Platform::Device::OperatingSystem() +
+           "\nProperties: " + properties;
+}
+
+void Utilities::SendEmailFromTulvex(const std::string& subjectParam, const std::string& bodyParam,
+                                    const std::string& emailParam, MailDone onDone) {
+    if (bodyParam.size() < 3) return;
+    // The result comes back through the main thread's queue, made here on the main thread.
+    InvokeOnMainThread::CreateInstance();
+    auto finish = [onDone](bool sent, std::string error) {
+        InvokeOnMainThread::Action([onDone, sent, error = std::move(error)] {
+            if (!sent) ReportException("SendEmail", error);
+            if (onDone) onDone(sent, error);
+        });
+    };
+    try {
+        const auto settings = Platform::MailSettings::FromDeployment();
+        if (!settings) return finish(false, "no mail relay is configured");
+        Platform::MailMessage message;
+        message.to = subjectParam.find("feedback") != std::string::npos ? settings->feedbackMailbox
+                                                                        : settings->supportMailbox;
+        message.subject = subjectParam;
+        message.body = SupportMailBody(bodyParam, emailParam);
+        Platform::SmtpMailer::SendAsync(*settings, std::move(message), [finish](Platform::MailResult result) {
+            finish(result.sent, std::move(result.error));
+        });
+    } catch (const std::exception& e) {
+        finish(false, e.what());
+    }
+}
+
+void Utilities::ShareToSocial(const std::string&, const std::string&, const std::string&) {}
+
+} // namespace Morvane::Zandrel
