@@ -1,0 +1,212 @@
+#include "scenes/AdLooks.h"
+
+#include "platform/core/Clock.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdk/ads/LocalAdSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "scenes/Kit.h"
+#include "services/ads/VideoAdsButton.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <memory>
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+using Platform::Object;
+
+struct Promoted {
+    const char* id;
+    const char* name;
+    const char* tagline;
+    const char* icon;
+};
+
+const Promoted& PromotedGame(const std::string& id) {
+    static const Promoted games[] = {
+        {"brinnow", "Brinnow", "Grow a garden, one tile at a time", "Sprites/CrossPromotion/brinnowIcon_4"},
+        {"fennick", "Fennick", "Guide the fox home through the maze", "Sprites/CrossPromotion/fennickIcon_3"},
+        {"ostrel", "Ostrel", "Sort the birds, clear the branches", "Sprites/CrossPromotion/ostrelIcon_2"},
+    };
+    for (const auto& g : games)
+        if (id == g.id) return g;
+    return games[0];
+}
+
+// The small "Ad" mark every ad carries.
+void AdMark(Object& parent, Kit::Anchor corner, glm::vec2 offset) {
+    Object& mark = Kit::Node(parent, "AdMark", corner, offset, {110.f, 64.f});
+    Kit::Panel(mark, "Ground", Kit::Palette::Gold, 32.f, false);
+    Kit::Label(mark, "Text", "Ad", 40, Kit::Palette::Navy);
+}
+
+// Draws the local source's cards and banner, and runs the rewarded countdown on real time, so a game
+// paused under the card does not stop it.
+class AdOverlay : public Platform::Component {
+public:
+    void Awake() override {
+        bridge_ = std::make_shared<Bridge>();
+        bridge_->overlay = this;
+        Platform::LocalAdSdk::SetPresenter(bridge_);
+    }
+    void OnDestroy() override {
+        if (Platform::LocalAdSdk::Presenter() == bridge_.get()) Platform::LocalAdSdk::SetPresenter(nullptr);
+        bridge_->overlay = nullptr;
+    }
+    void Update() override {
+        if (!card_ || remaining_ <= 0.f) return;
+        remaining_ -= Platform::Clock::Instance().UnscaledDeltaTime();
+        UpdateCountdown();
+    }
+
+    bool ShowCard(const Platform::AdCard& card, std::function<void(bool)> closed,
+                  std::function<void()> clicked) {
+        if (card_) return false;
+        closed_ = std::move(closed);
+        clicked_ = std::move(clicked);
+        rewarded_ = card.format == Platform::AdFormat::Rewarded;
+        remaining_ = rewarded_ ? static_cast<float>(card.countdownSeconds) : 0.f;
+        BuildCard(card);
+        UpdateCountdown();
+        return true;
+    }
+
+    void SetBanner(const Platform::AdCard* card, std::function<void()> clicked) {
+        if (auto* old = banner_.Get()) old->Destroy();
+        banner_ = nullptr;
+        if (!card) return;
+        bannerClicked_ = std::move(clicked);
+        const Promoted& game = PromotedGame(card->promotedGame);
+        const bool top = card->position == Platform::AdPosition::Top ||
+                         card->position == Platform::AdPosition::TopLeft ||
+                         card->position == Platform::AdPosition::TopRight;
+        Object& strip = Kit::Node(GetObject(), "Banner", top ? Kit::Anchor::Top : Kit::Anchor::Bottom, {},
+                                  {1080.f, 150.f});
+        Kit::Panel(strip, "Ground", Kit::Palette::Cream, 0.f, false);
+        Kit::Place(Kit::Image(strip, "Icon", game.icon).GetObject(), Kit::Anchor::Left, {24.f, 0.f},
+                   {110.f, 110.f});
+        auto& text = Kit::Label(strip, "Text", fmt::format("{}: {}", game.name, game.tagline), 40,
+                                Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
+        Kit::Place(text.GetObject(), Kit::Anchor::Left, {160.f, 0.f}, {700.f, 110.f});
+        auto& play = Kit::Button(strip, "Play", "Play", Kit::Palette::Orange, Kit::Palette::White, 44);
+        Kit::Place(play.GetObject(), Kit::Anchor::Right, {-24.f, 0.f}, {190.f, 110.f});
+        play.onClick.AddListener([this] {
+            if (bannerClicked_) bannerClicked_();
+        });
+        AdMark(strip, Kit::Anchor::TopRight, {-230.f, -8.f});
+        banner_ = &strip;
+    }
+
+private:
+    struct Bridge : Platform::AdPresenter {
+        AdOverlay* overlay = nullptr;
+        bool ShowCard(const Platform::AdCard& c, std::function<void(bool)> closed,
+                      std::function<void()> clicked) override {
+            return overlay && overlay->ShowCard(c, std::move(closed), std::move(clicked));
+        }
+        void SetBanner(const Platform::AdCard* c, std::function<void()> clicked) override {
+            if (overlay) overlay->SetBanner(c, std::move(clicked));
+        }
+    };
+
+    void BuildCard(const Platform::AdCard& card) {
+        const Promoted& game = PromotedGame(card.promotedGame);
+        Object& root = GetObject().CreateChild("AdCard");
+        Kit::Fill(root);
+        auto& dim = root.AddComponent<Platform::UIImage>();
+        dim.color = Kit::Hex(0x002a37, 0.88f); // also swallows taps meant for the game below
+        Object& panel = Kit::Node(root, "Panel", Kit::Anchor::Center, {0.f, 40.f}, {900.f, 1300.f});
+        Kit::Panel(panel, "Ground", Kit::Palette::Cream, 60.f, true);
+        AdMark(panel, Kit::Anchor::TopLeft, {40.f, -40.f});
+        Kit::Place(Kit::Image(panel, "Icon", game.icon).GetObject(), Kit::Anchor::Top, {0.f, -170.f},
+                   {460.f, 460.f});
+        Kit::Place(Kit::Label(panel, "Name", game.name, 110).GetObject(), Kit::Anchor::Top, {0.f, -680.f},
+                   {800.f, 140.f});
+        Kit::Place(
+            Kit::Label(panel, "Tagline", game.tagline, 52, Kit::Hex(0x002a37, 0.75f), false).GetObject(),
+            Kit::Anchor::Top, {0.f, -820.f}, {780.f, 130.f});
+        auto& install = Kit::Button(panel, "Install", "Get it free", Kit::Palette::Orange);
+        Kit::Place(install.GetObject(), Kit::Anchor::Bottom, {0.f, 200.f}, {620.f, 150.f});
+        install.onClick.AddListener([this] {
+            if (clicked_) clicked_();
+        });
+        auto& status = Kit::Label(panel, "Status", "", 46, Kit::Palette::Navy, true);
+        Kit::Place(status.GetObject(), Kit::Anchor::Bottom, {0.f, 70.f}, {800.f, 90.f});
+        status_ = &status;
+        auto& close = Kit::IconButton(panel, "Close", "Sprites/icon_close", Kit::Palette::Navy);
+        Kit::Place(close.GetObject(), Kit::Anchor::TopRight, {-30.f, -30.f}, {120.f, 120.f});
+        close.onClick.AddListener([this] { Close(); });
+        card_ = &root;
+    }
+
+    void UpdateCountdown() {
+        auto* status = status_.Get();
+        if (!status) return;
+        if (!rewarded_)
+            status->SetText("");
+        else if (remaining_ > 0.f)
+            status->SetText(fmt::format("Reward in {} s", static_cast<int>(std::ceil(remaining_))));
+        else
+            status->SetText("Reward earned! Close to collect");
+    }
+
+    void Close() {
+        const bool watchedOut = !rewarded_ || remaining_ <= 0.f;
+        if (auto* card = card_.Get()) card->Destroy();
+        card_ = nullptr;
+        auto closed = std::move(closed_);
+        closed_ = {};
+        clicked_ = {};
+        if (closed) closed(watchedOut);
+    }
+
+    std::shared_ptr<Bridge> bridge_;
+    Platform::Handle<Object> card_;
+    Platform::Handle<Object> banner_;
+    Platform::Handle<Platform::UIText> status_;
+    std::function<void(bool)> closed_;
+    std::function<void()> clicked_;
+    std::function<void()> bannerClicked_;
+    bool rewarded_ = false;
+    float remaining_ = 0.f;
+};
+
+} // namespace
+
+void BuildAdOverlay(Platform::Scene& scene) {
+    if (Platform::LocalAdSdk::Presenter()) return; // one per run
+    Object& root = scene.CreateRoot("AdOverlay");
+    Kit::Fill(root);
+    root.SetPersistent(true);
+    root.SetSortingLayer(1000);
+    root.AddComponent<AdOverlay>();
+}
+
+VideoAdsButton& BuildVideoAdsButton(Object& parent, const std::string& id, const std::string& caption,
+                                    const std::string& connectionMessage) {
+    Object& root = parent.CreateChild("VideoAds_" + id);
+    Kit::Fill(root);
+    auto& video = root.AddComponent<VideoAdsButton>();
+    video.id = id;
+    auto& button = Kit::Button(root, "Watch", caption, Kit::Palette::Violet);
+    Kit::Fill(button.GetObject());
+    Kit::Place(Kit::Image(button.GetObject(), "Icon", "Sprites/icon_video").GetObject(), Kit::Anchor::Left,
+               {30.f, 0.f}, {80.f, 80.f});
+    button.onClick.AddListener([&video] { video.OnButtonClicked(); });
+    video.button = &button.GetObject();
+    if (!connectionMessage.empty()) {
+        auto& message = Kit::Label(root, "NoVideo", connectionMessage, 40, Kit::Palette::White, false);
+        video.connectionMessage = &message.GetObject();
+        message.GetObject().SetActive(false);
+    }
+    return video;
+}
+
+} // namespace Morvane::Zandrel
