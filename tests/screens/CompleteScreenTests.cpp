@@ -53,6 +53,20 @@ TEST_F(CompleteScreenTest, APlainLevelPaysThePotFromTheGaugeThenShowsTheNextLeve
     EXPECT_FALSE(Logged("LevelCompleteOvertime"));
 }
 
+TEST_F(CompleteScreenTest, AFinishedBoardGoesThroughTheScreenToTheNextLevel) {
+    const Pack& pack = PackAt(0);
+    Gm().StartLevel(pack.GetLevels()[0].LevelID(), false, -1);
+    Controller().Show("game", true);
+    runner_->Step();
+    Gm().OnForceBoardComplete();
+    ASSERT_TRUE(runner_->StepUntil([&] { return Current() == "complete"; }, 120));
+    ASSERT_TRUE(
+        runner_->StepUntil([&] { return Current() == "game" && !Controller().IsAnimating(); }, 60 * 12));
+    EXPECT_TRUE(Gm().GameProgression().IsLevelComplete(pack.GetLevels()[0].LevelID()));
+    EXPECT_EQ(Gm().GameProgression().CurrentLevelID(), pack.GetLevels()[1].LevelID());
+    EXPECT_EQ(Gm().ActiveBoardState()->wordBoardId, Level::IdText(pack.GetLevels()[1].LevelID()));
+}
+
 TEST_F(CompleteScreenTest, ADoubledPotPaysByThePlayersMultiplier) {
     struct Case {
         int multiplier, words, paid;
