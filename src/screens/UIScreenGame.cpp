@@ -478,8 +478,8 @@ void UIScreenGame::OnResetUI(bool levelCompleted) {
         KillSequence(tutorialSequence_);
         if (!levelCompleted)
             boardTutorial();
-        else if (UIImage* hand = HandBoardTutorialObject.Get())
-            hand->GetObject().SetActive(false);
+        else
+            HideHandAndBubble();
     } else if (isSolveActive_) {
         KillSequence(solveSequence_);
         if (!levelCompleted)

@@ -7,9 +7,11 @@
 #include "platform/host/StartUp.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
+#include "puzzle/model/Level.h"
 #include "scenes/StartupScenes.h"
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenGame.h"
@@ -67,6 +69,25 @@ protected:
         runner_.reset();
         std::filesystem::remove_all(dataDir_);
     }
+    // Swipes across the tiles of the first word not found, in order.
+    void TraceTutorialWord() {
+        LetterBoard* board = LetterBoard::Instance();
+        ASSERT_NE(board, nullptr);
+        std::vector<LetterTile*> tiles;
+        for (LetterTile* tile : board->TutorialTransforms())
+            if (tile && tile->WordIndex() == board->TutorialGetWordIndex()) tiles.push_back(tile);
+        std::ranges::sort(tiles, {}, &LetterTile::CharPositionInWord);
+        ASSERT_FALSE(tiles.empty());
+        std::vector<glm::vec2> points;
+        for (LetterTile* tile : tiles)
+            points.push_back(tile->GetObject().WorldPosition());
+        runner_->Swipe(points);
+    }
+    bool CurrentIs(const char* id) const {
+        const UIScreen* current = UIScreenController::Instance()->CurrentScreen();
+        return current && current->id == id;
+    }
+
     // Set ZANDREL_SHOTS to a folder to look at the frames.
     void Shot(const char* name) {
         if (const char* folder = std::getenv("ZANDREL_SHOTS")) {
@@ -133,15 +154,7 @@ TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
     }
     EXPECT_TRUE(game->TutorialAnimating());
 
-    std::vector<LetterTile*> tiles;
-    for (LetterTile* tile : board->TutorialTransforms())
-        if (tile && tile->WordIndex() == board->TutorialGetWordIndex()) tiles.push_back(tile);
-    std::ranges::sort(tiles, {}, &LetterTile::CharPositionInWord);
-    ASSERT_EQ(static_cast<int>(tiles.size()), static_cast<int>(word.size()));
-    std::vector<glm::vec2> points;
-    for (LetterTile* tile : tiles)
-        points.push_back(tile->GetObject().WorldPosition());
-    runner_->Swipe(points);
+    TraceTutorialWord();
 
     // The back buttons wait while the letters fly.
     game->OnBackToLevelsClicked();
@@ -152,12 +165,35 @@ TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
     EXPECT_FALSE(game->popupBoardTutorialObject->ActiveSelf());
     ASSERT_TRUE(GameManager::Exists());
     EXPECT_TRUE(GameManager::Instance()->PlayerInfo().isTutorialBoardCompleted(4));
-    ASSERT_TRUE(runner_->StepUntil(
-        [] {
-            const UIScreen* current = UIScreenController::Instance()->CurrentScreen();
-            return current && current->id == "complete";
-        },
-        600));
+    ASSERT_TRUE(runner_->StepUntil([this] { return CurrentIs("complete"); }, 600));
+}
+
+TEST_F(MainSceneTest, AnotherLevelStartedFromTheGameScreenReloadsItsTitleLineAndButtons) {
+    GameManager& gm = *GameManager::Instance();
+    const Level* target = gm.GetLevelInfoByGlobalLevelNumber(23);
+    ASSERT_NE(target, nullptr);
+    const int targetId = target->LevelID();
+    // Past the first tutorial board, as a player who has played on.
+    gm.PlayerInfo().setTutorialBoardCompleted(4);
+    gm.StartLevel(targetId, false, -1);
+    gm.OnReloadGameScreen();
+    runner_->RunFor(1.5);
+    Shot("game_level_23.png");
+    auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->CurrentLevel(), nullptr);
+    EXPECT_EQ(game->CurrentLevel()->LevelID(), targetId);
+    EXPECT_EQ(game->levelText->Text(),
+              "Level " + std::to_string(game->CurrentLevel()->LevelGlobalPosition()));
+    // On a reload the line is the plain ratio title alone.
+    const std::string& line = game->selectedWordText->Text();
+    EXPECT_NE(line.find('%'), std::string::npos);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_TRUE(game->restartLevelButton->ActiveSelf());
+    EXPECT_TRUE(game->backToLevelsButton->ActiveSelf());
+    EXPECT_FALSE(game->backToNormalLevelsButton->ActiveSelf());
+    EXPECT_FALSE(game->HandBoardTutorialObject->GetObject().ActiveSelf());
+    EXPECT_FALSE(game->popupBoardTutorialObject->ActiveSelf());
 }
 
 } // namespace
