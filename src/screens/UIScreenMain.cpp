@@ -14,6 +14,7 @@
 #include "platform/sdk/analytics/EngineAnalytics.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIText.h"
+#include "popups/TutorialPopUp.h"
 #include "puzzle/model/Level.h"
 #include "screens/ProgressRing.h"
 #include "screens/ScreenReports.h"
@@ -164,7 +165,7 @@ void UIScreenMain::SetUpButtonsAndTutorials() {
         SetShown(socialButton, false);
         SetShown(tournamentButton, false);
         SetShown(hourlyButton, true);
-        SetUpHourlyTutorial();
+        if (TutorialPopUp* tutorial = Tutorial()) tutorial->setUpHourlyTutorial(TutorialHeight());
         if (controller) controller->ShowPopup(UIScreenController::tutorialPopUp, true);
         return;
     }
@@ -172,7 +173,7 @@ void UIScreenMain::SetUpButtonsAndTutorials() {
         SetShown(socialButton, false);
         SetShown(hourlyButton, false);
         SetShown(tournamentButton, true);
-        SetUpTournamentTutorial();
+        if (TutorialPopUp* tutorial = Tutorial()) tutorial->setUpTournamentTutorial(TutorialHeight());
         if (controller) controller->ShowPopup(UIScreenController::tutorialPopUp, true);
         return;
     }
@@ -244,8 +245,16 @@ void UIScreenMain::Quit() {
     Platform::Device::Quit();
 }
 
-// The tournament, cross-promotion, store offers, ads and the tutorial popup's panels arrive with their
-// steps; until then there is no tournament or cross-promotion record and no rewarded ad.
+TutorialPopUp* UIScreenMain::Tutorial() {
+    if (!tutorialPopUp && UIScreenController::Exists())
+        if (Platform::Object* popup =
+                UIScreenController::Instance()->GetPopUp(UIScreenController::tutorialPopUp))
+            tutorialPopUp = popup->GetComponentInChildren<TutorialPopUp>(true);
+    return tutorialPopUp.Get();
+}
+
+// The tournament, cross-promotion, store offers and ads arrive with their steps; until then there is no
+// tournament or cross-promotion record and no rewarded ad.
 bool UIScreenMain::TournamentExists() const {
     return false;
 }
@@ -255,8 +264,6 @@ bool UIScreenMain::CrossPromotionExists() const {
 bool UIScreenMain::RewardAdReady() const {
     return false;
 }
-void UIScreenMain::SetUpHourlyTutorial() {}
-void UIScreenMain::SetUpTournamentTutorial() {}
 void UIScreenMain::CheckSingleItemOfferTriggers() {}
 void UIScreenMain::CheckForCrossPromotion() {}
 void UIScreenMain::OpenCrossPromotion() {}

@@ -16,6 +16,7 @@ class UIText;
 namespace Morvane::Zandrel {
 
 class ProgressRing;
+class TutorialPopUp;
 
 // Screen "main", the home of the game: the play button that names the next level, the carats ring, the
 // hourly-puzzle, tournament and more-games buttons, the invitation picture, the feature tutorials, the
@@ -27,6 +28,8 @@ public:
     Platform::Handle<Platform::UIText> levelBtnText;
     Platform::Handle<Platform::UIText> tournamentTimerText;
     Platform::Handle<Platform::Object> tournamentButton, hourlyButton, socialButton;
+    // The tutorial popup's content; found under the popup "tutorial" when the scene leaves it empty.
+    Platform::Handle<TutorialPopUp> tutorialPopUp;
 
     std::string_view ClassName() const override { return "UIScreenMain"; }
 
@@ -60,11 +63,10 @@ private:
     int TutorialHeight() const { return ScreenResized() ? BannerHeight() : 0; }
 
     // Calls into later steps: each does the rest of its work and leaves that call out.
-    bool TournamentExists() const;            // tournaments arrive with their step
-    bool CrossPromotionExists() const;        // cross-promotion arrives with its step
-    bool RewardAdReady() const;               // ads arrive with the ads step
-    void SetUpHourlyTutorial();               // the tutorial popup's content arrives with the popups step
-    void SetUpTournamentTutorial();           // the tutorial popup's content arrives with the popups step
+    bool TournamentExists() const;     // tournaments arrive with their step
+    bool CrossPromotionExists() const; // cross-promotion arrives with its step
+    bool RewardAdReady() const;        // ads arrive with the ads step
+    TutorialPopUp* Tutorial();
     void CheckSingleItemOfferTriggers();      // the store arrives with the store step
     void CheckForCrossPromotion();            // cross-promotion arrives with its step
     void OpenCrossPromotion();                // cross-promotion arrives with its step
