@@ -1,6 +1,7 @@
 // The home screen inside the real main scene.
 #include "platform/ui/Button.h"
 #include "platform/ui/UIText.h"
+#include "popups/Popup.h"
 #include "screens/FlowFixture.h"
 #include "screens/ProgressRing.h"
 #include "screens/UIScreenMain.h"
@@ -74,6 +75,8 @@ TEST_F(MainScreenTest, WhileTheHourlyTutorialIsPendingOnlyTheHourlyButtonShows) 
     EXPECT_TRUE(Screen().hourlyButton->ActiveSelf());
     EXPECT_FALSE(Screen().socialButton->ActiveSelf());
     EXPECT_FALSE(Screen().tournamentButton->ActiveSelf());
+    ASSERT_NE(Controller().CurrentPopUp(), nullptr);
+    EXPECT_EQ(Controller().CurrentPopUp()->id, "tutorial");
 }
 
 TEST_F(MainScreenTest, TwoBackPressesWithinHalfASecondQuit) {
