@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Morvane::Platform {
+
+struct NotificationChannel {
+    std::string id;
+    std::string name;
+    std::string description;
+};
+
+// One reminder as the game hands it over. The fire time is a local wall-clock time (seconds since the
+// epoch in the local zone); it is kept as the UTC instant it stands for.
+struct LocalNotification {
+    int id = 0;
+    std::string channelId;
+    std::string title;
+    std::string text;
+    std::string smallIcon;
+    std::string largeIcon;
+    std::string group;
+    std::string intentData;
+    float color[3] = {1.f, 1.f, 1.f};
+    UtcTime fireTime{}; // UTC
+};
+
+// Shows a reminder on the desktop; false when it could not be handed over.
+class DesktopNotifier {
+public:
+    virtual ~DesktopNotifier() = default;
+    virtual bool Show(const LocalNotification& notification) = 0;
+};
+
+// The desktop's notification service on the session bus (org.freedesktop.Notifications). Without a bus
+// nothing is shown and nothing waits.
+class DbusNotifier : public DesktopNotifier {
+public:
+    DbusNotifier();
+    ~DbusNotifier() override;
+    bool Show(const LocalNotification& notification) override;
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+// The schedule and channels of local reminders, kept in a file (platform/notifications.json). A reminder
+// that has fallen due is shown once through the desktop notifier while the game runs, and dropped.
+class LocalNotifications {
+public:
+    LocalNotifications(std::filesystem::path file, std::shared_ptr<DesktopNotifier> notifier);
+    // The data folder's platform/notifications.json, shown over the session bus.
+    static LocalNotifications& Instance();
+    static void SetInstanceForTesting(std::unique_ptr<LocalNotifications> instance);
+
+    void CancelAll();
+    const std::vector<NotificationChannel>& Channels() const { return channels_; }
+    void RegisterChannel(const NotificationChannel& channel);
+    // Takes a local wall-clock fire time; returns the reminder's id.
+    int Send(LocalNotification notification, UtcTime localFireTime);
+    const std::vector<LocalNotification>& Pending() const { return pending_; }
+    // Shows and drops every reminder due at `utcNow`; returns how many were due.
+    int ShowDue(UtcTime utcNow);
+    // The reminder the game was opened from; a desktop start never has one.
+    std::optional<LocalNotification> LaunchIntent() const { return std::nullopt; }
+
+private:
+    void Load();
+    void Save() const;
+
+    std::filesystem::path file_;
+    std::shared_ptr<DesktopNotifier> notifier_;
+    std::vector<NotificationChannel> channels_;
+    std::vector<LocalNotification> pending_;
+    int nextId_ = 1;
+};
+
+} // namespace Morvane::Platform

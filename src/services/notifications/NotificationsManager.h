@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/core/Events.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Morvane::Zandrel {
+
+// Keeps the local reminders scheduled (rebuilt from the player record at start-up, at every pause and when
+// notifications are switched on; cancelled when they are switched off), registers the two push topics
+// of the player's language and reports a reminder that opened the game. Static, main thread only.
+class NotificationsManager {
+public:
+    static void NotificationsInitialize();
+    static void NotificationsSetup(bool setupAllNotifications, bool setupRemoteNotifications);
+    static void NotificationsCheckOpenLocalNotification();
+    // Shows reminders that have fallen due while the game runs; the frame loop calls it.
+    static void ShowDueNotifications();
+
+    // The per-game table of reminder times and colours, by the running game's package.
+    static int NotificationsLocalGetHourNextDayHourly();
+    static int NotificationsLocalGetMinuteNextDayHourly();
+    static int NotificationsLocalGetHourDaily();
+    static int NotificationsLocalGetMinuteDaily();
+    static std::array<float, 3> NotificationsLocalGetColor();
+
+    static void ResetForTesting();
+
+    static inline std::vector<int> listOfProcessedNotifications;
+    static inline bool notificationsFirebaseEventsAttached = false;
+
+private:
+    static void onNotificationsChanged(int enabled);
+    static void NotificationsSetupLocalNotifications(bool setupAllLocal);
+    static void NotificationsCancelLocalNotifications();
+    static void NotificationsComposeLocalNotification(const std::string& title, const std::string& body,
+                                                      const std::string& channel,
+                                                      Platform::UtcTime localFireTime,
+                                                      const std::string& callbackDataID);
+    static void NotificationsCreateAndroidChannel(const std::string& channelID);
+    static void NotificationsPushNotificationsRegister();
+    static void NotificationsPushNotificationsUnregister();
+    static inline Platform::ScopedConnection switchConnection_;
+};
+
+} // namespace Morvane::Zandrel
