@@ -1,13 +1,68 @@
 #pragma once
 
+#include "popups/themes/ThemeManagerController.h"
+
+#include <glm/vec2.hpp>
+#include <string>
+
 namespace Morvane::Platform {
+class Button;
 class Object;
-}
+class PanelAnimation;
+class UIImage;
+class UIText;
+} // namespace Morvane::Platform
 
 namespace Morvane::Zandrel {
+
+class Popup;
+class PopUpThemeController;
+class VideoAdsButton;
 
 // The reward popups under `parent`, each stretched over it: "dailyReward" and "hourlyDailyReward".
 // They are built active and hide themselves when they start.
 void BuildRewardPopups(Platform::Object& parent);
+
+// Pieces of the reward, rate-us, support and settings looks: the same cream cards and themed buttons as
+// the other popups.
+namespace PopupPieces {
+
+using Kind = ThemeManagerController::ThemeItem;
+
+// A label named after its text key, so the language's table fills it and keeps it current.
+Platform::UIText& LocalLabel(Platform::Object& parent, const std::string& key, std::string fallback, int size,
+                             bool bold = true);
+// A big rounded button in a theme style, with an optional icon left of its caption.
+Platform::Button& StyledButton(Platform::Object& parent, const std::string& name, Kind style,
+                               const std::string& captionKey, std::string fallback, glm::vec2 size,
+                               const std::string& icon = {});
+// A round icon button in a theme style.
+Platform::Button& RoundButton(Platform::Object& parent, const std::string& name, Kind style,
+                              const std::string& icon, float side);
+// A rewarded-video button of that id: the button shows while an ad is ready, a note while none is.
+VideoAdsButton& VideoButton(Platform::Object& parent, const std::string& id, const std::string& captionKey,
+                            std::string fallback, glm::vec2 size);
+
+// The card's layers (base, lip, shade, glare) over `object`, coloured as a popup by the theme.
+PopUpThemeController& CardLayers(Platform::Object& object);
+
+// A cream card with a lip, its title and (optionally) a round close button top right.
+struct Card {
+    Platform::Object& object;
+    PopUpThemeController& theme;
+    Platform::Button* close;
+};
+Card BuildCard(Platform::Object& root, glm::vec2 size, const std::string& titleKey, std::string titleFallback,
+               bool closable);
+// Body text on a card, coloured with it.
+Platform::UIText& BodyText(Card& card, const std::string& key, std::string fallback, glm::vec2 offset,
+                           glm::vec2 size, int fontSize = 50);
+
+// The popup's object over the whole parent, built inactive until Finish.
+Platform::Object& PopupRoot(Platform::Object& parent, const std::string& id);
+// The card pops in; its close button closes the popup; the root goes active.
+Platform::PanelAnimation& Finish(Popup& popup, Platform::Object& root, Card& card);
+
+} // namespace PopupPieces
 
 } // namespace Morvane::Zandrel

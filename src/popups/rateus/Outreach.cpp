@@ -1,5 +1,6 @@
 #include "popups/rateus/Outreach.h"
 
+#include "game/Utilities.h"
 #include "platform/core/Log.h"
 
 namespace Morvane::Zandrel::Outreach {
@@ -11,10 +12,14 @@ MailClient& TestClient() {
     return client;
 }
 
-// The support-mail client arrives with the services step; until then no relay is configured.
-void SendWithGameClient(const std::string&, const std::string&, const std::string&, MailDone done) {
-    Platform::Log::Warning("[Outreach] no mail relay configured");
-    if (done) done(false);
+void SendWithGameClient(const std::string& subject, const std::string& body, const std::string& email,
+                        MailDone done) {
+    Utilities::SendEmailFromTulvex(subject, body, email,
+                                   [done = std::move(done)](bool sent, const std::string& error) {
+                                       if (!sent)
+                                           Platform::Log::Warning("[Outreach] mail not sent: " + error);
+                                       if (done) done(sent);
+                                   });
 }
 
 // Characters, not bytes: "éé" is two.
@@ -31,8 +36,9 @@ std::string ProductName() {
     return "Zandrel";
 }
 
-// The store links arrive with the services step.
-void OpenStorePage() {}
+void OpenStorePage() {
+    Utilities::OpenAppStorePage();
+}
 
 bool Sendable(const std::string& body) {
     return Characters(body) >= 3;

@@ -1,5 +1,7 @@
 #include "popups/settings/SettingsMenuLanguageButton.h"
 
+#include "platform/scene/Object.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 
 namespace Morvane::Zandrel {
@@ -10,6 +12,15 @@ SettingsMenuLanguageButton::SettingsMenuLanguageButton(const SettingsMenuLanguag
 
 void SettingsMenuLanguageButton::RemapReferences(const Platform::CloneMap& map) {
     flagIcon = map.Map(flagIcon);
+}
+
+void SettingsMenuLanguageButton::Awake() {
+    Platform::Button* button = GetObject().GetComponent<Platform::Button>();
+    if (!button) return;
+    Platform::Handle<SettingsMenuLanguageButton> self(this);
+    button->onClick.AddListener([self] {
+        if (SettingsMenuLanguageButton* b = self.Get()) b->OnTapOnButton();
+    });
 }
 
 void SettingsMenuLanguageButton::OnTapOnButton() {

@@ -30,8 +30,9 @@ public:
     Platform::UIImage* FlagIcon() const { return flagIcon.Get(); }
     void SetFlagIcon(Platform::UIImage* image) { flagIcon = image; }
 
-    // Bound to the button's tap.
+    // Bound to the tap of the button on its object (copies of a template bring no listeners along).
     void OnTapOnButton();
+    void Awake() override;
 
     // A language's flag sprite.
     static std::string FlagSprite(const std::string& code);

@@ -1,0 +1,390 @@
+#include "scenes/RewardLooks.h"
+
+#include "game/GameManager.h"
+#include "game/LocalizationManager.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/PanelAnimation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/HorizontalLayout.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "popups/Popup.h"
+#include "popups/rewards/DailyRewardPopUp.h"
+#include "popups/rewards/DailyRewardPopUpItem.h"
+#include "popups/rewards/HourlyRewardPopUp.h"
+#include "popups/themes/ButtonThemeContoller.h"
+#include "popups/themes/PopUpThemeController.h"
+#include "scenes/FlowLookParts.h"
+#include "scenes/Kit.h"
+#include "services/ads/VideoAdsButton.h"
+
+namespace Morvane::Zandrel {
+
+using Kit::Anchor;
+using Platform::Handle;
+using Platform::Object;
+using Platform::UIImage;
+using Platform::UIText;
+
+namespace PopupPieces {
+
+namespace {
+
+constexpr float ButtonHeight = 150.f;
+
+struct Layers {
+    UIImage *base, *lip, *shade, *glare;
+};
+
+UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 border, glm::vec4 share, bool hit) {
+    auto& image = Kit::Fill(parent.CreateChild(sprite.substr(sprite.rfind('_') + 1)))
+                      .AddComponent<UIImage>("Sprites/Kit/" + sprite);
+    image.type = UIImage::Type::Sliced;
+    image.border = border;
+    image.spriteBorder = share;
+    image.raycastTarget = hit;
+    return image;
+}
+
+Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, glm::vec4 share,
+                    bool hit = true) {
+    return {&Layer(object, piece + "_base", border, share, hit),
+            &Layer(object, piece + "_lip", border, share, false),
+            &Layer(object, piece + "_shade", border, share, false),
+            &Layer(object, piece + "_glare", border, share, false)};
+}
+
+} // namespace
+
+UIText& LocalLabel(Object& parent, const std::string& key, std::string fallback, int size, bool bold) {
+    auto& label = Kit::Label(parent, key, std::move(fallback), size, Kit::Palette::Navy, bold);
+    label.GetObject().AddComponent<LocalizationManager>();
+    return label;
+}
+
+Platform::Button& StyledButton(Object& parent, const std::string& name, Kind style,
+                               const std::string& captionKey, std::string fallback, glm::vec2 size,
+                               const std::string& icon) {
+    Object& object = Kit::Node(parent, name, Anchor::Center, {}, size);
+    const float round = size.y / 2.f;
+    Layers layers = LayeredPiece(object, "button", glm::vec4(round), {0.25f, 0.5f, 0.25f, 0.5f});
+    Object& face = Kit::Fill(object.CreateChild("Face"));
+    face.anchoredPosition = {0.f, 8.f};
+    face.sizeDelta = {-60.f, -30.f};
+    auto& caption = captionKey.empty()
+                        ? Kit::Label(face, "Caption", std::move(fallback), static_cast<int>(size.y * 0.38f))
+                        : LocalLabel(face, captionKey, std::move(fallback), static_cast<int>(size.y * 0.38f));
+    auto& theme = object.AddComponent<ButtonThemeContoller>();
+    theme.buttonType = style;
+    theme.buttonBackground = layers.base;
+    theme.buttonLine1 = layers.lip;
+    theme.buttonLine2 = layers.shade;
+    theme.buttonGlare = layers.glare;
+    theme.buttonText = &caption;
+    if (!icon.empty()) {
+        const float side = size.y * 0.42f;
+        Object& holder = Kit::Node(face, "Icon", Anchor::Left, {10.f, 0.f}, {side, side});
+        auto& image = Kit::Image(holder, "Image", icon);
+        image.raycastTarget = false;
+        image.preserveAspect = true;
+        theme.buttonIcon = &image;
+        caption.GetObject().anchoredPosition.x = side / 2.f + 10.f;
+        caption.GetObject().sizeDelta.x = -side - 20.f;
+    }
+    auto& button = object.AddComponent<Platform::Button>();
+    button.targetGraphic = Handle<Platform::Graphic>(layers.base);
+    return button;
+}
+
+Platform::Button& RoundButton(Object& parent, const std::string& name, Kind style, const std::string& icon,
+                              float side) {
+    Object& object = Kit::Node(parent, name, Anchor::Center, {}, {side, side * 134.f / 128.f});
+    Layers layers = LayeredPiece(object, "round", glm::vec4(side / 2.f), {0.5f, 0.5f, 0.5f, 0.5f});
+    Object& holder = Kit::Fill(object.CreateChild("Icon"), side * 0.27f);
+    holder.anchoredPosition = {0.f, side * 0.04f};
+    auto& image = holder.AddComponent<UIImage>(icon);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    auto& theme = object.AddComponent<ButtonThemeContoller>();
+    theme.buttonType = style;
+    theme.buttonBackground = layers.base;
+    theme.buttonLine1 = layers.lip;
+    theme.buttonLine2 = layers.shade;
+    theme.buttonGlare = layers.glare;
+    theme.buttonIcon = &image;
+    auto& button = object.AddComponent<Platform::Button>();
+    button.targetGraphic = Handle<Platform::Graphic>(layers.base);
+    return button;
+}
+
+VideoAdsButton& VideoButton(Object& parent, const std::string& id, const std::string& captionKey,
+                            std::string fallback, glm::vec2 size) {
+    Object& holder = Kit::Node(parent, "Video_" + id, Anchor::Center, {}, size);
+    auto& video = holder.AddComponent<VideoAdsButton>();
+    video.id = id;
+    auto& button = StyledButton(holder, "Button", Kind::ButtonAds, captionKey, std::move(fallback), size,
+                                "Sprites/icon_video");
+    Kit::Fill(button.GetObject());
+    video.button = &button.GetObject();
+    Handle<VideoAdsButton> self(&video);
+    button.onClick.AddListener([self] {
+        if (VideoAdsButton* v = self.Get()) v->OnButtonClicked();
+    });
+    // No ad to show: a quiet note in the button's place.
+    Object& note = Kit::Fill(holder.CreateChild("NoVideo"));
+    auto& noteIcon = Kit::Image(note, "Icon", "Sprites/icon_video", Kit::Hex(0x002a37, 0.35f));
+    noteIcon.raycastTarget = false;
+    noteIcon.preserveAspect = true;
+    Kit::Place(noteIcon.GetObject(), Anchor::Center, {}, {size.y * 0.5f, size.y * 0.5f});
+    note.SetActive(false);
+    video.connectionMessage = &note;
+    return video;
+}
+
+PopUpThemeController& CardLayers(Object& object) {
+    Layers layers = LayeredPiece(object, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f));
+    auto& theme = object.AddComponent<PopUpThemeController>();
+    theme.popUpType = Kind::PopUpWithFrame;
+    theme.popUpBackground = layers.base;
+    theme.popUpLine1 = layers.lip;
+    theme.popUpLine2 = layers.shade;
+    theme.popUpGradientTop = layers.glare;
+    return theme;
+}
+
+Card BuildCard(Object& root, glm::vec2 size, const std::string& titleKey, std::string titleFallback,
+               bool closable) {
+    Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, -30.f}, size);
+    auto& theme = CardLayers(card);
+    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {size.x - 300.f, 110.f});
+    theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), 72);
+    Platform::Button* close = nullptr;
+    if (closable) {
+        close = &RoundButton(card, "CloseButton", Kind::ButtonCloseBackRestart, "Sprites/icon_close", 112.f);
+        Kit::Place(close->GetObject(), Anchor::TopRight, {-34.f, -34.f}, close->GetObject().sizeDelta);
+    }
+    return {card, theme, close};
+}
+
+UIText& BodyText(Card& card, const std::string& key, std::string fallback, glm::vec2 offset, glm::vec2 size,
+                 int fontSize) {
+    Object& holder = Kit::Node(card.object, "Body", Anchor::Top, offset, size);
+    auto& text = key.empty()
+                     ? Kit::Label(holder, "Text", std::move(fallback), fontSize, Kit::Palette::Navy, false)
+                     : LocalLabel(holder, key, std::move(fallback), fontSize, false);
+    card.theme.popUpBodyText.emplace_back(&text);
+    return text;
+}
+
+Object& PopupRoot(Object& parent, const std::string& id) {
+    Object& root = Kit::Fill(parent.CreateChild("Popup_" + id));
+    root.SetActive(false);
+    return root;
+}
+
+Platform::PanelAnimation& Finish(Popup& popup, Object& root, Card& card) {
+    auto& element = card.object.AddComponent<Platform::PanelAnimation>();
+    element.showStyle.pop = true;
+    element.showStyle.duration = 0.25f;
+    element.showStyle.ease = Platform::Ease::OutBack;
+    element.hideStyle.duration = 0.15f;
+    popup.uiElement = &element;
+    popup.useCurtain = true;
+    if (card.close) card.close->onClick.AddListener([&popup] { popup.OnCloseClicked(false); });
+    root.SetActive(true);
+    return element;
+}
+
+} // namespace PopupPieces
+
+namespace {
+
+using namespace PopupPieces;
+
+constexpr float ButtonHeight = 150.f;
+constexpr glm::vec2 DayCard{205.f, 222.f};
+
+// One day's card, the template every day is copied from.
+DailyRewardPopUpItem& DayCardTemplate(Object& parent) {
+    Object& card = Kit::Node(parent, "DayTemplate", Anchor::Center, {}, DayCard);
+    auto& item = card.AddComponent<DailyRewardPopUpItem>();
+
+    Object& bright = Kit::Fill(card.CreateChild("Bright"), -34.f);
+    Kit::Image(bright, "Glow", "Sprites/Kit/glow", Kit::Hex(0xffc93c, 0.9f)).raycastTarget = false;
+    bright.SetActive(false);
+    item.backgroundBright = &bright;
+
+    const glm::vec4 share{34.f / 160.f, 34.f / 168.f, 34.f / 160.f, 34.f / 168.f};
+    auto layer = [&](const char* piece) -> UIImage& {
+        auto& image = Kit::Fill(card.CreateChild(piece))
+                          .AddComponent<UIImage>(std::string("Sprites/Kit/tile_") + piece);
+        image.type = UIImage::Type::Sliced;
+        image.border = glm::vec4(40.f);
+        image.spriteBorder = share;
+        image.raycastTarget = false;
+        return image;
+    };
+    item.itemBackground = &layer("base");
+    item.itemBackgroundLine1 = &layer("lip");
+    item.itemBackgroundLine2 = &layer("shade");
+    layer("glare").color = Kit::Hex(0xfffaf0, 0.35f);
+
+    Object& day = Kit::Node(card, "DayTitle", Anchor::Top, {0.f, -12.f}, {DayCard.x - 20.f, 50.f});
+    item.txtDayTitle = &Kit::Label(day, "Text", "Day 1", 36);
+    Object& gift = Kit::Node(card, "Gift", Anchor::Center, {0.f, -2.f}, {120.f, 120.f});
+    auto& giftImage = Kit::Image(gift, "Image", "Sprites/img_gift_normal");
+    giftImage.preserveAspect = true;
+    giftImage.raycastTarget = false;
+    item.hiddenRewardIcon = &giftImage;
+    Object& reward = Kit::Node(card, "Reward", Anchor::Center, {0.f, 2.f}, {112.f, 100.f});
+    auto& rewardImage = Kit::Image(reward, "Image", "Sprites/img_coins_many_5");
+    rewardImage.preserveAspect = true;
+    rewardImage.raycastTarget = false;
+    item.rewardIcon = &rewardImage;
+    Object& amount = Kit::Node(card, "Amount", Anchor::Bottom, {0.f, 20.f}, {DayCard.x - 20.f, 50.f});
+    item.txtAmountTitle = &Kit::Label(amount, "Text", "x25", 38);
+
+    item.openRewardParticleSystem =
+        &FlowLook::Sparkles(card, "OpenSparkles", Kit::Palette::Cream, 24, 1.f, 260.f);
+    item.giveRewardParticleSystem =
+        &FlowLook::Sparkles(card, "GiveSparkles", Kit::Palette::Gold, 36, 1.2f, 420.f);
+    card.SetActive(false);
+    return item;
+}
+
+void BuildDailyRewardPopup(Object& parent) {
+    Object& root = PopupRoot(parent, "dailyReward");
+    auto& popup = root.AddComponent<Popup>();
+    popup.id = "dailyReward";
+    Card card = BuildCard(root, {1000.f, 1580.f}, "txt_ui_daily_reward", "Daily reward", true);
+    auto& daily = card.object.AddComponent<DailyRewardPopUp>();
+    daily.txtPopUpTitle = card.theme.popUpTitleText.Get();
+    daily.txtPopUpBody = &BodyText(card, "", "", {0.f, -160.f}, {880.f, 90.f}, 44);
+
+    Object& grid = Kit::Node(card.object, "Rewards", Anchor::Top, {0.f, -270.f}, {880.f, 942.f});
+    auto& layout = grid.AddComponent<Platform::GridLayout>();
+    layout.cellSize = DayCard;
+    layout.spacing = {20.f, 18.f};
+    layout.constraint = Platform::GridLayout::Constraint::FixedColumnCount;
+    layout.constraintCount = GameManager::DAILY_REWARD_COLUMNS;
+    daily.panelRewards = &grid;
+    daily.rewardItemTemplate = &DayCardTemplate(card.object);
+
+    auto& open = StyledButton(card.object, "OpenButton", Kind::ButtonPositive, "txt_ui_open", "Open",
+                              {560.f, ButtonHeight}, "Sprites/icon_gift");
+    Kit::Place(open.GetObject(), Anchor::Bottom, {0.f, 70.f}, open.GetObject().sizeDelta);
+    daily.openPackButton = &open.GetObject();
+
+    Object& buttons = Kit::Node(card.object, "Buttons", Anchor::Bottom, {0.f, 70.f}, {900.f, ButtonHeight});
+    auto& claim = StyledButton(buttons, "ClaimButton", Kind::ButtonPositive, "txt_ui_collect", "Collect",
+                               {420.f, ButtonHeight});
+    Kit::Place(claim.GetObject(), Anchor::Left, {0.f, 0.f}, claim.GetObject().sizeDelta);
+    auto& video =
+        VideoButton(buttons, VideoAdsButton::DailyReward, "txt_ui_double", "Double", {420.f, ButtonHeight});
+    Kit::Place(video.GetObject(), Anchor::Right, {0.f, 0.f}, video.GetObject().sizeDelta);
+    buttons.SetActive(false);
+    daily.panelButtons = &buttons;
+
+    open.onClick.AddListener([&daily] { daily.OnOpenClicked(); });
+    claim.onClick.AddListener([&daily] { daily.OnClaimClicked(); });
+    auto& element = Finish(popup, root, card);
+    // The track is rebuilt each time the card comes in.
+    element.showStarted.Bind([&daily] { daily.SetupDailyRewardPopUp(); });
+}
+
+// The amount row of the revealed hourly reward: a small picture and "x" and the amount.
+void AmountRow(Object& parent, HourlyRewardPopUp& hourly, Card& card) {
+    Object& row = Kit::Node(parent, "AmountRow", Anchor::Center, {0.f, -150.f}, {420.f, 110.f});
+    Object& icon = Kit::Node(row, "SmallIcon", Anchor::Left, {20.f, 0.f}, {100.f, 100.f});
+    auto& small = Kit::Image(icon, "Image", "Sprites/icon_coins_110_glowblue");
+    small.preserveAspect = true;
+    small.raycastTarget = false;
+    hourly.imgSmallRewardIcon = &small;
+    Object& amount = Kit::Node(row, "Amount", Anchor::Right, {0.f, 0.f}, {280.f, 110.f});
+    auto& text = Kit::Label(amount, "Text", "x25", 84);
+    hourly.txtSmallRewardAmount = &text;
+    card.theme.popUpBodyText.emplace_back(&text);
+}
+
+void BuildHourlyRewardPopup(Object& parent) {
+    Object& root = PopupRoot(parent, "hourlyDailyReward");
+    auto& popup = root.AddComponent<Popup>();
+    popup.id = "hourlyDailyReward";
+    Card card = BuildCard(root, {960.f, 1120.f}, "txt_ui_hourly_reward", "Hourly reward", true);
+    auto& hourly = card.object.AddComponent<HourlyRewardPopUp>();
+    hourly.txtPopUpTitle = card.theme.popUpTitleText.Get();
+
+    // The offer: a gift for a video.
+    Object& offer = Kit::Fill(card.object.CreateChild("Offer"));
+    hourly.panelHourlyDaily = &offer;
+    Object& gift = Kit::Node(offer, "Gift", Anchor::Center, {0.f, 90.f}, {360.f, 360.f});
+    Kit::Image(gift, "Glow", "Sprites/Kit/glow", Kit::Hex(0xffc93c, 0.7f)).raycastTarget = false;
+    Object& giftImage = Kit::Fill(gift.CreateChild("GiftImage"), 50.f);
+    giftImage.AddComponent<UIImage>("Sprites/img_gift_special").preserveAspect = true;
+    Object& pick = Kit::Node(offer, "Pick", Anchor::Top, {0.f, -170.f}, {860.f, 90.f});
+    card.theme.popUpBodyText.emplace_back(&LocalLabel(pick, "txt_ui_pick_gift", "Pick a gift!", 54, false));
+    auto& watch = VideoButton(offer, VideoAdsButton::HourlyDailyReward, "txt_ui_watch_video", "Watch video",
+                              {600.f, ButtonHeight});
+    Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, 80.f}, watch.GetObject().sizeDelta);
+
+    // The gems: any of them gives the reward.
+    Object& gems = Kit::Fill(card.object.CreateChild("Gems"));
+    hourly.panelGems = &gems;
+    Object& info = Kit::Node(gems, "Info", Anchor::Top, {0.f, -170.f}, {860.f, 140.f});
+    auto& infoText = Kit::Label(info, "Text", "", 50, Kit::Palette::Navy, false);
+    card.theme.popUpBodyText.emplace_back(&infoText);
+    hourly.txtPanelGemsInfo = &infoText;
+    Object& row = Kit::Node(gems, "Row", Anchor::Center, {0.f, -60.f}, {840.f, 260.f});
+    auto& line = row.AddComponent<Platform::HorizontalLayout>();
+    line.spacing = 40.f;
+    line.childAlignment = Platform::TextAnchor::MiddleCenter;
+    line.childControlWidth = line.childControlHeight = true;
+    line.childForceExpandWidth = line.childForceExpandHeight = true;
+    hourly.horizontalLayout = &line;
+    const glm::vec4 gemColors[] = {Kit::Palette::Violet, Kit::Palette::Orange, Kit::Palette::Green};
+    Handle<UIImage>* slots[] = {&hourly.gemsIcon1, &hourly.gemsIcon2, &hourly.gemsIcon3};
+    for (int i = 0; i < 3; ++i) {
+        Object& gem = Kit::Node(row, "Gem" + std::to_string(i + 1), Anchor::Center, {}, {250.f, 250.f});
+        auto& image = gem.AddComponent<UIImage>("Sprites/img_gem");
+        image.preserveAspect = true;
+        image.color = gemColors[i];
+        *slots[i] = &image;
+        auto& button = gem.AddComponent<Platform::Button>();
+        button.targetGraphic = Handle<Platform::Graphic>(&image);
+        button.onClick.AddListener([&hourly, id = i + 1] { hourly.OnRewardClicked(id); });
+    }
+    hourly.dailyRewardParticleSystem =
+        &FlowLook::Sparkles(gems, "Sparkles", Kit::Palette::Gold, 40, 1.2f, 480.f);
+    gems.SetActive(false);
+
+    // The reward with its claim and its double.
+    Object& reward = Kit::Fill(card.object.CreateChild("Reward"));
+    hourly.panelReward = &reward;
+    Object& big = Kit::Node(reward, "BigIcon", Anchor::Center, {0.f, 150.f}, {340.f, 300.f});
+    auto& bigImage = big.AddComponent<UIImage>("Sprites/img_coins_many_5");
+    bigImage.preserveAspect = true;
+    bigImage.raycastTarget = false;
+    hourly.imgBigRewardIcon = &bigImage;
+    AmountRow(reward, hourly, card);
+    auto& claim = StyledButton(reward, "ClaimButton", Kind::ButtonPositive, "txt_ui_collect", "Collect",
+                               {400.f, ButtonHeight}, "Sprites/icon_coins_110_glowblue");
+    Kit::Place(claim.GetObject(), Anchor::BottomLeft, {50.f, 70.f}, claim.GetObject().sizeDelta);
+    hourly.imgButtonRewardIcon = claim.GetObject().GetComponent<ButtonThemeContoller>()->buttonIcon.Get();
+    claim.onClick.AddListener([&hourly] { hourly.OnClaimClicked(); });
+    auto& twice = VideoButton(reward, VideoAdsButton::DoubleHourlyDailyReward, "txt_ui_double", "Double",
+                              {400.f, ButtonHeight});
+    Kit::Place(twice.GetObject(), Anchor::BottomRight, {-50.f, 70.f}, twice.GetObject().sizeDelta);
+    reward.SetActive(false);
+    Finish(popup, root, card);
+}
+
+} // namespace
+
+void BuildRewardPopups(Object& parent) {
+    BuildDailyRewardPopup(parent);
+    BuildHourlyRewardPopup(parent);
+}
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,316 @@
+#include "scenes/SettingsLooks.h"
+
+#include "platform/scene/Object.h"
+#include "platform/tween/PanelAnimation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "popups/rateus/RateUsPopUp.h"
+#include "popups/rateus/SupportPopUp.h"
+#include "popups/settings/SettingsMenu.h"
+#include "popups/settings/SettingsMenuLanguageButton.h"
+#include "popups/themes/ButtonThemeContoller.h"
+#include "popups/themes/PopUpThemeController.h"
+#include "scenes/Kit.h"
+#include "scenes/RewardLooks.h"
+
+#include <functional>
+
+namespace Morvane::Zandrel {
+
+using Kit::Anchor;
+using Platform::Handle;
+using Platform::Object;
+using Platform::UIImage;
+using Platform::UIText;
+using namespace PopupPieces;
+
+namespace {
+
+constexpr float ButtonHeight = 150.f;
+constexpr float GearBottom = 150.f; // the gear stands 40 units from the top, 110 tall
+constexpr glm::vec2 MenuPanel{470.f, 790.f};
+constexpr float RowHeight = 130.f;
+constexpr float LanguageSheetHeight = 560.f;
+
+// A menu row: a round icon on the left and its label, the whole row pressable.
+struct Row {
+    Platform::Button& button;
+    Object& icon;
+};
+
+Row MenuRow(Object& panel, const std::string& name, int index, const std::string& icon,
+            const std::string& labelKey, std::string fallback) {
+    Object& row = Kit::Node(panel, name, Anchor::Top, {0.f, -30.f - index * (RowHeight + 16.f)},
+                            {MenuPanel.x - 60.f, RowHeight});
+    auto& hit = row.AddComponent<UIImage>();
+    hit.color = glm::vec4(0.f);
+    auto& round = RoundButton(row, "Icon", Kind::ButtonNeutral, icon, 116.f);
+    Kit::Place(round.GetObject(), Anchor::Left, {0.f, 0.f}, round.GetObject().sizeDelta);
+    round.SetInteractable(false);
+    Object& label =
+        Kit::Node(row, "Label", Anchor::Right, {0.f, 0.f}, {MenuPanel.x - 60.f - 140.f, RowHeight});
+    auto& text = LocalLabel(label, labelKey, std::move(fallback), 44);
+    text.alignment = Platform::TextAnchor::MiddleLeft;
+    text.bestFit = true;
+    text.minSize = 26;
+    auto& button = row.AddComponent<Platform::Button>();
+    button.targetGraphic = Handle<Platform::Graphic>(&hit);
+    return {button, round.GetObject()};
+}
+
+// The "off" mark over a row's icon: a dark disc with the crossed-out icon, letting taps through.
+Object& OffMark(Object& icon, const std::string& sprite) {
+    Object& mark = Kit::Fill(icon.CreateChild("Off"));
+    auto& disc = mark.AddComponent<UIImage>("Sprites/Kit/round_dark");
+    disc.preserveAspect = true;
+    disc.raycastTarget = false;
+    Object& holder = Kit::Fill(mark.CreateChild("Icon"), 116.f * 0.27f);
+    auto& image = holder.AddComponent<UIImage>(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    image.color = Kit::Palette::Cream;
+    mark.SetActive(false);
+    return mark;
+}
+
+void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
+    // Anchored to the bottom edge with its top there: hidden at y 0, shown at y = its height.
+    Object& sheet =
+        Kit::Node(root, "LanguagePanel", Anchor::Bottom, {0.f, 0.f}, {1080.f, LanguageSheetHeight});
+    sheet.pivot = {0.5f, 1.f};
+    menu.languageMenuPanel = &sheet;
+    Object& back = Kit::Fill(sheet.CreateChild("Back"));
+    back.sizeDelta = {-40.f, 60.f}; // the rounded bottom lies below the screen
+    back.anchoredPosition = {0.f, -30.f};
+    CardLayers(back).popUpTitleText =
+        &LocalLabel(Kit::Node(sheet, "Title", Anchor::Top, {0.f, -40.f}, {900.f, 90.f}), "txt_ui_language",
+                    "Language", 58);
+
+    Object& area = Kit::Node(sheet, "Flags", Anchor::Top, {0.f, -150.f}, {890.f, 330.f});
+    auto& grid = area.AddComponent<Platform::GridLayout>();
+    grid.cellSize = {200.f, 150.f};
+    grid.spacing = {30.f, 30.f};
+    grid.constraint = Platform::GridLayout::Constraint::FixedColumnCount;
+    grid.constraintCount = 4;
+    menu.languagesAreaPanel = &area;
+
+    Object& flag = Kit::Node(sheet, "FlagTemplate", Anchor::Center, {}, {200.f, 150.f});
+    auto& frame = Kit::Panel(flag, "Frame", Kit::Palette::Shade, 24.f, false);
+    Kit::Fill(frame.GetObject());
+    Object& holder = Kit::Fill(flag.CreateChild("Flag"), 16.f);
+    auto& image = holder.AddComponent<UIImage>("Sprites/img_flag_en");
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    auto& button = flag.AddComponent<Platform::Button>();
+    button.targetGraphic = Handle<Platform::Graphic>(&frame);
+    // After the button: the flag button binds its tap when it wakes.
+    flag.AddComponent<SettingsMenuLanguageButton>().flagIcon = &image;
+    flag.SetActive(false);
+    menu.languageIconTemplate = &flag;
+}
+
+} // namespace
+
+SettingsMenu& BuildSettingsMenu(Object& parent) {
+    Object& root = Kit::Fill(parent.CreateChild("SettingsMenu"));
+    auto& menu = root.AddComponent<SettingsMenu>();
+
+    // Flush with the left edge when shown, its own width further left when hidden.
+    Object& panel =
+        Kit::Node(root, "SettingsPanel", Anchor::TopLeft, {-MenuPanel.x, -GearBottom - 40.f}, MenuPanel);
+    menu.settingsMenuPanel = &panel;
+    Object& back = Kit::Fill(panel.CreateChild("Back"));
+    back.sizeDelta = {60.f, 0.f}; // the left rounding lies beyond the screen edge
+    back.anchoredPosition = {-30.f, 0.f};
+    CardLayers(back);
+
+    Row sound = MenuRow(panel, "Sound", 0, "Sprites/icon_sound_on", "txt_sound_title", "Sound");
+    menu.soundDisable = &OffMark(sound.icon, "Sprites/icon_sound_off");
+    sound.button.onClick.AddListener([&menu] { menu.OnTapOnSound(); });
+    Row notifications = MenuRow(panel, "Notifications", 1, "Sprites/icon_notification_on",
+                                "txt_notifications_title", "Notifications");
+    menu.notificationDisable = &OffMark(notifications.icon, "Sprites/icon_notification_off");
+    notifications.button.onClick.AddListener([&menu] { menu.OnTapOnNotifications(); });
+    Row language = MenuRow(panel, "Language", 2, "Sprites/img_flag_en", "txt_ui_language", "Language");
+    // The flag keeps its own colours: the theme does not tint it.
+    language.icon.GetComponent<ButtonThemeContoller>()->buttonIcon = nullptr;
+    Object* flagHolder = language.icon.Find("Icon");
+    menu.languageIcon = flagHolder ? flagHolder->GetComponent<UIImage>() : nullptr;
+    if (menu.languageIcon) menu.languageIcon->color = Kit::Palette::White;
+    language.button.onClick.AddListener([&menu] { menu.OnToggleLanguage(false); });
+    Row rate = MenuRow(panel, "Rate", 3, "Sprites/icon_star", "txt_ui_rate_us", "Rate us");
+    rate.button.onClick.AddListener([&menu] { menu.OnTapOnRateUs(); });
+    Row contact = MenuRow(panel, "Contact", 4, "Sprites/icon_mail", "txt_ui_support", "Support");
+    contact.button.onClick.AddListener([&menu] { menu.OnTapOnContactUs(); });
+
+    BuildLanguageSheet(root, menu);
+    return menu;
+}
+
+void BindSettingsGear(SettingsMenu& menu, Platform::Button& gear) {
+    Object* icon = gear.GetObject().Find("Icon");
+    if (UIImage* image = icon ? icon->GetComponent<UIImage>() : nullptr) menu.settingsIcon = image;
+    Handle<SettingsMenu> self(&menu);
+    gear.onClick.AddListener([self] {
+        if (SettingsMenu* m = self.Get()) m->OnToggleSettings(false);
+    });
+}
+
+namespace {
+
+// A text field on a card: a soft well, the typed text and a hint while it is empty.
+Platform::InputField& TextField(Object& card, const std::string& name, glm::vec2 offset, glm::vec2 size,
+                                const std::string& hintKey, std::string hint, bool multiLine) {
+    Object& object = Kit::Node(card, name, Anchor::Top, offset, size);
+    auto& well = Kit::Panel(object, "Well", Kit::Hex(0x002a37, 0.08f), 30.f, false);
+    Kit::Fill(well.GetObject());
+    Object& textArea = Kit::Fill(object.CreateChild("Text"), 28.f);
+    auto& text =
+        Kit::Label(textArea, "Value", "", 46, Kit::Palette::Navy, false, Platform::TextAnchor::UpperLeft);
+    if (!multiLine) text.alignment = Platform::TextAnchor::MiddleLeft;
+    Object& hintArea = Kit::Fill(object.CreateChild("Hint"), 28.f);
+    auto& hintText = LocalLabel(hintArea, hintKey, std::move(hint), 46, false);
+    hintText.alignment = text.alignment;
+    hintText.color = Kit::Hex(0x002a37, 0.4f);
+    auto& field = object.AddComponent<Platform::InputField>();
+    field.textComponent = &text;
+    field.placeholder = &hintArea;
+    field.lineType =
+        multiLine ? Platform::InputField::LineType::MultiLine : Platform::InputField::LineType::SingleLine;
+    field.SetCharacterLimit(multiLine ? 1000 : 120);
+    return field;
+}
+
+struct Step {
+    Object& panel;
+};
+
+Object& StepPanel(Object& card, const char* name) {
+    Object& panel = Kit::Fill(card.CreateChild(name));
+    panel.SetActive(false);
+    return panel;
+}
+
+Platform::Button& PanelButton(Object& panel, const std::string& name, Kind style, const std::string& key,
+                              std::string fallback, float x, float width = 400.f) {
+    auto& button = StyledButton(panel, name, style, key, std::move(fallback), {width, ButtonHeight});
+    Kit::Place(button.GetObject(), Anchor::Bottom, {x, 70.f}, button.GetObject().sizeDelta);
+    return button;
+}
+
+void BuildRatePopup(Object& parent) {
+    Object& root = PopupRoot(parent, "rate");
+    auto& popup = root.AddComponent<Popup>();
+    popup.id = "rate";
+    Card card = BuildCard(root, {940.f, 1000.f}, "txt_ui_rate_us", "Rate us", false);
+    auto& rate = card.object.AddComponent<RateUsPopUp>();
+
+    Object& question = StepPanel(card.object, "Question");
+    Object& stars = Kit::Node(question, "Stars", Anchor::Top, {0.f, -240.f}, {560.f, 130.f});
+    for (int i = 0; i < 5; ++i) {
+        Object& star =
+            Kit::Node(stars, "Star" + std::to_string(i), Anchor::Left, {i * 110.f, 0.f}, {110.f, 110.f});
+        Kit::Image(star, "Image", "Sprites/icon_star", Kit::Palette::Gold).raycastTarget = false;
+    }
+    card.theme.popUpBodyText.emplace_back(
+        &LocalLabel(Kit::Node(question, "Text", Anchor::Top, {0.f, -450.f}, {820.f, 160.f}),
+                    "txt_ui_rate_question", "Do you enjoy Zandrel?", 60, false));
+    Object& ratePanel = StepPanel(card.object, "Rate");
+    card.theme.popUpBodyText.emplace_back(
+        &LocalLabel(Kit::Node(ratePanel, "Text", Anchor::Top, {0.f, -220.f}, {820.f, 300.f}),
+                    "txt_ui_rate_us_body", "Enjoying Zandrel? Give us a rating!", 58, false));
+    Object& feedback = StepPanel(card.object, "Feedback");
+    card.theme.popUpBodyText.emplace_back(
+        &LocalLabel(Kit::Node(feedback, "Text", Anchor::Top, {0.f, -170.f}, {820.f, 90.f}),
+                    "txt_ui_feedback_body", "Tell us what we could do better.", 46, false));
+    rate.feedbackInput = &TextField(feedback, "FeedbackInput", {0.f, -280.f}, {820.f, 280.f},
+                                    "txt_ui_message_hint", "Your message", true);
+    rate.emailInput = &TextField(feedback, "EmailInput", {0.f, -590.f}, {820.f, 110.f}, "txt_ui_email_hint",
+                                 "Your e-mail", false);
+
+    Handle<Popup> self(&popup);
+    auto show = [&question, &ratePanel, &feedback](Object* panel) {
+        question.SetActive(panel == &question);
+        ratePanel.SetActive(panel == &ratePanel);
+        feedback.SetActive(panel == &feedback);
+    };
+    auto close = [self] {
+        if (Popup* p = self.Get()) p->OnCloseClicked(false);
+    };
+    PanelButton(question, "YesButton", Kind::ButtonPositive, "txt_ui_yes", "Yes", 215.f)
+        .onClick.AddListener([&rate, &ratePanel, show] {
+            rate.OnFancyRateYesClick();
+            show(&ratePanel);
+        });
+    PanelButton(question, "NoButton", Kind::ButtonNeutral, "txt_ui_no", "No", -215.f)
+        .onClick.AddListener([&rate, &feedback, show] {
+            rate.OnFancyRateNoClick();
+            show(&feedback);
+        });
+    PanelButton(ratePanel, "NowButton", Kind::ButtonPositive, "txt_ui_rate_now", "Rate now", 215.f)
+        .onClick.AddListener([&rate, close] {
+            rate.OnRateNowClick();
+            close();
+        });
+    PanelButton(ratePanel, "LaterButton", Kind::ButtonNeutral, "txt_ui_later", "Later", -215.f)
+        .onClick.AddListener([&rate, close] {
+            rate.OnRateLaterClick();
+            close();
+        });
+    PanelButton(feedback, "SendButton", Kind::ButtonPositive, "txt_ui_send", "Send", 215.f)
+        .onClick.AddListener([&rate, close] {
+            rate.OnFeedbackYesClick();
+            close();
+        });
+    PanelButton(feedback, "NoThanksButton", Kind::ButtonNeutral, "txt_ui_no_thanks", "No thanks", -215.f)
+        .onClick.AddListener([&rate, close] {
+            rate.OnFeedbackNoClick();
+            close();
+        });
+    auto& element = Finish(popup, root, card);
+    // Every showing starts at the first question with empty fields.
+    element.showStarted.Bind([&rate, &question, show] {
+        show(&question);
+        if (auto* f = rate.feedbackInput.Get()) f->SetText("");
+        if (auto* f = rate.emailInput.Get()) f->SetText("");
+    });
+}
+
+void BuildSupportPopup(Object& parent) {
+    Object& root = PopupRoot(parent, "support");
+    auto& support = root.AddComponent<SupportPopUp>();
+    support.id = "support";
+    Card card = BuildCard(root, {940.f, 1200.f}, "txt_ui_support", "Support", false);
+    BodyText(card, "txt_ui_support_body", "Something wrong? Write to us and we'll help.", {0.f, -160.f},
+             {820.f, 130.f}, 46);
+    support.supportInput = &TextField(card.object, "SupportInput", {0.f, -310.f}, {820.f, 400.f},
+                                      "txt_ui_message_hint", "Your message", true);
+    support.emailInput = &TextField(card.object, "EmailInput", {0.f, -740.f}, {820.f, 110.f},
+                                    "txt_ui_email_hint", "Your e-mail", false);
+    Object& status = Kit::Node(card.object, "Status", Anchor::Bottom, {0.f, 230.f}, {820.f, 110.f});
+    auto& statusText = Kit::Label(status, "Text", "", 40, Kit::Palette::Orange, true);
+    support.statusText = &statusText;
+    statusText.GetObject().SetActive(false);
+
+    auto& send =
+        PanelButton(card.object, "SendButton", Kind::ButtonPositive, "txt_ui_send", "Send", 0.f, 560.f);
+    support.sendButton = &send.GetObject();
+    send.onClick.AddListener([&support] { support.OnSendButtonClick(); });
+    auto& close =
+        RoundButton(card.object, "CloseButton", Kind::ButtonCloseBackRestart, "Sprites/icon_close", 112.f);
+    Kit::Place(close.GetObject(), Anchor::TopRight, {-34.f, -34.f}, close.GetObject().sizeDelta);
+    close.onClick.AddListener([&support] { support.OnCloseButtonClick(); });
+    Finish(support, root, card);
+}
+
+} // namespace
+
+void BuildRateAndSupportPopups(Object& parent) {
+    BuildRatePopup(parent);
+    BuildSupportPopup(parent);
+}
+
+} // namespace Morvane::Zandrel

@@ -1,0 +1,155 @@
+// The settings menu on the main screen, driven by taps: switches that last across a restart and a
+// language change in the middle of a level.
+#include "game/Localization.h"
+#include "game/records/Progression.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "popups/rewards/RewardsFixture.h"
+#include "popups/settings/SettingsMenuLanguageButton.h"
+#include "puzzle/model/Level.h"
+#include "puzzle/model/Vocabulary.h"
+
+namespace Morvane::Zandrel::Testing {
+namespace {
+
+class SettingsMenuTest : public RewardsFixture {
+protected:
+    void SetUp() override {
+        dailyRewardDue_ = false;
+        RewardsFixture::SetUp();
+    }
+    void ShowMain() {
+        Controller().Show("main");
+        ASSERT_TRUE(Until([&] {
+            return Controller().CurrentScreen() && Controller().CurrentScreen()->id == "main" &&
+                   !Controller().IsAnimating();
+        }));
+    }
+    Platform::Object& Main() { return *MainScreenObject(); }
+    SettingsMenu& Menu() { return *Main().GetComponentInChildren<SettingsMenu>(true); }
+    Platform::Object& Row(std::string_view name) {
+        return Named(Main(), "SettingsMenu/SettingsPanel/" + std::string(name));
+    }
+    void ToggleMenu() {
+        Tap(Named(Main(), "SettingsButton"));
+        Seconds(1.1f);
+    }
+    std::vector<std::string> FlagLanguages() {
+        std::vector<std::string> codes;
+        for (const auto& child : Menu().languagesAreaPanel->Children())
+            if (auto* b = child->GetComponent<SettingsMenuLanguageButton>()) codes.push_back(b->Language());
+        return codes;
+    }
+    std::string RowLabel(std::string_view row, std::string_view key) {
+        return Named(Row(row), "Label/" + std::string(key)).GetComponent<Platform::UIText>()->Text();
+    }
+};
+
+TEST_F(SettingsMenuTest, SoundAndNotificationSwitchesLastAcrossARestart) {
+    ShowMain();
+    Shot("main_screen");
+    ToggleMenu();
+    EXPECT_TRUE(Menu().settingsMenuVisible);
+    EXPECT_FLOAT_EQ(Menu().settingsMenuPanel->anchoredPosition.x, 0.f);
+    EXPECT_FLOAT_EQ(Menu().settingsIcon->GetObject().localRotation, 360.f);
+    EXPECT_FALSE(Menu().soundDisable->ActiveSelf());
+
+    Tap(Row("Sound"));
+    Tap(Row("Notifications"));
+    Shot("settings_menu");
+    EXPECT_TRUE(Menu().soundDisable->ActiveSelf());
+    EXPECT_TRUE(Menu().notificationDisable->ActiveSelf());
+    EXPECT_EQ(SettingsRecord().sound, 0);
+    EXPECT_EQ(SettingsRecord().notification, 0);
+    ToggleMenu();
+    EXPECT_FLOAT_EQ(Menu().settingsMenuPanel->anchoredPosition.x, -Menu().settingsMenuPanel->Size().x);
+    EXPECT_FLOAT_EQ(Menu().settingsIcon->GetObject().localRotation, 0.f);
+    EndSession();
+
+    StartSession(Start + 2h);
+    EXPECT_EQ(SettingsRecord().sound, 0);
+    EXPECT_EQ(SettingsRecord().notification, 0);
+    ShowMain();
+    ToggleMenu();
+    EXPECT_TRUE(Menu().soundDisable->ActiveSelf());
+    EXPECT_TRUE(Menu().notificationDisable->ActiveSelf());
+    // Switched on again, and so it stays.
+    Tap(Row("Sound"));
+    EXPECT_EQ(SettingsRecord().sound, 1);
+    EndSession();
+    StartSession(Start + 3h);
+    EXPECT_EQ(SettingsRecord().sound, 1);
+    EXPECT_EQ(SettingsRecord().notification, 0);
+}
+
+TEST_F(SettingsMenuTest, ALanguageChosenMidLevelChangesTextsAndWordsAndKeepsProgress) {
+    // Three levels done, the fourth started and left for the main screen.
+    for (int level = 1000; level < 1003; ++level)
+        Gm().GameProgression().OnBoardStateCompleted(Level::IdText(level));
+    Gm().GameProgression().SetCurrentLevelID(1003);
+    Gm().StartLevel(1003, false, -1);
+    ASSERT_TRUE(Gm().ActiveBoardState());
+    const auto englishWords = Gm().ActiveBoardState()->words;
+    const int balance = PlayerRecord().HardCurrencyBalance();
+    const int completed = Gm().GameProgression().numberOfBoardsComplete();
+    ShowMain();
+
+    ToggleMenu();
+    EXPECT_EQ(FlagLanguages().size(), 8u);
+    EXPECT_EQ(RowLabel("Sound", "txt_sound_title"), "Sound");
+    Tap(Row("Language"));
+    Seconds(1.1f);
+    EXPECT_TRUE(Menu().languageMenuVisible);
+    Platform::Object& german = Named(*Menu().languagesAreaPanel, "Flag_de");
+    Shot("settings_language");
+    Tap(german);
+    Frames(3);
+
+    EXPECT_EQ(SettingsRecord().language, "de");
+    EXPECT_EQ(Menu().languageIcon->Sprite(), "Sprites/img_flag_de");
+    // The tapped flag now stands for the language left behind; still eight flags, none of them German.
+    EXPECT_EQ(german.GetComponent<SettingsMenuLanguageButton>()->Language(), "en");
+    const auto flags = FlagLanguages();
+    EXPECT_EQ(flags.size(), 8u);
+    EXPECT_EQ(std::ranges::count(flags, "de"), 0);
+    EXPECT_EQ(RowLabel("Sound", "txt_sound_title"), "Ton");
+    EXPECT_EQ(RowLabel("Language", "txt_ui_language"), "Sprache");
+
+    // Closing the menu takes the language panel along.
+    ToggleMenu();
+    EXPECT_FALSE(Menu().languageMenuVisible);
+    EXPECT_FLOAT_EQ(Menu().languageMenuPanel->anchoredPosition.y, 0.f);
+
+    // Back to the level: the same level on a board of German words, nothing else lost.
+    Tap(Named(Main(), "LevelButton"));
+    ASSERT_TRUE(Until([&] { return Controller().CurrentScreen()->id == "game"; }));
+    EXPECT_EQ(Gm().GameProgression().CurrentLevelID(), 1003);
+    ASSERT_TRUE(Gm().ActiveBoardState());
+    EXPECT_NE(Gm().ActiveBoardState()->words, englishWords);
+    for (const auto& word : Gm().ActiveBoardState()->words)
+        EXPECT_TRUE(Gm().GameVocabulary()->isWordInDictionary(word));
+    EXPECT_EQ(Gm().GameProgression().numberOfBoardsComplete(), completed);
+    EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), balance);
+    EXPECT_EQ(Gm().GameLocalization().getLocalizationEntry("txt_ui_settings"), "Einstellungen");
+}
+
+TEST_F(SettingsMenuTest, HidingTheScreenPutsBothPanelsAwayAtOnce) {
+    ShowMain();
+    ToggleMenu();
+    Tap(Row("Language"));
+    Seconds(1.1f);
+    ASSERT_TRUE(Menu().languageMenuVisible);
+    Controller().Show("game");
+    Seconds(1.f);
+    EXPECT_FALSE(Menu().settingsMenuVisible);
+    EXPECT_FALSE(Menu().languageMenuVisible);
+    EXPECT_FLOAT_EQ(Menu().languageMenuPanel->anchoredPosition.y, 0.f);
+    EXPECT_FLOAT_EQ(Menu().settingsMenuPanel->anchoredPosition.x, -Menu().settingsMenuPanel->Size().x);
+    // The flags are built once.
+    ShowMain();
+    ToggleMenu();
+    EXPECT_EQ(FlagLanguages().size(), 8u);
+}
+
+} // namespace
+} // namespace Morvane::Zandrel::Testing
