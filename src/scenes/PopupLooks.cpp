@@ -19,6 +19,8 @@
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/TutorialThemeController.h"
 #include "scenes/Kit.h"
+#include "scenes/RewardLooks.h"
+#include "scenes/SettingsLooks.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -519,6 +521,8 @@ void BuildPopups(Object& parent) {
     BuildFreeHintPopup(parent);
     BuildFreeCoinsPopup(parent);
     BuildTutorialPopup(parent);
+    BuildRewardPopups(parent);
+    BuildRateAndSupportPopups(parent);
 }
 
 void BuildTopModal(Object& parent) {
