@@ -60,7 +60,7 @@ public:
     const std::vector<std::u16string>& CurrentWords() const { return currentWords_; }
     const std::vector<WordLetterTile*>* SlotsOf(const std::u16string& word) const;
     const std::vector<Platform::Object*>& RowObjects() const { return rowObjects_; }
-    // Words whose letters are still flying.
+    // Letters still flying to their slots (each letter of a found word flies on its own).
     int FlightsInProgress() const;
 
 private:
