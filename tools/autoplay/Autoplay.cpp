@@ -1,6 +1,7 @@
 // The test robot: runs the real scenes headless on a virtual clock and plays only through pointer and key
 // events, as a player would. Not part of the game.
 #include "game/GameManager.h"
+#include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/host/HeadlessRunner.h"
@@ -42,7 +43,7 @@ struct Options {
 };
 
 // Virtual seconds without a completed level before the run counts as stalled.
-constexpr double kStallSeconds = 600;
+constexpr double kStallSeconds = 240;
 constexpr int kFramesPerAction = 6;
 
 std::string Lower(std::string_view text) {
@@ -64,6 +65,10 @@ std::vector<const Object*> ActiveObjects(const Object& root) {
     return all;
 }
 
+glm::vec2 Centre(const Object& object) {
+    return object.LocalToWorld(object.Rect().Center());
+}
+
 class Player {
 public:
     Player(Platform::HeadlessRunner& runner, const Options& options)
@@ -73,6 +78,7 @@ public:
         ConnectCounters();
         double lastProgress = Clock();
         while (levels_ < options_.levels) {
+            if (Platform::Device::QuitRequested()) return Finish("stopped");
             if (options_.monkey > 0 && monkeyDone_ < options_.monkey) {
                 MonkeyStep();
                 lastProgress = Clock();
@@ -115,14 +121,16 @@ private:
         }
         UIScreen* screen = ui->CurrentScreen();
         const std::string id = screen ? screen->id : "";
-        if (id == "game" && PlayWord()) return;
-        if (id == "main" || id == "complete" || id == "hourly" || id == "game") {
-            if (!screen || !TapButtonIn(screen->GetObject(), {"continue", "play", "next", "collect"}))
-                runner_.Step(kFramesPerAction);
-            else
-                runner_.Step(kFramesPerAction);
-            return;
+        if (std::getenv("ZANDREL_ROBOT_TRACE") && runner_.GetEngine().FrameIndex() % 120 < kFramesPerAction) {
+            fmt::print(stderr, "frame {} screen {} levels {}\n", runner_.GetEngine().FrameIndex(), id,
+                       levels_);
+            (void)runner_.Screenshot(
+                fmt::format("/tmp/trace_{}.png", runner_.GetEngine().FrameIndex() / 120));
         }
+        if (id == "game" && PlayWord()) return;
+        if (id == "main") TapButtonIn(screen->GetObject(), {"levelbutton", "play"});
+        if (id == "complete" || id == "hourly")
+            TapButtonIn(screen->GetObject(), {"collect", "next", "continue"});
         if (id == "categories" || id == "category_levels") runner_.PressKey(Platform::Key::Back);
         runner_.Step(kFramesPerAction);
     }
@@ -132,18 +140,25 @@ private:
         if (!LetterBoard::Exists()) return false;
         LetterBoard* board = LetterBoard::Instance();
         const auto& words = board->CurrentWords();
-        for (int index = 0; index < static_cast<int>(words.size()); ++index) {
+        // A word the board refused (a tutorial may ask for another first) is tried again after the rest.
+        const int count = static_cast<int>(words.size());
+        ++attempts_;
+        for (int k = 0; k < count; ++k) {
+            const int index = (k + attempts_) % count;
             std::vector<LetterTile*> path;
             for (LetterTile* tile : board->LetterTiles())
                 if (tile && tile->WordIndex() == index && tile->GetObject().ActiveInHierarchy())
                     path.push_back(tile);
+            if (std::getenv("ZANDREL_ROBOT_TRACE"))
+                fmt::print(stderr, "word {} tiles {} of {}\n", index, path.size(),
+                           words[static_cast<std::size_t>(index)].size());
             if (path.size() != words[static_cast<std::size_t>(index)].size()) continue;
             std::sort(path.begin(), path.end(), [](LetterTile* a, LetterTile* b) {
                 return a->CharPositionInWord() < b->CharPositionInWord();
             });
             std::vector<glm::vec2> points;
             for (LetterTile* tile : path)
-                points.push_back(tile->GetObject().WorldPosition());
+                points.push_back(Centre(tile->GetObject()));
             runner_.Swipe(points);
             runner_.Step(kFramesPerAction);
             return true;
@@ -157,8 +172,11 @@ private:
             for (const Object* object : objects) {
                 auto* button = object->GetComponent<Platform::Button>();
                 if (!button || !button->IsInteractable()) continue;
-                if (Lower(object->Name()).find(wanted) == std::string::npos) continue;
-                runner_.Tap(object->WorldPosition());
+                const std::string parent = object->Parent() ? Lower(object->Parent()->Name()) : "";
+                if (Lower(object->Name()).find(wanted) == std::string::npos &&
+                    parent.find(wanted) == std::string::npos)
+                    continue;
+                runner_.Tap(Centre(*object));
                 return true;
             }
         }
@@ -233,6 +251,7 @@ private:
     int lastLevels_ = 0;
     int words_ = 0;
     int monkeyDone_ = 0;
+    int attempts_ = 0;
     std::set<std::string> missing_;
     std::set<std::string> shot_;
 };
