@@ -203,8 +203,8 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
         Object& capacity = Kit::Node(row, "Capacity", Anchor::Left, {160.f, 4.f}, {340.f, 90.f});
         auto& capacityText = Text(capacity, "Text", "", 62, Palette::Cream);
         capacityText.alignment = Platform::TextAnchor::MiddleLeft;
-        auto& price = ThemedButton(row, "BuyButton", Kind::ButtonPrice, {250.f, 104.f}, "", false);
-        Kit::Place(price.GetObject(), Anchor::Right, {-26.f, 4.f}, {250.f, 104.f});
+        auto& price = ThemedButton(row, "BuyButton", Kind::ButtonPrice, {250.f, 110.f}, "", false);
+        Kit::Place(price.GetObject(), Anchor::Right, {-26.f, 4.f}, {250.f, 110.f});
         auto& buy = row.AddComponent<BoardHiddenCoinPotPopUpInAppButton>();
         buy.hiddenCoinPopupInAppButtonCapacityText = &capacityText;
         buy.hiddenCoinPopupInAppButtonPriceText = &Caption(price);

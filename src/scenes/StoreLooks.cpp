@@ -247,15 +247,15 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     ui.badgeText = &Text(badge, "Text", "", 28, Palette::White);
     Kit::Fill(ui.badgeText->GetObject(), 6.f);
 
-    auto& price = ThemedButton(row, "PriceButton", Kind::ButtonPrice, {230.f, 104.f}, "", false);
-    Kit::Place(price.GetObject(), Anchor::TopRight, {-28.f, -(RowHeight - 104.f) / 2.f}, {230.f, 104.f});
+    auto& price = ThemedButton(row, "PriceButton", Kind::ButtonPrice, {230.f, 110.f}, "", false);
+    Kit::Place(price.GetObject(), Anchor::TopRight, {-28.f, -(RowHeight - 110.f) / 2.f}, {230.f, 110.f});
     ui.priceText = &Caption(price);
     ui.button = &price;
-    Object& old = Kit::Node(row, "OldPrice", Anchor::TopRight, {-28.f, -(RowHeight - 104.f) / 2.f + 44.f},
+    Object& old = Kit::Node(row, "OldPrice", Anchor::TopRight, {-28.f, -(RowHeight - 110.f) / 2.f + 44.f},
                             {230.f, 40.f});
     ui.priceOldText = &Text(old, "Text", "", 30, Kit::Hex(0xfffaf0, 0.7f), false, false);
 
-    Object& offer = Kit::Node(row, "SpecialOffer", Anchor::Bottom, {0.f, 12.f}, {RowWidth - 56.f, 48.f});
+    Object& offer = Kit::Node(row, "SpecialOffer", Anchor::Bottom, {0.f, 8.f}, {RowWidth - 56.f, 44.f});
     Kit::Panel(offer, "Background", Kit::Hex(0x002a37, 0.18f), 24.f, false).raycastTarget = false;
     Object& offerText = Kit::Node(offer, "Countdown", Anchor::Left, {20.f, 0.f}, {520.f, 44.f});
     ui.specialOfferText = &Text(offerText, "Text", "", 30, Palette::Navy);
@@ -348,13 +348,13 @@ void BuildSpecialOfferPopup(Object& parent) {
         offer.extraItems.emplace_back(&SmallItem(k < 2 ? first : second, "Item" + std::to_string(k),
                                                  {80.f + (k % 2) * 190.f, 0.f}, Palette::Navy));
 
-    Object& badge = Kit::Node(card, "Badge", Anchor::Top, {0.f, -920.f}, {420.f, 70.f});
+    Object& badge = Kit::Node(card, "Badge", Anchor::Top, {0.f, -940.f}, {420.f, 70.f});
     offer.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Gold, 35.f, false);
     offer.badgeIconBackground->raycastTarget = false;
     offer.badgeText = &Text(badge, "Text", "", 40, Palette::Navy);
     Kit::Fill(offer.badgeText->GetObject(), 8.f);
 
-    Object& old = Kit::Node(card, "OldPrice", Anchor::Bottom, {0.f, 230.f}, {400.f, 50.f});
+    Object& old = Kit::Node(card, "OldPrice", Anchor::Bottom, {0.f, 250.f}, {400.f, 50.f});
     offer.priceOldText = &Text(old, "Text", "", 40, Kit::Hex(0x002a37, 0.55f), false, false);
     Kit::Node(old, "Strike", Anchor::Center, {}, {120.f, 4.f}).AddComponent<UIImage>().color =
         Kit::Hex(0x002a37, 0.55f);

@@ -49,7 +49,8 @@ protected:
         desk_ = std::make_shared<AdDesk>();
         Platform::LocalAdSdk::SetPresenter(desk_);
         FlowFixture::SetUp();
-        PlayerRecord().setTutorialBoardCompleted(4);
+        for (int cells : {4, 9, 16, 25, 36, 49, 64, 81, 100})
+            PlayerRecord().setTutorialBoardCompleted(cells);
         PlayerRecord().SetHourlyPuzzleTutorialCompleted(true);
         PlayerRecord().SetWordPotTutorialCompleted(true);
         PlayerRecord().SetHiddenCoinsTutorialCompleted(true);

@@ -7,8 +7,10 @@
 #include "game/Utilities.h"
 #include "game/records/Player.h"
 #include "platform/ui/UIText.h"
+#include "scenes/Kit.h"
 
-#include <fmt/format.h>
+#include <cstdlib>
+#include <filesystem>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -168,6 +170,38 @@ TEST_F(StoreUiTest, ATriggeredOneTimeOfferShowsPaysAndClosesWhenItsTimeIsUp) {
     // Gone from sale: its button pays nothing any more.
     offer.OnClicked();
     EXPECT_EQ(player.HardCurrencyBalance(), 20 + 1500);
+}
+
+// Every control of the store's popups is large enough to press; with ZANDREL_SHOTS set each popup is
+// written there as a picture to look at.
+TEST_F(StoreUiTest, EveryStorePopupShowsWithPressableControls) {
+    auto shot = [&](const std::string& name) {
+        const char* folder = std::getenv("ZANDREL_SHOTS");
+        if (!folder) return;
+        ASSERT_TRUE(runner_->Screenshot(std::filesystem::path(folder) / (name + ".png")).Ok());
+    };
+    auto pressable = [&](const char* id) {
+        for (Platform::Button* button : PopupObject(id).GetComponentsInChildren<Platform::Button>()) {
+            const auto corners = button->GetObject().WorldCorners();
+            const glm::vec2 size = corners[2] - corners[0];
+            EXPECT_GE(std::min(size.x, size.y), Kit::MinTouch - 0.5f) << button->GetObject().Path();
+        }
+    };
+    GameStore().updateValuesFromServer({{"store_storeScheduled", "0_2;2_2"},
+                                        {"store_saleStartDate", Date(Now() - std::chrono::minutes(1))},
+                                        {"store_saleExpirityDate", Date(Now() + std::chrono::hours(2))}});
+    OpenStore();
+    pressable("store");
+    shot("store_offer");
+    Controller().HidePopup("store", true);
+    sessions = 3;
+    PlayerRecord().SetHardCurrencyBalance(20);
+    PlayerRecord().SetNumOfBoardsPlayed(30);
+    GameStore().checkSingleItemOfferTriggers();
+    ASSERT_TRUE(StepUntil([&] { return PopupShown("specialoffer"); }, 30));
+    Wait(1.0);
+    pressable("specialoffer");
+    shot("specialoffer");
 }
 
 } // namespace

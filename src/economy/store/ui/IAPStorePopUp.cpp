@@ -53,6 +53,9 @@ void Ink(IAPStoreButtonUI& button) {
                                 : glm::vec4(1.f, 250.f / 255.f, 240.f / 255.f, 1.f);
     for (const auto* text : {&button.packTitleText, &button.coinsAmountText, &button.priceOldText})
         if (UIText* label = text->Get()) label->color = ink;
+    if (UIText* extra = button.coinsExtraAmountText.Get())
+        extra->color = light ? glm::vec4(0.f, 42.f / 255.f, 55.f / 255.f, 0.75f)
+                             : glm::vec4(1.f, 201.f / 255.f, 60.f / 255.f, 1.f);
     for (const auto& item : button.extraItems)
         if (item && item->itemAmountText) item->itemAmountText->color = ink;
 }

@@ -1,0 +1,300 @@
+// The power-up row and the two pots of the game screen, played through taps and swipes on the real scene:
+// power-ups used free, bought and refused into the store; the word pot filled by traced words until it
+// overflows, doubled by a video and raised for good by a pack; the hidden-coins pot filled by found coins,
+// losing what does not fit, collected by a video and made bigger by a pack.
+#include "economy/pots/BoardHiddenCoinPotPopUpInAppButton.h"
+#include "economy/pots/WordPotPopUpInAppButton.h"
+#include "economy/ui/EconomyUiFixture.h"
+#include "game/Utilities.h"
+#include "game/records/Player.h"
+#include "platform/core/Text.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "popups/Modal.h"
+#include "puzzle/board/LetterBoard.h"
+#include "puzzle/board/LetterTile.h"
+#include "puzzle/model/Level.h"
+#include "puzzle/model/Pack.h"
+#include "puzzle/model/Vocabulary.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace Morvane::Zandrel {
+namespace {
+
+using Testing::EconomyUiFixture;
+using Type = GameManager::PowerUpType;
+
+class GameScreenEconomyTest : public EconomyUiFixture {
+protected:
+    // The largest board of the first packs, where extra words are easy to find.
+    void PlayLevel(int potWords = 3) {
+        for (int p = 0; p < 3; ++p)
+            for (Level& level : PackAt(p).GetLevels())
+                if (!level_ || level.Width() * level.Height() > level_->Width() * level_->Height())
+                    level_ = &level;
+        // A small pot, so that it overflows soon.
+        level_->SetMaxNumberHiddenWords(potWords);
+        // A new player starts on the game screen; the row is set up again when it shows anew.
+        ShowAndSettle("main");
+        Gm().StartLevel(level_->LevelID(), false, -1);
+        ShowAndSettle("game");
+        Wait(2.5);
+    }
+    UIScreenGame& Game() { return ScreenOf<UIScreenGame>("game"); }
+    BoardPowerUpButton& PowerUp(Type type) {
+        const Platform::Handle<Platform::Object>* slots[] = {
+            &Game().hintPowerUpButton, &Game().hintBoardPowerUpButton, &Game().hintWordPowerUpButton};
+        return *(*slots[static_cast<int>(type)])->GetComponent<BoardPowerUpButton>();
+    }
+    BoardWordPotButton& WordPot() { return *Game().wordPotButton->GetComponent<BoardWordPotButton>(); }
+    BoardHiddenCoinPotButton& CoinPot() {
+        return *Game().hiddenCoinPotButton->GetComponent<BoardHiddenCoinPotButton>();
+    }
+    static std::string Banner() {
+        for (const auto& modal : Controller().modals)
+            if (modal && modal->isShowing) return modal->textField->Text();
+        return {};
+    }
+    static void HideBanner() { Controller().HideModalForced("topModal"); }
+
+    // Dictionary words on the board that are no level word, each with its tiles in tracing order.
+    std::vector<std::vector<LetterTile*>> PotWordPaths(std::size_t wanted) {
+        LetterBoard& board = *LetterBoard::Instance();
+        const int side = board.CurrentBoardSize();
+        std::map<int, LetterTile*> at;
+        for (LetterTile* tile : board.LetterTiles())
+            if (tile && tile->GetObject().ActiveInHierarchy() && !tile->Found()) at[tile->TileIndex()] = tile;
+        std::vector<std::vector<LetterTile*>> found;
+        std::set<std::u16string> words;
+        const Vocabulary& vocabulary = *Gm().GameVocabulary();
+        std::vector<LetterTile*> path;
+        std::function<void(int)> walk = [&](int index) {
+            if (found.size() >= wanted) return;
+            path.push_back(at[index]);
+            std::u16string word;
+            for (LetterTile* t : path)
+                word.push_back(t->Letter());
+            const auto& level = board.CurrentWords();
+            if (path.size() >= 3 && !words.contains(word) && std::ranges::find(level, word) == level.end() &&
+                vocabulary.isWordInDictionary(word)) {
+                words.insert(word);
+                found.push_back(path);
+            }
+            if (path.size() < 5)
+                for (const auto& [next, tile] : at) {
+                    const bool near = std::abs(next / side - index / side) <= 1 &&
+                                      std::abs(next % side - index % side) <= 1;
+                    if (near && std::ranges::find(path, tile) == path.end()) walk(next);
+                }
+            path.pop_back();
+        };
+        for (const auto& [index, tile] : at)
+            walk(index);
+        return found;
+    }
+    // The board's own step for a traced word: a pot word while the pot has room, else the full-pot event.
+    void Trace(const std::vector<LetterTile*>& tiles) {
+        LetterBoard& board = *LetterBoard::Instance();
+        std::u16string word;
+        for (LetterTile* t : tiles)
+            word.push_back(t->Letter());
+        if (std::ranges::find(board.PotWords(), word) != board.PotWords().end())
+            LetterBoard::OnWordPotAlreadyFound(false);
+        else if (static_cast<int>(board.PotWords().size()) < level_->MaxNumberHiddenWords())
+            board.FoundWord(word, tiles, true);
+        else
+            LetterBoard::OnWordPotAlreadyFound(true);
+        Frames(2);
+    }
+
+    Level* level_ = nullptr;
+};
+
+TEST_F(GameScreenEconomyTest, EachPowerUpIsUsedFreeThenBoughtWithCoinsThenRefusedIntoTheStore) {
+    PlayLevel();
+    Player& player = PlayerRecord();
+    struct Case {
+        Type type;
+        std::function<int()> free;
+        std::function<void(int)> setFree;
+        int price;
+    };
+    const Case cases[] = {
+        {Type::hint, [&] { return player.CurrentHints(); }, [&](int v) { player.SetCurrentHints(v); }, 75},
+        {Type::hintBoard, [&] { return player.CurrentHintsBoard(); },
+         [&](int v) { player.SetCurrentHintsBoard(v); }, 125},
+        {Type::hintWord, [&] { return player.CurrentHintsWord(); },
+         [&](int v) { player.SetCurrentHintsWord(v); }, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        BoardPowerUpButton& button = PowerUp(c.type);
+        c.setFree(1);
+        player.SetHardCurrencyBalance(c.price);
+        button.setUp();
+        EXPECT_TRUE(button.balanceTextContainer->ActiveSelf());
+        EXPECT_EQ(button.balanceText->Text(), "1");
+        EXPECT_FALSE(button.priceTextContainer->ActiveSelf());
+
+        TapOn(button.GetObject());
+        Wait(1.5);
+        ASSERT_TRUE(StepUntil([] { return !LetterBoard::Instance()->HintBoardActive(); }, 600));
+        EXPECT_EQ(c.free(), 0);
+        EXPECT_EQ(player.HardCurrencyBalance(), c.price);
+        // The last free use gone, the button shows the price.
+        EXPECT_FALSE(button.balanceTextContainer->ActiveSelf());
+        EXPECT_TRUE(button.priceTextContainer->ActiveSelf());
+        EXPECT_EQ(button.priceText->Text(), std::to_string(c.price));
+        EXPECT_FALSE(button.oldPriceTextContainer->ActiveSelf());
+
+        TapOn(button.GetObject());
+        Wait(1.5);
+        ASSERT_TRUE(StepUntil([] { return !LetterBoard::Instance()->HintBoardActive(); }, 600));
+        EXPECT_EQ(player.HardCurrencyBalance(), 0);
+        EXPECT_FALSE(PopupShown("store"));
+
+        TapOn(button.GetObject());
+        EXPECT_TRUE(StepUntil([&] { return PopupShown("store"); }, 10));
+        EXPECT_EQ(player.HardCurrencyBalance(), 0);
+        EXPECT_EQ(c.free(), 0);
+        Controller().HidePopup("store", true);
+        Frames(2);
+    }
+}
+
+TEST_F(GameScreenEconomyTest, APowerUpPriceOfferShowsBesideTheBasePriceAndAClickRestartsEverySparkleTimer) {
+    PlayLevel();
+    PlayerRecord().SetCurrentHints(0);
+    GameStore().updateValuesFromServer(
+        {{"store_storePowerUpScheduled", "5;90;150"},
+         {"store_salePowerUpsStartDate",
+          Utilities::ConvertDateToString(Now() - std::chrono::hours(1), false, 0)},
+         {"store_salePowerUpsExpirityDate",
+          Utilities::ConvertDateToString(Now() + std::chrono::hours(1), false, 0)}});
+    BoardPowerUpButton& hint = PowerUp(Type::hint);
+    hint.setUp();
+    EXPECT_EQ(hint.priceText->Text(), "5");
+    EXPECT_TRUE(hint.oldPriceTextContainer->ActiveSelf());
+    EXPECT_EQ(hint.oldPriceText->Text(), "75");
+
+    BoardPowerUpButton& word = PowerUp(Type::hintWord);
+    word.timer = 19.f;
+    PlayerRecord().SetHardCurrencyBalance(0);
+    TapOn(hint.GetObject());
+    EXPECT_LT(word.timer, 1.f);
+    EXPECT_GE(word.timeToAnimation, 20.f);
+    EXPECT_LE(word.timeToAnimation, 50.f);
+    Controller().HidePopup("store", true);
+}
+
+TEST_F(GameScreenEconomyTest, TracedWordsFillTheWordPotUntilItOverflowsThenAVideoDoublesItAndAPackRaisesIt) {
+    PlayLevel();
+    const auto paths = PotWordPaths(4);
+    ASSERT_GE(paths.size(), 4u) << "the board holds too few extra words";
+    BoardWordPotButton& pot = WordPot();
+    pot.setUp(level_, true);
+    EXPECT_FALSE(pot.wordPotBalanceText->GetObject().ActiveSelf());
+    EXPECT_TRUE(pot.wordPotPopUpWordAreaEmptyMessage->ActiveSelf());
+    const int coins = PlayerRecord().HardCurrencyBalance();
+
+    for (int k = 0; k < 3; ++k) {
+        Trace(paths[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(pot.wordPotBalanceText->Text(), std::to_string(k + 1));
+    }
+    EXPECT_EQ(LetterBoard::Instance()->PotWords().size(), 3u);
+    EXPECT_FALSE(pot.wordPotIconGlow->ActiveSelf());
+    Wait(1.7);
+    EXPECT_TRUE(pot.wordPotIconGlow->ActiveSelf());
+    EXPECT_EQ(Banner(), "Word pot full! Tap to double it");
+    HideBanner();
+
+    // Full: the fourth word stays out, the pot pulses, and the clickable message does not come again.
+    Trace(paths[3]);
+    EXPECT_EQ(LetterBoard::Instance()->PotWords().size(), 3u);
+    EXPECT_TRUE(pot.potAlreadyFoundSequence.IsActive());
+    EXPECT_EQ(Banner(), "");
+    Trace(paths[0]);
+    EXPECT_EQ(Banner(), "Already in the word pot");
+    HideBanner();
+
+    OpenAndSettle(*Game().wordPotButton, "pot");
+    EXPECT_EQ(pot.wordPotPopUpWordAreaParent->ChildCount(), 3);
+    EXPECT_FALSE(pot.wordPotPopUpWordAreaEmptyMessage->ActiveSelf());
+    ASSERT_TRUE(pot.wordPotPopupAdsButton->ActiveSelf());
+    TapOn(*pot.wordPotPopupAdsButton->Find("Button"));
+    WatchVideo();
+    EXPECT_TRUE(pot.wordPotCoinsDoubledIcon->GetObject().ActiveSelf());
+    EXPECT_EQ(pot.wordPotCoinsDoubledIcon->Sprite(), "Sprites/img_multiplier_x2");
+    EXPECT_TRUE(pot.wordPotPopupAdsButtonDoubled->ActiveSelf());
+    for (const auto& row : pot.wordPotPopUpWordAreaParent->Children())
+        EXPECT_TRUE(row->Find("Icon")->Find("Doubled")->ActiveSelf());
+
+    // The multiplier pack, bought from the popup, raises the pot for good and retires its button.
+    ASSERT_TRUE(pot.wordPotPopupInAppPanel->ActiveSelf());
+    TapOn(pot.wordPotPopupInAppButton[0]->GetObject());
+    EXPECT_EQ(PlayerRecord().WordPotMultiplier(), 2);
+    EXPECT_FALSE(pot.wordPotPopupInAppButton[0]->GetObject().ActiveSelf());
+    EXPECT_FALSE(pot.wordPotPopupInAppPanel->ActiveSelf());
+    EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), coins);
+}
+
+TEST_F(GameScreenEconomyTest,
+       FoundCoinsFillThePiggyBankUntilItLosesThemThenAVideoCollectsItAndAPackEnlargesIt) {
+    PlayLevel();
+    Player& player = PlayerRecord();
+    player.SetHiddenCoinsPotAmount(8);
+    BoardHiddenCoinPotButton& pot = CoinPot();
+    pot.setUp(true);
+    EXPECT_EQ(pot.hiddenCoinPotBalanceText->Text(), "8/10");
+    EXPECT_TRUE(pot.hiddenCoinPotPanelEmpty->ActiveSelf());
+    Platform::Object& tile = LetterBoard::Instance()->LetterTiles().front()->GetObject();
+    const int coins = player.HardCurrencyBalance();
+
+    Gm().OnHiddenCoinFound(&tile, 1, 1.f, {});
+    EXPECT_EQ(pot.hiddenCoinPotBalanceText->Text(), "9/10");
+    EXPECT_EQ(Banner(), "");
+    Gm().OnHiddenCoinFound(&tile, 1, 1.f, {});
+    EXPECT_EQ(pot.hiddenCoinPotBalanceText->Text(), "10/10");
+    EXPECT_TRUE(pot.hiddenCoinPotPanelFull->ActiveSelf());
+    EXPECT_EQ(Banner(), "Your piggy bank is full: coins are slipping away!");
+    HideBanner();
+    // Full: the next coin is lost, the counter moves on, no message until the fifth moment after.
+    for (int k = 0; k < 4; ++k) {
+        Gm().OnHiddenCoinFound(&tile, 1, 1.f, {});
+        EXPECT_EQ(Banner(), "") << k;
+    }
+    Gm().OnHiddenCoinFound(&tile, 1, 1.f, {});
+    EXPECT_EQ(Banner(), "Piggy bank full! Tap to empty it");
+    EXPECT_EQ(player.HiddenCoinsPotAmount(), 10);
+    EXPECT_EQ(player.HardCurrencyBalance(), coins);
+    Wait(2.5);
+
+    // The banner's tap opens the popup; its video pays the pot into the balance.
+    TapOn(*Controller().modals.front()->tapCapturerObject);
+    ASSERT_TRUE(StepUntil([&] { return PopupShown("hiddencoins"); }, 30));
+    Wait(1.0);
+    EXPECT_EQ(pot.hiddenCoinPopupPotBalanceText->Text(), "10/10");
+    ASSERT_TRUE(pot.hiddenCoinPopupAdsButton->ActiveSelf());
+    TapOn(*pot.hiddenCoinPopupAdsButton->Find("Button"));
+    WatchVideo();
+    EXPECT_EQ(player.HardCurrencyBalance(), coins + 10);
+    EXPECT_EQ(player.HiddenCoinsPotAmount(), 0);
+    Wait(3.0);
+    EXPECT_EQ(pot.hiddenCoinPopupPotBalanceText->Text(), "0/10");
+    EXPECT_FALSE(pot.hiddenCoinPopupAdsButton->ActiveSelf());
+
+    // A capacity pack from the popup: the pot grows, its button goes.
+    auto& first = *pot.hiddenCoinPopupInAppButton[0];
+    EXPECT_EQ(first.hiddenCoinPopupInAppButtonCapacityText->Text(), "+500");
+    TapOn(*first.GetObject().Find("BuyButton"));
+    EXPECT_EQ(pot.hiddenCoinPotBalanceText->Text(), "0/510");
+    EXPECT_FALSE(first.GetObject().ActiveSelf());
+    EXPECT_TRUE(pot.hiddenCoinPopupInAppPanel->ActiveSelf());
+    EXPECT_EQ(player.HardCurrencyBalance(), coins + 10);
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
