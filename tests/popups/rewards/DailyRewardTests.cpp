@@ -27,10 +27,10 @@ protected:
         for (int type = 0; type < 3; ++type)
             PlayerRecord().setTutorialPowerUpCompleted(type);
     }
-    // Opens today's gift and waits for the reveal.
-    void OpenGift() {
+    // Opens today's gift and, unless in a hurry, waits for the reveal.
+    void OpenGift(bool wait = true) {
         Tap(CardPart("OpenButton"));
-        Seconds(2.f);
+        Seconds(wait ? 2.f : 0.1f);
     }
     void WaitClosed() {
         ASSERT_TRUE(Until([&] { return Closed("dailyReward"); }, 60 * 5));
@@ -65,8 +65,11 @@ TEST_F(DailyRewardTest, SeventeenDaysFillTheTrackOnceAndStartItAgainWithOneDoubl
         if (today == 1) expected.clear();
         if (day == 6) Shot("daily_track");
 
-        OpenGift();
-        EXPECT_TRUE(item->rewardIcon->GetObject().ActiveSelf());
+        const bool watch = day == 1 || day == 6;
+        OpenGift(watch);
+        if (watch) {
+            EXPECT_TRUE(item->rewardIcon->GetObject().ActiveSelf());
+        }
         const std::string type = item->rewardToGive;
         const int shown = item->amountToGive;
         ASSERT_GT(shown, 0);

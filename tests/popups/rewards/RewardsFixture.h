@@ -96,7 +96,9 @@ protected:
         MobileAdsSettings::ResetForTesting();
         GameManager::ClearFatalErrorForTesting();
         record_ = std::make_shared<AnalyticsRecord>();
-        runner_ = std::make_unique<Platform::HeadlessRunner>(Platform::HeadlessSettings{.startUtc = at});
+        // Frames of 1/20 s: the animations run as they would, in fewer frames.
+        runner_ = std::make_unique<Platform::HeadlessRunner>(
+            Platform::HeadlessSettings{.startUtc = at, .frameSeconds = 1.f / 20.f});
         ASSERT_TRUE(runner_->Start([record = record_](Platform::Engine& e, const Platform::HostOptions&) {
             const std::string first = RegisterStartupScenes(e);
             e.Scenes().Register(first, [record](Platform::Scene& scene) {
@@ -164,7 +166,7 @@ protected:
             runner_->Step();
         }
     }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.f) + 1); }
+    void Seconds(float s) { Frames(static_cast<int>(s / runner_->FrameSeconds()) + 1); }
     bool Until(const std::function<bool()>& condition, int frames = 600) {
         for (int i = 0; i < frames; ++i) {
             if (condition()) return true;
