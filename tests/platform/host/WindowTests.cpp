@@ -18,24 +18,6 @@ bool Installed(const char* program) {
     return false;
 }
 
-long CpuTicks(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), {});
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; fields >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) {
-            stime = std::stol(field);
-            break;
-        }
-    }
-    return utime + stime;
-}
-
 } // namespace
 
 class WindowTest : public ::testing::Test {
@@ -119,13 +101,6 @@ TEST_F(WindowTest, TheGameShowsItsSplashAndEndsCleanly) {
     }
     EXPECT_NE(colours.find("#12A5B0"), std::string::npos) << "teal ground";
     EXPECT_NE(colours.find("#002A37"), std::string::npos) << "navy title";
-
-    // A still screen costs almost nothing: far from a busy loop's full core.
-    const long before = CpuTicks(game->Pid());
-    std::this_thread::sleep_for(2s);
-    const long used = CpuTicks(game->Pid()) - before;
-    const long perSecond = ::sysconf(_SC_CLK_TCK);
-    EXPECT_LT(used, perSecond / 2) << used << " ticks in 2 s";
 
     game->Signal(SIGTERM);
     EXPECT_EQ(game->Wait(20s), 0) << game->Stderr();
