@@ -9,6 +9,7 @@
 #include "platform/ui/UIText.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
+#include "scenes/SettingsLooks.h"
 #include "screens/ProgressRing.h"
 #include "screens/UIScreenMain.h"
 
@@ -102,7 +103,7 @@ Object& BuildMainScreen(Object& parent) {
     screen.id = "main";
     root.AddComponent<Platform::PanelAnimation>();
 
-    // The settings menu arrives with its own step; the gear keeps its place.
+    // The gear opens the settings menu.
     auto& gear = Kit::IconButton(root, "SettingsButton", "Sprites/icon_gear", Palette::Shade);
     Kit::Place(gear.GetObject(), Anchor::TopLeft, {40.f, -40.f}, {Kit::MinTouch, Kit::MinTouch});
 
@@ -162,6 +163,8 @@ Object& BuildMainScreen(Object& parent) {
     screen.tournamentButton = Platform::Handle<Object>(&trophy.GetObject());
     screen.tournamentTimerText = Platform::Handle<Platform::UIText>(&timer);
     trophy.GetObject().SetActive(false);
+    // The menu opens over the whole screen, so it is built last.
+    BindSettingsGear(BuildSettingsMenu(root), gear);
     return root;
 }
 
