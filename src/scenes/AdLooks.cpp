@@ -89,18 +89,18 @@ public:
                          card->position == Platform::AdPosition::TopRight;
         Object& strip = Kit::Node(GetObject(), "Banner", top ? Kit::Anchor::Top : Kit::Anchor::Bottom, {},
                                   {1080.f, 150.f});
-        Kit::Panel(strip, "Ground", Kit::Palette::Cream, 0.f, false);
+        Kit::Panel(strip, "Ground", Kit::Palette::Cream, 24.f, false);
         Kit::Place(Kit::Image(strip, "Icon", game.icon).GetObject(), Kit::Anchor::Left, {24.f, 0.f},
                    {110.f, 110.f});
         auto& text = Kit::Label(strip, "Text", fmt::format("{}: {}", game.name, game.tagline), 40,
                                 Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
-        Kit::Place(text.GetObject(), Kit::Anchor::Left, {160.f, 0.f}, {700.f, 110.f});
+        Kit::Place(text.GetObject(), Kit::Anchor::Left, {160.f, 0.f}, {640.f, 110.f});
         auto& play = Kit::Button(strip, "Play", "Play", Kit::Palette::Orange, Kit::Palette::White, 44);
         Kit::Place(play.GetObject(), Kit::Anchor::Right, {-24.f, 0.f}, {190.f, 110.f});
         play.onClick.AddListener([this] {
             if (bannerClicked_) bannerClicked_();
         });
-        AdMark(strip, Kit::Anchor::TopRight, {-230.f, -8.f});
+        AdMark(strip, Kit::Anchor::TopLeft, {4.f, 20.f});
         banner_ = &strip;
     }
 

@@ -1,0 +1,111 @@
+#include "platform/core/Resources.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/host/StartUp.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdk/ads/LocalAdSdk.h"
+#include "platform/ui/UIImage.h"
+#include "scenes/AdLooks.h"
+#include "scenes/Kit.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace Morvane::Zandrel::Testing {
+
+namespace {
+
+class AdCardRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        dataDir_ = std::filesystem::temp_directory_path() / ("zandrel-adcards-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dataDir_);
+        host_.dataDir = dataDir_;
+        const auto prepared = Platform::PrepareStartUp(host_, true);
+        ASSERT_TRUE(prepared.Ok()) << prepared.error;
+        Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
+        Platform::HeadlessSettings settings;
+        settings.windowPixels = {540, 960};
+        runner_ = std::make_unique<Platform::HeadlessRunner>(settings);
+        ASSERT_TRUE(runner_->Start(
+            [](Platform::Engine& engine, const Platform::HostOptions&) {
+                engine.Scenes().Register("Ads", [](Platform::Scene& scene) {
+                    auto& ground = scene.CreateRoot("Ground").AddComponent<Platform::UIImage>();
+                    Kit::Fill(ground.GetObject());
+                    ground.color = Kit::Palette::Teal;
+                    BuildAdOverlay(scene);
+                });
+                return std::string("Ads");
+            },
+            host_));
+        runner_->RunFor(0.2);
+        ASSERT_NE(Platform::LocalAdSdk::Presenter(), nullptr);
+    }
+    void TearDown() override {
+        runner_.reset();
+        Platform::LocalAdSdk::SetPresenter(nullptr);
+        std::filesystem::remove_all(dataDir_);
+    }
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("ZANDREL_SHOTS")) {
+            ASSERT_TRUE(runner_->Screenshot(std::filesystem::path(folder) / name).Ok());
+        }
+    }
+    float Brightness(glm::vec2 canvas) {
+        const auto image = runner_->GetEngine().CaptureFrame();
+        EXPECT_TRUE(image);
+        if (!image) return 0.f;
+        const glm::vec2 px = runner_->GetEngine().CanvasToPixel(canvas);
+        const std::uint32_t p = image->Pixel(static_cast<int>(px.x), static_cast<int>(px.y));
+        return static_cast<float>((p >> 24) + ((p >> 16) & 0xff) + ((p >> 8) & 0xff)) / 3.f;
+    }
+    std::filesystem::path dataDir_;
+    Platform::HostOptions host_;
+    std::unique_ptr<Platform::HeadlessRunner> runner_;
+};
+
+} // namespace
+
+TEST_F(AdCardRenderTest, TheRewardedCardCoversTheGameCountsDownAndClosesWatchedOut) {
+    Platform::AdCard card;
+    card.format = Platform::AdFormat::Rewarded;
+    card.promotedGame = "ostrel";
+    card.countdownSeconds = 2;
+    std::optional<bool> watchedOut;
+    const float before = Brightness({0.f, -900.f});
+    ASSERT_TRUE(Platform::LocalAdSdk::Presenter()->ShowCard(
+        card, [&](bool w) { watchedOut = w; }, [] {}));
+    runner_->RunFor(0.3);
+    Shot("ad_rewarded.png");
+    EXPECT_LT(Brightness({0.f, -900.f}), before) << "the game below is dimmed";
+    EXPECT_GT(Brightness({-300.f, 0.f}), 200.f) << "the cream card";
+    runner_->RunFor(2.2);
+    Shot("ad_rewarded_done.png");
+    Platform::Object* close = runner_->GetEngine().Canvas().FindPath("AdOverlay/AdCard/Panel/Close");
+    ASSERT_NE(close, nullptr);
+    runner_->Tap(close->WorldPosition());
+    runner_->RunFor(0.2);
+    ASSERT_TRUE(watchedOut);
+    EXPECT_TRUE(*watchedOut);
+}
+
+TEST_F(AdCardRenderTest, TheBannerStripShowsAndHides) {
+    Platform::AdCard card;
+    card.promotedGame = "brinnow";
+    Platform::LocalAdSdk::Presenter()->SetBanner(&card, [] {});
+    runner_->RunFor(0.2);
+    Shot("ad_banner.png");
+    EXPECT_GT(Brightness({0.f, -900.f}), 200.f);
+    Platform::LocalAdSdk::Presenter()->SetBanner(nullptr, {});
+    runner_->RunFor(0.2);
+    EXPECT_LT(Brightness({0.f, -900.f}), 200.f);
+}
+
+} // namespace Morvane::Zandrel::Testing
