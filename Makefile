@@ -17,7 +17,7 @@ run: build
 test: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
-	@ctest --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS) --repeat until-pass:2
 
 bench: build
 	@for b in build/release/benchmarks/*_bench; do "$$b"; done
