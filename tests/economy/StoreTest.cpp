@@ -23,10 +23,10 @@ std::string DateText(Platform::UtcTime date) {
 }
 
 const std::vector<std::string> DefaultSkus = {
-    "zandrel_package_of_coins_0_1",   "zandrel_package_of_coins_1_1",  "zandrel_package_of_coins_2_1",
-    "zandrel_package_of_coins_3_1",   "zandrel_package_of_coins_4_1",  "zandrel_remove_ads_0_1",
-    "zandrel_bundle_offer_0_1",       "zandrel_bundle_offer_1_1",      "zandrel_word_pot_multiplier_0_1",
-    "zandrel_coins_pot_capacity_0_1", "zandrel_coins_pot_capacity_1_1"};
+    "zandrel_package_of_coins_0_1",   "zandrel_package_of_coins_1_1",   "zandrel_package_of_coins_2_1",
+    "zandrel_package_of_coins_3_1",   "zandrel_package_of_coins_4_1",   "zandrel_remove_ads_5_1",
+    "zandrel_bundle_offer_6_1",       "zandrel_bundle_offer_7_1",       "zandrel_word_pot_multiplier_8_1",
+    "zandrel_coins_pot_capacity_9_1", "zandrel_coins_pot_capacity_10_1"};
 
 class StoreTest : public EconomyFixture {};
 
@@ -169,12 +169,12 @@ TEST_F(StoreTest, PackTextsItemsAndPrices) {
 
 TEST_F(StoreTest, StartedStoreSellsTheDefaultPacksAndCompletesOffersWithThem) {
     auto store = NewStore();
-    EXPECT_EQ(store->getDefaultStore(), "0_1;1_1;2_1;3_1;4_1;0_1;0_1;1_1");
+    EXPECT_EQ(store->getDefaultStore(), "0_1;1_1;2_1;3_1;4_1;5_1;6_1;7_1");
     store->setStore();
     EXPECT_EQ(ActiveSkus(*store), DefaultSkus);
     // An offer naming pack 2 keeps the other pack numbers' default entries, each once.
     store->updateValuesFromServer({{"store_storeScheduled", "2_2"}});
-    EXPECT_EQ(store->Record().storeScheduled, "2_2;0_1;1_1;3_1;4_1");
+    EXPECT_EQ(store->Record().storeScheduled, "2_2;0_1;1_1;3_1;4_1;5_1;6_1;7_1");
 }
 
 // A catalog whose families use distinct pack numbers, so every kind can be named by an offer.
@@ -240,7 +240,8 @@ TEST_F(StoreTest, ANormalOfferWaitsForItsStartRunsAndEnds) {
     EXPECT_EQ(ActiveSkus(*store),
               (std::vector<std::string>{"zandrel_package_of_coins_2_1", "zandrel_package_of_coins_3_1",
                                         "zandrel_package_of_coins_4_1", "zandrel_package_of_coins_0_2",
-                                        "zandrel_package_of_coins_1_2"}));
+                                        "zandrel_package_of_coins_1_2", "zandrel_remove_ads_5_1",
+                                        "zandrel_bundle_offer_6_1", "zandrel_bundle_offer_7_1"}));
     EXPECT_EQ(store->getCloserOfferExpirityDate(), Start() + std::chrono::hours{3});
     Jump(2 * 3600);
     store->resetStore();
@@ -266,7 +267,8 @@ TEST_F(StoreTest, ARemoteTimedOfferStartsCountsDownEndsAndReleasesTheNormalOffer
     store->setStore();
     const std::vector<std::string> timed = {"zandrel_package_of_coins_1_1", "zandrel_package_of_coins_2_1",
                                             "zandrel_package_of_coins_3_1", "zandrel_package_of_coins_0_2",
-                                            "zandrel_package_of_coins_4_2"};
+                                            "zandrel_package_of_coins_4_2", "zandrel_remove_ads_5_1",
+                                            "zandrel_bundle_offer_6_1",     "zandrel_bundle_offer_7_1"};
     EXPECT_EQ(ActiveSkus(*store), timed);
     const auto end = Start() + std::chrono::minutes{30};
     EXPECT_EQ(store->getCloserOfferExpirityDate(), end);
@@ -283,12 +285,13 @@ TEST_F(StoreTest, ARemoteTimedOfferStartsCountsDownEndsAndReleasesTheNormalOffer
     EXPECT_EQ(ActiveSkus(*store),
               (std::vector<std::string>{"zandrel_package_of_coins_0_1", "zandrel_package_of_coins_2_1",
                                         "zandrel_package_of_coins_3_1", "zandrel_package_of_coins_4_1",
-                                        "zandrel_package_of_coins_1_2"}));
+                                        "zandrel_package_of_coins_1_2", "zandrel_remove_ads_5_1",
+                                        "zandrel_bundle_offer_6_1", "zandrel_bundle_offer_7_1"}));
 }
 
 TEST_F(StoreTest, ATriggeredSpecialOfferIsAnnouncedOncePerRunAndEnds) {
     counters_ = {100, 30, 3, 0, 0, 0, 0, 0}; // only "starter" qualifies
-    const std::string sku = "zandrel_bundle_offer_0_2";
+    const std::string sku = "zandrel_bundle_offer_6_2";
     {
         auto store = NewStore();
         store->setStore();
@@ -307,8 +310,8 @@ TEST_F(StoreTest, ATriggeredSpecialOfferIsAnnouncedOncePerRunAndEnds) {
         auto skus = ActiveSkus(*store);
         EXPECT_EQ(skus.size(), DefaultSkus.size() + 1);
         EXPECT_NE(std::find(skus.begin(), skus.end(), sku), skus.end());
-        ASSERT_TRUE(store->GrantFor("zandrel_coins_pot_capacity_1_1"));
-        EXPECT_EQ(store->GrantFor("zandrel_coins_pot_capacity_1_1")->hiddenCoinsCapacity, 1500);
+        ASSERT_TRUE(store->GrantFor("zandrel_coins_pot_capacity_10_1"));
+        EXPECT_EQ(store->GrantFor("zandrel_coins_pot_capacity_10_1")->hiddenCoinsCapacity, 1500);
     }
     Jump(10 * 60);
     auto store = NewStore(); // next run: announced again at the start and at the first look
@@ -397,7 +400,7 @@ TEST_F(StoreTest, AnUnreadableRemoteValueStopsTheDeliveryAtItsKey) {
                                         {"store_timedOffers", "soon;1_2"},
                                         {"store_saleExpirityDate", "20990101000000"}}}) {
         EXPECT_THROW(store->updateValuesFromServer(values), std::invalid_argument);
-        EXPECT_EQ(store->Record().storeScheduled, "0_2;1_1;2_1;3_1;4_1");
+        EXPECT_EQ(store->Record().storeScheduled, "0_2;1_1;2_1;3_1;4_1;5_1;6_1;7_1");
         EXPECT_EQ(store->Record().storeExpirityDate, Utilities::MinDate());
         EXPECT_EQ(SaveText("sto.dat"), file); // the final re-evaluation did not run
     }
@@ -515,7 +518,7 @@ TEST_F(StoreTest, ChoosingAPackOnlyRaisesItsSkuAndPaysOnlyWhatIsOnSale) {
     const auto coins = store->GrantFor("zandrel_package_of_coins_2_1");
     ASSERT_TRUE(coins);
     EXPECT_EQ(coins->hardCurrency, 3500);
-    const auto noAds = store->GrantFor("zandrel_remove_ads_0_1");
+    const auto noAds = store->GrantFor("zandrel_remove_ads_5_1");
     ASSERT_TRUE(noAds);
     EXPECT_TRUE(noAds->noAds);
     EXPECT_EQ(noAds->hardCurrency, 0); // one-time packs pay no coins
@@ -526,12 +529,12 @@ TEST_F(StoreTest, NearestEndOfTheRunningOffers) {
     store->setStore();
     const auto at = [](int minutes) { return DateText(Start() + std::chrono::minutes{minutes}); };
     store->updateValuesFromServer({{"store_saleExpirityDate", at(-10)},
-                                   {"store_singleItemActive", "zandrel_bundle_offer_0_2"},
+                                   {"store_singleItemActive", "zandrel_bundle_offer_6_2"},
                                    {"store_singleItemTriggerID", "r"},
                                    {"store_singleItemExpirityDate", at(60)},
                                    {"store_timedOffers", "120;0_2"}});
     EXPECT_EQ(store->getCloserOfferExpirityDate(), Start() + std::chrono::minutes{60});
-    EXPECT_EQ(store->getExpirityDateBySKU("zandrel_bundle_offer_0_2"), Start() + std::chrono::minutes{60});
+    EXPECT_EQ(store->getExpirityDateBySKU("zandrel_bundle_offer_6_2"), Start() + std::chrono::minutes{60});
 }
 
 } // namespace

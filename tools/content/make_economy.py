@@ -11,7 +11,8 @@ ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "assets" / "ConfigFiles"
 PREFIX = "zandrel_"
 
-# (pack, coins, bonus percent, price, badge) of the everyday coin packs, and their offer versions.
+# (pack, coins, bonus percent, price, badge) of the everyday coin packs, and their offer versions. Every
+# family has its own pack numbers: an offer entry "<pack>_<version>" goes to the first pack it matches.
 COIN_PACKS = [(0, 500, 0, "0.99", ""), (1, 1300, 10, "1.99", ""), (2, 3500, 25, "4.99", "popular"),
               (3, 8000, 40, "9.99", ""), (4, 18000, 50, "19.99", "value")]
 OFFER_BONUS = 1.5
@@ -42,24 +43,24 @@ def store_packs():
                           priority=10 - number, mostPopularBadge=badge == "popular",
                           bestValueBadge=badge == "value"))
     packs += [
-        pack("remove_ads_0_1", "2.99", defaultPack=True, type="nonconsumable", title="No ads", noAds=True,
+        pack("remove_ads_5_1", "2.99", defaultPack=True, type="nonconsumable", title="No ads", noAds=True,
              priority=20),
-        pack("remove_ads_0_2", "1.99", type="nonconsumable", title="No ads", noAds=True, discount=50,
+        pack("remove_ads_5_2", "1.99", type="nonconsumable", title="No ads", noAds=True, discount=50,
              priority=20),
-        pack("bundle_offer_0_1", "5.99", defaultPack=True, title="Starter bundle", hardCurrency=1500,
+        pack("bundle_offer_6_1", "5.99", defaultPack=True, title="Starter bundle", hardCurrency=1500,
              isBundle=True, noAds=True, hintAmount=3, hintBoardAmount=3, hintWordAmount=3, value=3000,
              priority=15),
-        pack("bundle_offer_0_2", "3.99", title="Starter bundle", hardCurrency=1500, isBundle=True, noAds=True,
+        pack("bundle_offer_6_2", "3.99", title="Starter bundle", hardCurrency=1500, isBundle=True, noAds=True,
              hintAmount=3, hintBoardAmount=3, hintWordAmount=3, discount=50, value=3000, priority=15),
-        pack("bundle_offer_1_1", "9.99", defaultPack=True, title="Puzzler bundle", hardCurrency=5000,
+        pack("bundle_offer_7_1", "9.99", defaultPack=True, title="Puzzler bundle", hardCurrency=5000,
              isBundle=True, hintAmount=10, hintBoardAmount=10, hintWordAmount=10, value=9000, priority=14),
-        pack("bundle_offer_1_2", "6.99", title="Puzzler bundle", hardCurrency=5000, isBundle=True,
+        pack("bundle_offer_7_2", "6.99", title="Puzzler bundle", hardCurrency=5000, isBundle=True,
              hintAmount=10, hintBoardAmount=10, hintWordAmount=10, discount=40, value=9000, priority=14),
-        pack("word_pot_multiplier_0_1", "1.99", defaultPack=True, type="nonconsumable", title="Double pot",
+        pack("word_pot_multiplier_8_1", "1.99", defaultPack=True, type="nonconsumable", title="Double pot",
              wordPotDouble=True, extraAmount=2, priority=1),
-        pack("coins_pot_capacity_0_1", "1.99", defaultPack=True, type="nonconsumable", title="Bigger pot",
+        pack("coins_pot_capacity_9_1", "1.99", defaultPack=True, type="nonconsumable", title="Bigger pot",
              hiddenCoinsCapacity=True, extraAmount=500, priority=1),
-        pack("coins_pot_capacity_1_1", "3.99", defaultPack=True, type="nonconsumable", title="Huge pot",
+        pack("coins_pot_capacity_10_1", "3.99", defaultPack=True, type="nonconsumable", title="Huge pot",
              hiddenCoinsCapacity=True, extraAmount=1500, priority=1),
     ]
     skus = [p["storeSKU"] for p in packs]
@@ -81,13 +82,13 @@ def offer_triggers():
         return record
 
     return [
-        trigger("starter", "bundle_offer_0_2", 60, numOfBoardsPlayed="higherthan_25", numOfSession="higherthan_2",
+        trigger("starter", "bundle_offer_6_2", 60, numOfBoardsPlayed="higherthan_25", numOfSession="higherthan_2",
                 numOfPurchases="equalsto_0", hardCurrencyBalance="lowerthan_150"),
         trigger("low_coins", "package_of_coins_1_2", 120, hardCurrencyBalance="lowerthan_60",
                 numOfBoardsPlayed="higherthan_60", numOfSession="higherthan_4"),
-        trigger("power_player", "bundle_offer_1_2", 180, numOfPowerUpsUsed="higherthan_30",
+        trigger("power_player", "bundle_offer_7_2", 180, numOfPowerUpsUsed="higherthan_30",
                 numOfSession="higherthan_8", hardCurrencyBalance="lowerthan_300"),
-        trigger("quiet_play", "remove_ads_0_2", 240, staticAdsWatched="higherthan_40",
+        trigger("quiet_play", "remove_ads_5_2", 240, staticAdsWatched="higherthan_40",
                 numOfPurchases="equalsto_0", numOfSession="higherthan_10"),
     ]
 

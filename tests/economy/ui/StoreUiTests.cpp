@@ -49,8 +49,8 @@ TEST_F(StoreUiTest, ThePillOpensTheStoreWithThePacksOnSaleByPriorityAndNoPotPack
     for (IAPStoreButtonUI* row : Rows())
         skus.push_back(row->ProductId());
     EXPECT_EQ(skus,
-              (std::vector<std::string>{"zandrel_remove_ads_0_1", "zandrel_bundle_offer_0_1",
-                                        "zandrel_bundle_offer_1_1", "zandrel_package_of_coins_0_1",
+              (std::vector<std::string>{"zandrel_remove_ads_5_1", "zandrel_bundle_offer_6_1",
+                                        "zandrel_bundle_offer_7_1", "zandrel_package_of_coins_0_1",
                                         "zandrel_package_of_coins_1_1", "zandrel_package_of_coins_2_1",
                                         "zandrel_package_of_coins_3_1", "zandrel_package_of_coins_4_1"}));
     // Grown in one after another, every row at full size once the cascade is over.
@@ -65,12 +65,12 @@ TEST_F(StoreUiTest, ThePillOpensTheStoreWithThePacksOnSaleByPriorityAndNoPotPack
     EXPECT_EQ(TextOf(Row("zandrel_package_of_coins_4_1").badgeText), "Best value");
     EXPECT_FALSE(Row("zandrel_package_of_coins_0_1").coinsExtraAmountText->GetObject().ActiveSelf());
     EXPECT_EQ(Row("zandrel_package_of_coins_0_1").packIcon->Sprite(), "Sprites/img_coins_many_1");
-    IAPStoreButtonUI& bundle = Row("zandrel_bundle_offer_0_1");
+    IAPStoreButtonUI& bundle = Row("zandrel_bundle_offer_6_1");
     ASSERT_EQ(bundle.extraItems.size(), 4u);
     EXPECT_EQ(bundle.extraItems[0]->itemIcon->Sprite(), "Sprites/img_bundle_item_noAds");
     EXPECT_EQ(bundle.extraItems[3]->itemIcon->Sprite(), "Sprites/img_bundle_item_hintWord");
     EXPECT_EQ(TextOf(bundle.extraItems[1]->itemAmountText), "x3");
-    EXPECT_FALSE(Row("zandrel_remove_ads_0_1").coinsAmountText->GetObject().Parent()->ActiveSelf());
+    EXPECT_FALSE(Row("zandrel_remove_ads_5_1").coinsAmountText->GetObject().Parent()->ActiveSelf());
 }
 
 TEST_F(StoreUiTest, EachKindOfPackPaysExactlyWhatItHoldsFromItsButton) {
@@ -85,14 +85,14 @@ TEST_F(StoreUiTest, EachKindOfPackPaysExactlyWhatItHoldsFromItsButton) {
     EXPECT_EQ(player.NumOfPurchases(), 1);
     EXPECT_TRUE(player.StaticAds());
 
-    Buy("zandrel_bundle_offer_1_1");
+    Buy("zandrel_bundle_offer_7_1");
     EXPECT_EQ(player.HardCurrencyBalance(), 40 + 1300 + 5000);
     EXPECT_EQ(player.CurrentHints(), hints + 10);
     EXPECT_EQ(player.CurrentHintsBoard(), board + 10);
     EXPECT_EQ(player.CurrentHintsWord(), word + 10);
     EXPECT_TRUE(player.StaticAds());
 
-    Buy("zandrel_remove_ads_0_1");
+    Buy("zandrel_remove_ads_5_1");
     EXPECT_EQ(player.HardCurrencyBalance(), 40 + 1300 + 5000);
     EXPECT_FALSE(player.StaticAds());
     EXPECT_FALSE(player.BannerAds());
@@ -149,7 +149,7 @@ TEST_F(StoreUiTest, ATriggeredOneTimeOfferShowsPaysAndClosesWhenItsTimeIsUp) {
     ASSERT_TRUE(StepUntil([&] { return PopupShown("specialoffer"); }, 30));
     Wait(0.6);
     auto& offer = *PopupObject("specialoffer").GetComponentInChildren<IAPStoreSpecialOfferPopup>(true);
-    EXPECT_EQ(offer.ProductId(), "zandrel_bundle_offer_0_2");
+    EXPECT_EQ(offer.ProductId(), "zandrel_bundle_offer_6_2");
     EXPECT_EQ(offer.coinsAmountField->Text(), "1500");
     EXPECT_EQ(offer.badgeText->Text(), "Worth 3000");
     EXPECT_EQ(offer.priceText->Text(), "3.99");
