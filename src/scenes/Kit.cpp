@@ -178,6 +178,24 @@ Platform::Slider& Bar(Object& parent, std::string name, glm::vec4 trackColor, gl
     return slider;
 }
 
+Platform::UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 border, glm::vec4 share,
+                         bool hit) {
+    auto& image = Fill(parent.CreateChild(sprite.substr(sprite.rfind('_') + 1)))
+                      .AddComponent<Platform::UIImage>("Sprites/Kit/" + sprite);
+    image.type = Platform::UIImage::Type::Sliced;
+    image.border = border;
+    image.spriteBorder = share;
+    image.raycastTarget = hit;
+    return image;
+}
+
+Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, glm::vec4 share, bool glare) {
+    return {&Layer(object, piece + "_base", border, share, true),
+            &Layer(object, piece + "_lip", border, share, false),
+            &Layer(object, piece + "_shade", border, share, false),
+            glare ? &Layer(object, piece + "_glare", border, share, false) : nullptr};
+}
+
 Platform::UIText& Badge(Object& parent, std::string name, std::string text, glm::vec4 color, Anchor corner,
                         float diameter) {
     Object& object = parent.CreateChild(std::move(name));

@@ -77,6 +77,18 @@ Platform::UIText& Pill(Object& parent, std::string name, glm::vec4 color, std::s
 // A progress bar: a rounded track and a fill that follows the value (not pressable).
 Platform::Slider& Bar(Object& parent, std::string name, glm::vec4 trackColor = Palette::Shade,
                       glm::vec4 fillColor = Palette::Gold);
+// The stacked layers of a layered kit piece ("button", "popup", "round" ...): a sliced base that takes the
+// hits, then lip, shade and (optionally) glare. `share` is the corners' part of the sprite, `border` their
+// shown size.
+struct Layers {
+    Platform::UIImage *base, *lip, *shade, *glare;
+};
+Platform::UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 border, glm::vec4 share,
+                         bool hit);
+// Flat cards go without the glare: on a flat cream card it shows as a box.
+Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, glm::vec4 share,
+                    bool glare = true);
+
 // A small round count on a corner of its parent; returns its text.
 Platform::UIText& Badge(Object& parent, std::string name, std::string text, glm::vec4 color = Palette::Orange,
                         Anchor corner = Anchor::TopRight, float diameter = 64.f);

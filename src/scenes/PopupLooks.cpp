@@ -45,30 +45,9 @@ constexpr float ButtonHeight = 150.f;
 
 // ---- Pieces ----
 
-// The four stacked layers of a kit piece: base, lip (line 1), shade (line 2), glare.
-struct Layers {
-    UIImage *base, *lip, *shade, *glare;
-};
-
-// A sliced layer over its parent. `share` is the corners' part of the sprite, `border` their shown size.
-UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 border, glm::vec4 share, bool hit) {
-    auto& image = Kit::Fill(parent.CreateChild(sprite.substr(sprite.rfind('_') + 1)))
-                      .AddComponent<UIImage>("Sprites/Kit/" + sprite);
-    image.type = UIImage::Type::Sliced;
-    image.border = border;
-    image.spriteBorder = share;
-    image.raycastTarget = hit;
-    return image;
-}
-
-// Panels go without the glare: on a flat cream card it shows as a box.
-Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, glm::vec4 share,
-                    bool glare = true) {
-    return {&Layer(object, piece + "_base", border, share, true),
-            &Layer(object, piece + "_lip", border, share, false),
-            &Layer(object, piece + "_shade", border, share, false),
-            glare ? &Layer(object, piece + "_glare", border, share, false) : nullptr};
-}
+using Kit::Layer;
+using Kit::LayeredPiece;
+using Kit::Layers;
 
 // A label whose object is named after its text key, so the language's table fills it.
 UIText& LocalLabel(Object& parent, const std::string& key, std::string fallback, int size, bool bold = true) {

@@ -35,26 +35,9 @@ namespace EconomyLook {
 
 namespace {
 
-struct Layers {
-    UIImage *base, *lip, *shade, *glare;
-};
-
-UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 border, glm::vec4 share, bool hit) {
-    auto& image = Kit::Fill(parent.CreateChild(sprite.substr(sprite.rfind('_') + 1)))
-                      .AddComponent<UIImage>("Sprites/Kit/" + sprite);
-    image.type = UIImage::Type::Sliced;
-    image.border = border;
-    image.spriteBorder = share;
-    image.raycastTarget = hit;
-    return image;
-}
-
-Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, glm::vec4 share) {
-    return {&Layer(object, piece + "_base", border, share, true),
-            &Layer(object, piece + "_lip", border, share, false),
-            &Layer(object, piece + "_shade", border, share, false),
-            &Layer(object, piece + "_glare", border, share, false)};
-}
+using Kit::Layer;
+using Kit::LayeredPiece;
+using Kit::Layers;
 
 } // namespace
 
