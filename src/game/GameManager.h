@@ -35,6 +35,9 @@ class Pack;
 class Player;
 class Progression;
 class Settings;
+class Social;
+class Store;
+class TournamentController;
 class Vocabulary;
 class WordBoard;
 
@@ -121,6 +124,11 @@ public:
     Combinations& LevelCombinations() const;
     Localization& GameLocalization() const;
     MetaRewardsController* MetaRewardsInfo() const { return metaRewards_.get(); }
+    // The store of the run, made in Init; null before.
+    Store* GameStore() const { return store_.get(); }
+    // Null while the "Tournaments" switch is off.
+    TournamentController* TournamentInfo() const { return tournament_.get(); }
+    Social* GameSocial() const { return social_.get(); }
     bool HasRecords() const { return settings_ && player_; }
     bool Initialized() const { return progression_ != nullptr; }
 
@@ -154,6 +162,32 @@ public:
     // The packs of the normal progression (no hourly, timed or screenshot pack), by position.
     std::vector<Pack*> ProgressionPacks();
 
+    // Timed mode and screenshot levels (GameManagerTimed.cpp)
+    // The timed scene's one board: a new 3 x 3 board of two words, or (isReset) the stored copy of levelID.
+    void StartLevelForMoney(int levelID, bool isReset);
+    // Ends the timed board with the letter board's time left and shows "completeMoney".
+    void BoardCompleteForMoney();
+    // The timed board's last word was found: its ordinary completion is dropped (it belongs to scene
+    // "Main"); the timed screen ends the board once the letters have landed.
+    void HoldBoardCompleteForMoney();
+    // Back from the timed scene: the level the player was on before is current again.
+    void LeaveTimedMode();
+    void StartLevelForScreenshot(int levelID, const std::vector<std::u16string>& words, int seed);
+    void StartScreenshotPuzzleFromGameScreen(int levelID, const std::vector<std::u16string>& words,
+                                             int seed);
+    // The screenshot pack's level of the highest position, or none.
+    Level* GetLastLevelForScreenshots();
+    void AddLevelForScreenshots(const Level& level);
+    // How often a screenshot start generates before it gives up.
+    static constexpr int ScreenshotTries = 100;
+
+private:
+    // Restarts the current level through the start of its kind.
+    void StartLevelAgain(int levelID, const std::vector<std::u16string>& words);
+    std::optional<WordBoard> GenerateTimedBoard(const Level& level);
+    int levelBeforeTimed_ = -1;
+
+public:
     // Play (GameManagerPlay.cpp). The tile list is the board's selection, valid while the call runs.
     void OnWordFound(const std::u16string& word, const std::vector<LetterTile*>& tiles, bool foundAllWords);
     void OnWordFoundRelocationFinished(const std::vector<LetterTile*>& tiles, bool completed);
@@ -231,16 +265,16 @@ private:
     void LinkAnalytics();
     void SaveBoardState();
     void OnLanguageChangedInSettings();
-    // Calls into later steps: each does the rest of the work and leaves that call out.
-    void CreateStore();               // the store arrives with the store step
-    void StartRemoteServices();       // ServerManager; remote settings arrive with their step
-    void RequestRemoteSettings();     // the remote settings arrive with their step
-    void SubscribeToStorePurchases(); // the store arrives with the store step
-    void SetUpStore();                // the store arrives with the store step
-    void InitializeNotifications();   // notifications arrive with their step
-    void CreateSocial();              // the social layer arrives with its step
-    void SetUpNotificationsAtPause(); // notifications arrive with their step
-    bool AdBeingShown() const;        // ads arrive with the ads step
+    void CreateStore();
+    void StartRemoteServices();
+    void RequestRemoteSettings();
+    void SubscribeToStorePurchases();
+    void OnProductPurchased(const std::string& productId);
+    void SetUpStore();
+    void InitializeNotifications();
+    void CreateSocial();
+    void SetUpNotificationsAtPause();
+    bool AdBeingShown() const;
 
     // Level start (GameManagerLevels.cpp).
     std::optional<WordBoard> CreateBoard(Level& level, const Pack& pack);
@@ -255,8 +289,9 @@ private:
     void EndFlights();
     void FinishFlight(int flightId);
     void ShowScreen(const std::string& id, bool instantAction, Callback onTweenFinished, ScreenData data);
-    bool ShowInterstitialWhenDue(Callback onFinished); // ads arrive with the ads step
-    void UpdateTournamentScore();                      // tournaments arrive with their step
+    // True when an interstitial is shown and onFinished goes on once it closes.
+    bool ShowInterstitialWhenDue(Callback onFinished);
+    void UpdateTournamentScore();
     void StartNextLevelAfter(int levelID);
     // The first level of the normal packs that is not complete, or -1.
     int FirstUncompletedLevel();
@@ -284,7 +319,7 @@ private:
     // Awards (GameManagerAwards.cpp).
     void AddCoins(int amount);
     void CurrencyEvent(bool earn, std::string_view reason, int amount, bool previousLevel);
-    int PowerUpPrice(PowerUpType type) const; // the store's price offers arrive with the store step
+    int PowerUpPrice(PowerUpType type) const;
     bool CanPayHint(int freeBalance, int price);
     // The coins paid: 0 when a free hint was used.
     int PayHint(PowerUpType type);
@@ -301,6 +336,9 @@ private:
     std::unique_ptr<Combinations> combinations_;
     std::unique_ptr<Localization> localization_;
     std::unique_ptr<MetaRewardsController> metaRewards_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<TournamentController> tournament_;
+    std::unique_ptr<Social> social_;
     std::optional<BoardState> activeBoardState_;
     std::unique_ptr<Platform::Random> levelRnd_;
     int levelRndSeed_ = 0;
@@ -314,6 +352,7 @@ private:
     int boardGeneration_ = 0;
     std::vector<Platform::ScopedConnection> boardSubscriptions_;
     Platform::ScopedConnection languageSubscription_;
+    Platform::ScopedConnection purchaseSubscription_;
 };
 
 } // namespace Morvane::Zandrel

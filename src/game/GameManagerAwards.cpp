@@ -1,5 +1,6 @@
 // The game manager's coins and hints: awards, paid hints and the rewarded-video rewards.
 #include "economy/rewards/MetaRewardsController.h"
+#include "economy/store/Store.h"
 #include "game/GameManager.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
@@ -166,6 +167,7 @@ void GameManager::OnAwardTournament(Platform::Object* parent, const std::string&
 // The store step adds its timed price offers (Store::getPowerUpStorePriceByType); until then the
 // settings' prices, which are what the store falls back to.
 int GameManager::PowerUpPrice(PowerUpType type) const {
+    if (store_) return store_->getPowerUpStorePriceByType(type);
     switch (type) {
     case PowerUpType::hint:
         return GameSettings().hintPrice;

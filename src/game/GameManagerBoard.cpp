@@ -5,6 +5,7 @@
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordGrid.h"
+#include "services/ads/VideoAdsButton.h"
 
 namespace Morvane::Zandrel {
 
@@ -18,8 +19,8 @@ void GameManager::SubscribeToBoardEvents() {
         }));
     boardSubscriptions_.push_back(
         LetterBoard::OnForceBoardComplete.Connect([this] { OnForceBoardComplete(); }));
-    // The rewarded-video button's OnDoublePot and OnFreeHint arrive with the ads step (onDoublePot,
-    // onFreeHint).
+    boardSubscriptions_.push_back(VideoAdsButton::OnDoublePot.Connect([this] { onDoublePot(); }));
+    boardSubscriptions_.push_back(VideoAdsButton::OnFreeHint.Connect([this] { onFreeHint(); }));
 }
 
 GameManager::Callback GameManager::WithLiveTiles(const std::vector<LetterTile*>& tiles,

@@ -1,8 +1,13 @@
 // The game manager's start, loading, feature switches, language change and pause.
 #include "economy/rewards/MetaRewardsController.h"
+#include "economy/store/Store.h"
+#include "economy/store/ui/StorePackPayout.h"
+#include "economy/store/ui/StoreUi.h"
+#include "economy/tournament/TournamentController.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/LocalizationManager.h"
+#include "game/RemoteSettingsManager.h"
 #include "game/Utilities.h"
 #include "game/records/PersistenceHelper.h"
 #include "game/records/Player.h"
@@ -17,10 +22,13 @@
 #include "puzzle/model/Combinations.h"
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/Vocabulary.h"
+#include "services/ads/MobileAdsManager.h"
 #include "services/analytics/AnalyticsHooks.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/ServerManager.h"
 #include "services/analytics/UserProperties.h"
+#include "services/notifications/NotificationsManager.h"
+#include "services/social/Social.h"
 
 namespace Morvane::Zandrel {
 
@@ -36,6 +44,13 @@ void Quit(const std::string& message) {
     FatalMessage() = message;
     Platform::Log::Error("the game cannot start: {}", message);
     Platform::Device::Quit();
+}
+
+// The settings report through analytics and hand a changed ad format to the ads manager.
+Settings::Hooks SettingsHooks() {
+    return AnalyticsHooks::ForSettings([](const std::string& format) {
+        if (MobileAdsManager::Exists()) MobileAdsManager::Instance()->UpdateAdNetworkHandlers(format);
+    });
 }
 
 constexpr std::string_view FeatureSwitches[] = {"MetaRewards", "Tournaments", "CrossPromotion", "SideModal"};
@@ -117,12 +132,12 @@ bool GameManager::LoadSettingsAndPlayer() {
     const bool returning = std::filesystem::exists(folder / Player::FileName) ||
                            PersistenceHelper::CheckIfExistBackupFile(folder, Player::FileName);
     isNewPlayer_ = !returning;
-    Settings::Obtained obtained = Settings::ObtainForStart(isNewPlayer_, AnalyticsHooks::ForSettings());
+    Settings::Obtained obtained = Settings::ObtainForStart(isNewPlayer_, SettingsHooks());
     settings_ = std::move(obtained.settings);
     isSettingsUpdate_ = returning && obtained.reloadedAfterUpdate;
     if (!settings_) {
         Design("Error", "GameSettingsNull", {"Error"});
-        settings_ = Settings::loadSettingsFromBundle(AnalyticsHooks::ForSettings());
+        settings_ = Settings::loadSettingsFromBundle(SettingsHooks());
     }
     if (isSettingsUpdate_) WriteFeatureSwitches();
     LoadingStep("SettingsLoaded");
@@ -170,6 +185,8 @@ void GameManager::LinkAnalytics() {
 
 void GameManager::OnDestroy() {
     if (AnalyticsManager::Exists()) AnalyticsManager::Instance()->UnlinkGame();
+    purchaseSubscription_.Disconnect();
+    StoreUi::SetGameStore(nullptr);
     LocalizationManager::SetTableSource({});
 }
 
@@ -215,7 +232,9 @@ void GameManager::Init() {
             return GameManager::Instance()->localization_.get();
         });
         LoadingStep("LocalizationLoaded");
-        // Tournaments and cross-promotion arrive with their steps; their switches are honoured then.
+        if (FeatureOn("Tournaments"))
+            tournament_ =
+                TournamentController::loadTournamentFromMemory("", TournamentController::GameContext());
         RequestRemoteSettings();
         ReplaceLevelRnd(Platform::Random::General().Range(0, 99999));
         Platform::SceneManager::Instance().LoadScene("Main");
@@ -273,19 +292,51 @@ void GameManager::OnApplicationPause(bool paused) {
     }
 }
 
-// The calls into later steps. Each is where that step's call goes; the rest of the work is done above.
-void GameManager::CreateStore() {}
+void GameManager::CreateStore() {
+    store_ = Store::createStore(enableIAP, Store::GameContext());
+    StoreUi::SetGameStore(store_.get());
+}
+
 void GameManager::StartRemoteServices() {
     if (ServerManager::Exists()) ServerManager::Instance()->StartTheService();
 }
-void GameManager::RequestRemoteSettings() {}
-void GameManager::SubscribeToStorePurchases() {}
-void GameManager::SetUpStore() {}
-void GameManager::InitializeNotifications() {}
-void GameManager::CreateSocial() {}
-void GameManager::SetUpNotificationsAtPause() {}
+
+void GameManager::RequestRemoteSettings() {
+    if (!RemoteSettingsManager::Exists()) return;
+    auto* remote = RemoteSettingsManager::Instance();
+    // Reloaded settings get the last known remote values before anything reads them.
+    if (isSettingsUpdate_) remote->RemoteSettingsGetCachedValues();
+    remote->RemoteSettingsRequest();
+}
+
+void GameManager::SubscribeToStorePurchases() {
+    if (!store_) return;
+    purchaseSubscription_ =
+        store_->OnProductPurchased.Connect([this](const std::string& id) { OnProductPurchased(id); });
+}
+
+void GameManager::OnProductPurchased(const std::string& productId) {
+    PayOutStorePack(productId);
+}
+
+void GameManager::SetUpStore() {
+    if (store_) store_->setStore();
+}
+
+void GameManager::InitializeNotifications() {
+    NotificationsManager::NotificationsInitialize();
+}
+
+void GameManager::CreateSocial() {
+    social_ = std::make_unique<Social>();
+}
+
+void GameManager::SetUpNotificationsAtPause() {
+    NotificationsManager::NotificationsSetup(true, true);
+}
+
 bool GameManager::AdBeingShown() const {
-    return false;
+    return MobileAdsManager::Exists() && MobileAdsManager::Instance()->AdBeingShown();
 }
 
 } // namespace Morvane::Zandrel

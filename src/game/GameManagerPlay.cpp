@@ -1,5 +1,6 @@
 // The game manager's play: found words, pot words, hidden coins, board completion and the way back.
 #include "economy/rewards/MetaRewardsController.h"
+#include "economy/tournament/TournamentController.h"
 #include "game/GameManager.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
@@ -11,6 +12,7 @@
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/Vocabulary.h"
 #include "screens/UIScreenController.h"
+#include "services/ads/MobileAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include <algorithm>
@@ -321,13 +323,18 @@ void GameManager::showInterstitial(const std::string& screenID, bool instantActi
     show();
 }
 
-// The ads step adds the interstitial here: with ads on and more boards played than the settings'
-// minBoardsForAds, MobileAdsManager::ShowInterstitialAd(onFinished). Until then the caller goes on at once.
-bool GameManager::ShowInterstitialWhenDue(Callback /*onFinished*/) {
-    return false;
+bool GameManager::ShowInterstitialWhenDue(Callback onFinished) {
+    if (!MobileAdsManager::Exists()) return false;
+    auto* ads = MobileAdsManager::Instance();
+    if (!ads->AreAdsEnabled() || PlayerInfo().NumOfBoardsPlayed() <= GameSettings().minBoardsForAds)
+        return false;
+    return ads->ShowInterstitialAd(std::move(onFinished));
 }
 
-// Tournaments arrive with their step (and their switch is written off); the score update goes here.
-void GameManager::UpdateTournamentScore() {}
+void GameManager::UpdateTournamentScore() {
+    if (!tournament_ || !activeBoardState_) return;
+    const auto& board = *activeBoardState_;
+    tournament_->UpdatePlayerScore(static_cast<int>(board.potWords.size() + board.words.size()));
+}
 
 } // namespace Morvane::Zandrel

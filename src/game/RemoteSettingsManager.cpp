@@ -1,5 +1,6 @@
 #include "game/RemoteSettingsManager.h"
 
+#include "economy/store/Store.h"
 #include "game/GameManager.h"
 #include "game/records/Settings.h"
 #include "platform/sdk/remote/RemoteConfig.h"
@@ -20,8 +21,11 @@ std::shared_ptr<Platform::RemoteConfig>& ConfigSlot() {
 
 using Group = std::vector<std::pair<std::string, std::string>>;
 
-// The store takes its "store_" group once it exists; until then the group has no receiver.
-void HandStoreValues(const Group&) {}
+// Before the store exists the group has no receiver.
+void HandStoreValues(const Group& values) {
+    if (!GameManager::Exists()) return;
+    if (Store* store = GameManager::Instance()->GameStore()) store->updateValuesFromServer(values);
+}
 
 } // namespace
 

@@ -11,9 +11,13 @@
 #include "scenes/CategoriesLook.h"
 #include "scenes/CompleteScreenLook.h"
 #include "scenes/GameScreenLook.h"
+#include "scenes/HourlyLook.h"
 #include "scenes/Kit.h"
 #include "scenes/MainScreenLook.h"
 #include "scenes/PopupLooks.h"
+#include "scenes/PotLooks.h"
+#include "scenes/StoreLooks.h"
+#include "scenes/TournamentLook.h"
 #include "screens/UIScreen.h"
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenGame.h"
@@ -100,7 +104,8 @@ void BuildMainScene(Platform::Scene& scene) {
     Object& screens = Kit::Fill(root.CreateChild("Screens"));
     for (Object* screen :
          {&BuildMainScreen(screens), &BuildCategoriesScreen(screens), &BuildCategoryLevelsScreen(screens),
-          &BuildGameScreen(screens), &BuildCompleteScreen(screens)})
+          &BuildGameScreen(screens), &BuildCompleteScreen(screens), &BuildHourlyCompleteScreen(screens),
+          &BuildTournamentScreen(screens)})
         if (UIScreen* component = screen->GetComponent<UIScreen>())
             controller.uiScreens.emplace_back(component);
 
@@ -119,6 +124,8 @@ void BuildMainScene(Platform::Scene& scene) {
 
     Object& popups = Kit::Fill(root.CreateChild("Popups"));
     BuildPopups(popups);
+    BuildStorePopups(popups);
+    BuildPotPopups(popups, screens);
     Collect(popups, controller.popups);
     if (auto* game = screens.GetComponentInChildren<UIScreenGame>(true))
         game->tutorialPopUp = popups.GetComponentInChildren<TutorialPopUp>(true);
@@ -128,7 +135,11 @@ void BuildMainScene(Platform::Scene& scene) {
 
     // Above the popups' curtain: the balance stays readable while the store is
     // open.
-    controller.hardCurrencyBalanceText = &BuildBalanceHolder(root, controller);
+    auto& balance = BuildBalanceHolder(root, controller);
+    controller.hardCurrencyBalanceText = &balance;
+    Object& balanceHolder = *balance.GetObject().Parent();
+    balanceHolder.SetSortingLayer(9);
+    BuildCoinsBalanceTimer(balanceHolder);
 
     Object& coin = Kit::Node(controllerObject, "FlyingCoin", Anchor::Center, {}, {90.f, 90.f});
     auto& coinImage = coin.AddComponent<UIImage>("Sprites/img_coin");

@@ -2,6 +2,7 @@
 
 #include "game/GameManager.h"
 #include "game/Localization.h"
+#include "game/RemoteSettingsManager.h"
 #include "game/SoundManager.h"
 #include "game/StartupComponents.h"
 #include "platform/scene/Engine.h"
@@ -10,8 +11,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "scenes/AdLooks.h"
 #include "scenes/Kit.h"
 #include "scenes/MainScene.h"
+#include "services/ads/MobileAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/ServerManager.h"
 
@@ -51,10 +54,13 @@ void BuildPreStartScene(Platform::Scene& scene) {
     Platform::Object& managers = scene.CreateRoot("Managers");
     managers.AddComponent<AnalyticsManager>();
     managers.AddComponent<ServerManager>();
+    managers.AddComponent<RemoteSettingsManager>();
+    managers.AddComponent<MobileAdsManager>();
     auto& gm = managers.AddComponent<GameManager>();
     gm.enableIAP = true;
     gm.autoSolver = true;
     gm.regenerateLevels = false;
+    BuildAdOverlay(scene);
 }
 
 void BuildInitialScene(Platform::Scene& scene) {

@@ -1,5 +1,6 @@
 #include "screens/UIScreenController.h"
 
+#include "economy/store/Store.h"
 #include "game/GameManager.h"
 #include "game/SoundManager.h"
 #include "game/records/Player.h"
@@ -135,8 +136,9 @@ void UIScreenController::SubscribeHandlers() {
                 onHardCurrencyAdded(parent, amount, duration, scale, std::move(done));
             }));
         connections_.push_back(gm->OnHardCurrencySpent.Connect([this] { onHardCurrencySpent(); }));
+        if (Store* store = gm->GameStore())
+            connections_.push_back(store->OnSpecialOfferSetup.Connect([this] { onSpecialOfferSetup(); }));
     }
-    // The store's special-offer event joins with the store step.
     OnSetupColor();
     if (ThemeManagerController::Exists())
         connections_.push_back(

@@ -86,13 +86,13 @@ TEST_F(PopupRenderTest, CardsShowCreamOverTheDimmedScreenAndTheTutorialAndBanner
         EXPECT_GT(face.g, 235) << id;
         EXPECT_GT(face.b, 215) << id;
         // Outside the card the screen is dimmed.
-        const glm::vec2 corner = Px({-500.f, -850.f});
+        const glm::vec2 corner = Px({-500.f, -650.f});
         EXPECT_LT(Brightness(At(shown, corner)), Brightness(At(before, corner)) - 60) << id;
         UIScreenController::Instance()->HidePopup(id, false);
         runner_->RunFor(0.6);
     }
-    const Rgb after = At(Frame(), Px({-500.f, -850.f}));
-    EXPECT_EQ(Brightness(after), Brightness(At(before, Px({-500.f, -850.f}))))
+    const Rgb after = At(Frame(), Px({-500.f, -650.f}));
+    EXPECT_EQ(Brightness(after), Brightness(At(before, Px({-500.f, -650.f}))))
         << "the curtain goes with the popup";
 
     // The banner and the tutorial, to look at.
@@ -107,7 +107,7 @@ TEST_F(PopupRenderTest, CardsShowCreamOverTheDimmedScreenAndTheTutorialAndBanner
     UIScreenController::Instance()->ShowPopup("tutorial", true);
     runner_->RunFor(0.6);
     Shot("tutorial_powerup.png");
-    const glm::vec2 corner = Px({-500.f, -850.f});
+    const glm::vec2 corner = Px({-500.f, -650.f});
     EXPECT_LT(Brightness(At(Frame(), corner)), Brightness(At(before, corner)) - 60)
         << "the tutorial's curtain";
     tutorial->onTutorialClose();
