@@ -304,10 +304,11 @@ void GameManager::RestartBoard(bool isSolve) {
     if (!activeBoardState_) return;
     EndFlights();
     const std::string boardId = activeBoardState_->wordBoardId;
+    const std::vector<std::u16string> words = activeBoardState_->words;
     activeBoardState_ = GameProgression().OnBoardStateReset(*activeBoardState_);
     if (regenerateLevels) GameProgression().OnBoardStateRemove(boardId);
-    // Timed and screenshot levels restart through their own starts, which arrive with their step.
-    StartLevel(GameProgression().CurrentLevelID(), true, -1);
+    // Timed and screenshot levels restart through their own starts.
+    StartLevelAgain(GameProgression().CurrentLevelID(), words);
     OnResetBoardUI(false);
     const int current = GameProgression().CurrentLevelID();
     if (AnalyticsManager::Exists())
