@@ -8,6 +8,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "scenes/FlowLookParts.h"
+#include "scenes/HourlyLook.h"
 #include "scenes/Kit.h"
 #include "scenes/SettingsLooks.h"
 #include "screens/ProgressRing.h"
@@ -115,18 +116,9 @@ Object& BuildMainScreen(Object& parent) {
     play.onClick.AddListener([&screen] { screen.OnLevelButtonClicked(); });
     screen.levelBtnText = Platform::Handle<Platform::UIText>(&CaptionOf(play));
 
-    // The hourly puzzle's own button and its count arrive with the hourly step.
-    auto& hourlyText =
-        Kit::Pill(root, "HourlyButton", Palette::Cream, "Sprites/icon_clock", "", Palette::Navy, 50);
-    Object& hourly = *hourlyText.GetObject().Parent();
+    // The hourly puzzle: its title while one is due, else the countdown.
+    Object& hourly = BuildHourlyPuzzleButton(root);
     Kit::Place(hourly, Anchor::Center, {0.f, -545.f}, {740.f, 130.f});
-    hourly.Find("Icon")->GetComponent<Platform::UIImage>()->color = Palette::Violet;
-    auto& hourlyCaption = hourly.AddComponent<FlowLook::FormattedCaption>();
-    hourlyCaption.key = "txt_ui_hourly_puzzle";
-    auto& hourlyCount = Kit::Label(hourly, "Count", "", 40);
-    hourlyCount.GetObject().SetActive(false);
-    hourlyCaption.source = Platform::Handle<Platform::UIText>(&hourlyCount);
-    hourlyCaption.target = Platform::Handle<Platform::UIText>(&hourlyText);
     screen.hourlyButton = Platform::Handle<Object>(&hourly);
 
     // The two small pills share a centred row, so a hidden one leaves no gap.
@@ -153,15 +145,21 @@ Object& BuildMainScreen(Object& parent) {
     auto& invite = pill("InviteFriendsButton", "txt_ui_invite_friends");
     invite.onClick.AddListener([&screen] { screen.OnInviteFriendsButtonClicked(); });
 
-    // The tournament arrives with its step: its button waits under the coin pill, hidden.
+    // The tournament waits under the coin pill, its time left on a small dark strip below it; hidden while
+    // tournaments are off.
     auto& trophy =
         Kit::IconButton(root, "TournamentButton", "Sprites/icon_trophy", Palette::Shade, Palette::Gold);
     Kit::Place(trophy.GetObject(), Anchor::TopRight, {-40.f, -170.f}, {Kit::MinTouch, Kit::MinTouch});
-    auto& timer = Kit::Label(trophy.GetObject(), "Timer", "", 30, Palette::White);
-    Kit::Place(timer.GetObject(), Anchor::Bottom, {0.f, -44.f}, {200.f, 40.f});
+    auto& strip =
+        Kit::Pill(trophy.GetObject(), "Timer", Kit::Hex(0x002a37, 0.55f), "", "", Palette::White, 30);
+    Object& stripObject = *strip.GetObject().Parent();
+    Kit::Place(stripObject, Anchor::Bottom, {0.f, -46.f}, {170.f, 46.f});
+    stripObject.GetComponent<Platform::UIImage>()->raycastTarget = false;
+    strip.GetObject().pivot = {0.5f, 0.5f};
+    Kit::Fill(strip.GetObject(), 4.f);
     trophy.onClick.AddListener([&screen] { screen.OnTournamentButtonClicked(); });
     screen.tournamentButton = Platform::Handle<Object>(&trophy.GetObject());
-    screen.tournamentTimerText = Platform::Handle<Platform::UIText>(&timer);
+    screen.tournamentTimerText = Platform::Handle<Platform::UIText>(&strip);
     trophy.GetObject().SetActive(false);
     // The menu opens over the whole screen, so it is built last.
     BindSettingsGear(BuildSettingsMenu(root), gear);

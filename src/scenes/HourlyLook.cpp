@@ -1,0 +1,187 @@
+#include "scenes/HourlyLook.h"
+
+#include "game/GameManager.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/PanelAnimation.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "puzzle/model/Pack.h"
+#include "scenes/FlowLookParts.h"
+#include "scenes/Kit.h"
+#include "screens/MainHourlyPuzzleButton.h"
+#include "screens/UIScreenHourlyCompleteOverlay.h"
+#include "services/ads/VideoAdsButton.h"
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+using Kit::Anchor;
+using Platform::Handle;
+using Platform::Object;
+using Platform::UIImage;
+using Platform::UIText;
+namespace Palette = Kit::Palette;
+
+constexpr glm::vec4 kCard = Kit::Hex(0xffffff, 0.2f);
+constexpr glm::vec4 kCardTrack = Kit::Hex(0x002a37, 0.3f);
+constexpr float kBarWidth = 860.f;
+// Without a loaded hourly pack the day card shows this many amounts.
+constexpr int kDefaultPuzzles = 10;
+
+template <class T> Handle<T> H(T& target) {
+    return Handle<T>(&target);
+}
+
+UIImage& Icon(Object& parent, const char* name, const char* sprite, Anchor anchor, glm::vec2 offset,
+              glm::vec2 size, glm::vec4 color = Palette::White) {
+    Object& node = Kit::Node(parent, name, anchor, offset, size);
+    auto& image = node.AddComponent<UIImage>(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    image.color = color;
+    return image;
+}
+
+UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Anchor anchor, glm::vec2 offset,
+             glm::vec2 box, Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter) {
+    auto& label = Kit::Label(parent, name, "", size, color, true, align);
+    Kit::Place(label.GetObject(), anchor, offset, box);
+    return label;
+}
+
+// As many amounts as the hourly pack has puzzles: never more texts than puzzles.
+int PuzzleCount() {
+    if (GameManager::Exists())
+        if (const Pack* pack = GameManager::Instance()->GetPackInfo(GameManager::HOURLY_PACK_ID))
+            return static_cast<int>(pack->GetLevels().size());
+    return kDefaultPuzzles;
+}
+
+void Header(Object& root, UIScreenHourlyCompleteOverlay& screen) {
+    auto& rays = Icon(root, "Rays", "Sprites/Kit/rays", Anchor::Center, {0.f, 250.f}, {1500.f, 1500.f},
+                      Kit::Hex(0xffffff, 0.3f));
+    Platform::Tweens::Rotate(rays.GetObject(), -360.f, 90.f)
+        .SetEase(Platform::Ease::Linear)
+        .SetLoops(-1, Platform::LoopType::Incremental);
+    screen.puzzleTitleText =
+        H(Text(root, "PuzzleTitle", 58, Palette::Navy, Anchor::Top, {0.f, -300.f}, {800.f, 80.f}));
+    auto& complete = FlowLook::Localized(root, "txt_ui_level_complete", 132, Palette::White);
+    Kit::Place(complete.GetObject(), Anchor::Top, {0.f, -370.f}, {1000.f, 160.f});
+    screen.rewardIcon =
+        H(Icon(root, "RewardIcon", "Sprites/img_coins_many_1", Anchor::Center, {0.f, 230.f}, {380.f, 320.f}));
+    auto& amount =
+        Text(root, "RewardAmount", 96, Palette::White, Anchor::Center, {0.f, 20.f}, {600.f, 120.f});
+    screen.rewardAmountText = H(amount);
+}
+
+// The day's progress: caption, bar with sparkles, and each puzzle's coins under its step of the bar.
+void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
+    Object& card = Kit::Node(root, "DayCard", Anchor::Center, {0.f, -240.f}, {960.f, 300.f});
+    FlowLook::Layer(card, "Background", "flat", kCard, 44.f);
+    screen.sliderPuzzleCurrentText = H(Text(card, "Caption", 50, Palette::Navy, Anchor::TopLeft,
+                                            {50.f, -26.f}, {700.f, 76.f}, Platform::TextAnchor::MiddleLeft));
+    Icon(card, "Coin", "Sprites/img_coin", Anchor::TopRight, {-50.f, -30.f}, {70.f, 70.f});
+    auto& bar = Kit::Bar(card, "DayBar", kCardTrack, Palette::Gold);
+    Kit::Place(bar.GetObject(), Anchor::Center, {0.f, -10.f}, {kBarWidth, 56.f});
+    screen.dailyRewardSlider = H(bar);
+    screen.dailyRewardSliderParticleSystem =
+        H(FlowLook::Sparkles(bar.GetObject(), "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
+
+    const int count = std::max(1, PuzzleCount());
+    const float step = kBarWidth / static_cast<float>(count);
+    Object& amounts = Kit::Node(card, "Amounts", Anchor::Bottom, {0.f, 24.f}, {kBarWidth, 60.f});
+    for (int i = 0; i < count; ++i) {
+        const float x = -kBarWidth / 2.f + step * (static_cast<float>(i) + 0.5f);
+        auto& text = Text(amounts, ("Amount" + std::to_string(i)).c_str(), 36, Palette::White, Anchor::Center,
+                          {x, 0.f}, {step, 60.f});
+        screen.hourlyCoinsRewardAmount.push_back(H(text));
+    }
+
+    // The card pops in once the screen is up, and its end starts the chain.
+    auto& animation = card.AddComponent<Platform::PanelAnimation>();
+    animation.showStyle = {true, true, std::nullopt, 0.35f, 0.1f, Platform::Ease::OutBack};
+    animation.showFinished.Bind([&screen] { screen.OnDaySliderInAnimationFinished(); });
+}
+
+Platform::Button& ActionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
+                               const char* icon) {
+    auto& button = Kit::Button(parent, name, "", color, Palette::White, 60);
+    Kit::Fill(button.GetObject());
+    button.GetObject().Find("Caption")->SetActive(false);
+    auto& caption = FlowLook::Localized(button.GetObject(), key, 60, Palette::White);
+    caption.GetObject().anchoredPosition = {icon ? 30.f : 0.f, 6.f};
+    caption.GetObject().sizeDelta = {icon ? -120.f : -60.f, -24.f};
+    if (icon) Icon(button.GetObject(), "Icon", icon, Anchor::Left, {40.f, 6.f}, {70.f, 70.f});
+    return button;
+}
+
+void Buttons(Object& root, UIScreenHourlyCompleteOverlay& screen) {
+    Object& twice = Kit::Node(root, "Double", Anchor::Center, {-232.f, -700.f}, {430.f, 150.f});
+    auto& video = twice.AddComponent<VideoAdsButton>();
+    video.id = VideoAdsButton::Hourly;
+    auto& watch = ActionButton(twice, "Button", "txt_ui_double", Palette::Violet, "Sprites/icon_play");
+    video.button = &watch.GetObject();
+    Handle<VideoAdsButton> self(&video);
+    watch.onClick.AddListener([self] {
+        if (VideoAdsButton* v = self.Get()) v->OnButtonClicked();
+    });
+    twice.SetActive(false);
+    screen.adsButton = H(twice);
+
+    Object& next = Kit::Node(root, "Continue", Anchor::Center, {232.f, -700.f}, {430.f, 150.f});
+    ActionButton(next, "Button", "txt_ui_continue", Palette::Green, nullptr);
+    next.SetActive(false);
+    screen.panelContinue = H(next);
+}
+
+} // namespace
+
+Object& BuildHourlyCompleteScreen(Object& parent) {
+    Object& root = Kit::Fill(parent.CreateChild("UIScreenHourlyCompleteOverlay"));
+    auto& screen = root.AddComponent<UIScreenHourlyCompleteOverlay>();
+    screen.id = "hourly";
+    auto& animation = root.AddComponent<Platform::PanelAnimation>();
+
+    Header(root, screen);
+    DayCard(root, screen);
+    Object& day = *root.Find("DayCard");
+    auto* dayAnimation = day.GetComponent<Platform::PanelAnimation>();
+    animation.showStarted.Bind([dayAnimation] { dayAnimation->Show(); });
+    animation.hideStarted.Bind([&screen] { screen.OnOutAnimationStarted(); });
+    auto& encourage =
+        Text(root, "Encourage", 50, Palette::White, Anchor::Center, {0.f, -480.f}, {960.f, 140.f});
+    screen.hourlyEncourageText = H(encourage);
+    Buttons(root, screen);
+    return root;
+}
+
+Object& BuildHourlyPuzzleButton(Object& parent) {
+    auto& button = Kit::Button(parent, "HourlyButton", "", Palette::Cream, Palette::Navy, 50);
+    Object& object = button.GetObject();
+    auto& text = *object.Find("Caption")->GetComponent<UIText>();
+    // Room for the clock on the left and the video mark on the right.
+    text.GetObject().sizeDelta = {-260.f, -24.f};
+    Icon(object, "Clock", "Sprites/icon_clock", Anchor::Left, {36.f, 6.f}, {80.f, 80.f}, Palette::Violet);
+    Object& mark = Kit::Node(object, "AdsIcon", Anchor::Right, {-26.f, 6.f}, {90.f, 90.f});
+    mark.AddComponent<UIImage>("Sprites/Kit/circle").color = Palette::Violet;
+    mark.GetComponent<UIImage>()->raycastTarget = false;
+    Icon(mark, "Video", "Sprites/icon_video", Anchor::Center, {0.f, 0.f}, {56.f, 56.f});
+    mark.SetActive(false);
+
+    auto& hourly = object.AddComponent<MainHourlyPuzzleButton>();
+    hourly.timeText = H(text);
+    hourly.adsIcon = H(mark);
+    hourly.button = H(button);
+    Handle<MainHourlyPuzzleButton> self(&hourly);
+    button.onClick.AddListener([self] {
+        if (MainHourlyPuzzleButton* h = self.Get()) h->OnHourlyPuzzleButtonClicked();
+    });
+    return object;
+}
+
+} // namespace Morvane::Zandrel

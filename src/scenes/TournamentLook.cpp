@@ -1,0 +1,229 @@
+#include "scenes/TournamentLook.h"
+
+#include "platform/scene/Object.h"
+#include "platform/scene/RectMask.h"
+#include "platform/tween/PanelAnimation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "platform/ui/VerticalLayout.h"
+#include "scenes/FlowLookParts.h"
+#include "scenes/Kit.h"
+#include "screens/TournamentListItem.h"
+#include "screens/UIScreenTournament.h"
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+using Kit::Anchor;
+using Platform::Handle;
+using Platform::Object;
+using Platform::UIImage;
+using Platform::UIText;
+namespace Palette = Kit::Palette;
+
+constexpr float kRowWidth = 960.f;
+constexpr float kRowHeight = 130.f;
+constexpr float kHeaderTop = -180.f;
+constexpr float kHeaderHeight = 500.f;
+constexpr glm::vec4 kCard = Kit::Hex(0xffffff, 0.2f);
+
+template <class T> Handle<T> H(T& target) {
+    return Handle<T>(&target);
+}
+
+UIImage& Icon(Object& parent, const char* name, const char* sprite, Anchor anchor, glm::vec2 offset,
+              glm::vec2 size, glm::vec4 color = Palette::White) {
+    Object& node = Kit::Node(parent, name, anchor, offset, size);
+    auto& image = node.AddComponent<UIImage>(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    image.color = color;
+    return image;
+}
+
+UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Anchor anchor, glm::vec2 offset,
+             glm::vec2 box, Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter) {
+    auto& label = Kit::Label(parent, name, "", size, color, true, align);
+    Kit::Place(label.GetObject(), anchor, offset, box);
+    return label;
+}
+
+// The header's round place marker with its number.
+UIText& PlaceDisc(Object& parent, const char* name, glm::vec2 offset, float side, glm::vec4 color,
+                  int fontSize) {
+    Object& node = Kit::Node(parent, name, Anchor::Center, offset, {side, side});
+    node.AddComponent<UIImage>("Sprites/Kit/circle").color = color;
+    node.GetComponent<UIImage>()->raycastTarget = false;
+    auto& number = Kit::Label(node, "Number", "", fontSize, Palette::White);
+    number.GetObject().anchoredPosition = {0.f, 3.f};
+    return number;
+}
+
+Platform::Button& ActionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
+                               glm::vec2 offset, glm::vec2 size) {
+    auto& button = Kit::Button(parent, name, "", color, Palette::White, 60);
+    Kit::Place(button.GetObject(), Anchor::Bottom, offset, size);
+    button.GetObject().Find("Caption")->SetActive(false);
+    auto& caption = FlowLook::Localized(button.GetObject(), key, 58, Palette::White);
+    caption.GetObject().anchoredPosition = {0.f, 6.f};
+    caption.GetObject().sizeDelta = {-60.f, -24.f};
+    return button;
+}
+
+// While the tournament runs: the player's place, the time left and the way back to the levels.
+void RunningHeader(Object& card, UIScreenTournament& screen) {
+    Object& running = Kit::Fill(card.CreateChild("Running"));
+    screen.tournamentStillRunningObject = H(running);
+    Icon(running, "Trophy", "Sprites/icon_trophy", Anchor::TopLeft, {60.f, -40.f}, {120.f, 120.f},
+         Palette::Gold);
+    screen.tournamentStillRunningPositionField =
+        H(PlaceDisc(running, "Place", {-250.f, 40.f}, 200.f, Palette::Violet, 90));
+    auto& endsIn = FlowLook::Localized(running, "txt_ui_ends_in", 46, Palette::Navy);
+    Kit::Place(endsIn.GetObject(), Anchor::Center, {150.f, 110.f}, {500.f, 70.f});
+    Object& clock = Kit::Node(running, "Time", Anchor::Center, {150.f, 20.f}, {520.f, 110.f});
+    FlowLook::Layer(clock, "Well", "flat", Palette::Shade, 55.f);
+    Icon(clock, "Clock", "Sprites/icon_clock", Anchor::Left, {24.f, 0.f}, {70.f, 70.f});
+    screen.tournamentTimeRemainingField =
+        H(Text(clock, "Text", 68, Palette::White, Anchor::Right, {-24.f, 2.f}, {400.f, 100.f}));
+    auto& play =
+        ActionButton(running, "PlayButton", "txt_ui_play", Palette::Orange, {0.f, 40.f}, {560.f, 150.f});
+    play.onClick.AddListener([&screen] { screen.OnBackToNormalLevelsClicked(); });
+}
+
+// Once it is over: the title, the final place, score and prize, and claim or start.
+void OverHeader(Object& card, UIScreenTournament& screen) {
+    Object& over = Kit::Fill(card.CreateChild("Over"));
+    screen.tournamentOverObject = H(over);
+    screen.tournamentOverRewardMessageField =
+        H(Text(over, "Title", 76, Palette::White, Anchor::Top, {0.f, -24.f}, {800.f, 100.f}));
+    screen.tournamentPositionsField = H(PlaceDisc(over, "Place", {-300.f, 30.f}, 170.f, Palette::Violet, 80));
+
+    Object& score = Kit::Node(over, "Score", Anchor::Center, {0.f, 30.f}, {240.f, 170.f});
+    Icon(score, "Star", "Sprites/icon_star", Anchor::Top, {0.f, -6.f}, {84.f, 84.f}, Palette::Gold);
+    screen.tournamentProgressField =
+        H(Text(score, "Amount", 58, Palette::Navy, Anchor::Bottom, {0.f, 4.f}, {240.f, 76.f}));
+
+    Object& prize = Kit::Node(over, "Prize", Anchor::Center, {290.f, 30.f}, {260.f, 200.f});
+    screen.tournamentRewardIcon =
+        H(Icon(prize, "Coins", "Sprites/img_coins_many_5", Anchor::Top, {0.f, 0.f}, {150.f, 130.f}));
+    screen.tournamentRewardField =
+        H(Text(prize, "Amount", 58, Palette::White, Anchor::Bottom, {0.f, 0.f}, {260.f, 76.f}));
+
+    auto& claim =
+        ActionButton(over, "ClaimButton", "txt_collect_title", Palette::Green, {0.f, 40.f}, {560.f, 150.f});
+    claim.onClick.AddListener([&screen] { screen.OnClaimClicked(); });
+    screen.tournamentOverClaimButtonObject = H(claim.GetObject());
+    auto& start =
+        ActionButton(over, "StartButton", "txt_ui_start", Palette::Orange, {0.f, 40.f}, {560.f, 150.f});
+    start.onClick.AddListener([&screen] { screen.OnStartClicked(); });
+    screen.tournamentOverStartButtonObject = H(start.GetObject());
+    over.SetActive(false);
+}
+
+// The scrolled column below the header; returns the column the rows go into.
+Object& Standings(Object& root) {
+    Object& viewport = root.CreateChild("Viewport");
+    viewport.anchorMin = {0.f, 0.f};
+    viewport.anchorMax = {1.f, 1.f};
+    const float top = -kHeaderTop + kHeaderHeight + 30.f;
+    viewport.sizeDelta = {0.f, -top};
+    viewport.anchoredPosition = {0.f, -top / 2.f};
+    viewport.AddComponent<Platform::RectMask>();
+    viewport.AddComponent<UIImage>().color = glm::vec4(0.f);
+
+    Object& content = viewport.CreateChild("Content");
+    content.anchorMin = {0.f, 1.f};
+    content.anchorMax = {1.f, 1.f};
+    content.pivot = {0.5f, 1.f};
+    content.sizeDelta = {0.f, 0.f};
+    auto& column = content.AddComponent<Platform::VerticalLayout>();
+    column.spacing = 18.f;
+    column.padding = {60.f, 60.f, 12.f, 60.f};
+    column.childAlignment = Platform::TextAnchor::UpperCenter;
+    column.childControlWidth = false;
+    column.childControlHeight = false;
+    column.childForceExpandWidth = false;
+    column.childForceExpandHeight = false;
+    content.AddComponent<Platform::ContentSizeFitter>().verticalFit =
+        Platform::ContentSizeFitter::Fit::PreferredSize;
+
+    auto& scroll = viewport.AddComponent<Platform::ScrollView>();
+    scroll.content = H(content);
+    scroll.viewport = H(viewport);
+    scroll.horizontal = false;
+    scroll.vertical = true;
+    return content;
+}
+
+TournamentListItem& RowTemplate(Object& root) {
+    Object& row = Kit::Node(root, "TournamentRow", Anchor::Center, {}, {kRowWidth, kRowHeight});
+    auto& item = row.AddComponent<TournamentListItem>();
+    item.tournamentButtonBackground =
+        H(FlowLook::Layer(row, "Background", "flat", TournamentListItem::OtherColor, 60.f));
+    item.tournamentButtonBorder = H(FlowLook::Layer(row, "Border", "button_glare", Palette::White, 60.f));
+
+    // Places 1 to 3 on a disc the row tints gold, silver or bronze; from 4 on in a quiet navy ring. The
+    // number stands above both.
+    Object& badge = Kit::Node(row, "Badge", Anchor::Left, {32.f, 0.f}, {96.f, 96.f});
+    badge.AddComponent<UIImage>("Sprites/Kit/circle").raycastTarget = false;
+    item.tournamentBadgePositionObject = H(badge);
+    Object& circle = Kit::Node(row, "Circle", Anchor::Left, {32.f, 0.f}, {96.f, 96.f});
+    auto& ring = circle.AddComponent<UIImage>("Sprites/Kit/ring");
+    ring.color = Kit::Hex(0x002a37, 0.45f);
+    ring.raycastTarget = false;
+    item.tournamentCirclePositionObject = H(circle);
+    item.tournamentPositionField =
+        H(Text(row, "Place", 48, Palette::Navy, Anchor::Left, {32.f, 3.f}, {96.f, 96.f}));
+
+    item.tournamentPlayerNameField = H(Text(row, "Name", 48, Palette::Navy, Anchor::Left, {160.f, 2.f},
+                                            {380.f, 90.f}, Platform::TextAnchor::MiddleLeft));
+
+    Object& progress = Kit::Node(row, "Progress", Anchor::Center, {110.f, 0.f}, {200.f, 90.f});
+    Icon(progress, "Star", "Sprites/icon_star", Anchor::Left, {0.f, 0.f}, {56.f, 56.f}, Palette::Gold);
+    item.tournamentProgressAmountField = H(Text(progress, "Amount", 46, Palette::Navy, Anchor::Right,
+                                                {0.f, 2.f}, {136.f, 80.f}, Platform::TextAnchor::MiddleLeft));
+    item.tournamentProgressPanel = H(progress);
+
+    Object& prize = Kit::Node(row, "Prize", Anchor::Right, {-20.f, 0.f}, {250.f, 100.f});
+    FlowLook::Layer(prize, "Well", "flat", Kit::Hex(0x002a37, 0.55f), 50.f);
+    Object& ribbon = Kit::Node(prize, "Ribbon", Anchor::Center, {}, {250.f, 100.f});
+    FlowLook::Layer(ribbon, "Glow", "flat", Kit::Hex(0xffc93c, 0.35f), 50.f);
+    item.tournamentRewardRibbonObject = H(ribbon);
+    item.tournamentRewardIcon =
+        H(Icon(prize, "Coins", "Sprites/img_coins_many_1", Anchor::Left, {10.f, 0.f}, {90.f, 80.f}));
+    item.tournamentRewardAmountField = H(Text(prize, "Amount", 42, Palette::Gold, Anchor::Right, {-16.f, 2.f},
+                                              {140.f, 80.f}, Platform::TextAnchor::MiddleRight));
+    item.tournamentRewardPanel = H(prize);
+    row.SetActive(false);
+    return item;
+}
+
+} // namespace
+
+Object& BuildTournamentScreen(Object& parent) {
+    Object& root = Kit::Fill(parent.CreateChild("UIScreenTournament"));
+    auto& screen = root.AddComponent<UIScreenTournament>();
+    screen.id = "tournament";
+    root.AddComponent<Platform::PanelAnimation>();
+
+    auto& back = Kit::IconButton(root, "BackButton", "Sprites/icon_back", Palette::Shade);
+    Kit::Place(back.GetObject(), Anchor::TopLeft, {40.f, -40.f}, {Kit::MinTouch, Kit::MinTouch});
+    back.onClick.AddListener([&screen] { screen.OnBackClicked(); });
+    auto& title = FlowLook::Localized(root, "txt_ui_tournament", 64, Palette::White);
+    Kit::Place(title.GetObject(), Anchor::Top, {0.f, -40.f}, {560.f, Kit::MinTouch});
+
+    Object& card = Kit::Node(root, "Header", Anchor::Top, {0.f, kHeaderTop}, {kRowWidth, kHeaderHeight});
+    FlowLook::Layer(card, "Background", "flat", kCard, 44.f);
+    RunningHeader(card, screen);
+    OverHeader(card, screen);
+
+    screen.tournamentListContainer = H(Standings(root));
+    screen.tournamentItemTemplate = H(RowTemplate(root));
+    return root;
+}
+
+} // namespace Morvane::Zandrel

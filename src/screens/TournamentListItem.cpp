@@ -1,0 +1,81 @@
+#include "screens/TournamentListItem.h"
+
+#include "platform/scene/Object.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "scenes/Kit.h"
+#include "screens/RowAppear.h"
+
+#include <array>
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+template <class T> void SetShown(const Platform::Handle<T>& handle, bool shown) {
+    if (T* target = handle.Get()) {
+        if constexpr (std::is_same_v<T, Platform::Object>)
+            target->SetActive(shown);
+        else
+            target->GetObject().SetActive(shown);
+    }
+}
+void SetText(const Platform::Handle<Platform::UIText>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+// Gold, silver and bronze for the first three places.
+constexpr std::array<glm::vec4, 3> BadgeColors{Kit::Hex(0xffc93c), Kit::Hex(0xc9d6df), Kit::Hex(0xd98b52)};
+
+} // namespace
+
+int TournamentListItem::GetTierPriceImageID(int position) {
+    return position >= 1 && position <= 4 ? 6 - position : 1;
+}
+
+std::string TournamentListItem::PrizeSprite(int position) {
+    return "Sprites/img_coins_many_" + std::to_string(GetTierPriceImageID(position));
+}
+
+void TournamentListItem::Setup(bool isPlayer, int position, const Tournament::TournamentPlayer& player,
+                               int rewardAmount, float delay, bool playSound) {
+    if (tournamentButtonBackground) tournamentButtonBackground->color = isPlayer ? PlayerColor : OtherColor;
+    if (tournamentButtonBorder) tournamentButtonBorder->color = Kit::Palette::White;
+    // The player's violet row reads in white; the light rows in navy.
+    const glm::vec4 ink = isPlayer ? Kit::Palette::White : Kit::Palette::Navy;
+    if (tournamentPlayerNameField) tournamentPlayerNameField->color = ink;
+    if (tournamentProgressAmountField) tournamentProgressAmountField->color = ink;
+
+    const bool podium = position >= 1 && position <= 3;
+    SetShown(tournamentCirclePositionObject, !podium);
+    SetShown(tournamentBadgePositionObject, podium);
+    if (podium && tournamentBadgePositionObject)
+        if (auto* badge = tournamentBadgePositionObject->GetComponent<Platform::UIImage>())
+            badge->color = BadgeColors[static_cast<std::size_t>(position - 1)];
+    SetText(tournamentPositionField, std::to_string(position));
+    SetText(tournamentPlayerNameField, player.name);
+    SetText(tournamentProgressAmountField, std::to_string(player.score));
+
+    if (rewardAmount < 1) {
+        SetShown(tournamentRewardPanel, false);
+    } else {
+        SetShown(tournamentRewardPanel, true);
+        if (tournamentRewardIcon) tournamentRewardIcon->SetSprite(PrizeSprite(position));
+        SetText(tournamentRewardAmountField, "x" + std::to_string(rewardAmount));
+        SetShown(tournamentRewardRibbonObject, position < 4);
+    }
+    RowAppear(*this, delay, playSound);
+}
+
+void TournamentListItem::RemapReferences(const Platform::CloneMap& map) {
+    for (auto* image : {&tournamentButtonBackground, &tournamentButtonBorder, &tournamentRewardIcon})
+        *image = map.Map(*image);
+    for (auto* object : {&tournamentCirclePositionObject, &tournamentBadgePositionObject,
+                         &tournamentRewardPanel, &tournamentRewardRibbonObject, &tournamentProgressPanel})
+        *object = map.Map(*object);
+    for (auto* text : {&tournamentPositionField, &tournamentPlayerNameField, &tournamentRewardAmountField,
+                       &tournamentProgressAmountField})
+        *text = map.Map(*text);
+}
+
+} // namespace Morvane::Zandrel
