@@ -37,3 +37,12 @@ TEST_F(DeploymentTest, AnythingButAnObjectIsAnErrorAndLeavesNoValues) {
     }
     EXPECT_FALSE(Deployment::Load(folder / "missing.json").Ok());
 }
+
+TEST_F(DeploymentTest, TheShippedExampleReadsWithEveryServiceConfigured) {
+    ASSERT_TRUE(Deployment::Load(std::filesystem::path(ZANDREL_SOURCE_DIR) / "docs/config.example.json"));
+    EXPECT_FALSE(Deployment::Text("remoteConfigUrl").empty());
+    const auto& mail = Deployment::Values()["mail"];
+    for (const char* key : {"host", "account", "password", "support", "feedback"})
+        EXPECT_TRUE(mail[key].is_string()) << key;
+    EXPECT_TRUE(Deployment::Values()["packageIds"].is_object());
+}
