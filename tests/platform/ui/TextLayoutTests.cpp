@@ -184,3 +184,13 @@ TEST(Fonts, QuicksandMeasuresAndRendersPolishGermanSwedish) {
     EXPECT_GT(inked, 200);
     EXPECT_EQ(Fonts::Width(Font{"NoSuchFace.ttf", "NoSuchFace.ttf"}, false, 40, "x"), 0);
 }
+
+// Spaces measured on their own (between two styled runs) keep their advance, so "a <b>b</b>" reads "a b".
+TEST(Fonts, SpacesMeasuredAloneKeepTheirAdvance) {
+    Font font;
+    ASSERT_TRUE(Fonts::Available(font, false));
+    const float space = Fonts::Width(font, false, 40, " ");
+    EXPECT_GT(space, 5);
+    EXPECT_NEAR(Fonts::Width(font, false, 40, "  "), 2 * space, 1);
+    EXPECT_NEAR(Fonts::Width(font, false, 40, "ab "), Fonts::Width(font, false, 40, "ab") + space, 2);
+}
