@@ -1,19 +1,39 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/core/Clock.h"
+#include "platform/scene/Geometry.h"
 #include "platform/scene/Object.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Morvane::Platform {
 
 namespace {
 
+// The object's placement relative to an ancestor, by its own local matrices: no inverse is needed, so a
+// panel that pops in from a zero scale still scrolls.
+glm::mat3 MatrixBelow(const Object& ancestor, const Object& object) {
+    glm::mat3 m(1.f);
+    for (const Object* o = &object; o && o != &ancestor; o = o->Parent())
+        m = o->LocalMatrix() * m;
+    return m;
+}
+
 RectF BoundsIn(const Object& space, const Object& object) {
+    std::array<glm::vec2, 4> corners = object.WorldCorners();
+    if (object.IsChildOf(space)) {
+        const glm::mat3 m = MatrixBelow(space, object);
+        const RectF r = object.Rect();
+        corners = {TransformPoint(m, r.min), TransformPoint(m, {r.min.x, r.max.y}), TransformPoint(m, r.max),
+                   TransformPoint(m, {r.max.x, r.min.y})};
+    } else {
+        for (glm::vec2& corner : corners)
+            corner = space.WorldToLocal(corner);
+    }
     RectF bounds{{1e30f, 1e30f}, {-1e30f, -1e30f}};
-    for (glm::vec2 corner : object.WorldCorners()) {
-        glm::vec2 p = space.WorldToLocal(corner);
+    for (glm::vec2 p : corners) {
         bounds.min = glm::min(bounds.min, p);
         bounds.max = glm::max(bounds.max, p);
     }

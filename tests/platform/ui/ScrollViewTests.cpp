@@ -96,3 +96,16 @@ TEST_F(ScrollTest, WheelAndNormalizedPosition) {
     content.sizeDelta.y = 300;
     EXPECT_EQ(scroll.CalculateOffset({0, 0}), glm::vec2(0));
 }
+
+// A popup that pops in from nothing scales its scroll view through zero: the frames go on, and the view
+// scrolls as before once it has grown.
+TEST_F(ScrollTest, AViewAtZeroScaleKeepsItsPlaceAndScrollsOnceGrown) {
+    scroll.SetVerticalNormalizedPosition(0.5f);
+    view.localScale = {0, 0};
+    Frame();
+    EXPECT_FLOAT_EQ(Y(), 600);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.5f);
+    view.localScale = {1, 1};
+    scroll.SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(Y(), 1200);
+}
