@@ -3,11 +3,14 @@
 #include "game/Utilities.h"
 #include "platform/host/Host.h"
 #include "scenes/StartupScenes.h"
+#include "scenes/TimedScene.h"
 
 namespace {
 
-std::string StartGame(Morvane::Platform::Engine& engine, const Morvane::Platform::HostOptions&) {
-    return Morvane::Zandrel::RegisterStartupScenes(engine);
+std::string StartGame(Morvane::Platform::Engine& engine, const Morvane::Platform::HostOptions& options) {
+    std::string first = Morvane::Zandrel::RegisterStartupScenes(engine);
+    Morvane::Zandrel::EnterSceneAfterStartUp(engine, options.scene);
+    return first;
 }
 
 } // namespace

@@ -12,8 +12,10 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "scenes/AdLooks.h"
+#include "scenes/BuilderScene.h"
 #include "scenes/Kit.h"
 #include "scenes/MainScene.h"
+#include "scenes/TimedScene.h"
 #include "services/ads/MobileAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/ServerManager.h"
@@ -80,6 +82,8 @@ std::string RegisterStartupScenes(Platform::Engine& engine) {
     scenes.Register(std::string(FirstSceneName), BuildPreStartScene);
     scenes.Register("Initial", BuildInitialScene);
     scenes.Register("Main", BuildMainSceneWithSound);
+    scenes.Register("Timed", BuildTimedScene);
+    scenes.Register("Builder", BuildBuilderScene);
     return std::string(FirstSceneName);
 }
 
