@@ -1,3 +1,5 @@
+#include "screens/UIScreenMain.h"
+
 #include "economy/rewards/MetaRewardsController.h"
 #include "economy/tournament/TournamentController.h"
 #include "game/GameManager.h"
@@ -18,7 +20,6 @@
 #include "screens/ProgressRing.h"
 #include "screens/ScreenReports.h"
 #include "screens/UIScreenController.h"
-#include "screens/UIScreenMain.h"
 #include "screens/UIScreenTournament.h"
 #include "services/analytics/AnalyticsManager.h"
 
