@@ -269,7 +269,7 @@ std::unique_ptr<Settings> Settings::ParseAsset(const Hooks& hooks) {
     return settings;
 }
 
-std::unique_ptr<Settings> Settings::loadSettingsFromBundle(Hooks hooks) {
+std::unique_ptr<Settings> Settings::loadSettingsFromBundle(const Hooks& hooks) {
     auto settings = ParseAsset(hooks);
     settings->SetLanguage(getLocaleFromSystem());
     settings->settingsVersion = SETTING_VERSION;
@@ -303,12 +303,12 @@ std::unique_ptr<Settings> ReadStored(const Settings::Hooks& hooks) {
 
 std::unique_ptr<Settings> Settings::loadSettingsFromMemory(std::string_view, Hooks hooks) {
     auto settings = ReadStored(hooks);
-    if (!settings) return loadSettingsFromBundle(std::move(hooks));
+    if (!settings) return loadSettingsFromBundle(hooks);
     settings->BuildAutoSolverTable();
     return settings;
 }
 
-std::unique_ptr<Settings> Settings::loadSettingsFromBundleAfterUpdate(Hooks hooks) {
+std::unique_ptr<Settings> Settings::loadSettingsFromBundleAfterUpdate(const Hooks& hooks) {
     auto settings = ParseAsset(hooks);
     if (const auto stored = ReadStored(hooks)) {
         settings->SetLanguage(stored->language);
@@ -323,16 +323,15 @@ std::unique_ptr<Settings> Settings::loadSettingsFromBundleAfterUpdate(Hooks hook
 }
 
 Settings::Obtained Settings::ObtainForStart(bool newPlayer, Hooks hooks) {
-    if (newPlayer) return {loadSettingsFromBundle(std::move(hooks)), false};
+    if (newPlayer) return {loadSettingsFromBundle(hooks), false};
     auto settings = loadSettingsFromMemory("", hooks);
     if (settings->settingsVersion < SETTING_VERSION)
-        return {loadSettingsFromBundleAfterUpdate(std::move(hooks)), true};
+        return {loadSettingsFromBundleAfterUpdate(hooks), true};
     return {std::move(settings), false};
 }
 
 std::string Settings::LocaleFromLanguage(std::string_view systemLanguage) {
-    const std::string code =
-        Platform::Text::ToLower(systemLanguage.substr(0, systemLanguage.find_first_of("-_")));
+    std::string code = Platform::Text::ToLower(systemLanguage.substr(0, systemLanguage.find_first_of("-_")));
     if (code == "es" || code == "ca" || code == "eu") return "es";
     if (code == "sv") return "se";
     for (std::string_view listed : {"nl", "fr", "de", "it", "pl", "pt"})

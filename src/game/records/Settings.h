@@ -42,11 +42,11 @@ public:
     Settings& operator=(const Settings&) = delete;
 
     // Loading. A missing or malformed asset throws ContentError naming "ConfigFiles/Settings".
-    static std::unique_ptr<Settings> loadSettingsFromBundle(Hooks hooks = {});
+    static std::unique_ptr<Settings> loadSettingsFromBundle(const Hooks& hooks = {});
     // "conf.dat" (or its backup copy); the asset when neither can be read. The path is not used.
     static std::unique_ptr<Settings> loadSettingsFromMemory(std::string_view path, Hooks hooks = {});
     // The asset's values, keeping the stored language and notification switch.
-    static std::unique_ptr<Settings> loadSettingsFromBundleAfterUpdate(Hooks hooks = {});
+    static std::unique_ptr<Settings> loadSettingsFromBundleAfterUpdate(const Hooks& hooks = {});
 
     // The record for a start: a new player takes the asset, a returning one "conf.dat", rebuilt from the
     // asset when its version is below SETTING_VERSION (then `reloadedAfterUpdate` is true, and the game

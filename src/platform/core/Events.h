@@ -10,7 +10,7 @@ namespace Morvane::Platform {
 class ScopedConnection {
 public:
     ScopedConnection() = default;
-    ScopedConnection(sigc::connection c) : connection_(std::move(c)) {}
+    ScopedConnection(const sigc::connection& c) : connection_(c) {}
     ScopedConnection(ScopedConnection&& o) noexcept : connection_(std::exchange(o.connection_, {})) {}
     ScopedConnection& operator=(ScopedConnection&& o) noexcept {
         if (this != &o) {

@@ -10,7 +10,8 @@ class Trackable {
 public:
     Trackable() : alive_(std::make_shared<bool>(true)) {}
     Trackable(const Trackable&) : Trackable() {}
-    Trackable& operator=(const Trackable&) { return *this; }
+    // An assigned object keeps its own token: handles follow the object, not its value.
+    Trackable& operator=(const Trackable&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Trackable() { *alive_ = false; }
 
     const std::shared_ptr<bool>& AliveToken() const { return alive_; }

@@ -182,17 +182,17 @@ public:
         return Set([&](auto& n) { n.ignoreTimeScale = on; });
     }
     Self& OnStart(std::function<void()> f) {
-        return Set([&](auto& n) { n.onStart = std::move(f); });
+        return Set([f = std::move(f)](auto& n) mutable { n.onStart = std::move(f); });
     }
     Self& OnUpdate(std::function<void()> f) {
-        return Set([&](auto& n) { n.onUpdate = std::move(f); });
+        return Set([f = std::move(f)](auto& n) mutable { n.onUpdate = std::move(f); });
     }
     Self& OnComplete(std::function<void()> f) {
-        return Set([&](auto& n) { n.onComplete = std::move(f); });
+        return Set([f = std::move(f)](auto& n) mutable { n.onComplete = std::move(f); });
     }
     // Fires once whenever it ends: completed, killed, or its sequence ended; not when its owner died.
     Self& OnKill(std::function<void()> f) {
-        return Set([&](auto& n) { n.onKill = std::move(f); });
+        return Set([f = std::move(f)](auto& n) mutable { n.onKill = std::move(f); });
     }
 
 protected:

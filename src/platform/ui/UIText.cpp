@@ -100,7 +100,7 @@ float FontMeasurer::LineHeight(int fontSize) const {
     return static_cast<float>(Fonts::LineSkip(font_, false, PixelSize(fontSize))) / scale_;
 }
 
-void UIText::SetText(std::string text) {
+void UIText::SetText(std::string_view text) {
     text_ = SanitizeUtf8(text);
 }
 

@@ -48,7 +48,7 @@ public:
 
     const std::string& Text() const { return text_; }
     // Bytes that are not UTF-8 are replaced by U+FFFD, so a damaged string still shows.
-    void SetText(std::string text);
+    void SetText(std::string_view text);
 
     Font font;
     int fontSize = 40;

@@ -12,7 +12,7 @@ namespace Morvane::Platform {
 // maxBytes stay on disk. Throws std::runtime_error when the line cannot be written.
 class JsonlLog {
 public:
-    static constexpr std::uintmax_t DefaultMaxBytes = 256 * 1024;
+    static constexpr std::uintmax_t DefaultMaxBytes = std::uintmax_t{256} * 1024;
 
     explicit JsonlLog(std::filesystem::path file, std::uintmax_t maxBytes = DefaultMaxBytes);
 
