@@ -78,13 +78,15 @@ Platform::Button& ActionButton(Object& parent, const char* name, const std::stri
 void RunningHeader(Object& card, UIScreenTournament& screen) {
     Object& running = Kit::Fill(card.CreateChild("Running"));
     screen.tournamentStillRunningObject = H(running);
-    Icon(running, "Trophy", "Sprites/icon_trophy", Anchor::TopLeft, {60.f, -40.f}, {120.f, 120.f},
-         Palette::Gold);
-    screen.tournamentStillRunningPositionField =
-        H(PlaceDisc(running, "Place", {-250.f, 40.f}, 200.f, Palette::Violet, 90));
+    // The place: a trophy over the number on a violet disc.
+    auto& place = PlaceDisc(running, "Place", {-250.f, 60.f}, 220.f, Palette::Violet, 84);
+    place.GetObject().anchoredPosition = {0.f, -22.f};
+    Icon(*place.GetObject().Parent(), "Trophy", "Sprites/icon_trophy", Anchor::Top, {0.f, -24.f},
+         {70.f, 70.f}, Palette::Gold);
+    screen.tournamentStillRunningPositionField = H(place);
     auto& endsIn = FlowLook::Localized(running, "txt_ui_ends_in", 46, Palette::Navy);
-    Kit::Place(endsIn.GetObject(), Anchor::Center, {150.f, 110.f}, {500.f, 70.f});
-    Object& clock = Kit::Node(running, "Time", Anchor::Center, {150.f, 20.f}, {520.f, 110.f});
+    Kit::Place(endsIn.GetObject(), Anchor::Center, {150.f, 130.f}, {500.f, 70.f});
+    Object& clock = Kit::Node(running, "Time", Anchor::Center, {150.f, 40.f}, {520.f, 110.f});
     FlowLook::Layer(clock, "Well", "flat", Palette::Shade, 55.f);
     Icon(clock, "Clock", "Sprites/icon_clock", Anchor::Left, {24.f, 0.f}, {70.f, 70.f});
     screen.tournamentTimeRemainingField =

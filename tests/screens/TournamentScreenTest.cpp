@@ -111,6 +111,7 @@ TEST_F(TournamentScreenTest, FromStartToClaimWithAPromotionAndADemotionAcrossRes
     GoHome();
     EXPECT_EQ(Record().playerScore, score);
     EXPECT_NEAR(SecondsOf(Home().tournamentTimerText->Text()), 48 * 3600, 10);
+    Shot("main_tournament");
 
     // Over: the home button asks to collect; the screen shows the win and its prize.
     RestartAfterTheEnd();
