@@ -2,18 +2,13 @@
 
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/PanelColors.h"
 
 namespace Morvane::Zandrel {
 
 namespace {
 
 using T = ThemeManagerThemeItemScriptable;
-using Field = ThemeManagerController::ColorField;
-
-struct PanelColors {
-    Field background, gradientTop, gradientBottom, line1, line2, title, body;
-};
-
 const PanelColors* ColorsOf(ThemeManagerController::ThemeItem kind) {
     using K = ThemeManagerController::ThemeItem;
     static const PanelColors daily{&T::popUpDailyBackgroundColor,     &T::popUpDailyGradientTopColor,
@@ -54,13 +49,9 @@ void PopUpThemeController::OnSetupColor() {
     activeThemeID = theme->themeID;
     const PanelColors* colors = ColorsOf(popUpType);
     if (!colors) return;
-    Paint(popUpBackground, theme->*colors->background);
-    Paint(popUpGradientTop, theme->*colors->gradientTop);
-    Paint(popUpGradientBottom, theme->*colors->gradientBottom);
-    Paint(popUpLine1, theme->*colors->line1);
-    Paint(popUpLine2, theme->*colors->line2);
-    Paint(popUpTitleText, theme->*colors->title);
-    Paint(popUpBodyText, theme->*colors->body);
+    PaintPanel(*theme, *colors,
+               PanelParts<decltype(popUpBodyText)>{popUpBackground, popUpGradientTop, popUpGradientBottom,
+                                                   popUpLine1, popUpLine2, popUpTitleText, popUpBodyText});
 }
 
 void PopUpThemeController::RemapReferences(const Platform::CloneMap& map) {

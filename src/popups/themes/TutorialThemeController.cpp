@@ -2,18 +2,13 @@
 
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/PanelColors.h"
 
 namespace Morvane::Zandrel {
 
 namespace {
 
 using T = ThemeManagerThemeItemScriptable;
-using Field = ThemeManagerController::ColorField;
-
-struct PanelColors {
-    Field background, gradientTop, gradientBottom, line1, line2, title, body;
-};
-
 const PanelColors* ColorsOf(ThemeManagerController::ThemeItem kind) {
     using K = ThemeManagerController::ThemeItem;
     static const PanelColors normal{&T::tutorialNormalBackgroundColor,     &T::tutorialNormalGradientTopColor,
@@ -48,13 +43,10 @@ void TutorialThemeController::OnSetupColor() {
     Paint(tutorialBackgroundCurtain, theme->tutorialBackgroundCurtainColor);
     const PanelColors* colors = ColorsOf(tutorialType);
     if (!colors) return;
-    Paint(tutorialBackground, theme->*colors->background);
-    Paint(tutorialGradientTop, theme->*colors->gradientTop);
-    Paint(tutorialGradientBottom, theme->*colors->gradientBottom);
-    Paint(tutorialLine1, theme->*colors->line1);
-    Paint(tutorialLine2, theme->*colors->line2);
-    Paint(tutorialTitleText, theme->*colors->title);
-    Paint(tutorialBodyText, theme->*colors->body);
+    PaintPanel(*theme, *colors,
+               PanelParts<decltype(tutorialBodyText)>{tutorialBackground, tutorialGradientTop,
+                                                      tutorialGradientBottom, tutorialLine1, tutorialLine2,
+                                                      tutorialTitleText, tutorialBodyText});
 }
 
 void TutorialThemeController::RemapReferences(const Platform::CloneMap& map) {
