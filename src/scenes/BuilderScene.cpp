@@ -54,6 +54,7 @@ class BuilderPanel : public Platform::Component {
 public:
     Platform::Handle<ScreenshotsGameCreator> creator;
     Platform::Handle<InputField> words, revealed, coins, seed;
+    Platform::Handle<Object> panel;
 
     void Start() override {
         // After the screen controller's own start: the first board and the game screen.
@@ -68,6 +69,8 @@ public:
         if (InputField* f = seed.Get()) c->seed = NumberOr(f->Text(), -1);
         const bool hadBoard = GameManager::Exists() && GameManager::Instance()->ActiveBoardState();
         c->OnCreateLevelWithValues();
+        // The board is played and shot without the panel over it.
+        if (Platform::Object* p = panel.Get()) p->SetActive(false);
         if (UIScreenController* controller = UIScreenController::Instance();
             controller && GameManager::Instance()->ActiveBoardState() &&
             (!controller->CurrentScreen() ||
@@ -145,7 +148,7 @@ void BuildDeveloperPanel(Platform::Scene& scene) {
     auto& panelLogic = root.AddComponent<BuilderPanel>();
     panelLogic.creator = &creator;
 
-    Object& panel = Kit::Node(root, "Panel", Anchor::Bottom, {0.f, 230.f}, {1040.f, 560.f});
+    Object& panel = Kit::Node(root, "Panel", Anchor::Bottom, {0.f, 230.f}, {1040.f, 640.f});
     Kit::Fill(Kit::Panel(panel, "Ground", Kit::Hex(0x002a37, 0.88f), 36.f, false).GetObject());
     Caption(panel, "txt_dev_words", {30.f, -20.f}, {600.f, 50.f});
     panelLogic.words = &Field(panel, "Words", DefaultWords, {30.f, -75.f}, {980.f, Kit::MinTouch});
@@ -163,11 +166,12 @@ void BuildDeveloperPanel(Platform::Scene& scene) {
                 {480.f, Kit::MinTouch})
         .onClick.AddListener([&panelLogic] { panelLogic.DeleteBoards(); });
     BuildThemeRow(panel, -500.f);
-    panel.sizeDelta.y = 640.f;
+    panelLogic.panel = &panel;
+    panel.SetActive(false);
 
-    // A small switch keeps the panel out of a screenshot.
+    // Beside the back button: opens and closes the panel, which stays out of a screenshot.
     auto& toggle = Kit::IconButton(root, "PanelSwitch", "Sprites/icon_gear", Palette::Navy);
-    Kit::Place(toggle.GetObject(), Anchor::BottomLeft, {20.f, 20.f}, {Kit::MinTouch, Kit::MinTouch});
+    Kit::Place(toggle.GetObject(), Anchor::TopLeft, {160.f, -40.f}, {Kit::MinTouch, Kit::MinTouch});
     Platform::Handle<Object> handle(&panel);
     toggle.onClick.AddListener([handle] {
         if (Object* p = handle.Get()) p->SetActive(!p->ActiveSelf());
