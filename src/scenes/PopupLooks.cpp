@@ -18,6 +18,7 @@
 #include "popups/themes/PopUpThemeController.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/TutorialThemeController.h"
+#include "scenes/CrossPromoLook.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 #include "scenes/SettingsLooks.h"
@@ -502,6 +503,7 @@ void BuildPopups(Object& parent) {
     BuildTutorialPopup(parent);
     BuildRewardPopups(parent);
     BuildRateAndSupportPopups(parent);
+    BuildCrossPromotionPopup(parent);
 }
 
 void BuildTopModal(Object& parent) {

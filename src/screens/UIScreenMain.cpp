@@ -21,7 +21,9 @@
 #include "screens/ScreenReports.h"
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenTournament.h"
+#include "services/ads/MobileAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/crosspromo/CrossPromotionController.h"
 
 #include <fmt/format.h>
 
@@ -276,17 +278,21 @@ bool UIScreenMain::TournamentExists() const {
     return UIScreenTournament::TournamentRecord() != nullptr;
 }
 
-// Cross-promotion, store offers and ads arrive with their steps; until then there is no cross-promotion
-// record and no rewarded ad.
 bool UIScreenMain::CrossPromotionExists() const {
-    return false;
+    return CrossPromotionController::Info() != nullptr;
 }
 bool UIScreenMain::RewardAdReady() const {
-    return false;
+    return MobileAdsManager::Exists() && MobileAdsManager::Instance()->RewardAdReady();
 }
 void UIScreenMain::CheckSingleItemOfferTriggers() {}
-void UIScreenMain::CheckForCrossPromotion() {}
-void UIScreenMain::OpenCrossPromotion() {}
+void UIScreenMain::CheckForCrossPromotion() {
+    if (CrossPromotionController* crossPromotion = CrossPromotionController::Info())
+        crossPromotion->CheckForCrossPromotion();
+}
+void UIScreenMain::OpenCrossPromotion() {
+    if (CrossPromotionController* crossPromotion = CrossPromotionController::Info())
+        crossPromotion->OnOpenButtonClicked();
+}
 // Reading a sprite's pixels needs a picture loader in the platform layer, which does not exist yet.
 void UIScreenMain::WriteInvitationPicture(const std::string& /*sprite*/) {}
 

@@ -64,12 +64,12 @@ private:
 
     // Calls into later steps: each does the rest of its work and leaves that call out.
     bool TournamentExists() const;
-    bool CrossPromotionExists() const; // cross-promotion arrives with its step
-    bool RewardAdReady() const;        // ads arrive with the ads step
+    bool CrossPromotionExists() const;
+    bool RewardAdReady() const;
     TutorialPopUp* Tutorial();
     void CheckSingleItemOfferTriggers(); // the store arrives with the store step
-    void CheckForCrossPromotion();       // cross-promotion arrives with its step
-    void OpenCrossPromotion();           // cross-promotion arrives with its step
+    void CheckForCrossPromotion();
+    void OpenCrossPromotion();
     void UpdateTournamentTimer();
     static long long AnalyticsSessionCount(); // the engine analytics' session count
     // "Invitefriends.png" in the save folder from the language's share picture.

@@ -1,0 +1,86 @@
+#include "scenes/CrossPromoLook.h"
+
+#include "platform/scene/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "platform/ui/VerticalLayout.h"
+#include "popups/Popup.h"
+#include "popups/themes/PopUpThemeController.h"
+#include "scenes/Kit.h"
+#include "scenes/RewardLooks.h"
+#include "services/crosspromo/CrossPromotionListItem.h"
+#include "services/crosspromo/CrossPromotionPopUp.h"
+
+namespace Morvane::Zandrel {
+
+namespace {
+
+using Kit::Anchor;
+using Platform::Object;
+namespace Pieces = PopupPieces;
+
+constexpr glm::vec2 CardSize{940.f, 1070.f};
+constexpr glm::vec2 RowSize{820.f, 300.f};
+constexpr int PopupLayer = 7; // with the other popups, above every screen part
+
+// The row template: a pressable well with the game's picture on the left, its name and the store badge.
+CrossPromotionListItem& BuildRow(Object& parent, Pieces::Card& card) {
+    Object& row = Kit::Node(parent, "GameRow", Anchor::Top, {0.f, 0.f}, RowSize);
+    auto& well = Kit::Panel(row, "Well", Kit::Hex(0x12a5b0, 0.14f), 40.f, false);
+    auto& item = row.AddComponent<CrossPromotionListItem>();
+    auto& button = row.AddComponent<Platform::Button>();
+    button.targetGraphic = Platform::Handle<Platform::Graphic>(&well);
+
+    Object& picture = Kit::Node(row, "Picture", Anchor::Left, {30.f, 0.f}, {240.f, 240.f});
+    auto& image = picture.AddComponent<Platform::UIImage>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    item.elementImage = &image;
+
+    auto& title =
+        Kit::Label(row, "Title", "", 64, Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
+    Kit::Place(title.GetObject(), Anchor::TopLeft, {300.f, -40.f}, {490.f, 100.f});
+    card.theme.popUpBodyText.emplace_back(&title);
+    item.elementTitle = &title;
+
+    Object& badge = Kit::Node(row, "Badge", Anchor::BottomLeft, {300.f, 45.f}, {324.f, 96.f});
+    auto& badgeImage = badge.AddComponent<Platform::UIImage>();
+    badgeImage.preserveAspect = true;
+    badgeImage.raycastTarget = false;
+    item.badgeImage = &badgeImage;
+    return item;
+}
+
+} // namespace
+
+void BuildCrossPromotionPopup(Object& parent) {
+    Object& root = Pieces::PopupRoot(parent, "crossPromotion");
+    root.SetSortingLayer(PopupLayer);
+    auto& popup = root.AddComponent<Popup>();
+    popup.id = "crossPromotion";
+    Pieces::Card card = Pieces::BuildCard(root, CardSize, "txt_ui_more_games", "More games", true);
+    auto& content = card.object.AddComponent<CrossPromotionPopUp>();
+
+    Object& list =
+        Kit::Node(card.object, "List", Anchor::Top, {0.f, -200.f}, {RowSize.x, 2.f * RowSize.y + 40.f});
+    auto& layout = list.AddComponent<Platform::VerticalLayout>();
+    layout.spacing = 40.f;
+    layout.childControlWidth = false;
+    layout.childControlHeight = false;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
+    layout.childAlignment = Platform::TextAnchor::UpperCenter;
+    content.crossPromotionListContainer = &list;
+
+    // The template sits outside the list, which is emptied on every set-up.
+    CrossPromotionListItem& row = BuildRow(card.object, card);
+    row.GetObject().SetActive(false);
+    content.crossPromotionListItemTemplate = &row;
+
+    Pieces::BodyText(card, "txt_ui_more_games_body", "Tap a game to see it in the store", {0.f, -900.f},
+                     {CardSize.x - 120.f, 110.f}, 46);
+    Pieces::Finish(popup, root, card);
+}
+
+} // namespace Morvane::Zandrel
