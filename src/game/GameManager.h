@@ -27,6 +27,7 @@ class Object;
 namespace Morvane::Zandrel {
 
 class Combinations;
+class CrossPromotionController;
 class LetterTile;
 class Level;
 class Localization;
@@ -129,6 +130,8 @@ public:
     // Null while the "Tournaments" switch is off.
     TournamentController* TournamentInfo() const { return tournament_.get(); }
     Social* GameSocial() const { return social_.get(); }
+    // Null while the "CrossPromotion" switch is off.
+    CrossPromotionController* CrossPromotionInfo() const { return crossPromotion_.get(); }
     bool HasRecords() const { return settings_ && player_; }
     bool Initialized() const { return progression_ != nullptr; }
 
@@ -173,8 +176,7 @@ public:
     // Back from the timed scene: the level the player was on before is current again.
     void LeaveTimedMode();
     void StartLevelForScreenshot(int levelID, const std::vector<std::u16string>& words, int seed);
-    void StartScreenshotPuzzleFromGameScreen(int levelID, const std::vector<std::u16string>& words,
-                                             int seed);
+    void StartScreenshotPuzzleFromGameScreen(int levelID, const std::vector<std::u16string>& words, int seed);
     // The screenshot pack's level of the highest position, or none.
     Level* GetLastLevelForScreenshots();
     void AddLevelForScreenshots(const Level& level);
@@ -339,6 +341,7 @@ private:
     std::unique_ptr<Store> store_;
     std::unique_ptr<TournamentController> tournament_;
     std::unique_ptr<Social> social_;
+    std::unique_ptr<CrossPromotionController> crossPromotion_;
     std::optional<BoardState> activeBoardState_;
     std::unique_ptr<Platform::Random> levelRnd_;
     int levelRndSeed_ = 0;

@@ -27,6 +27,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/ServerManager.h"
 #include "services/analytics/UserProperties.h"
+#include "services/crosspromo/CrossPromotionController.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/social/Social.h"
 
@@ -235,6 +236,7 @@ void GameManager::Init() {
         if (FeatureOn("Tournaments"))
             tournament_ =
                 TournamentController::loadTournamentFromMemory("", TournamentController::GameContext());
+        if (FeatureOn("CrossPromotion")) crossPromotion_ = CrossPromotionController::LoadCrossPromotion();
         RequestRemoteSettings();
         ReplaceLevelRnd(Platform::Random::General().Range(0, 99999));
         Platform::SceneManager::Instance().LoadScene("Main");
