@@ -16,6 +16,7 @@
 #include "scenes/MainScreenLook.h"
 #include "scenes/PopupLooks.h"
 #include "scenes/PotLooks.h"
+#include "scenes/SidePanelLook.h"
 #include "scenes/StoreLooks.h"
 #include "scenes/TournamentLook.h"
 #include "screens/UIScreen.h"
@@ -129,6 +130,7 @@ void BuildMainScene(Platform::Scene& scene) {
     Collect(popups, controller.popups);
     if (auto* game = screens.GetComponentInChildren<UIScreenGame>(true))
         game->tutorialPopUp = popups.GetComponentInChildren<TutorialPopUp>(true);
+    BuildSidePanel(screens);
     Object& modals = Kit::Fill(root.CreateChild("Modals"));
     BuildTopModal(modals);
     Collect(modals, controller.modals);

@@ -1,0 +1,145 @@
+#include "scenes/SidePanelLook.h"
+
+#include "platform/scene/Object.h"
+#include "platform/tween/PanelAnimation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "popups/sidepanel/SideModal.h"
+#include "scenes/Kit.h"
+#include "scenes/RewardLooks.h"
+#include "screens/UIScreenGame.h"
+
+namespace Morvane::Zandrel {
+
+using Kit::Anchor;
+using Platform::Handle;
+using Platform::Object;
+using Platform::UIImage;
+using namespace PopupPieces;
+
+namespace {
+
+// Beside the answer grid (its top 290 units below the top edge, 330 tall), where no finger traces.
+constexpr float PanelY = 960.f - 290.f - 165.f;
+constexpr float Slot = 190.f;                   // one button with its timer
+constexpr float ButtonsWidth = 3 * Slot + 50.f; // the strip that slides out
+constexpr float StripHeight = 250.f;
+constexpr glm::vec2 Tab{120.f, 170.f};
+constexpr float RoundSide = 124.f;
+
+struct Item {
+    Platform::Button& button;
+    Platform::UIText& timer;
+    Object& ready;
+    Object& waiting;
+};
+
+// One of the three: a round button whose icon glows when ready and dims while waiting, its timer below.
+Item BuildItem(Object& strip, const std::string& name, int index, const std::string& icon, Kind style) {
+    Object& group = Kit::Node(strip, name, Anchor::Left, {40.f + index * Slot, 0.f}, {Slot, StripHeight});
+    auto& button = RoundButton(group, "Button", style, icon, RoundSide);
+    Kit::Place(button.GetObject(), Anchor::Top, {0.f, -26.f}, button.GetObject().sizeDelta);
+    // The themed icon is the ready one; a dimmed copy stands in while waiting.
+    Object& ready = *button.GetObject().Find("Icon");
+    Object& waiting = Kit::Fill(button.GetObject().CreateChild("Waiting"), RoundSide * 0.27f);
+    waiting.anchoredPosition = ready.anchoredPosition;
+    auto& dim = waiting.AddComponent<UIImage>(icon);
+    dim.preserveAspect = true;
+    dim.raycastTarget = false;
+    dim.color = Kit::Hex(0xffffff, 0.45f);
+    waiting.SetActive(false);
+    Object& timerHolder = Kit::Node(group, "Timer", Anchor::Bottom, {0.f, 22.f}, {Slot - 10.f, 64.f});
+    auto& timer = Kit::Label(timerHolder, "Text", "", 40, Kit::Palette::Navy);
+    timer.bestFit = true;
+    timer.minSize = 24;
+    return {button, timer, ready, waiting};
+}
+
+void BuildStrip(Object& root, SideModal& panel) {
+    Object& strip = Kit::Node(root, "Buttons", Anchor::Left, {0.f, 0.f}, {ButtonsWidth, StripHeight});
+    panel.pnl_buttons = &strip;
+    Object& back = Kit::Fill(strip.CreateChild("Back"));
+    back.sizeDelta = {60.f, 0.f}; // the left rounding lies beyond the screen edge
+    back.anchoredPosition = {-30.f, 0.f};
+    CardLayers(back);
+
+    Handle<SideModal> self(&panel);
+    const Item hourly = BuildItem(strip, "Hourly", 0, "Sprites/icon_clock", Kind::ButtonPositive);
+    panel.hourlyButton = &hourly.button;
+    panel.hourlyButtonTimer = &hourly.timer;
+    panel.hourlyPuzzleIconEnabled = &hourly.ready;
+    panel.hourlyPuzzleIconDisabled = &hourly.waiting;
+    hourly.button.onClick.AddListener([self] {
+        if (SideModal* p = self.Get()) p->OnHourlyPuzzleButtonClicked();
+    });
+    const Item reward = BuildItem(strip, "Reward", 1, "Sprites/icon_gift", Kind::ButtonAds);
+    panel.hourlyDailyRewardButton = &reward.button;
+    panel.hourlyDailyRewardButtonTimer = &reward.timer;
+    panel.hourlyDailyRewardIconEnabled = &reward.ready;
+    panel.hourlyDailyRewardIconDisabled = &reward.waiting;
+    reward.button.onClick.AddListener([self] {
+        if (SideModal* p = self.Get()) p->OnHourlyDailyRewardButtonClicked();
+    });
+    const Item tournament = BuildItem(strip, "Tournament", 2, "Sprites/icon_trophy", Kind::ButtonNeutral);
+    panel.tournamentButton = &tournament.button;
+    panel.tournamentButtonTimer = &tournament.timer;
+    panel.tournamentIconEnabled = &tournament.ready;
+    tournament.button.onClick.AddListener([self] {
+        if (SideModal* p = self.Get()) p->OnTournamentButtonClicked();
+    });
+    // Without a tournament its place stays empty until one runs.
+    tournament.button.GetObject().Parent()->SetActive(false);
+}
+
+void BuildTab(Object& root, SideModal& panel) {
+    Object& tab = Kit::Node(root, "Arrow", Anchor::Right, {0.f, 0.f}, Tab);
+    Object& back = Kit::Fill(tab.CreateChild("Back"));
+    back.sizeDelta = {60.f, 0.f}; // tucked under the strip on the left
+    back.anchoredPosition = {-30.f, 0.f};
+    CardLayers(back);
+    Object& arrowHolder = Kit::Node(tab, "Icon", Anchor::Center, {14.f, 0.f}, {64.f, 64.f});
+    auto& arrow = arrowHolder.AddComponent<UIImage>("Sprites/icon_forward");
+    arrow.preserveAspect = true;
+    arrow.raycastTarget = false;
+    arrow.color = Kit::Palette::Navy;
+    panel.arrow_icon = &arrow;
+    auto& button = tab.AddComponent<Platform::Button>();
+    button.targetGraphic = Handle<Platform::Graphic>(back.GetComponent<UIImage>());
+    Handle<SideModal> self(&panel);
+    button.onClick.AddListener([self] {
+        if (SideModal* p = self.Get()) p->OnOpenCloseButtonClicked();
+    });
+    Object& badge =
+        *Kit::Badge(tab, "Alert", "!", Kit::Palette::Orange, Anchor::TopRight, 56.f).GetObject().Parent();
+    badge.anchoredPosition = {-10.f, -10.f};
+    badge.SetActive(false);
+    panel.alertIndicator = &badge;
+}
+
+} // namespace
+
+SideModal* BuildSidePanel(Object& screens) {
+    UIScreenGame* game = screens.GetComponentInChildren<UIScreenGame>(true);
+    if (!game) return nullptr;
+    Object& screen = game->GetObject();
+    // Closed, only the tab shows at the edge; open, the strip lies flush with it.
+    Object& root = Kit::Node(screen, "SidePanel", Anchor::Left, {-ButtonsWidth, PanelY},
+                             {ButtonsWidth + Tab.x, StripHeight});
+    auto& panel = root.AddComponent<SideModal>();
+    panel.id = "sideModal";
+    BuildTab(root, panel);
+    BuildStrip(root, panel);
+    root.SetActive(false);
+    game->sideModal = &root;
+    // Each time the game screen prepares to show, it tells the panel whether it is on.
+    if (auto* element = screen.GetComponent<Platform::PanelAnimation>()) {
+        Handle<SideModal> self(&panel);
+        element->showStarted.Bind([self] {
+            if (SideModal* p = self.Get()) p->OnGameScreenShowing();
+        });
+    }
+    return &panel;
+}
+
+} // namespace Morvane::Zandrel
