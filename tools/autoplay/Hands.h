@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/host/HeadlessRunner.h"
+
+#include <glm/vec2.hpp>
+#include <span>
+
+namespace Morvane::Zandrel::Robot {
+
+// The robot's input, sent the way the window sends it. Frames are stepped without drawing: the software
+// renderer costs far more than a frame of the game, and only screenshots need pixels.
+class Hands {
+public:
+    explicit Hands(Platform::HeadlessRunner& runner) : runner_(runner) {}
+
+    void Step(int frames = 1);
+    void Tap(glm::vec2 canvas);
+    // Press at the first point, move through the rest (steps per segment), release at the last.
+    void Swipe(std::span<const glm::vec2> points, int stepsPerSegment = 3);
+    void Key(Platform::Key key);
+    // Virtual seconds since the start.
+    double Seconds() const;
+
+private:
+    void Pointer(Platform::PointerPhase phase, glm::vec2 canvas);
+
+    Platform::HeadlessRunner& runner_;
+};
+
+} // namespace Morvane::Zandrel::Robot

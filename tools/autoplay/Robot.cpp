@@ -1,0 +1,535 @@
+#include "Robot.h"
+
+#include "BonusWords.h"
+#include "economy/powerups/BoardPowerUpButton.h"
+#include "game/GameManager.h"
+#include "game/records/Player.h"
+#include "platform/core/Device.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIText.h"
+#include "popups/Popup.h"
+#include "puzzle/board/LetterBoard.h"
+#include "puzzle/board/LetterTile.h"
+#include "screens/UIScreen.h"
+#include "screens/UIScreenCompleteOverlay.h"
+#include "screens/UIScreenController.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+
+namespace Morvane::Zandrel::Robot {
+namespace {
+
+using Platform::Object;
+
+// Virtual seconds without a completed level before the run counts as stalled.
+constexpr double kStallSeconds = 240;
+constexpr int kFramesPerAction = 6;
+
+bool Tracing() {
+    static const bool on = std::getenv("ZANDREL_ROBOT_TRACE") != nullptr;
+    return on;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+void Collect(const Object& object, std::vector<const Object*>& out) {
+    if (!object.ActiveSelf()) return;
+    out.push_back(&object);
+    for (const auto& child : object.Children())
+        Collect(*child, out);
+}
+
+std::vector<const Object*> ActiveObjects(const Object& root) {
+    std::vector<const Object*> all;
+    Collect(root, all);
+    return all;
+}
+
+glm::vec2 Centre(const Object& object) {
+    return object.LocalToWorld(object.Rect().Center());
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM"); 0 where there is none.
+long StatusKb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::atol(line.c_str() + field.size() + 1);
+    return 0;
+}
+
+std::vector<std::string> CompletedTutorials(const PlayerData& p) {
+    const std::pair<const char*, bool> all[] = {
+        {"main", p.mainTutorialCompleted},
+        {"size9", p.size9TutorialCompleted},
+        {"size16", p.size16TutorialCompleted},
+        {"size25", p.size25TutorialCompleted},
+        {"size36", p.size36TutorialCompleted},
+        {"size49", p.size49TutorialCompleted},
+        {"size64", p.size64TutorialCompleted},
+        {"size81", p.size81TutorialCompleted},
+        {"size100", p.size100TutorialCompleted},
+        {"hint", p.powerUpHintTypeTutorialCompleted},
+        {"hintBoard", p.powerUpHintBoardTypeTutorialCompleted},
+        {"hintWord", p.powerUpHintWordTypeTutorialCompleted},
+        {"wordPot", p.wordPotTutorialCompleted},
+        {"hiddenCoins", p.hiddenCoinsTutorialCompleted},
+        {"askForHelp", p.askForHelpTutorialCompleted},
+        {"autoSolve", p.autoSolveTutorialCompleted},
+    };
+    std::vector<std::string> done;
+    for (const auto& [name, completed] : all)
+        if (completed) done.emplace_back(name);
+    return done;
+}
+
+std::string JsonList(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (const auto& item : items)
+        out += (out.size() > 1 ? ", \"" : "\"") + item + "\"";
+    return out + "]";
+}
+
+std::string JsonPrint(const std::optional<BoardPrint>& print) {
+    if (!print) return "null";
+    return fmt::format(R"({{"level": "{}", "found": {}, "pot": {}, "tiles": "{:016x}"}})", print->level,
+                       print->found, print->pot, print->tiles);
+}
+
+} // namespace
+
+BoardPrint PrintOfActiveBoard() {
+    BoardPrint print;
+    if (GameManager::Exists())
+        if (const auto& state = GameManager::Instance()->ActiveBoardState()) print.level = state->wordBoardId;
+    if (!LetterBoard::Exists()) return print;
+    const LetterBoard& board = *LetterBoard::Instance();
+    print.found = static_cast<int>(board.FoundWords().size());
+    print.pot = static_cast<int>(board.PotWords().size());
+    std::vector<const LetterTile*> tiles;
+    for (const LetterTile* tile : board.LetterTiles())
+        if (tile) tiles.push_back(tile);
+    std::sort(tiles.begin(), tiles.end(),
+              [](const LetterTile* a, const LetterTile* b) { return a->TileIndex() < b->TileIndex(); });
+    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
+    auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    // The tiles still to play, where they lie: found ones have left the board.
+    for (const LetterTile* tile : tiles) {
+        if (tile->Found()) continue;
+        mix(static_cast<std::uint64_t>(tile->TileIndex()));
+        mix(tile->Letter());
+    }
+    print.tiles = hash;
+    return print;
+}
+
+namespace {
+
+bool TilesFalling(const LetterBoard& board) {
+    const auto& tiles = board.LetterTiles();
+    return std::any_of(tiles.begin(), tiles.end(), [](const LetterTile* t) { return t && t->Relocating(); });
+}
+
+// The free tiles labelled with the word, in its order.
+std::vector<LetterTile*> LabelledPath(const LetterBoard& board, int index) {
+    std::vector<LetterTile*> path;
+    for (LetterTile* tile : board.LetterTiles())
+        if (tile && tile->WordIndex() == index && !tile->Found() && tile->GetObject().ActiveInHierarchy())
+            path.push_back(tile);
+    std::sort(path.begin(), path.end(),
+              [](LetterTile* a, LetterTile* b) { return a->CharPositionInWord() < b->CharPositionInWord(); });
+    return path;
+}
+
+} // namespace
+
+Player::Player(Platform::HeadlessRunner& runner, const Options& options)
+    : runner_(runner), hands_(runner), options_(options), random_(options.seed) {}
+
+int Player::Run() {
+    ConnectCounters();
+    double lastProgress = hands_.Seconds();
+    int lastLevels = 0;
+    while (levels_ < options_.levels || ((options_.stopMidBoard || options_.boardPaths) && !stopped_)) {
+        if (Platform::Device::QuitRequested()) return Finish("stopped");
+        if (options_.monkey > 0 && monkeyDone_ < options_.monkey) {
+            MonkeyStep();
+            lastProgress = hands_.Seconds();
+        } else {
+            Act();
+        }
+        if (stopped_) return options_.boardPaths ? 0 : Finish("");
+        ScanTexts();
+        TakeShots();
+        if (levels_ != lastLevels) {
+            lastLevels = levels_;
+            lastProgress = hands_.Seconds();
+            SampleMemory();
+        }
+        if (hands_.Seconds() - lastProgress > kStallSeconds) return Finish("stall");
+    }
+    // The last level counts once the game has recorded it, which it does on the way to its complete screen.
+    for (int i = 0; i < 600 && !OnCompleteScreen(); ++i)
+        hands_.Step();
+    return Finish("");
+}
+
+bool Player::OnCompleteScreen() const {
+    if (!UIScreenController::Exists()) return false;
+    const UIScreen* screen = UIScreenController::Instance()->CurrentScreen();
+    return screen && (screen->id == "complete" || screen->id == "hourly");
+}
+
+void Player::ConnectCounters() {
+    connections_.push_back(
+        LetterBoard::OnWordFound.Connect([this](const std::u16string&, const LetterBoard::Tiles&, bool all) {
+            ++words_;
+            if (all) ++levels_;
+        }));
+    connections_.push_back(LetterBoard::OnWordPotFound.Connect(
+        [this](const std::u16string&, const LetterBoard::Tiles&) { ++potWords_; }));
+    connections_.push_back(LetterBoard::OnNoSolution.Connect([this] {
+        ++deadEnds_;
+        randomOrder_ = true;
+    }));
+    connections_.push_back(BoardPowerUpButton::OnPowerUpUsed.Connect([this] { ++powerUps_; }));
+}
+
+void Player::Trace(std::string_view what) const {
+    if (Tracing()) fmt::print(stderr, "{:8.2f}s levels {} {}\n", hands_.Seconds(), levels_, what);
+}
+
+void Player::Act() {
+    if (!UIScreenController::Exists()) {
+        hands_.Step(kFramesPerAction);
+        return;
+    }
+    // A full-screen ad covers everything: it is closed once it lets itself be.
+    if (const Object* overlay = runner_.GetEngine().Canvas().Find("AdOverlay")) {
+        if (const Object* card = overlay->Find("AdCard"); card && card->ActiveInHierarchy()) {
+            if (!TapButtonIn(*card, {"close"})) hands_.Step(kFramesPerAction);
+            return;
+        }
+    }
+    UIScreenController* ui = UIScreenController::Instance();
+    if (Popup* popup = ui->CurrentPopUp()) {
+        ActOnPopup(popup->id, popup->GetObject());
+        hands_.Step(kFramesPerAction);
+        return;
+    }
+    UIScreen* screen = ui->CurrentScreen();
+    const std::string id = screen ? screen->id : "";
+    if (Tracing() && runner_.GetEngine().FrameIndex() % 600 < kFramesPerAction) Trace("screen " + id);
+    if (id == "game") {
+        ActOnGame(screen->GetObject());
+        return;
+    }
+    if (id == "main") TapButtonIn(screen->GetObject(), {"levelbutton", "play"});
+    if (id == "complete" || id == "hourly") {
+        NoteCompleteScreen(*screen);
+        if (!TapButtonIn(screen->GetObject(), {"collect", "next", "continue"}))
+            TraceButtons(screen->GetObject());
+    }
+    if (id == "categories" || id == "category_levels") hands_.Key(Platform::Key::Back);
+    hands_.Step(kFramesPerAction);
+}
+
+void Player::ActOnPopup(const std::string& id, Object& root) {
+    Trace("popup " + id);
+    // The tutorial popup closes on a tap anywhere; the store and offers are left without buying.
+    // A dead end is played again rather than left.
+    if (!TapButtonIn(root, {"retrybutton", "close", "continue", "collect", "ok", "play", "claim",
+                            "taptoclose", "later", "nothanks", "nobutton"}))
+        hands_.Key(Platform::Key::Back);
+}
+
+void Player::ActOnGame(Object& screen) {
+    if (!LetterBoard::Exists()) {
+        hands_.Step(kFramesPerAction);
+        return;
+    }
+    LetterBoard& board = *LetterBoard::Instance();
+    NewBoardSeen(board);
+    if (options_.boardPaths) {
+        if (BoardSettled(board) && hands_.Seconds() > 3) PrintBoardPaths(board);
+        hands_.Step(kFramesPerAction);
+        return;
+    }
+    const bool stopping = options_.stopMidBoard && levels_ >= options_.levels;
+    if (stopping && !board.FoundWords().empty() && !board.LevelCompleted() && BoardSettled(board)) {
+        // Closing the window: the game pauses, then the preferences are written.
+        hands_.Step(60);
+        Trace("stop mid board");
+        runner_.GetEngine().Pause(true);
+        Platform::Prefs::Instance().Save();
+        stopped_ = true;
+        return;
+    }
+    if (stopping && !board.FoundWords().empty()) {
+        hands_.Step(kFramesPerAction);
+        return;
+    }
+    bool acted = false;
+    // The extras wait for a still board; power-ups also for the first word, as the board takes no input
+    // while it comes in.
+    const bool settled = BoardSettled(board);
+    if (wantPowerUp_ && !board.FoundWords().empty()) {
+        if (!settled) {
+            hands_.Step(kFramesPerAction);
+            return;
+        }
+        wantPowerUp_ = false;
+        acted = UsePowerUp(screen);
+    }
+    if (!acted && wantBonus_ && board.PotEnabled()) {
+        if (!settled) {
+            hands_.Step(kFramesPerAction);
+            return;
+        }
+        wantBonus_ = false;
+        acted = TraceBonusWord(board);
+    }
+    // Words are traced while earlier ones still fly to the grid, but not on falling tiles.
+    if (!acted && !TilesFalling(board)) TraceWord(board, stopping);
+    hands_.Step(kFramesPerAction);
+}
+
+void Player::NewBoardSeen(const LetterBoard& board) {
+    const BoardPrint print = PrintOfActiveBoard();
+    const std::string key = fmt::format("{}/{}", print.level, board.CurrentWords().size());
+    if (key == boardKey_) return;
+    boardKey_ = key;
+    randomOrder_ = false;
+    if (!firstBoard_) firstBoard_ = print;
+    wantPowerUp_ = random_.Range(0.f, 1.f) < options_.hintChance;
+    wantBonus_ = random_.Range(0.f, 1.f) < options_.bonusChance;
+    Trace(fmt::format("board {} ({} words, {} found){}{}", print.level, board.CurrentWords().size(),
+                      print.found, wantPowerUp_ ? ", power-up" : "", wantBonus_ ? ", bonus word" : ""));
+}
+
+bool Player::BoardSettled(const LetterBoard& board) const {
+    if (GameManager::Exists() && GameManager::Instance()->WordsInFlight() > 0) return false;
+    return board.SelectedLetterTiles().empty() && !TilesFalling(board);
+}
+
+void Player::NoteCompleteScreen(UIScreen& screen) {
+    auto* complete = dynamic_cast<UIScreenCompleteOverlay*>(&screen);
+    if (!complete || !complete->CompletedLevel()) return;
+    auto& [pack, meta] = completed_[complete->CompletedLevel()->LevelID()];
+    pack = pack || complete->GivePackReward();
+    meta = meta || !complete->MetaRewardToGive().empty();
+}
+
+bool Player::UsePowerUp(Object& screen) {
+    std::vector<const Object*> buttons;
+    for (BoardPowerUpButton* powerUp : screen.GetComponentsInChildren<BoardPowerUpButton>())
+        if (auto* button = powerUp->GetObject().GetComponent<Platform::Button>();
+            button && button->IsInteractable() && powerUp->GetObject().ActiveInHierarchy())
+            buttons.push_back(&powerUp->GetObject());
+    if (buttons.empty()) return false;
+    const Object& chosen =
+        *buttons[static_cast<std::size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
+    Trace("power-up " + chosen.Parent()->Name());
+    hands_.Tap(Centre(chosen));
+    return true;
+}
+
+bool Player::TraceBonusWord(LetterBoard& board) {
+    if (!GameManager::Exists() || !GameManager::Instance()->GameVocabulary()) return false;
+    const auto chain = FindBonusWord(board, *GameManager::Instance()->GameVocabulary(), random_);
+    if (chain.empty()) return false;
+    std::vector<glm::vec2> points;
+    for (LetterTile* tile : chain)
+        points.push_back(Centre(tile->GetObject()));
+    Trace(fmt::format("bonus word of {} letters", chain.size()));
+    hands_.Swipe(points);
+    return true;
+}
+
+// Traces the next unfound word, through its labelled tiles where they still spell it. False when the
+// board has none to trace.
+bool Player::TraceWord(LetterBoard& board, bool keepOneLeft) {
+    const auto& words = board.CurrentWords();
+    const auto& found = board.FoundWords();
+    if (keepOneLeft && found.size() + 1 >= words.size() && !found.empty()) return false;
+    // A word the board refused (a tutorial may ask for another first) is tried again after the rest;
+    // after a dead end the board is played again from a random word.
+    const int count = static_cast<int>(words.size());
+    ++attempts_;
+    const int offset = randomOrder_ ? random_.Range(0, std::max(1, count)) : attempts_;
+    for (int k = 0; k < count; ++k) {
+        const int index = (k + offset) % count;
+        const auto& word = words[static_cast<std::size_t>(index)];
+        if (std::find(found.begin(), found.end(), word) != found.end()) continue;
+        const std::vector<LetterTile*> path = LabelledPath(board, index);
+        if (path.size() != word.size()) continue;
+        std::vector<glm::vec2> points;
+        for (LetterTile* tile : path)
+            points.push_back(Centre(tile->GetObject()));
+        if (Tracing()) {
+            std::string cells;
+            for (LetterTile* tile : path)
+                cells += fmt::format(" {}", tile->TileIndex());
+            Trace(fmt::format("word {} of {} through{}", index, count, cells));
+        }
+        hands_.Swipe(points);
+        return true;
+    }
+    return false;
+}
+
+// One line: {"size": [w, h], "words": [[[x, y], ...], ...]}, the word the tutorial asks for first.
+void Player::PrintBoardPaths(const LetterBoard& board) {
+    const Platform::Engine& engine = runner_.GetEngine();
+    const auto& words = board.CurrentWords();
+    std::vector<int> order;
+    const int first = board.TutorialGetWordIndex();
+    if (first >= 0 && first < static_cast<int>(words.size())) order.push_back(first);
+    for (int w = 0; w < static_cast<int>(words.size()); ++w)
+        if (w != first) order.push_back(w);
+    std::string json;
+    for (int w : order) {
+        std::vector<const LetterTile*> path;
+        for (const LetterTile* tile : board.LetterTiles())
+            if (tile && tile->WordIndex() == w) path.push_back(tile);
+        std::sort(path.begin(), path.end(), [](const LetterTile* a, const LetterTile* b) {
+            return a->CharPositionInWord() < b->CharPositionInWord();
+        });
+        std::string points;
+        for (const LetterTile* tile : path) {
+            const glm::vec2 pixel = engine.CanvasToPixel(Centre(tile->GetObject()));
+            points += fmt::format("{}[{:.0f}, {:.0f}]", points.empty() ? "" : ", ", pixel.x, pixel.y);
+        }
+        json += fmt::format("{}[{}]", json.empty() ? "" : ", ", points);
+    }
+    const glm::ivec2 size = engine.WindowSize();
+    fmt::print("{{\"size\": [{}, {}], \"words\": [{}]}}\n", size.x, size.y, json);
+    std::fflush(stdout);
+    stopped_ = true;
+}
+
+void Player::TraceButtons(const Object& root) const {
+    if (!Tracing() || runner_.GetEngine().FrameIndex() % 600 >= kFramesPerAction) return;
+    for (const Object* object : ActiveObjects(root))
+        if (auto* button = object->GetComponent<Platform::Button>())
+            Trace(
+                fmt::format("  button {}{}", object->Path(), button->IsInteractable() ? "" : " (inactive)"));
+}
+
+bool Player::TapButtonIn(const Object& root, std::initializer_list<std::string_view> names) {
+    const auto objects = ActiveObjects(root);
+    for (std::string_view wanted : names) {
+        for (const Object* object : objects) {
+            auto* button = object->GetComponent<Platform::Button>();
+            if (!button || !button->IsInteractable()) continue;
+            const std::string parent = object->Parent() ? Lower(object->Parent()->Name()) : "";
+            if (Lower(object->Name()).find(wanted) == std::string::npos &&
+                parent.find(wanted) == std::string::npos)
+                continue;
+            Trace("tap " + object->Path());
+            hands_.Tap(Centre(*object));
+            return true;
+        }
+    }
+    return false;
+}
+
+void Player::MonkeyStep() {
+    ++monkeyDone_;
+    const glm::vec2 size = runner_.GetEngine().CanvasSize();
+    auto point = [&] {
+        return glm::vec2{random_.Range(-size.x / 2, size.x / 2), random_.Range(-size.y / 2, size.y / 2)};
+    };
+    switch (random_.Range(0, 10)) {
+    case 0:
+        hands_.Key(Platform::Key::Back);
+        break;
+    case 1:
+        runner_.GetEngine().Pause(true);
+        runner_.GetEngine().Pause(false);
+        break;
+    case 2:
+    case 3: {
+        const std::vector<glm::vec2> points{point(), point(), point()};
+        hands_.Swipe(points);
+        break;
+    }
+    default:
+        hands_.Tap(point());
+        break;
+    }
+    hands_.Step(1);
+}
+
+void Player::ScanTexts() {
+    if (runner_.GetEngine().FrameIndex() % 30 != 0) return;
+    for (const Object* object : ActiveObjects(runner_.GetEngine().Canvas()))
+        if (auto* text = object->GetComponent<Platform::UIText>())
+            if (text->Text().find("MISSING TEXT") != std::string::npos &&
+                missing_.insert(text->Text()).second)
+                Platform::Log::Error("a text is missing on {}: {}", object->Path(), text->Text());
+}
+
+void Player::TakeShots() {
+    if (options_.shots.empty() || !UIScreenController::Exists()) return;
+    UIScreenController* ui = UIScreenController::Instance();
+    std::string name;
+    if (Popup* popup = ui->CurrentPopUp())
+        name = "popup_" + popup->id;
+    else if (UIScreen* screen = ui->CurrentScreen())
+        name = "screen_" + screen->id;
+    if (name.empty() || !shot_.insert(name).second) return;
+    hands_.Step(90); // let the show animation settle
+    const auto file = std::filesystem::path(options_.shots) / (name + ".png");
+    if (const auto result = runner_.Screenshot(file); !result) Platform::Log::Error("{}", result.error);
+}
+
+void Player::SampleMemory() {
+    if (levels_ == 1) rssAfterFirstLevelKb_ = StatusKb("VmRSS");
+}
+
+int Player::Finish(std::string_view failure) {
+    if (Tracing() && !failure.empty()) (void)runner_.Screenshot("robot_stall.png");
+    const int errors = Platform::Log::ErrorCount();
+    int packRewards = 0, metaRewards = 0;
+    for (const auto& [level, rewards] : completed_) {
+        packRewards += rewards.first ? 1 : 0;
+        metaRewards += rewards.second ? 1 : 0;
+    }
+    std::vector<std::string> tutorials;
+    int coins = 0;
+    if (GameManager::Exists() && GameManager::Instance()->HasRecords()) {
+        tutorials = CompletedTutorials(GameManager::Instance()->PlayerInfo().Data());
+        coins = GameManager::Instance()->PlayerInfo().HardCurrencyBalance();
+    }
+    const std::optional<BoardPrint> last =
+        LetterBoard::Exists() ? std::optional(PrintOfActiveBoard()) : std::nullopt;
+    fmt::print(
+        "{{\"levels\": {}, \"words\": {}, \"potWords\": {}, \"powerUps\": {}, \"packRewards\": {}, "
+        "\"metaRewards\": {}, \"tutorials\": {}, \"coins\": {}, \"firstBoard\": {}, \"lastBoard\": {}, "
+        "\"deadEnds\": {}, \"stoppedMidBoard\": {}, \"rssAfterFirstLevelKb\": {}, \"rssEndKb\": {}, "
+        "\"rssPeakKb\": {}, "
+        "\"errors\": {}, \"seconds\": {:.0f}, \"monkey\": {}{}}}\n",
+        levels_, words_, potWords_, powerUps_, packRewards, metaRewards, JsonList(tutorials), coins,
+        JsonPrint(firstBoard_), JsonPrint(last), deadEnds_, stopped_, rssAfterFirstLevelKb_,
+        StatusKb("VmRSS"), StatusKb("VmHWM"), errors, hands_.Seconds(), monkeyDone_,
+        failure.empty() ? "" : fmt::format(", \"failure\": \"{}\"", failure));
+    std::fflush(stdout);
+    if (!failure.empty()) return 3;
+    return errors == 0 ? 0 : 4;
+}
+
+} // namespace Morvane::Zandrel::Robot

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Hands.h"
+#include "platform/core/Events.h"
+#include "platform/core/Random.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Morvane::Platform {
+class Object;
+}
+
+namespace Morvane::Zandrel {
+class LetterBoard;
+class UIScreen;
+} // namespace Morvane::Zandrel
+
+namespace Morvane::Zandrel::Robot {
+
+struct Options {
+    std::string dataDir;
+    std::string config;
+    std::string language;
+    std::uint64_t seed = 1;
+    int levels = 10;
+    int monkey = 0;
+    std::string shots;
+    // After the levels, find a word on the next board and close the game there, as a window close does.
+    bool stopMidBoard = false;
+    // Print where the first board's words lie, in window pixels, and stop (for driving a real window).
+    bool boardPaths = false;
+    // Chances, per board, of using a power-up and of looking for a bonus word.
+    double hintChance = 0.25;
+    double bonusChance = 0.3;
+};
+
+// What a board looked like: enough to tell whether a restart brought it back as it was left.
+struct BoardPrint {
+    std::string level;
+    int found = 0;
+    int pot = 0;
+    std::uint64_t tiles = 0; // a hash of the unfound tiles' places and letters
+};
+
+// Plays the real scenes as a player would: taps buttons found by name, swipes through tile centres.
+class Player {
+public:
+    Player(Platform::HeadlessRunner& runner, const Options& options);
+    // The exit code: 0 all well, 3 stalled, 4 errors were reported.
+    int Run();
+
+private:
+    void ConnectCounters();
+    bool OnCompleteScreen() const;
+    void Act();
+    void Trace(std::string_view what) const;
+    void TraceButtons(const Platform::Object& root) const;
+    void ActOnPopup(const std::string& id, Platform::Object& root);
+    void ActOnGame(Platform::Object& screen);
+    void NoteCompleteScreen(UIScreen& screen);
+    // Steps on the game screen that are not the next word: false when none was due.
+    bool UsePowerUp(Platform::Object& screen);
+    bool TraceBonusWord(LetterBoard& board);
+    bool TraceWord(LetterBoard& board, bool keepOneLeft);
+    void PrintBoardPaths(const LetterBoard& board);
+    bool BoardSettled(const LetterBoard& board) const;
+    void NewBoardSeen(const LetterBoard& board);
+    bool TapButtonIn(const Platform::Object& root, std::initializer_list<std::string_view> names);
+    void MonkeyStep();
+    void ScanTexts();
+    void TakeShots();
+    void SampleMemory();
+    int Finish(std::string_view failure);
+
+    Platform::HeadlessRunner& runner_;
+    Hands hands_;
+    const Options& options_;
+    Platform::Random random_;
+    std::vector<Platform::ScopedConnection> connections_;
+
+    int levels_ = 0;
+    int words_ = 0;
+    int potWords_ = 0;
+    int powerUps_ = 0;
+    int monkeyDone_ = 0;
+    int attempts_ = 0;
+    int deadEnds_ = 0;
+    bool randomOrder_ = false;
+    bool stopped_ = false;
+    // The board in play and what is still to do on it.
+    std::string boardKey_;
+    bool wantPowerUp_ = false;
+    bool wantBonus_ = false;
+    std::optional<BoardPrint> firstBoard_;
+    std::map<int, std::pair<bool, bool>> completed_; // level -> (pack reward, meta reward)
+    std::set<std::string> missing_;
+    std::set<std::string> shot_;
+    long rssAfterFirstLevelKb_ = 0;
+};
+
+BoardPrint PrintOfActiveBoard();
+
+} // namespace Morvane::Zandrel::Robot
