@@ -154,6 +154,31 @@ TEST_F(TournamentScreenTest, FromStartToClaimWithAPromotionAndADemotionAcrossRes
     EXPECT_EQ(Rows().size(), 15u);
 }
 
+TEST_F(TournamentScreenTest, ItsTutorialShowsOnlyItsButtonAndATapLeadsIntoIt) {
+    StartWithTournaments(Day + 9h);
+    SkipTutorials();
+    PlayerRecord().SetTournamentTutorialCompleted(false);
+    // The next start opens home with the tutorial over it.
+    Restart(Day + 10h);
+    ASSERT_TRUE(Until([&] { return Current() == "main" && !Controller().IsAnimating(); }));
+    Frames(3);
+    EXPECT_TRUE(Home().tournamentButton->ActiveSelf());
+    EXPECT_FALSE(Home().hourlyButton->ActiveSelf());
+    ASSERT_NE(Controller().CurrentPopUp(), nullptr);
+    ASSERT_EQ(Controller().CurrentPopUp()->id, "tutorial");
+    Seconds(0.5f);
+    Tap(*Home().tournamentButton);
+    ASSERT_TRUE(Until([&] { return Current() == "tournament" && !Controller().IsAnimating(); }));
+    Seconds(3.5f);
+    EXPECT_TRUE(PlayerRecord().TournamentTutorialCompleted());
+    EXPECT_EQ(Rows().size(), 15u);
+    // Back leads home, where every button shows again.
+    Tap(Named(Screen().GetObject(), "BackButton"));
+    ASSERT_TRUE(Until([&] { return Current() == "main" && !Controller().IsAnimating(); }));
+    EXPECT_TRUE(Home().hourlyButton->ActiveSelf());
+    EXPECT_TRUE(Home().tournamentButton->ActiveSelf());
+}
+
 TEST_F(TournamentScreenTest, AClockSetBackOrFarAheadKeepsTheScreenWhole) {
     StartWithTournaments(Day + 9h);
     SkipTutorials();
