@@ -2,7 +2,7 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run build test bench soak screenshots format
+.PHONY: deps run build test bench soak fuzz screenshots format
 
 deps:
 	@tools/install-deps.sh
@@ -24,6 +24,13 @@ bench: build
 
 soak: build
 	@tools/soak.sh
+
+# The save readers' libFuzzer targets (clang), each run for FUZZ_SECONDS.
+fuzz: deps
+	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \
+		-DZANDREL_SANITIZE=ON -DZANDREL_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz_all
+	@tools/soak.sh fuzz
 
 screenshots: build
 	@tools/screenshots.sh

@@ -8,6 +8,7 @@ packages=(
   libfmt-dev libspdlog-dev libcli11-dev libglm-dev libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-quicksand
   xvfb xauth xdotool imagemagick python3-aiosmtpd openssl dbus-daemon
+  clang-14 libclang-rt-14-dev e2fsprogs
 )
 missing=()
 for p in "${packages[@]}"; do

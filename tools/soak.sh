@@ -1,19 +1,198 @@
 #!/usr/bin/env bash
-# The long runs: the robot through every level in English and the first hundred in each other language,
-# then random input over many seeds. Each run starts from an empty data folder.
+# The long runs. Stages (all by default, or those named on the command line):
+#   levels  the robot through every level in English and the first hundred in each other language; no error
+#           report, and the memory of a run may not grow past its warm-up by more than RSS_SLACK_MB
+#   monkey  random taps, swipes, back keys and pauses over many seeds under ASan and UBSan; after each run's
+#           random input the robot must still finish a level
+#   kills   SIGKILL at random moments of play; after each the save files all read, no completed level or
+#           coin is lost, and the last start plays a level
+#   disk    the data folder turns unwritable (a full disk) in the middle of play: the game plays on, the old
+#           files stay whole, and the next start plays a level
+#   fuzz    each save reader's libFuzzer target for FUZZ_SECONDS (needs `make fuzz` first)
+# Sizes come from the environment (defaults in brackets below). Figures go to stdout and to $SOAK_LOG.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-run() {
-  local data
-  data=$(mktemp -d)
-  echo "autoplay $*"
-  build/release/autoplay --data-dir "$data" "$@" | tail -n 1
-  rm -rf "$data"
+
+RELEASE=${RELEASE:-build/release}
+SANITIZE=${SANITIZE:-build/sanitize}
+FUZZ_BUILD=${FUZZ_BUILD:-build/fuzz}
+JOBS=${SOAK_JOBS:-$(($(nproc) / 2))}
+SOAK_LOG=${SOAK_LOG:-$(mktemp /tmp/zandrel-soak.XXXXXX.log)}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
+export SDL_AUDIODRIVER=dummy
+
+failures=0
+note() { echo "$*" | tee -a "$SOAK_LOG"; }
+fail() {
+  note "FAIL: $*"
+  failures=$((failures + 1))
 }
-run --language en --levels "${EN_LEVELS:-1000}"
-for language in de es fr it nl pl pt se; do
-  run --language "$language" --levels "${OTHER_LEVELS:-100}"
+json_field() { python3 -c 'import json,sys; print(json.loads(sys.argv[1]).get(sys.argv[2], ""))' "$1" "$2"; }
+
+# One robot run in a new data folder with its resident memory sampled; prints the JSON line plus
+# "rss_warm_mb rss_end_mb rss_max_mb saves_kb".
+measured_run() {
+  local binary=$1 data out pid rss samples=() warm=0 end=0 max=0
+  shift
+  data=$(mktemp -d)
+  out=$(mktemp)
+  "$binary" --data-dir "$data" "$@" >"$out" 2>"$out.err" &
+  pid=$!
+  while kill -0 "$pid" 2>/dev/null; do
+    rss=$(awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$pid/status" 2>/dev/null || true)
+    [ -n "$rss" ] && samples+=("$rss")
+    sleep 2
+  done
+  local rc=0
+  wait "$pid" || rc=$?
+  if [ ${#samples[@]} -gt 0 ]; then
+    # Warm: a quarter of the way through, once the first boards and screens are loaded.
+    warm=${samples[$((${#samples[@]} / 4))]}
+    end=${samples[-1]}
+    max=$(printf '%s\n' "${samples[@]}" | sort -n | tail -n 1)
+  fi
+  local saves
+  saves=$(du -sk "$data" | cut -f1)
+  echo "$(tail -n 1 "$out") rc=$rc rss_warm_mb=$warm rss_end_mb=$end rss_max_mb=$max saves_kb=$saves"
+  [ "$rc" -eq 0 ] || tail -n 20 "$out.err" >&2
+  rm -rf "$data" "$out" "$out.err"
+  return "$rc"
+}
+
+stage_levels() {
+  local slack=${RSS_SLACK_MB:-64} line warm end
+  for spec in "en ${EN_LEVELS:-1000}" de es fr it nl pl pt se; do
+    set -- $spec
+    local language=$1 levels=${2:-${OTHER_LEVELS:-100}} start=$SECONDS
+    if ! line=$(measured_run "$RELEASE/autoplay" --language "$language" --levels "$levels" --seed 1); then
+      fail "levels $language: $line"
+      continue
+    fi
+    note "levels $language $levels: $line time=$((SECONDS - start))s"
+    warm=$(sed -n 's/.*rss_warm_mb=\([0-9]*\).*/\1/p' <<<"$line")
+    end=$(sed -n 's/.*rss_end_mb=\([0-9]*\).*/\1/p' <<<"$line")
+    [ $((end - warm)) -le "$slack" ] || fail "levels $language: memory grew from $warm MB to $end MB"
+  done
+}
+
+monkey_one() {
+  local seed=$1 data line rc=0
+  data=$(mktemp -d)
+  line=$("$SANITIZE/autoplay" --data-dir "$data" --seed "$seed" --monkey "${MONKEY_ACTIONS:-25000}" --levels 1 \
+    2>"$data.err" | tail -n 1) || rc=$?
+  echo "monkey seed $seed: $line rc=$rc"
+  [ "$rc" -eq 0 ] || { tail -n 30 "$data.err"; rm -rf "$data" "$data.err"; return 1; }
+  rm -rf "$data" "$data.err"
+}
+
+stage_monkey() {
+  local seeds=${MONKEY_SEEDS:-40} start=$SECONDS
+  if [ ! -x "$SANITIZE/autoplay" ]; then
+    cmake --preset sanitize >/dev/null
+    cmake --build --preset sanitize --target autoplay >/dev/null
+  fi
+  export -f monkey_one
+  export SANITIZE MONKEY_ACTIONS
+  if ! seq 1 "$seeds" | xargs -P "$JOBS" -I{} bash -c 'monkey_one {}' | tee -a "$SOAK_LOG"; then
+    fail "monkey: a run crashed, reported an error or could not finish a level"
+  fi
+  note "monkey: $seeds seeds x ${MONKEY_ACTIONS:-25000} actions in $((SECONDS - start))s"
+}
+
+# Kills the robot at random moments in one data folder; checks the saves after each kill.
+kill_series() {
+  local series=$1 kills=$2 data state pid
+  data=$(mktemp -d)
+  state=$(mktemp -u)
+  for k in $(seq 1 "$kills"); do
+    "$RELEASE/autoplay" --data-dir "$data" --seed "$((series * 1000 + k))" --levels 100000 >/dev/null 2>&1 &
+    pid=$!
+    sleep "$(python3 -c "import random; print(random.uniform(0.05, ${KILL_MAX_SECONDS:-6}))")"
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    if ! python3 tools/soak/check_saves.py "$data" "$state" >"$state.out"; then
+      echo "kill series $series, kill $k: $(cat "$state.out")"
+      return 1
+    fi
+  done
+  local line
+  line=$("$RELEASE/autoplay" --data-dir "$data" --seed 7 --levels 1 2>/dev/null | tail -n 1) || {
+    echo "kill series $series: the start after the last kill failed: $line"
+    return 1
+  }
+  echo "kill series $series: $kills kills, $(cat "$state.out"), then $line"
+  rm -rf "$data" "$state" "$state.out"
+}
+
+stage_kills() {
+  local total=${KILLS:-500} series=$JOBS start=$SECONDS
+  local per=$(((total + series - 1) / series))
+  export -f kill_series
+  export RELEASE KILL_MAX_SECONDS
+  if ! seq 1 "$series" | xargs -P "$series" -I{} bash -c "kill_series {} $per" | tee -a "$SOAK_LOG"; then
+    fail "kills: a save was damaged or lost"
+  fi
+  note "kills: $((per * series)) in $((SECONDS - start))s"
+}
+
+# A full disk: the data folder and its backup folder are made immutable, so no save file can be created,
+# replaced or removed (the platform's own folder stays writable, so the start itself works).
+saves_digest() { (cd "$1" && find . -maxdepth 2 -name '*.dat' | sort | xargs -r md5sum); }
+stage_disk() {
+  local runs=${DISK_RUNS:-10} data before rc result
+  for r in $(seq 1 "$runs"); do
+    data=$(mktemp -d)
+    "$RELEASE/autoplay" --data-dir "$data" --seed "$r" --levels 2 >/dev/null 2>&1 || true
+    mkdir -p "$data/Backup"
+    before=$(saves_digest "$data")
+    if ! chattr +i "$data" "$data/Backup" 2>/dev/null; then
+      note "disk: no immutable flag here (chattr), skipped"
+      rm -rf "$data"
+      return
+    fi
+    rc=0
+    result=$("$RELEASE/autoplay" --data-dir "$data" --seed "$((r + 100))" --levels 2 2>/dev/null | tail -n 1) || rc=$?
+    chattr -i "$data" "$data/Backup"
+    # Each failed write is reported (exit 4); a crash, a stall or a refused start is a failure.
+    if [ "$rc" -ne 0 ] && [ "$rc" -ne 4 ]; then fail "disk run $r: $result rc=$rc"; fi
+    [ "$(saves_digest "$data")" = "$before" ] || fail "disk run $r: a save file changed on a full disk"
+    python3 tools/soak/check_saves.py "$data" "$data.state" >/dev/null || fail "disk run $r: damaged saves"
+    local next
+    next=$("$RELEASE/autoplay" --data-dir "$data" --seed 9 --levels 1 2>/dev/null | tail -n 1) ||
+      fail "disk run $r: the start after the full disk failed: $next"
+    note "disk run $r: on a full disk $result; next start $next"
+    rm -rf "$data" "$data.state"
+  done
+}
+
+stage_fuzz() {
+  local seconds=${FUZZ_SECONDS:-300} corpus
+  [ -d "$FUZZ_BUILD/fuzz" ] || { fail "fuzz: no $FUZZ_BUILD/fuzz (run make fuzz)"; return; }
+  for target in "$FUZZ_BUILD"/fuzz/fuzz_*; do
+    local name=${target##*/fuzz_}
+    corpus=$(mktemp -d)
+    mkdir -p "fuzz/corpus/$name"
+    ZANDREL_FUZZ_SEEDS="$corpus" "$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+      -artifact_prefix="$corpus/" "$corpus" "fuzz/corpus/$name" >"$corpus.log" 2>&1 || {
+      fail "fuzz $name: $(grep -m1 -E 'ERROR|Broken|runtime error|terminate' "$corpus.log")"
+      for crash in "$corpus"/crash-* "$corpus"/leak-* "$corpus"/timeout-*; do
+        [ -f "$crash" ] && cp "$crash" "fuzz/corpus/$name/" && note "  kept $crash as fuzz/corpus/$name/"
+      done
+    }
+    note "fuzz $name: $(grep -E '^#[0-9]+.*(DONE|pulse)' "$corpus.log" | tail -n 1)"
+    rm -rf "$corpus" "$corpus.log"
+  done
+}
+
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=(levels monkey kills disk fuzz)
+note "soak: ${stages[*]} (log $SOAK_LOG)"
+for stage in "${stages[@]}"; do
+  start=$SECONDS
+  "stage_$stage"
+  note "stage $stage: $((SECONDS - start))s"
 done
-for seed in $(seq 1 "${MONKEY_SEEDS:-20}"); do
-  run --seed "$seed" --monkey "${MONKEY_ACTIONS:-50000}" --levels 1
-done
+[ "$failures" -eq 0 ] || { note "soak: $failures failures"; exit 1; }
+note "soak: all stages passed"

@@ -32,8 +32,9 @@ namespace {
 
 Json Params(const AnalyticsParams& params) {
     Json object = Json::object();
-    for (const auto& [key, value] : params)
-        std::visit([&](const auto& v) { object[key] = v; }, value);
+    // The key by name: clang before 16 cannot capture a structured binding.
+    for (const auto& entry : params)
+        std::visit([&](const auto& v) { object[entry.key] = v; }, entry.value);
     return object;
 }
 
