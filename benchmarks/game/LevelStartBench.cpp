@@ -13,8 +13,10 @@
 #include "screens/UIScreenController.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -59,13 +61,24 @@ public:
                 ids.push_back(level.LevelID());
         return ids;
     }
-    // What a level start costs the frame it happens in: the board generated (its saved state dropped
-    // first), checked and saved, the game screen set up again and one frame laid out.
-    void Start(int levelID) {
+    // What a level start costs the frame it happens in, in its three parts (seconds): the board generated
+    // (its saved state dropped first), checked and saved; the game screen set up again; one frame laid out.
+    std::array<double, 3> Start(int levelID) {
         GameManager& gm = *GameManager::Instance();
+        std::array<double, 3> parts{};
+        auto lap = [last = std::chrono::steady_clock::now()]() mutable {
+            const auto now = std::chrono::steady_clock::now();
+            const std::chrono::duration<double> took = now - last;
+            last = now;
+            return took.count();
+        };
         gm.StartLevel(levelID, true, -1);
+        parts[0] = lap();
         gm.OnReloadGameScreen();
+        parts[1] = lap();
         runner_->GetEngine().Frame(runner_->FrameSeconds());
+        parts[2] = lap();
+        return parts;
     }
     void Forget(int levelID) {
         GameManager::Instance()->GameProgression().OnBoardStateRemove(Level::IdText(levelID));
@@ -101,24 +114,30 @@ void BM_StartShippedLevel(benchmark::State& state) {
         state.SkipWithError("no shipped level");
         return;
     }
-    std::vector<double> ms;
+    std::vector<double> ms, boardMs, screenMs, frameMs;
     std::size_t next = 0;
     for (auto _ : state) {
         const int id = levels[next++ % levels.size()];
         game.Forget(id);
-        const auto start = std::chrono::steady_clock::now();
-        game.Start(id);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1000.0);
+        const auto parts = game.Start(id);
+        const double took = parts[0] + parts[1] + parts[2];
+        state.SetIterationTime(took);
+        ms.push_back(took * 1000.0);
+        boardMs.push_back(parts[0] * 1000.0);
+        screenMs.push_back(parts[1] * 1000.0);
+        frameMs.push_back(parts[2] * 1000.0);
         game.Settle();
     }
     state.counters["levels"] = static_cast<double>(levels.size());
     state.counters["p50_ms"] = Percentile(ms, 0.50);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
     state.counters["max_ms"] = Percentile(ms, 1.0);
+    // Where the 99th percentile goes: board (generate, check, save), screen set-up, first frame.
+    state.counters["p99_board_ms"] = Percentile(boardMs, 0.99);
+    state.counters["p99_screen_ms"] = Percentile(screenMs, 0.99);
+    state.counters["p99_frame_ms"] = Percentile(frameMs, 0.99);
 }
-BENCHMARK(BM_StartShippedLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_StartShippedLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 } // namespace
 } // namespace Morvane::Zandrel
