@@ -153,6 +153,24 @@ TEST_F(HourlyPuzzleTest, ADayOfPuzzlesWithEarlyPlayAndTheRollOverAtMidnight) {
     EXPECT_EQ(Caption(), Text("txt_puzzle_title"));
     PlayFromHome(0);
     Collect(false);
+    EXPECT_FALSE(Logged("Exception"));
+}
+
+TEST_F(HourlyPuzzleTest, AButtonMissingItsTextReportsOnceAndRestsUntilEnabledAgain) {
+    StartSession(Day + 9h);
+    SkipTutorials();
+    GoHome();
+    auto& hourly = *Button().GetComponent<MainHourlyPuzzleButton>();
+    const auto text = hourly.timeText;
+    hourly.timeText = {};
+    Frames(3);
+    EXPECT_TRUE(Logged("HourlyPuzzleBtnTimeText"));
+    EXPECT_FALSE(hourly.Enabled());
+    hourly.timeText = text;
+    text->SetText("");
+    hourly.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Caption(), Text("txt_puzzle_title"));
 }
 
 TEST_F(HourlyPuzzleTest, AClockSetBackOrFarAheadNeverLocksThePuzzle) {
