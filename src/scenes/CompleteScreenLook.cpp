@@ -12,6 +12,7 @@
 #include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
 #include "screens/UIScreenCompleteOverlay.h"
+#include "services/ads/VideoAdsButton.h"
 
 namespace Morvane::Zandrel {
 
@@ -168,6 +169,18 @@ Platform::Button& ActionButton(Object& parent, const char* name, const std::stri
     return button;
 }
 
+// A double button that plays a rewarded video first: the holder carries the video component, which shows
+// the button only while a video is ready and raises the event of `id` once the video has paid.
+Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset) {
+    Object& holder = Kit::Node(parent, name, Anchor::Center, offset, {430.f, 150.f});
+    auto& video = holder.AddComponent<VideoAdsButton>();
+    video.id = id;
+    auto& button = ActionButton(holder, "Button", "txt_ui_double", Palette::Violet, "Sprites/icon_play", {});
+    button.onClick.AddListener([&video] { video.OnButtonClicked(); });
+    video.button = H(button.GetObject());
+    return holder;
+}
+
 // The centre of a reward: the dimming layer and the collect-or-double choice over it.
 void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     Object& dim = Kit::Fill(root.CreateChild("RewardBackground"));
@@ -180,8 +193,7 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     Object& choice = Kit::Node(root, "RewardChoice", Anchor::Bottom, {0.f, 150.f}, {1000.f, 160.f});
     auto& collect = ActionButton(choice, "Collect", "txt_ui_collect", Palette::Green, nullptr, {230.f, 0.f});
     collect.onClick.AddListener([&screen] { screen.OnCollectRewardsClicked(); });
-    // Its rewarded video ("levelCompleteReward") arrives with the ads step.
-    ActionButton(choice, "Double", "txt_ui_double", Palette::Violet, "Sprites/icon_play", {-230.f, 0.f});
+    VideoDouble(choice, "Double", VideoAdsButton::LevelCompleteReward, {-230.f, 0.f});
     choice.SetActive(false);
     screen.backgroundDoubleButtonsRewardPanel = H(choice);
 }
@@ -230,11 +242,9 @@ Object& BuildCompleteScreen(Object& parent) {
     CaratCard(root, screen);
     PotCard(root, screen);
 
-    // The pot's rewarded video ("potLevelComplete") arrives with the ads step.
-    auto& twice = ActionButton(root, "DoublePot", "txt_ui_double", Palette::Violet, "Sprites/icon_play",
-                               {-232.f, -700.f});
-    twice.GetObject().SetActive(false);
-    screen.potAdsButton = H(twice.GetObject());
+    Object& twice = VideoDouble(root, "DoublePot", VideoAdsButton::PotLevelComplete, {-232.f, -700.f});
+    twice.SetActive(false);
+    screen.potAdsButton = H(twice);
     Object& next = Kit::Node(root, "Continue", Anchor::Center, {232.f, -700.f}, {430.f, 150.f});
     ActionButton(next, "Button", "txt_ui_continue", Palette::Green, nullptr, {0.f, 0.f});
     next.SetActive(false);

@@ -22,6 +22,8 @@
 #include "screens/PackColors.h"
 #include "screens/ScreenReports.h"
 #include "screens/UIScreenController.h"
+#include "services/ads/MobileAdsManager.h"
+#include "services/ads/VideoAdsButton.h"
 
 #include <any>
 #include <fmt/format.h>
@@ -719,16 +721,20 @@ void UIScreenCompleteOverlay::OvertimeContinueEvent() {
                  {LevelIdText(), std::to_string(static_cast<int>(screenTimer_))});
 }
 
-// The rewarded-video button and its two events arrive with the ads step; until then nothing grants a
-// double, and OnDoublePotReward / OnDoubleRewards are reached only through their buttons' later wiring.
+// The two rewarded-video buttons of this screen pay through their static events; the subscriptions last
+// from the set-up until the next screen is up.
 void UIScreenCompleteOverlay::SubscribeVideoRewards() {
     videoRewards_.clear();
+    videoRewards_.push_back(
+        VideoAdsButton::OnDoublePotLevelComplete.Connect([this] { OnDoublePotReward(); }));
+    videoRewards_.push_back(
+        VideoAdsButton::OnDoubleRewardsLevelComplete.Connect([this] { OnDoubleRewards(); }));
 }
 bool UIScreenCompleteOverlay::RewardAdReady() const {
-    return false;
+    return AdsManagerExists() && MobileAdsManager::Instance()->RewardAdReady();
 }
 bool UIScreenCompleteOverlay::AdsManagerExists() const {
-    return false;
+    return MobileAdsManager::Exists();
 }
 void UIScreenCompleteOverlay::CheckSingleItemOfferTriggers() {}
 

@@ -149,10 +149,9 @@ private:
     void SubscribeVideoRewards();
     void OvertimeContinueEvent();
 
-    // Calls into later steps: without the ads manager no rewarded video is ready; the store's single
-    // offers arrive with the store step.
-    bool RewardAdReady() const;          // ads arrive with the ads step
-    bool AdsManagerExists() const;       // ads arrive with the ads step
+    // Without the ads manager no rewarded video is ready.
+    bool RewardAdReady() const;
+    bool AdsManagerExists() const;
     void CheckSingleItemOfferTriggers(); // the store arrives with the store step
 
     Platform::Object* Origin(Platform::Object* preferred) const;

@@ -3,6 +3,7 @@
 #include "economy/rewards/MetaRewardsController.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/rewards/RewardsFixture.h"
 #include "screens/FlowFixture.h"
 #include "screens/UIScreenCompleteOverlay.h"
 
@@ -172,6 +173,109 @@ TEST_F(CompleteScreenTest, ACollectWithNoRewardCurrentPaysNothing) {
     Screen().OnDoubleRewards();
     runner_->Step(5);
     EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), before);
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
+
+// The same screen with rewarded videos from the local ad source: its double buttons play a video through
+// the real ads manager, and only a video watched to its end pays.
+namespace Morvane::Zandrel {
+namespace {
+
+class CompleteScreenVideoTest : public Testing::RewardsFixture {
+protected:
+    UIScreenCompleteOverlay& Screen() {
+        for (const auto& s : Controller().uiScreens)
+            if (s && s->id == "complete") return *dynamic_cast<UIScreenCompleteOverlay*>(s.Get());
+        throw std::runtime_error("no complete screen");
+    }
+    std::string Current() const {
+        UIScreen* s = Controller().CurrentScreen();
+        return s ? s->id : "";
+    }
+    // A completed level whose next level, in the same pack, is far enough on for the double-pot offer.
+    int CompletedLevelPastTheOfferThreshold() {
+        const int threshold = SettingsRecord().minLevelsForDoublePotOnLevelCompleteScreen;
+        for (const Pack* pack : Gm().ProgressionPacks()) {
+            const auto& levels = pack->GetLevels();
+            for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+                if (levels[i + 1].LevelGlobalPosition() < threshold) continue;
+                Gm().GameProgression().OnBoardStateCompleted(Level::IdText(levels[i].LevelID()));
+                Gm().GameProgression().SetCurrentLevelID(levels[i + 1].LevelID());
+                return levels[i].LevelID();
+            }
+        }
+        throw std::runtime_error("no level past the threshold");
+    }
+    // Shows the screen for a plain level with `words` pot words and waits for the double-pot offer.
+    void ShowWithPotOffer(int words) {
+        const int level = CompletedLevelPastTheOfferThreshold();
+        Controller().Show("complete", false, false, {}, {false, words, false, std::string(), level});
+        ASSERT_TRUE(Until([&] { return Screen().potAdsButton->ActiveInHierarchy(); }, 20 * 10));
+        Frames(2);
+    }
+    bool Left() { return Current() == "game" && !Controller().IsAnimating(); }
+};
+
+TEST_F(CompleteScreenVideoTest, ThePotDoubleShowsWithAVideoReadyAndPaysOnlyAVideoWatchedToItsEnd) {
+    for (bool watchedOut : {true, false}) {
+        SCOPED_TRACE(watchedOut);
+        ASSERT_TRUE(Until([] { return MobileAdsManager::Instance()->RewardAdReady(); }, 100));
+        const int before = PlayerRecord().HardCurrencyBalance();
+        ShowWithPotOffer(6);
+        Platform::Object& double_ = *Screen().potAdsButton;
+        EXPECT_TRUE(Screen().panelContinue->ActiveInHierarchy());
+        if (watchedOut) Shot("complete_pot_offer");
+        Tap(Named(double_, "Button"));
+        ASSERT_TRUE(Until([&] { return static_cast<bool>(desk_->close); }, 60));
+        std::exchange(desk_->close, {})(watchedOut);
+        Frames(3);
+        if (watchedOut) {
+            // Paid once: the button is gone and the pot counts double.
+            EXPECT_FALSE(Named(double_, "Button").ActiveSelf());
+            EXPECT_TRUE(Screen().PotDoubled());
+        } else {
+            // Nothing paid; the offer stands until the player goes on without it.
+            EXPECT_FALSE(Screen().PotDoubled());
+            EXPECT_EQ(Screen().AmountPotReward(), 6);
+            Tap(Named(*Screen().panelContinue, "Button"));
+        }
+        ASSERT_TRUE(Until([&] { return Left(); }, 20 * 15));
+        EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), before + (watchedOut ? 12 : 6));
+        EXPECT_EQ(desk_->shown, 1);
+        desk_->shown = 0;
+    }
+}
+
+TEST_F(CompleteScreenVideoTest, APackRewardIsDoubledOnceByItsVideo) {
+    // The choice is for a reward below the hint price, offered to a player who cannot buy a hint: the
+    // pack reward is drawn at 60 to 80 % of that price.
+    SettingsRecord().rewardMultiplierHighTierMin = 0.6f;
+    SettingsRecord().rewardMultiplierHighTierMax = 0.8f;
+    PlayerRecord().SetHardCurrencyBalance(10);
+    const Pack& pack = *Gm().ProgressionPacks().at(0);
+    for (std::size_t i = 0; i + 1 < pack.GetLevels().size(); ++i)
+        Gm().GameProgression().OnBoardStateCompleted(Level::IdText(pack.GetLevels()[i].LevelID()));
+    const int level = pack.GetLevels().back().LevelID();
+    Gm().GameProgression().OnBoardStateCompleted(Level::IdText(level));
+    Gm().GameProgression().SetCurrentLevelID(
+        Gm().GameProgression().GetNextLevelInProgression(Gm().PackAndLevels()));
+    Controller().Show("complete", false, false, {}, {true, 0, false, std::string(), level});
+    ASSERT_TRUE(
+        Until([&] { return Screen().backgroundDoubleButtonsRewardPanel->ActiveInHierarchy(); }, 20 * 15));
+    ASSERT_EQ(Screen().CurrentReward(), "pack");
+    const int reward = Screen().GivePackRewardAmount();
+    ASSERT_GT(reward, 0);
+    Frames(2);
+    Shot("complete_reward_choice");
+    Tap(Named(*Screen().backgroundDoubleButtonsRewardPanel, "Double/Button"));
+    ASSERT_TRUE(Until([&] { return static_cast<bool>(desk_->close); }, 60));
+    std::exchange(desk_->close, {})(true);
+    ASSERT_TRUE(Until([&] { return Left(); }, 20 * 20));
+    EXPECT_EQ(Screen().GivePackRewardAmount(), 2 * reward);
+    EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), 10 + 2 * reward);
+    EXPECT_EQ(desk_->shown, 1);
 }
 
 } // namespace

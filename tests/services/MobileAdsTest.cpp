@@ -159,6 +159,14 @@ TEST_F(MobileAdsTest, RemovingAdsStopsEveryFormatOnce) {
     Frames(3);
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(desk_->cards.empty());
+    // The video that had loaded before stays in its handler, but no button offers it any more.
+    EXPECT_EQ(ads_->RewardAdState(), AdNetworkHandler::AdState::Loaded);
+    EXPECT_FALSE(ads_->RewardAdReady());
+    VideoAdsButton& video = MakeButton(engine_->Canvas(), VideoAdsButton::FreeHintPopup);
+    video.GetObject().SetActive(false);
+    video.GetObject().SetActive(true); // enabled again, now with its button set
+    Frames(1);
+    EXPECT_FALSE(video.button->ActiveSelf());
 }
 
 } // namespace Morvane::Zandrel::Testing

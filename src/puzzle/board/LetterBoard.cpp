@@ -15,6 +15,7 @@
 #include "puzzle/board/ObjectPool.h"
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Vocabulary.h"
+#include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,7 @@ void LetterBoard::SubscribeToDoublePotRewards() {
 }
 
 void LetterBoard::SubscribeToVideoDoublePot() {
-    // The rewarded-video button's double-pot event arrives with the ads step; onDoublePot is its handler.
+    videoDoublePot_ = VideoAdsButton::OnDoublePot.Connect([this] { onDoublePot(); });
 }
 
 void LetterBoard::Reset() {

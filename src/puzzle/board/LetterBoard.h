@@ -111,7 +111,7 @@ private:
     bool DecidePotEnabled(const BoardState& boardState) const;
     void InvokeCallBoardComplete();
     void SubscribeToDoublePotRewards();
-    void SubscribeToVideoDoublePot(); // the rewarded-video button arrives with the ads step
+    void SubscribeToVideoDoublePot();
 
     // Selection.
     void UpdateSelectedTiles(LetterTile* tile);
@@ -151,6 +151,7 @@ private:
     bool initialized_ = false;
     std::vector<Platform::ScopedConnection> tileConnections_;
     Platform::ScopedConnection doublePotPurchased_;
+    Platform::ScopedConnection videoDoublePot_;
 };
 
 } // namespace Morvane::Zandrel

@@ -53,9 +53,11 @@ public:
     AdState BannerAdState() const;
     AdState InterstitialAdState() const;
     AdState RewardAdState() const;
-    bool BannerAdReady() const { return BannerAdState() == AdState::Loaded; }
-    bool InterstitialAdReady() const { return InterstitialAdState() == AdState::Loaded; }
-    bool RewardAdReady() const { return RewardAdState() == AdState::Loaded; }
+    // An ad loaded before the ads were removed stays loaded in its handler but can never be shown, so it
+    // is not ready: the buttons that offer it hide.
+    bool BannerAdReady() const { return !adsRemoved_ && BannerAdState() == AdState::Loaded; }
+    bool InterstitialAdReady() const { return !adsRemoved_ && InterstitialAdState() == AdState::Loaded; }
+    bool RewardAdReady() const { return !adsRemoved_ && RewardAdState() == AdState::Loaded; }
 
     bool AreAdsEnabled() const;
     bool AreBannerAdsEnabled() const;
