@@ -16,6 +16,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIText.h"
 #include "popups/TutorialPopUp.h"
+#include "popups/rewards/RewardDue.h"
 #include "puzzle/model/Level.h"
 #include "screens/ProgressRing.h"
 #include "screens/ScreenReports.h"
@@ -184,7 +185,7 @@ void UIScreenMain::SetUpButtonsAndTutorials() {
     SetShown(hourlyButton, true);
     SetShown(tournamentButton, TournamentExists());
     SetShown(socialButton, CrossPromotionExists());
-    if (player.NextDailyRewardAt() < Platform::Clock::Instance().UtcNow() && RewardAdReady() && controller)
+    if (RewardDue::Daily(player, Platform::Clock::Instance().UtcNow()) && RewardAdReady() && controller)
         controller->ShowPopup(UIScreenController::dailyRewardPopUp, false);
 }
 
