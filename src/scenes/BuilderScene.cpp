@@ -3,6 +3,7 @@
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/LocalizationManager.h"
+#include "game/records/Progression.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -68,9 +69,11 @@ public:
         if (InputField* f = coins.Get()) c->amountHiddenCoins = NumberOr(f->Text(), 0);
         if (InputField* f = seed.Get()) c->seed = NumberOr(f->Text(), -1);
         const bool hadBoard = GameManager::Exists() && GameManager::Instance()->ActiveBoardState();
+        const int before = GameManager::Instance()->GameProgression().CurrentLevelID();
         c->OnCreateLevelWithValues();
-        // The board is played and shot without the panel over it.
-        if (Platform::Object* p = panel.Get()) p->SetActive(false);
+        // A built board is played and shot without the panel over it; a refused list leaves it open.
+        const bool built = GameManager::Instance()->GameProgression().CurrentLevelID() != before;
+        if (Platform::Object* p = panel.Get(); p && built) p->SetActive(false);
         if (UIScreenController* controller = UIScreenController::Instance();
             controller && GameManager::Instance()->ActiveBoardState() &&
             (!controller->CurrentScreen() ||
@@ -129,13 +132,13 @@ void BuildThemeRow(Object& panel, float y) {
             x += 215.f;
         }
     PanelButton(panel, "ApplyTheme", Say("txt_dev_apply_theme"), Palette::Violet, {x, y},
-                {220.f, Kit::MinTouch})
+                {300.f, Kit::MinTouch})
         .onClick.AddListener([] {
             if (ThemeManagerController::Exists()) ThemeManagerController::Instance()->OnChangeTheme();
         });
-    x += 235.f;
+    x += 315.f;
     PanelButton(panel, "OldThemes", Say("txt_dev_old_themes"), Palette::Violet, {x, y},
-                {250.f, Kit::MinTouch})
+                {280.f, Kit::MinTouch})
         .onClick.AddListener([] {
             if (ThemeManagerController::Exists()) ThemeManagerController::Instance()->LoadOldSystem();
         });

@@ -263,9 +263,12 @@ Object& BuildTimedCompleteScreen(Object& parent) {
     complete.scoreAmountTotalText = &Kit::Label(score, "Text", "0", 150, Palette::Orange);
 
     Object& panel = Kit::Node(card, "PanelContinue", Anchor::Bottom, {0.f, 60.f}, {600.f, 150.f});
-    auto& next = EconomyLook::ThemedButton(panel, "ContinueButton", EconomyLook::Kind::ButtonPositive,
-                                           {600.f, 150.f}, "txt_ui_continue", true);
+    auto& next = Kit::Button(panel, "ContinueButton", "", Palette::Green, Palette::White, 60);
     Kit::Fill(next.GetObject());
+    next.GetObject().Find("Caption")->SetActive(false);
+    auto& caption = Localized(next.GetObject(), "Caption", "txt_ui_continue", 60, Palette::White);
+    caption.GetObject().anchoredPosition = {0.f, 6.f};
+    caption.GetObject().sizeDelta = {-60.f, -24.f};
     panel.SetActive(false);
     complete.panelContinue = &panel;
     return screen;
@@ -304,7 +307,7 @@ void BuildTimedPopups(Object& parent) {
     Localized(body, "Text", "txt_ui_retry_body", 54, Palette::Navy);
     auto& again = EconomyLook::ThemedButton(*card, "RetryButton", EconomyLook::Kind::ButtonPositive,
                                             {560.f, 150.f}, "txt_ui_retry", true, "Sprites/icon_restart");
-    Kit::Place(again.GetObject(), Anchor::Bottom, {0.f, 50.f}, {560.f, 150.f});
+    Kit::Place(again.GetObject(), Anchor::Bottom, {0.f, 60.f}, {560.f, 150.f});
     again.onClick.AddListener([&retry, &retryPopup] {
         retry.OnRetryButtonClick();
         retry.OnRetryPopUpClick();

@@ -8,6 +8,7 @@
 #include "popups/themes/ThemeManagerController.h"
 #include "screens/ScreenReports.h"
 #include "screens/timed/PopupMoney.h"
+#include "services/ads/MobileAdsManager.h"
 
 #include <algorithm>
 
@@ -23,6 +24,9 @@ void UIScreenControllerMoney::Start() {
     popUpShowList_.clear();
     popUpIsShowing_ = false;
     InitializeScreens();
+    // The timed board shows no banner: one still up from before goes.
+    if (MobileAdsManager::Exists() && MobileAdsManager::Instance()->AreBannerAdsEnabled())
+        MobileAdsManager::Instance()->HideBannerAd();
     if (GameManager::Exists() && GameManager::Instance()->Initialized())
         GameManager::Instance()->StartLevelForMoney(-1, false);
     Show(GameScreenId, true, false, {}, {});
