@@ -188,6 +188,7 @@ Object& BuildCategoriesScreen(Object& parent) {
     Object& root = Kit::Fill(parent.CreateChild("UIScreenCategories"));
     auto& screen = root.AddComponent<UIScreenCategories>();
     screen.id = "categories";
+    screen.showBannerAd = true;
     screen.categoriesListContainer = H(ListScreen(root, screen, "txt_packs_title", screen.categoryTitle));
     screen.categoryItemTemplate = H(CategoryRowTemplate(root));
     return root;
@@ -197,6 +198,7 @@ Object& BuildCategoryLevelsScreen(Object& parent) {
     Object& root = Kit::Fill(parent.CreateChild("UIScreenCategoryLevels"));
     auto& screen = root.AddComponent<UIScreenCategoryLevels>();
     screen.id = "category_levels";
+    screen.showBannerAd = true;
     screen.levelListContainer = H(ListScreen(root, screen, "txt_levels_title", screen.categoryTitle));
     screen.levelItemTemplate = H(LevelRowTemplate(root));
     return root;

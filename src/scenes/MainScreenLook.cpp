@@ -102,6 +102,7 @@ Object& BuildMainScreen(Object& parent) {
     Object& root = Kit::Fill(parent.CreateChild("UIScreenMain"));
     auto& screen = root.AddComponent<UIScreenMain>();
     screen.id = "main";
+    screen.showBannerAd = true; // the home and list screens make room for the banner at the bottom
     root.AddComponent<Platform::PanelAnimation>();
 
     // The gear opens the settings menu.

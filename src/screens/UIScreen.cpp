@@ -13,12 +13,20 @@
 #include "platform/ui/UIText.h"
 #include "screens/ScreenReports.h"
 #include "screens/UIScreenController.h"
+#include "services/ads/MobileAdsManager.h"
 
 #include <exception>
 
 namespace Morvane::Zandrel {
 
 using Platform::PanelAnimation;
+
+// The ads manager exists for the whole run once anything asked for it; a screen never creates it.
+namespace {
+MobileAdsManager* Ads() {
+    return MobileAdsManager::Exists() ? MobileAdsManager::Instance() : nullptr;
+}
+} // namespace
 
 Platform::PanelAnimation* UIScreen::Element() const {
     return GetObject().GetComponent<PanelAnimation>();
@@ -34,6 +42,12 @@ void UIScreen::Initialize() {
     try {
         screenResized_ = false;
         bannerHeight_ = MeasureBannerHeight();
+        // After the no-ads purchase the banner is gone at once, so the screen it shrank takes its room back
+        // without waiting for its next show.
+        if (MobileAdsManager* ads = Ads())
+            adsRemoved_ = ads->OnAdsRemoved.Connect([this] {
+                if (screenResized_) SetupScreenToHideBannerAds();
+            });
         ScreenDesign("Initial", "Loading", {"UIScren" + id, "End"});
     } catch (const std::exception& e) {
         Platform::Log::Error("Exception on UISCreen Init: {}", e.what());
@@ -116,21 +130,34 @@ void UIScreen::ResizeBy(float heightChange) {
     Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
-// Without the ads manager there is no banner: nothing is due, nothing measures.
+// The local ad source measures its banner in canvas units already, so the canvas scale is 1.
 int UIScreen::MeasureBannerHeight() const {
-    return 0;
+    MobileAdsManager* ads = Ads();
+    return ads ? static_cast<int>(ads->GetBannerHeightInPixels(1.f)) : 0;
 }
 bool UIScreen::AreBannerAdsEnabled() const {
-    return false;
+    MobileAdsManager* ads = Ads();
+    return ads && !ads->AdsRemoved() && ads->AreBannerAdsEnabled();
 }
+// A banner already on screen (the ads settings may show it at start) counts as ready, so the screen shrinks
+// under it instead of staying covered by it.
 bool UIScreen::BannerAdReady() const {
-    return false;
+    MobileAdsManager* ads = Ads();
+    return ads && (ads->BannerAdReady() ||
+                   (!ads->AdsRemoved() && ads->BannerAdState() == MobileAdsManager::AdState::Shown));
 }
 bool UIScreen::BannerAtTop() const {
-    return false;
+    MobileAdsManager* ads = Ads();
+    return ads && ads->GetBannerPosition() == MobileAdsSettings::BannerPosition::Top;
 }
-void UIScreen::LoadBannerAd() {}
-void UIScreen::ShowBannerAd() {}
-void UIScreen::HideBannerAd() {}
+void UIScreen::LoadBannerAd() {
+    if (MobileAdsManager* ads = Ads()) ads->LoadBannerAd();
+}
+void UIScreen::ShowBannerAd() {
+    if (MobileAdsManager* ads = Ads()) ads->ShowBannerAd();
+}
+void UIScreen::HideBannerAd() {
+    if (MobileAdsManager* ads = Ads()) ads->HideBannerAd();
+}
 
 } // namespace Morvane::Zandrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "services/ads/AdEvents.h"
 
 #include <any>
 #include <string>
@@ -54,7 +55,7 @@ private:
     void SetupScreenToHideBannerAds();
     void ResizeBy(float heightChange);
     bool BoardsPastAdThreshold() const;
-    // The ads manager's answers; the ads manager arrives with the ads step, until then there is no banner.
+    // The ads manager's answers; without a manager there is no banner.
     int MeasureBannerHeight() const;
     bool AreBannerAdsEnabled() const;
     bool BannerAdReady() const;
@@ -65,6 +66,7 @@ private:
 
     bool screenResized_ = false;
     int bannerHeight_ = 0;
+    AdConnection adsRemoved_;
 };
 
 } // namespace Morvane::Zandrel

@@ -1,0 +1,75 @@
+// The banner under the screens of the real main scene: the screens that want it make room for it once
+// enough boards were played, and take the room back when the ads are removed.
+#include "platform/scene/Scene.h"
+#include "popups/rewards/RewardsFixture.h"
+#include "scenes/AdLooks.h"
+
+namespace Morvane::Zandrel {
+namespace {
+
+class BannerTest : public Testing::RewardsFixture {
+protected:
+    BannerTest() { dailyRewardDue_ = false; }
+    void SetUp() override {
+        RewardsFixture::SetUp();
+        // The game's own ad layer draws the strip, so the picture shows it.
+        Platform::LocalAdSdk::SetPresenter(nullptr);
+        Platform::Scene scene("Main", runner_->GetEngine().Canvas());
+        BuildAdOverlay(scene);
+    }
+    UIScreen& Main() {
+        for (const auto& s : Controller().uiScreens)
+            if (s && s->id == "main") return *s;
+        throw std::runtime_error("no main screen");
+    }
+    // Shown again, as a player coming back from the pack list.
+    void ShowMain() {
+        Controller().Show("categories", true);
+        Frames(2);
+        Controller().Show("main", false);
+        ASSERT_TRUE(Until([&] { return !Controller().IsAnimating(); }, 60));
+        Frames(3);
+    }
+    float Height() { return Main().GetObject().Rect().Size().y; }
+    float Top() { return Main().GetObject().WorldCorners()[1].y; }
+    Platform::Object* Strip() {
+        Platform::Object* overlay = runner_->GetEngine().Canvas().Find("AdOverlay");
+        return overlay ? overlay->Find("Banner") : nullptr;
+    }
+    static MobileAdsManager& Ads() { return *MobileAdsManager::Instance(); }
+};
+
+TEST_F(BannerTest, BannerScreensShrinkPastTheBoardThresholdOnceAndGrowBackWhenAdsAreRemoved) {
+    const float full = Height();
+    const float top = Top();
+    const int threshold = SettingsRecord().minBoardsForAds;
+    PlayerRecord().SetNumOfBoardsPlayed(threshold);
+    ShowMain();
+    EXPECT_FALSE(Main().ScreenResized());
+    EXPECT_EQ(Height(), full);
+
+    PlayerRecord().SetNumOfBoardsPlayed(threshold + 1);
+    ShowMain();
+    ASSERT_TRUE(Main().ScreenResized());
+    EXPECT_EQ(Main().BannerHeight(), 150); // the local source's standard banner, in canvas units
+    EXPECT_EQ(Height(), full - 150.f);
+    EXPECT_EQ(Top(), top); // the room is taken at the bottom, where the banner sits
+    EXPECT_EQ(Ads().BannerAdState(), MobileAdsManager::AdState::Shown);
+    ASSERT_NE(Strip(), nullptr);
+    Shot("banner_main");
+    ShowMain(); // not shrunk a second time
+    EXPECT_EQ(Height(), full - 150.f);
+
+    // The no-ads purchase: the strip goes and the screen under it takes its room back at once.
+    Ads().RemoveAds();
+    Frames(2);
+    EXPECT_FALSE(Main().ScreenResized());
+    EXPECT_EQ(Height(), full);
+    EXPECT_EQ(Strip(), nullptr);
+    ShowMain();
+    EXPECT_EQ(Height(), full);
+    Shot("banner_removed_main");
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
