@@ -268,20 +268,29 @@ TextLayoutResult LayoutAtSize(const std::vector<Atom>& atoms, const TextLayoutSe
     float shownHeight = result.lineHeight * static_cast<float>(lines.size());
     float top = (rectSize.y - shownHeight) * AlignFactorY(settings.alignment);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        float x = (rectSize.x - lines[i].width) * AlignFactorX(settings.alignment);
-        float y = top + result.lineHeight * static_cast<float>(i);
+        const std::size_t first = result.runs.size();
+        const float y = top + result.lineHeight * static_cast<float>(i);
         for (const Piece& piece : lines[i].pieces) {
             const TextSpan& style = *piece.style;
             bool bold = settings.bold || style.bold;
-            if (!result.runs.empty() && result.runs.back().position.y == y &&
-                result.runs.back().bold == bold && result.runs.back().color == style.color) {
+            if (result.runs.size() > first && result.runs.back().bold == bold &&
+                result.runs.back().color == style.color)
                 result.runs.back().text += piece.text;
-                result.runs.back().width += piece.width;
-            } else {
-                result.runs.push_back({piece.text, style.color, bold, {x, y}, piece.width});
-            }
-            x += piece.width;
+            else
+                result.runs.push_back({piece.text, style.color, bold, {0, y}, 0});
         }
+        // A run is drawn whole, so it is measured whole: words measured one by one add up to less than
+        // the drawn run, which would eat the space before the next run.
+        float width = 0;
+        for (std::size_t r = first; r < result.runs.size(); ++r) {
+            TextRun& run = result.runs[r];
+            run.width = measurer.Width(run.text, run.bold, size);
+            run.position.x = width;
+            width += run.width;
+        }
+        const float x = (rectSize.x - width) * AlignFactorX(settings.alignment);
+        for (std::size_t r = first; r < result.runs.size(); ++r)
+            result.runs[r].position.x += x;
     }
     return result;
 }

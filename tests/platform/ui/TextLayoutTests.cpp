@@ -185,6 +185,31 @@ TEST(Fonts, QuicksandMeasuresAndRendersPolishGermanSwedish) {
     EXPECT_EQ(Fonts::Width(Font{"NoSuchFace.ttf", "NoSuchFace.ttf"}, false, 40, "x"), 0);
 }
 
+// A real font measures a word by its ink, which ends short of the word's advance; a run of several words
+// measured whole is therefore wider than its words measured one by one.
+class InkMeasurer : public TextMeasurer {
+public:
+    float Width(std::string_view utf8, bool, int) const override {
+        const float ink = !utf8.empty() && utf8.back() != ' ' ? 3.f : 0.f;
+        return static_cast<float>(Text::Length(utf8)) * 10.f - ink;
+    }
+    float LineHeight(int size) const override { return size * 1.25f; }
+};
+
+TEST(TextLayout, EachRunStartsWhereTheWholeRunBeforeItEnds) {
+    InkMeasurer m;
+    TextLayoutSettings s;
+    s.fontSize = 20;
+    s.alignment = TextAnchor::MiddleCenter;
+    const auto r = LayoutText(ParseRichText("ab cd <color=#ff0000>ef</color> gh"), s, {400, 100}, m);
+    ASSERT_EQ(r.runs.size(), 3u);
+    for (std::size_t i = 0; i + 1 < r.runs.size(); ++i)
+        EXPECT_FLOAT_EQ(r.runs[i + 1].position.x, r.runs[i].position.x + m.Width(r.runs[i].text, false, 20));
+    const float drawn =
+        r.runs.back().position.x + m.Width(r.runs.back().text, false, 20) - r.runs[0].position.x;
+    EXPECT_FLOAT_EQ(r.runs[0].position.x, (400 - drawn) / 2); // centred on what is drawn
+}
+
 // Spaces measured on their own (between two styled runs) keep their advance, so "a <b>b</b>" reads "a b".
 TEST(Fonts, SpacesMeasuredAloneKeepTheirAdvance) {
     Font font;
