@@ -154,6 +154,19 @@ std::vector<LetterTile*> LabelledPath(const LetterBoard& board, int index) {
     return path;
 }
 
+// True when the tiles spell the word in a chain of neighbours.
+bool Chained(const LetterBoard& board, const std::vector<LetterTile*>& path, const std::u16string& word) {
+    if (path.size() != word.size()) return false;
+    const int side = std::max(1, board.CurrentBoardSize());
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        if (path[k]->Letter() != word[k]) return false;
+        if (k == 0) continue;
+        const int a = path[k - 1]->TileIndex(), b = path[k]->TileIndex();
+        if (std::abs(a / side - b / side) > 1 || std::abs(a % side - b % side) > 1) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Player::Player(Platform::HeadlessRunner& runner, const Options& options)
@@ -197,6 +210,7 @@ void Player::ConnectCounters() {
     connections_.push_back(
         LetterBoard::OnWordFound.Connect([this](const std::u16string&, const LetterBoard::Tiles&, bool all) {
             ++words_;
+            missedSwipes_ = 0;
             if (all) ++levels_;
         }));
     connections_.push_back(LetterBoard::OnWordPotFound.Connect(
@@ -313,6 +327,7 @@ void Player::NewBoardSeen(const LetterBoard& board) {
     if (key == boardKey_) return;
     boardKey_ = key;
     randomOrder_ = false;
+    missedSwipes_ = 0;
     if (!firstBoard_) firstBoard_ = print;
     wantPowerUp_ = random_.Range(0.f, 1.f) < options_.hintChance;
     wantBonus_ = random_.Range(0.f, 1.f) < options_.bonusChance;
@@ -370,12 +385,19 @@ bool Player::TraceWord(LetterBoard& board, bool keepOneLeft) {
     const int count = static_cast<int>(words.size());
     ++attempts_;
     const int offset = randomOrder_ ? random_.Range(0, std::max(1, count)) : attempts_;
+    // The tiles labelled with a word are the board's plan. When every word has been tried by its labels
+    // since the last one was found, the labels are out of step (a hint or an earlier trace moved them)
+    // and the word is looked for by its letters.
+    const bool byLetters = missedSwipes_ >= count;
     for (int k = 0; k < count; ++k) {
         const int index = (k + offset) % count;
         const auto& word = words[static_cast<std::size_t>(index)];
         if (std::find(found.begin(), found.end(), word) != found.end()) continue;
-        const std::vector<LetterTile*> path = LabelledPath(board, index);
+        std::vector<LetterTile*> path = LabelledPath(board, index);
         if (path.size() != word.size()) continue;
+        if (byLetters && !Chained(board, path, word))
+            if (auto chain = FindWord(board, word); !chain.empty()) path = std::move(chain);
+        ++missedSwipes_;
         std::vector<glm::vec2> points;
         for (LetterTile* tile : path)
             points.push_back(Centre(tile->GetObject()));

@@ -90,6 +90,7 @@ private:
     int monkeyDone_ = 0;
     int attempts_ = 0;
     int deadEnds_ = 0;
+    int missedSwipes_ = 0; // on this board since its last word was found
     bool randomOrder_ = false;
     bool stopped_ = false;
     // The board in play and what is still to do on it.
