@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Every screen and popup the robot reaches, as PNG, per language, into build/screenshots/<language>/.
+# A picture of every screen and popup, each opened through the game's screen controller in a fresh headless
+# game: build/screenshots/<language>/<aspect>/<plain|banner>/<id>.png, plus report.txt with what did not
+# show and every text that does not fit. LANGUAGES, ASPECTS and ONLY narrow the set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/screenshots
+shots=build/release/shots
 rm -rf "$out"
+mkdir -p "$out"
+pids=()
 for language in ${LANGUAGES:-en de pl}; do
-  data=$(mktemp -d)
-  build/release/autoplay --data-dir "$data" --language "$language" --levels "${LEVELS:-6}" \
-    --shots "$out/$language" >/dev/null
-  rm -rf "$data"
+  "$shots" --out "$out" --languages "$language" --aspects "${ASPECTS:-9x16,9x20,3x4}" --only "${ONLY:-}" \
+    --assets assets >"$out/report-$language.txt" 2>"$out/log-$language.txt" &
+  pids+=($!)
 done
-find "$out" -name '*.png' | sort
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+cat "$out"/report-*.txt >"$out/report.txt"
+rm -f "$out"/report-*.txt
+find "$out" -name '*.png' | wc -l | xargs echo "pictures:"
+cat "$out/report.txt"
+exit $status

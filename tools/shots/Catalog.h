@@ -1,0 +1,693 @@
+#pragma once
+
+// Every screen and popup of the game by id, each opened through the screen controller of a fresh headless
+// game with the shipped assets. Shared by the screenshot driver and the text-fit test, so a picture exists
+// for whatever the test checks. A new screen or popup is one more entry in Catalog().
+#include "economy/pots/BoardHiddenCoinPotButton.h"
+#include "economy/pots/BoardWordPotButton.h"
+#include "economy/powerups/BoardPowerUpButton.h"
+#include "economy/store/Store.h"
+#include "economy/store/ui/IAPCoinsBalanceTimer.h"
+#include "economy/store/ui/StorePackPayout.h"
+#include "economy/store/ui/StoreUi.h"
+#include "game/GameManager.h"
+#include "game/Localization.h"
+#include "game/Utilities.h"
+#include "game/records/Player.h"
+#include "game/records/Progression.h"
+#include "game/records/Settings.h"
+#include "platform/core/Log.h"
+#include "platform/host/FreshGame.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/RectMask.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdk/ads/LocalAdSdk.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/UIText.h"
+#include "popups/Modal.h"
+#include "popups/Popup.h"
+#include "popups/TutorialPopUp.h"
+#include "popups/settings/SettingsMenu.h"
+#include "puzzle/board/LetterBoard.h"
+#include "puzzle/board/LetterTile.h"
+#include "puzzle/model/Pack.h"
+#include "scenes/AdLooks.h"
+#include "scenes/PotLooks.h"
+#include "scenes/RewardLooks.h"
+#include "scenes/SettingsLooks.h"
+#include "scenes/StartupScenes.h"
+#include "scenes/StoreLooks.h"
+#include "screens/UIScreen.h"
+#include "screens/UIScreenCompleteOverlay.h"
+#include "screens/UIScreenController.h"
+#include "screens/UIScreenGame.h"
+#include "services/ads/MobileAdsManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Morvane::Zandrel::Shots {
+
+struct StageSettings {
+    std::string language = "en";
+    glm::ivec2 pixels{720, 1280};
+    // The ads banner along the bottom, as a player past the ad threshold sees it.
+    bool banner = false;
+    std::optional<std::filesystem::path> assets;
+    // Virtual seconds per frame: animations end where they would, in fewer frames.
+    float frameSeconds = 1.f / 20.f;
+};
+
+// A fresh game in one language and window size, loaded up to its main scene with every feature's tutorial
+// behind it, so each screen and popup can be opened on its own.
+class Stage {
+public:
+    explicit Stage(StageSettings settings)
+        : settings_(std::move(settings)), language_(settings_.language),
+          game_(Platform::FreshGameSettings{.headless = Headless(settings_), .assets = settings_.assets}) {
+        banner_.promotedGame = "brinnow";
+        Platform::LocalAdSdk::SetPresenter(nullptr);
+        if (!Runner().Start([](Platform::Engine& engine, const Platform::HostOptions&) {
+                const std::string first = RegisterStartupScenes(engine);
+                // The ad cards' layer belongs to the first scene; made here while the scene does not make it.
+                engine.Scenes().Register(first, [](Platform::Scene& scene) {
+                    BuildPreStartScene(scene);
+                    if (!Platform::LocalAdSdk::Presenter()) BuildAdOverlay(scene);
+                });
+                return first;
+            }))
+            return;
+        ready_ = Until(
+            [] {
+                return UIScreenController::Exists() && UIScreenController::Instance()->CurrentScreen() &&
+                       GameManager::Exists() && GameManager::Instance()->Initialized();
+            },
+            60 * 60);
+        if (!ready_) return;
+        Settle(1.0);
+        PlayFirstBoard();
+        if (GameSettings().language != settings_.language) GameSettings().SetLanguage(settings_.language);
+        PrepareRecords();
+        AddMissingParts();
+        WaitForRewardedAd();
+        CloseAll();
+    }
+    ~Stage() {
+        game_.Runner().GetEngine().Pause(true);
+        if (ownStore_) StoreUi::SetGameStore(nullptr);
+        Platform::LocalAdSdk::SetPresenter(nullptr);
+    }
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    bool Ready() const { return ready_; }
+    const StageSettings& Settings() const { return settings_; }
+    Platform::HeadlessRunner& Runner() { return game_.Runner(); }
+    Platform::Engine& GetEngine() { return game_.GetEngine(); }
+    static UIScreenController& Controller() { return *UIScreenController::Instance(); }
+    static GameManager& Gm() { return *GameManager::Instance(); }
+    static Player& PlayerRecord() { return Gm().PlayerInfo(); }
+    static Zandrel::Settings& GameSettings() { return Gm().GameSettings(); }
+
+    // Each question notes a missing part, so a shot that did not open tells a part this game lacks
+    // (Lacked) from a part that failed to show.
+    bool HasScreen(std::string_view id) {
+        const bool has =
+            std::ranges::any_of(Controller().uiScreens, [&](const auto& s) { return s && s->id == id; });
+        lacked_ = lacked_ || !has;
+        return has;
+    }
+    bool HasPopup(std::string_view id) {
+        const bool has = Controller().GetPopUp(id) != nullptr;
+        lacked_ = lacked_ || !has;
+        return has;
+    }
+    void NoteLacking() { lacked_ = true; }
+    bool Lacked() const { return lacked_; }
+    // Opens one shot: Shown, or why not.
+    enum class Opened { Shown, Lacking, Failed };
+    template <class Open> Opened Take(const Open& open) {
+        lacked_ = false;
+        if (open(*this)) return Opened::Shown;
+        return lacked_ ? Opened::Lacking : Opened::Failed;
+    }
+    template <class T> T* ScreenAs(std::string_view id) const {
+        for (const auto& s : Controller().uiScreens)
+            if (s && s->id == id) return dynamic_cast<T*>(s.Get());
+        return nullptr;
+    }
+    template <class T> T* InPopup(std::string_view id) const {
+        Platform::Object* popup = Controller().GetPopUp(id);
+        return popup ? popup->GetComponentInChildren<T>(true) : nullptr;
+    }
+    std::string Current() const {
+        const UIScreen* s = Controller().CurrentScreen();
+        return s ? s->id : "";
+    }
+
+    // Closes whatever the last picture left open: popups and their queue, the banner message, the ad card,
+    // the settings menu.
+    void CloseAll() {
+        UIScreenController& c = Controller();
+        for (int guard = 0; guard < 16 && c.CurrentPopUp(); ++guard)
+            c.HidePopup(c.CurrentPopUp()->id, true);
+        c.HideModalForced(UIScreenController::topModal);
+        CloseCard();
+        for (SettingsMenu* menu : GetEngine().Canvas().GetComponentsInChildren<SettingsMenu>(true)) {
+            if (menu->languageMenuVisible) menu->OnToggleLanguage(true);
+            if (menu->settingsMenuVisible) menu->OnToggleSettings(true);
+        }
+        Frames(3);
+    }
+    // Shows a screen and waits until its show animation is over. False when the scene has no such screen.
+    bool ShowScreen(std::string_view id, ScreenData data = {}) {
+        if (!HasScreen(id)) return false;
+        CloseAll();
+        Controller().Show(id, false, false, {}, std::move(data));
+        const bool shown = Until([&] { return Current() == id && !Controller().IsAnimating(); }, 60 * 10);
+        Settle(0.6);
+        return shown;
+    }
+    // Shows a popup over a screen and waits until its card is up.
+    bool ShowPopupOver(std::string_view screen, std::string_view id,
+                       const std::function<void()>& beforeShowing = {}) {
+        if (!HasPopup(id) || !ShowScreen(screen)) return false;
+        if (beforeShowing) beforeShowing();
+        Controller().ShowPopup(id, false);
+        return PopupUp(id);
+    }
+    bool PopupUp(std::string_view id) {
+        const bool shown = Until(
+            [&] {
+                const Popup* p = Controller().CurrentPopUp();
+                return p && p->id == id && p->isShowing;
+            },
+            60 * 5);
+        Settle(1.0);
+        return shown;
+    }
+    // Starts a level of the content and shows its board.
+    bool ShowLevel(int levelID) {
+        if (!Gm().GetLevelInfo(levelID)) return false;
+        CloseAll();
+        Gm().StartLevel(levelID, false, 7);
+        if (!Gm().ActiveBoardState()) return false;
+        if (Current() == UIScreenController::GameScreenId) ShowScreen(UIScreenController::MainScreenId);
+        const bool shown = ShowScreen(UIScreenController::GameScreenId);
+        // The tiles drop in one after another.
+        Settle(2.5);
+        return shown;
+    }
+    // A full-screen ad card, as the local ad source draws it; it stays until CloseAll.
+    bool ShowAdCard(Platform::AdFormat format) {
+        Platform::AdPresenter* presenter = Platform::LocalAdSdk::Presenter();
+        if (!presenter) NoteLacking();
+        if (!presenter || !ShowScreen(UIScreenController::GameScreenId)) return false;
+        card_ = {};
+        card_.format = format;
+        card_.promotedGame = format == Platform::AdFormat::Rewarded ? "ostrel" : "fennick";
+        card_.countdownSeconds = format == Platform::AdFormat::Rewarded ? 5 : 0;
+        if (!presenter->ShowCard(
+                card_, [this](bool) { cardOpen_ = false; }, [] {}))
+            return false;
+        cardOpen_ = true;
+        Settle(1.0);
+        return true;
+    }
+    void Settle(double seconds) {
+        Frames(static_cast<int>(seconds / Runner().FrameSeconds()) + 1);
+        KeepBanner();
+    }
+    // Frames; an ad card the game opened by itself (an interstitial when due) is closed as a player would.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Runner().Step();
+            if (!cardOpen_)
+                if (Platform::Object* close = GetEngine().Canvas().FindPath("AdOverlay/AdCard/Panel/Close");
+                    close && close->ActiveInHierarchy()) {
+                    const auto corners = close->WorldCorners();
+                    Runner().Tap((corners[0] + corners[2]) / 2.f);
+                }
+        }
+    }
+    bool Until(const std::function<bool()>& condition, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) return true;
+            Frames(1);
+        }
+        return condition();
+    }
+
+private:
+    static Platform::HeadlessSettings Headless(const StageSettings& settings) {
+        Platform::HeadlessSettings headless = Platform::FreshGameSettings{}.headless;
+        headless.windowPixels = settings.pixels;
+        headless.frameSeconds = settings.frameSeconds;
+        return headless;
+    }
+
+    // A new player starts on the tutorial board; traced word by word as a finger would, it ends the
+    // tutorial the way a player ends it.
+    void PlayFirstBoard() {
+        for (int attempt = 0; attempt < 12 && Current() == UIScreenController::GameScreenId; ++attempt) {
+            if (!LetterBoard::Exists()) break;
+            LetterBoard* board = LetterBoard::Instance();
+            const int count = static_cast<int>(board->CurrentWords().size());
+            for (int k = 0; k < count; ++k) {
+                const int index = (k + attempt) % count;
+                std::vector<LetterTile*> path;
+                for (LetterTile* tile : board->LetterTiles())
+                    if (tile && tile->WordIndex() == index && !tile->Found() &&
+                        tile->GetObject().ActiveInHierarchy())
+                        path.push_back(tile);
+                if (path.size() != board->CurrentWords()[static_cast<std::size_t>(index)].size()) continue;
+                std::ranges::sort(path, {}, &LetterTile::CharPositionInWord);
+                std::vector<glm::vec2> points;
+                for (LetterTile* tile : path) {
+                    const auto corners = tile->GetObject().WorldCorners();
+                    points.push_back((corners[0] + corners[2]) / 2.f);
+                }
+                Runner().Swipe(points);
+                break;
+            }
+            Settle(1.5);
+        }
+        Until([&] { return Current() != UIScreenController::GameScreenId && !Controller().IsAnimating(); },
+              200);
+        Settle(1.0);
+    }
+
+    // A player some boards in: every tutorial done, no gift due on its own, ads due or bought off.
+    void PrepareRecords() {
+        Player& player = PlayerRecord();
+        for (int cells : {4, 9, 16, 25, 36, 49, 64, 81, 100})
+            player.setTutorialBoardCompleted(cells);
+        for (int type = 0; type < 3; ++type)
+            player.setTutorialPowerUpCompleted(type);
+        player.SetHourlyPuzzleTutorialCompleted(true);
+        player.SetTournamentTutorialCompleted(true);
+        player.SetSideModalTutorialCompleted(true);
+        player.SetHiddenCoinsTutorialCompleted(true);
+        player.SetWordPotTutorialCompleted(true);
+        player.SetNextDailyRewardAt(Platform::Clock::Instance().UtcNow() + std::chrono::hours(24 * 3650));
+        player.SetHardCurrencyBalance(500);
+        player.SetNumOfBoardsPlayed(GameSettings().minBoardsForAds + 30);
+        player.SetBannerAds(settings_.banner);
+        // Interstitials would cover the completion chain; their card has its own picture.
+        player.SetStaticAds(false);
+        if (!settings_.banner)
+            if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->HideBannerAd();
+        const auto& packs = Gm().ProgressionPacks();
+        if (!packs.empty()) {
+            const auto& levels = packs.front()->GetLevels();
+            for (std::size_t i = 0; i + 1 < levels.size() && i < 5; ++i)
+                Gm().GameProgression().OnBoardStateCompleted(Level::IdText(levels[i].LevelID()));
+        }
+    }
+
+    // What the main scene takes from the builders, for builders it does not call yet.
+    void AddMissingParts() {
+        UIScreenController& c = Controller();
+        Platform::Object& root = *c.GetObject().Parent();
+        Platform::Object* popups = root.Find("Popups");
+        Platform::Object* screens = root.Find("Screens");
+        if (!popups || !screens) return;
+        if (!StoreUi::GameStore()) {
+            ownStore_ = Store::createStore(true, Store::GameContext());
+            StoreUi::SetGameStore(ownStore_.get());
+            connections_.push_back(
+                ownStore_->OnProductPurchased.Connect([](const std::string& sku) { PayOutStorePack(sku); }));
+            connections_.push_back(
+                ownStore_->OnSpecialOfferSetup.Connect([] { Controller().onSpecialOfferSetup(); }));
+            ownStore_->setStore();
+        }
+        if (auto* game = screens->GetComponentInChildren<UIScreenGame>(true)) {
+            if (game->PowerUpsPanel && !screens->GetComponentInChildren<BoardPowerUpButton>(true))
+                BuildPowerUpButtons(*game->PowerUpsPanel);
+            if (game->wordPotButton && !screens->GetComponentInChildren<BoardWordPotButton>(true))
+                BuildWordPotButton(*game->wordPotButton);
+            if (game->hiddenCoinPotButton && !screens->GetComponentInChildren<BoardHiddenCoinPotButton>(true))
+                BuildHiddenCoinsPotButton(*game->hiddenCoinPotButton);
+        }
+        if (!HasPopup(UIScreenController::storePopUp)) BuildStorePopups(*popups);
+        if (!HasPopup(UIScreenController::potPopUp)) BuildPotPopups(*popups, *screens);
+        if (!HasPopup(UIScreenController::dailyRewardPopUp)) BuildRewardPopups(*popups);
+        if (!HasPopup(UIScreenController::supportPopUp)) BuildRateAndSupportPopups(*popups);
+        for (Popup* popup : popups->GetComponentsInChildren<Popup>(true))
+            if (std::ranges::none_of(c.popups, [&](const auto& p) { return p.Get() == popup; }))
+                c.popups.emplace_back(popup);
+        if (Platform::UIText* balance = c.HardCurrencyBalanceText())
+            if (Platform::Object* holder = balance->GetObject().Parent();
+                holder && !holder->GetComponent<IAPCoinsBalanceTimer>())
+                BuildCoinsBalanceTimer(*holder);
+        Frames(2);
+    }
+
+    // The reward popups open only while a rewarded video is ready; the local source loads on its own
+    // thread in real time.
+    void WaitForRewardedAd() {
+        MobileAdsManager* ads = MobileAdsManager::Instance();
+        if (!ads) return;
+        for (int i = 0; i < 300 && !ads->RewardAdReady(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Frames(1);
+        }
+    }
+
+    // The banner stands as the ads manager shows it on the screens that carry one; a screen the manager
+    // leaves bare still gets the strip, so every picture of the banner set shows how it covers the look.
+    void KeepBanner() {
+        Platform::Object* strip = GetEngine().Canvas().FindPath("AdOverlay/Banner");
+        const bool up = strip && strip->ActiveInHierarchy();
+        if (!settings_.banner) {
+            if (up)
+                if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->HideBannerAd();
+            return;
+        }
+        if (up) return;
+        if (Platform::AdPresenter* presenter = Platform::LocalAdSdk::Presenter()) {
+            presenter->SetBanner(&banner_, [] {});
+            Frames(1);
+        }
+    }
+
+    // An ad card up (ours or one the game opened when due) closes through its own close button, once its
+    // countdown has run out.
+    void CloseCard() {
+        const auto card = [this] { return GetEngine().Canvas().FindPath("AdOverlay/AdCard"); };
+        for (int tries = 0; tries < 3 && card() && card()->ActiveInHierarchy(); ++tries) {
+            Frames(
+                static_cast<int>((cardOpen_ ? card_.countdownSeconds + 0.5 : 1.0) / Runner().FrameSeconds()));
+            // The card goes when it closes: looked up again after every frame.
+            if (Platform::Object* close = card() ? card()->FindPath("Panel/Close") : nullptr) {
+                const auto corners = close->WorldCorners();
+                Runner().Tap((corners[0] + corners[2]) / 2.f);
+            }
+            Frames(3);
+        }
+        cardOpen_ = false;
+    }
+
+    StageSettings settings_;
+    std::string language_;
+    Platform::FreshGame game_;
+    bool ready_ = false;
+    bool lacked_ = false;
+    std::unique_ptr<Store> ownStore_;
+    std::vector<Platform::ScopedConnection> connections_;
+    Platform::AdCard banner_;
+    Platform::AdCard card_;
+    bool cardOpen_ = false;
+};
+
+// One picture: its id (the file name) and how to open it; false when this build of the game lacks it.
+struct Shot {
+    std::string id;
+    std::function<bool(Stage&)> open;
+};
+
+namespace Detail {
+
+inline int FirstLevelOfSize(int side) {
+    for (const Pack* pack : Stage::Gm().ProgressionPacks())
+        for (const Level& level : pack->GetLevels())
+            if (level.Width() == side && level.Height() == side) return level.LevelID();
+    return -1;
+}
+
+// The completion screens' five values: pack completed, meta points won, hourly, tournament id, level.
+inline ScreenData CompleteData(bool packCompleted, int levelID) {
+    return {packCompleted, packCompleted ? 0 : 5, false, std::string(), levelID};
+}
+
+// The completion chain of a level or, with `pack`, of a pack's last level, stopped at `reward`'s stage.
+inline bool Complete(Stage& s, bool pack, std::string_view stage) {
+    const auto& packs = Stage::Gm().ProgressionPacks();
+    if (packs.size() < 2) return false;
+    const auto& levels = packs.front()->GetLevels();
+    if (pack)
+        for (const Level& level : levels)
+            Stage::Gm().GameProgression().OnBoardStateCompleted(Level::IdText(level.LevelID()));
+    const int level = pack ? levels.back().LevelID() : levels[5].LevelID();
+    Stage::Gm().GameProgression().SetCurrentLevelID(pack ? packs[1]->GetLevels().front().LevelID()
+                                                         : levels[6].LevelID());
+    // From the home screen: a chain still running from the last picture would move on to the next board.
+    if (!s.HasScreen(UIScreenController::CompleteScreenId) || !s.ShowScreen(UIScreenController::MainScreenId))
+        return false;
+    Stage::Controller().Show(UIScreenController::CompleteScreenId, false, false, {},
+                             CompleteData(pack, level));
+    auto* screen = s.ScreenAs<UIScreenCompleteOverlay>(UIScreenController::CompleteScreenId);
+    if (!screen) return false;
+    bool reached = true;
+    if (stage == "title") {
+        s.Settle(0.5);
+    } else if (stage == "jewels") {
+        reached = s.Until([&] { return screen->panelJewels && screen->panelJewels->ActiveSelf(); }, 30 * 12);
+        s.Settle(0.8);
+    } else if (!stage.empty()) {
+        reached = s.Until([&] { return screen->CurrentReward() == stage; }, 30 * 12);
+        s.Settle(1.2);
+    } else {
+        s.Settle(1.6);
+    }
+    return reached;
+}
+
+template <class Setup> bool Tutorial(Stage& s, std::string_view screen, Setup setup) {
+    return s.ShowPopupOver(screen, UIScreenController::tutorialPopUp, [&] {
+        if (auto* tutorial = s.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp)) setup(*tutorial);
+    });
+}
+
+inline bool Settings(Stage& s, bool languages) {
+    if (!s.ShowScreen(UIScreenController::MainScreenId)) return false;
+    auto menus = s.GetEngine().Canvas().GetComponentsInChildren<SettingsMenu>(true);
+    if (menus.empty()) s.NoteLacking();
+    if (menus.empty()) return false;
+    menus.front()->OnToggleSettings(false);
+    s.Settle(1.3);
+    if (languages) {
+        menus.front()->OnToggleLanguage(false);
+        s.Settle(1.3);
+    }
+    return true;
+}
+
+inline bool SpecialOffer(Stage& s) {
+    Store* store = StoreUi::GameStore();
+    if (!store) s.NoteLacking();
+    if (!store || !s.HasPopup(UIScreenController::specialOfferPopUp) ||
+        !s.ShowScreen(UIScreenController::MainScreenId))
+        return false;
+    // The offer as the server starts one: its pack, trigger and end in the store's remote values.
+    const Platform::UtcTime end = Platform::Clock::Instance().UtcNow() + std::chrono::hours(1);
+    store->updateValuesFromServer(
+        {{"store_singleItemActive", "zandrel_bundle_offer_6_2"},
+         {"store_singleItemTriggerID", "starter"},
+         {"store_singleItemExpirityDate", Utilities::ConvertDateToString(end, false, 0)}});
+    store->checkSingleItemOfferTriggers();
+    const bool up = s.PopupUp(UIScreenController::specialOfferPopUp);
+    return up;
+}
+
+} // namespace Detail
+
+// Every picture, in the order a player meets them.
+inline std::vector<Shot> Catalog() {
+    using C = UIScreenController;
+    using Detail::Tutorial;
+    using Type = GameManager::PowerUpType;
+    const auto screen = [](std::string_view id) { return [id](Stage& s) { return s.ShowScreen(id); }; };
+    const auto popup = [](std::string_view over, std::string_view id) {
+        return [over, id](Stage& s) { return s.ShowPopupOver(over, id); };
+    };
+    const auto board = [](int side) {
+        return [side](Stage& s) { return s.ShowLevel(Detail::FirstLevelOfSize(side)); };
+    };
+    // Lists bring their rows in one by one.
+    const auto list = [](std::string_view id) {
+        return [id](Stage& s) {
+            ScreenData data;
+            if (id == C::CategoryLevelsScreenId) {
+                const auto& packs = Stage::Gm().ProgressionPacks();
+                if (packs.empty()) return false;
+                data = {packs.front()->PackID()};
+            }
+            const bool shown = s.ShowScreen(id, std::move(data));
+            s.Settle(3.0);
+            return shown;
+        };
+    };
+    return {
+        {"screen_main", screen(C::MainScreenId)},
+        {"screen_categories", list(C::CategoriesScreenId)},
+        {"screen_category_levels", list(C::CategoryLevelsScreenId)},
+        {"screen_game_2x2", board(2)},
+        {"screen_game_5x5", board(5)},
+        {"screen_game_10x10", board(10)},
+        {"screen_complete_title", [](Stage& s) { return Detail::Complete(s, false, "title"); }},
+        {"screen_complete", [](Stage& s) { return Detail::Complete(s, false, ""); }},
+        {"screen_complete_pack_reward", [](Stage& s) { return Detail::Complete(s, true, "pack"); }},
+        {"screen_complete_jewels", [](Stage& s) { return Detail::Complete(s, true, "jewels"); }},
+        {"screen_hourly_complete",
+         [](Stage& s) {
+             return s.HasScreen(C::HourlyCompleteScreenId) &&
+                    s.ShowScreen(C::HourlyCompleteScreenId,
+                                 Detail::CompleteData(false, GameManager::INITIAL_LEVEL));
+         }},
+        {"screen_tournament", screen(C::TournamentScreenId)},
+        {"popup_retry", popup(C::GameScreenId, C::retryPopUp)},
+        {"popup_free_hint", popup(C::GameScreenId, C::freeHintPopUp)},
+        {"popup_free_coins", popup(C::MainScreenId, C::freeCoinsPopUp)},
+        {"popup_tutorial_hint",
+         [](Stage& s) {
+             return Tutorial(s, C::GameScreenId,
+                             [](TutorialPopUp& t) { t.setUpPowerUpTutorial(Type::hint, 0); });
+         }},
+        {"popup_tutorial_hint_board",
+         [](Stage& s) {
+             return Tutorial(s, C::GameScreenId,
+                             [](TutorialPopUp& t) { t.setUpPowerUpTutorial(Type::hintBoard, 0); });
+         }},
+        {"popup_tutorial_hint_word",
+         [](Stage& s) {
+             return Tutorial(s, C::GameScreenId,
+                             [](TutorialPopUp& t) { t.setUpPowerUpTutorial(Type::hintWord, 0); });
+         }},
+        {"popup_tutorial_auto_solve",
+         [](Stage& s) {
+             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t) { t.setUpAutoSolveTutorial(0); });
+         }},
+        {"popup_tutorial_ask_for_help",
+         [](Stage& s) {
+             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t) { t.setUpAskForHelpTutorial(0); });
+         }},
+        {"popup_tutorial_hidden_coins",
+         [](Stage& s) {
+             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t) { t.setUpHiddenCoinsTutorial(0); });
+         }},
+        {"popup_tutorial_word_pot",
+         [](Stage& s) {
+             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t) { t.setUpWordPotTutorial(0); });
+         }},
+        {"popup_tutorial_hourly",
+         [](Stage& s) {
+             return Tutorial(s, C::MainScreenId, [](TutorialPopUp& t) { t.setUpHourlyTutorial(0); });
+         }},
+        {"popup_tutorial_tournament",
+         [](Stage& s) {
+             return Tutorial(s, C::MainScreenId, [](TutorialPopUp& t) { t.setUpTournamentTutorial(0); });
+         }},
+        {"popup_tutorial_side_panel",
+         [](Stage& s) {
+             return Tutorial(s, C::MainScreenId, [](TutorialPopUp& t) { t.setUpSideModalTutorial(0); });
+         }},
+        {"popup_store", popup(C::MainScreenId, C::storePopUp)},
+        {"popup_store_over_game", popup(C::GameScreenId, C::storePopUp)},
+        {"popup_special_offer", Detail::SpecialOffer},
+        {"popup_pot", popup(C::GameScreenId, C::potPopUp)},
+        {"popup_hidden_coins", popup(C::GameScreenId, C::hiddenCoinsPopUp)},
+        {"popup_daily_reward", popup(C::MainScreenId, C::dailyRewardPopUp)},
+        {"popup_hourly_reward", popup(C::MainScreenId, C::hourlyDailyRewardPopUp)},
+        {"popup_rate", popup(C::MainScreenId, C::rateusPopUp)},
+        {"popup_support", popup(C::MainScreenId, C::supportPopUp)},
+        {"popup_cross_promotion", popup(C::MainScreenId, C::crossPromotionPopUp)},
+        {"menu_settings", [](Stage& s) { return Detail::Settings(s, false); }},
+        {"menu_languages", [](Stage& s) { return Detail::Settings(s, true); }},
+        {"modal_banner",
+         [](Stage& s) {
+             if (!s.ShowScreen(C::GameScreenId)) return false;
+             Stage::Controller().ShowModal(
+                 C::topModal,
+                 Stage::Gm().GameLocalization().getLocalizationEntry("txt_board_message_level_restart"), 10.f,
+                 true, ModalStyle::Neutral, false, {});
+             s.Settle(1.0);
+             return true;
+         }},
+        {"ad_rewarded", [](Stage& s) { return s.ShowAdCard(Platform::AdFormat::Rewarded); }},
+        {"ad_interstitial", [](Stage& s) { return s.ShowAdCard(Platform::AdFormat::Interstitial); }},
+    };
+}
+
+// What is wrong with the texts a player sees now: a key or a missing-text marker instead of a text, a text
+// larger than its rect (with best fit: even at its smallest size), a word split between letters, or
+// letters cut by the screen's edge. Texts inside a clipping viewport (lists) are left to their list.
+inline std::vector<std::string> TextProblems(Platform::Engine& engine) {
+    std::vector<std::string> problems;
+    const glm::vec2 half = engine.CanvasSize() * 0.5f;
+    constexpr float Slack = 1.f;
+    for (Platform::UIText* text : engine.Canvas().GetComponentsInChildren<Platform::UIText>()) {
+        const Platform::Object& object = text->GetObject();
+        if (!text->ActiveAndEnabled() || text->color.a < 0.05f ||
+            Platform::CanvasGroup::InheritedAlpha(object) < 0.05f)
+            continue;
+        const std::string& shown = text->Text();
+        if (shown.find_first_not_of(" \n\t") == std::string::npos) continue;
+        const auto corners = object.WorldCorners();
+        const glm::vec2 worldMin = glm::min(corners[0], corners[2]),
+                        worldMax = glm::max(corners[0], corners[2]);
+        if (worldMax.x - worldMin.x < 1.f || worldMax.y - worldMin.y < 1.f) continue;
+        // Wholly off the canvas: a panel slid away, not something shown.
+        if (worldMax.x < -half.x || worldMin.x > half.x || worldMax.y < -half.y || worldMin.y > half.y)
+            continue;
+        const std::string where = object.Path() + " \"" + shown + "\"";
+        if (shown.find("txt_") != std::string::npos ||
+            shown.find(Localization::MissingPrefix) != std::string::npos) {
+            problems.push_back("a key instead of a text: " + where);
+            continue;
+        }
+        const Platform::TextLayoutResult& layout = text->Layout();
+        const glm::vec2 size = object.Rect().Size();
+        if (!layout.fits) {
+            problems.push_back(
+                fmt::format("overflows its {:.0f}x{:.0f} rect{} ({:.0f}x{:.0f} at size {}): {}", size.x,
+                            size.y, text->bestFit ? " at its smallest size" : "", layout.extent.x,
+                            layout.extent.y, layout.fontSize, where));
+            continue;
+        }
+        if (text->wrap) {
+            const Platform::FontMeasurer measurer = text->Measurer();
+            for (const Platform::TextSpan& span : Platform::ParseRichText(shown, text->richText)) {
+                std::size_t start = 0;
+                while (start < span.text.size()) {
+                    const std::size_t end = std::min(span.text.find_first_of(" \n", start), span.text.size());
+                    const std::string_view word = std::string_view(span.text).substr(start, end - start);
+                    if (!word.empty() &&
+                        measurer.Width(word, text->bold || span.bold, layout.fontSize) > size.x + Slack)
+                        problems.push_back("splits the word \"" + std::string(word) + "\": " + where);
+                    start = end + 1;
+                }
+            }
+        }
+        if (object.GetComponentInParent<Platform::RectMask>()) continue;
+        // The letters as drawn, against the canvas edges.
+        const Platform::RectF rect = object.Rect();
+        for (const Platform::TextRun& run : layout.runs) {
+            const glm::vec2 a =
+                object.LocalToWorld({rect.min.x + run.position.x, rect.max.y - run.position.y});
+            const glm::vec2 b = object.LocalToWorld(
+                {rect.min.x + run.position.x + run.width, rect.max.y - run.position.y - layout.lineHeight});
+            const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+            if (lo.x < -half.x - Slack || hi.x > half.x + Slack || lo.y < -half.y - Slack ||
+                hi.y > half.y + Slack) {
+                problems.push_back("cut by the screen's edge: " + where);
+                break;
+            }
+        }
+    }
+    return problems;
+}
+
+} // namespace Morvane::Zandrel::Shots
