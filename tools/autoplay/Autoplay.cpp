@@ -7,9 +7,11 @@
 #include "scenes/StartupScenes.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
+#include <memory>
 
 int main(int argc, char** argv) {
     using namespace Morvane;
@@ -30,7 +32,20 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 1.0));
     app.add_option("--bonus-chance", options.bonusChance, "Chance per board of looking for a bonus word")
         ->check(CLI::Range(0.0, 1.0));
+    std::string window;
+    app.add_option("--window", window, "Headless window size in pixels, WxH (default 540x960)");
+    app.add_option("--fail-write", options.failWrite, "The n-th save write after the start fails");
+    app.add_option("--full-disk-after", options.fullDiskAfter,
+                   "Every save write fails after this many virtual seconds");
     CLI11_PARSE(app, argc, argv);
+    if (!window.empty()) {
+        int w = 0, h = 0;
+        if (std::sscanf(window.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64) {
+            fmt::print(stderr, "--window: expected WxH of at least 64x64, got {}\n", window);
+            return 2;
+        }
+        options.window = {w, h};
+    }
 
     // The desktop's language decides a new player's language.
     if (!options.language.empty()) setenv("LANG", (options.language + ".UTF-8").c_str(), 1);
@@ -47,11 +62,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     Platform::Random::SeedGeneral(options.seed);
-    Platform::HeadlessRunner runner;
-    if (!runner.Start([](Platform::Engine& engine,
-                         const Platform::HostOptions&) { return Zandrel::RegisterStartupScenes(engine); },
-                      host))
-        return 2;
-    Zandrel::Robot::Player player(runner, options);
+    auto start = [&]() -> std::unique_ptr<Platform::HeadlessRunner> {
+        Platform::HeadlessSettings settings;
+        settings.windowPixels = options.window;
+        auto runner = std::make_unique<Platform::HeadlessRunner>(settings);
+        if (!runner->Start(
+                [](Platform::Engine& engine, const Platform::HostOptions&) {
+                    return Zandrel::RegisterStartupScenes(engine);
+                },
+                host))
+            return nullptr;
+        return runner;
+    };
+    Zandrel::Robot::Player player(options, start);
     return player.Run();
 }

@@ -3,13 +3,15 @@
 namespace Morvane::Zandrel::Robot {
 
 void Hands::Step(int frames) {
-    Platform::Engine& engine = runner_.GetEngine();
-    for (int i = 0; i < frames; ++i)
-        engine.Frame(runner_.FrameSeconds());
+    Platform::Engine& engine = runner_->GetEngine();
+    for (int i = 0; i < frames; ++i) {
+        engine.Frame(runner_->FrameSeconds());
+        seconds_ += runner_->FrameSeconds();
+    }
 }
 
 void Hands::Pointer(Platform::PointerPhase phase, glm::vec2 canvas) {
-    Platform::Engine& engine = runner_.GetEngine();
+    Platform::Engine& engine = runner_->GetEngine();
     engine.InjectPointer(0, phase, engine.CanvasToPixel(canvas));
     Step();
 }
@@ -31,12 +33,8 @@ void Hands::Swipe(std::span<const glm::vec2> points, int stepsPerSegment) {
 }
 
 void Hands::Key(Platform::Key key) {
-    runner_.GetEngine().InjectKey(key);
+    runner_->GetEngine().InjectKey(key);
     Step();
-}
-
-double Hands::Seconds() const {
-    return static_cast<double>(runner_.GetEngine().FrameIndex()) * runner_.FrameSeconds();
 }
 
 } // namespace Morvane::Zandrel::Robot

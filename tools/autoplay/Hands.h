@@ -11,20 +11,22 @@ namespace Morvane::Zandrel::Robot {
 // renderer costs far more than a frame of the game, and only screenshots need pixels.
 class Hands {
 public:
-    explicit Hands(Platform::HeadlessRunner& runner) : runner_(runner) {}
+    // The game the hands play on; a restart hands them the new one.
+    void Use(Platform::HeadlessRunner& runner) { runner_ = &runner; }
 
     void Step(int frames = 1);
     void Tap(glm::vec2 canvas);
     // Press at the first point, move through the rest (steps per segment), release at the last.
     void Swipe(std::span<const glm::vec2> points, int stepsPerSegment = 3);
     void Key(Platform::Key key);
-    // Virtual seconds since the start.
-    double Seconds() const;
+    // Virtual seconds played, across restarts.
+    double Seconds() const { return seconds_; }
 
 private:
     void Pointer(Platform::PointerPhase phase, glm::vec2 canvas);
 
-    Platform::HeadlessRunner& runner_;
+    Platform::HeadlessRunner* runner_ = nullptr;
+    double seconds_ = 0;
 };
 
 } // namespace Morvane::Zandrel::Robot

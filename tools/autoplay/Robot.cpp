@@ -4,7 +4,9 @@
 #include "economy/powerups/BoardPowerUpButton.h"
 #include "game/GameManager.h"
 #include "game/records/Player.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Device.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/scene/Engine.h"
@@ -169,17 +171,51 @@ bool Chained(const LetterBoard& board, const std::vector<LetterTile*>& path, con
 
 } // namespace
 
-Player::Player(Platform::HeadlessRunner& runner, const Options& options)
-    : runner_(runner), hands_(runner), options_(options), random_(options.seed) {}
+Player::Player(const Options& options, StartGame start)
+    : options_(options), start_(std::move(start)), random_(options.seed) {}
+
+bool Player::Launch() {
+    runner_ = start_();
+    if (!runner_) return false;
+    hands_.Use(*runner_);
+    if (options_.failWrite > 0) Platform::FailNthWriteForTesting(options_.failWrite);
+    return true;
+}
+
+// Closing the window and starting again on the same data folder: the game pauses, the preferences are
+// written, everything of the run ends, then a new game starts.
+bool Player::Restart() {
+    runner_->GetEngine().Pause(true);
+    Platform::Prefs::Instance().Save();
+    runner_.reset();
+    Platform::Device::ResetForTesting();
+    ++restarts_;
+    boardKey_.clear();
+    Trace("restart");
+    runner_ = start_();
+    if (!runner_) return false;
+    hands_.Use(*runner_);
+    return true;
+}
 
 int Player::Run() {
+    if (!Launch()) return 2;
     ConnectCounters();
     double lastProgress = hands_.Seconds();
     int lastLevels = 0;
     while (levels_ < options_.levels || ((options_.stopMidBoard || options_.boardPaths) && !stopped_)) {
-        if (Platform::Device::QuitRequested()) return Finish("stopped");
+        if (Platform::Device::QuitRequested()) {
+            // Random input may well close the game; the player then starts it again.
+            if (monkeyDone_ >= options_.monkey) return Finish("stopped");
+            if (!Restart()) return Finish("restart");
+        }
+        if (options_.fullDiskAfter >= 0 && !diskFull_ && hands_.Seconds() >= options_.fullDiskAfter) {
+            Platform::FailAllWritesForTesting(true);
+            diskFull_ = true;
+            Trace("the disk is full from now on");
+        }
         if (options_.monkey > 0 && monkeyDone_ < options_.monkey) {
-            MonkeyStep();
+            if (!MonkeyStep()) return Finish("restart");
             lastProgress = hands_.Seconds();
         } else {
             Act();
@@ -232,7 +268,7 @@ void Player::Act() {
         return;
     }
     // A full-screen ad covers everything: it is closed once it lets itself be.
-    if (const Object* overlay = runner_.GetEngine().Canvas().Find("AdOverlay")) {
+    if (const Object* overlay = runner_->GetEngine().Canvas().Find("AdOverlay")) {
         if (const Object* card = overlay->Find("AdCard"); card && card->ActiveInHierarchy()) {
             if (!TapButtonIn(*card, {"close"})) hands_.Step(kFramesPerAction);
             return;
@@ -246,7 +282,7 @@ void Player::Act() {
     }
     UIScreen* screen = ui->CurrentScreen();
     const std::string id = screen ? screen->id : "";
-    if (Tracing() && runner_.GetEngine().FrameIndex() % 600 < kFramesPerAction) Trace("screen " + id);
+    if (Tracing() && runner_->GetEngine().FrameIndex() % 600 < kFramesPerAction) Trace("screen " + id);
     if (id == "game") {
         ActOnGame(screen->GetObject());
         return;
@@ -287,7 +323,7 @@ void Player::ActOnGame(Object& screen) {
         // Closing the window: the game pauses, then the preferences are written.
         hands_.Step(60);
         Trace("stop mid board");
-        runner_.GetEngine().Pause(true);
+        runner_->GetEngine().Pause(true);
         Platform::Prefs::Instance().Save();
         stopped_ = true;
         return;
@@ -415,7 +451,7 @@ bool Player::TraceWord(LetterBoard& board, bool keepOneLeft) {
 
 // One line: {"size": [w, h], "words": [[[x, y], ...], ...]}, the word the tutorial asks for first.
 void Player::PrintBoardPaths(const LetterBoard& board) {
-    const Platform::Engine& engine = runner_.GetEngine();
+    const Platform::Engine& engine = runner_->GetEngine();
     const auto& words = board.CurrentWords();
     std::vector<int> order;
     const int first = board.TutorialGetWordIndex();
@@ -444,7 +480,7 @@ void Player::PrintBoardPaths(const LetterBoard& board) {
 }
 
 void Player::TraceButtons(const Object& root) const {
-    if (!Tracing() || runner_.GetEngine().FrameIndex() % 600 >= kFramesPerAction) return;
+    if (!Tracing() || runner_->GetEngine().FrameIndex() % 600 >= kFramesPerAction) return;
     for (const Object* object : ActiveObjects(root))
         if (auto* button = object->GetComponent<Platform::Button>())
             Trace(
@@ -469,22 +505,50 @@ bool Player::TapButtonIn(const Object& root, std::initializer_list<std::string_v
     return false;
 }
 
-void Player::MonkeyStep() {
+// False when a restart could not start the game again.
+bool Player::MonkeyStep() {
     ++monkeyDone_;
-    const glm::vec2 size = runner_.GetEngine().CanvasSize();
+    Platform::Engine& engine = runner_->GetEngine();
+    const glm::vec2 size = engine.CanvasSize();
     auto point = [&] {
         return glm::vec2{random_.Range(-size.x / 2, size.x / 2), random_.Range(-size.y / 2, size.y / 2)};
     };
-    switch (random_.Range(0, 10)) {
+    switch (random_.Range(0, 40)) {
     case 0:
+    case 1:
+    case 2:
+    case 3:
         hands_.Key(Platform::Key::Back);
         break;
-    case 1:
-        runner_.GetEngine().Pause(true);
-        runner_.GetEngine().Pause(false);
+    case 4:
+    case 5:
+        engine.Pause(true);
+        engine.Pause(false);
         break;
-    case 2:
-    case 3: {
+    case 6: {
+        // The clock set forward or back, from a minute to three days.
+        const int seconds = random_.Range(60, 3 * 24 * 3600) * (random_.Range(0, 2) == 0 ? -1 : 1);
+        Platform::Clock::Instance().JumpVirtualUtc(std::chrono::seconds(seconds));
+        break;
+    }
+    case 7: {
+        // Portrait or landscape, small or large.
+        const int a = random_.Range(240, 1600), b = random_.Range(240, 1600);
+        engine.SetWindowSize(random_.Range(0, 2) == 0 ? glm::ivec2{a, b} : glm::ivec2{b, a});
+        resized_ = true;
+        break;
+    }
+    case 8:
+        if (!Restart()) return false;
+        break;
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16: {
         const std::vector<glm::vec2> points{point(), point(), point()};
         hands_.Swipe(points);
         break;
@@ -494,11 +558,14 @@ void Player::MonkeyStep() {
         break;
     }
     hands_.Step(1);
+    // Play goes on at the window's own size.
+    if (monkeyDone_ == options_.monkey && resized_) runner_->GetEngine().SetWindowSize(options_.window);
+    return true;
 }
 
 void Player::ScanTexts() {
-    if (runner_.GetEngine().FrameIndex() % 30 != 0) return;
-    for (const Object* object : ActiveObjects(runner_.GetEngine().Canvas()))
+    if (runner_->GetEngine().FrameIndex() % 30 != 0) return;
+    for (const Object* object : ActiveObjects(runner_->GetEngine().Canvas()))
         if (auto* text = object->GetComponent<Platform::UIText>())
             if (text->Text().find("MISSING TEXT") != std::string::npos &&
                 missing_.insert(text->Text()).second)
@@ -516,7 +583,7 @@ void Player::TakeShots() {
     if (name.empty() || !shot_.insert(name).second) return;
     hands_.Step(90); // let the show animation settle
     const auto file = std::filesystem::path(options_.shots) / (name + ".png");
-    if (const auto result = runner_.Screenshot(file); !result) Platform::Log::Error("{}", result.error);
+    if (const auto result = runner_->Screenshot(file); !result) Platform::Log::Error("{}", result.error);
 }
 
 void Player::SampleMemory() {
@@ -524,7 +591,7 @@ void Player::SampleMemory() {
 }
 
 int Player::Finish(std::string_view failure) {
-    if (Tracing() && !failure.empty()) (void)runner_.Screenshot("robot_stall.png");
+    if (Tracing() && !failure.empty()) (void)runner_->Screenshot("robot_stall.png");
     const int errors = Platform::Log::ErrorCount();
     int packRewards = 0, metaRewards = 0;
     for (const auto& [level, rewards] : completed_) {
@@ -544,10 +611,10 @@ int Player::Finish(std::string_view failure) {
         "\"metaRewards\": {}, \"tutorials\": {}, \"coins\": {}, \"firstBoard\": {}, \"lastBoard\": {}, "
         "\"deadEnds\": {}, \"stoppedMidBoard\": {}, \"rssAfterFirstLevelKb\": {}, \"rssEndKb\": {}, "
         "\"rssPeakKb\": {}, "
-        "\"errors\": {}, \"seconds\": {:.0f}, \"monkey\": {}{}}}\n",
+        "\"restarts\": {}, \"errors\": {}, \"seconds\": {:.0f}, \"monkey\": {}{}}}\n",
         levels_, words_, potWords_, powerUps_, packRewards, metaRewards, JsonList(tutorials), coins,
         JsonPrint(firstBoard_), JsonPrint(last), deadEnds_, stopped_, rssAfterFirstLevelKb_,
-        StatusKb("VmRSS"), StatusKb("VmHWM"), errors, hands_.Seconds(), monkeyDone_,
+        StatusKb("VmRSS"), StatusKb("VmHWM"), restarts_, errors, hands_.Seconds(), monkeyDone_,
         failure.empty() ? "" : fmt::format(", \"failure\": \"{}\"", failure));
     std::fflush(stdout);
     if (!failure.empty()) return 3;

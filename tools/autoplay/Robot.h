@@ -5,7 +5,10 @@
 #include "platform/core/Random.h"
 
 #include <cstdint>
+#include <functional>
+#include <glm/vec2.hpp>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,6 +40,12 @@ struct Options {
     // Chances, per board, of using a power-up and of looking for a bonus word.
     double hintChance = 0.25;
     double bonusChance = 0.3;
+    // The headless window, in pixels (small ones make sanitized runs faster).
+    glm::ivec2 window{540, 960};
+    // The n-th save write from the start fails (0: none); every write fails after that many seconds (< 0:
+    // never).
+    int failWrite = 0;
+    double fullDiskAfter = -1;
 };
 
 // What a board looked like: enough to tell whether a restart brought it back as it was left.
@@ -50,11 +59,15 @@ struct BoardPrint {
 // Plays the real scenes as a player would: taps buttons found by name, swipes through tile centres.
 class Player {
 public:
-    Player(Platform::HeadlessRunner& runner, const Options& options);
+    using StartGame = std::function<std::unique_ptr<Platform::HeadlessRunner>()>;
+    // `start` starts the game on the data folder, at the start and at every restart.
+    Player(const Options& options, StartGame start);
     // The exit code: 0 all well, 3 stalled, 4 errors were reported.
     int Run();
 
 private:
+    bool Launch();
+    bool Restart();
     void ConnectCounters();
     bool OnCompleteScreen() const;
     void Act();
@@ -71,15 +84,16 @@ private:
     bool BoardSettled(const LetterBoard& board) const;
     void NewBoardSeen(const LetterBoard& board);
     bool TapButtonIn(const Platform::Object& root, std::initializer_list<std::string_view> names);
-    void MonkeyStep();
+    bool MonkeyStep();
     void ScanTexts();
     void TakeShots();
     void SampleMemory();
     int Finish(std::string_view failure);
 
-    Platform::HeadlessRunner& runner_;
-    Hands hands_;
     const Options& options_;
+    StartGame start_;
+    std::unique_ptr<Platform::HeadlessRunner> runner_;
+    Hands hands_;
     Platform::Random random_;
     std::vector<Platform::ScopedConnection> connections_;
 
@@ -93,6 +107,9 @@ private:
     int missedSwipes_ = 0; // on this board since its last word was found
     bool randomOrder_ = false;
     bool stopped_ = false;
+    int restarts_ = 0;
+    bool diskFull_ = false;
+    bool resized_ = false;
     // The board in play and what is still to do on it.
     std::string boardKey_;
     bool wantPowerUp_ = false;
