@@ -83,6 +83,25 @@ TEST(Flights, TwoWordsInFlightAtOnceBothLandAndTheTilesSettle) {
     EXPECT_EQ(h.grid->numberOfLettersDisplayed(), 6);
 }
 
+// The last word traced while the one before it still flies: the first landing lets tiles fall under the
+// second word's flight, and the board completes once, with nothing reported stranded.
+TEST(Flights, TheLastWordTracedDuringAFlightCompletesTheBoardOnce) {
+    BoardHarness h;
+    h.Show(MakeBoard({"DOGS", "CYZU", "AVWN", "TRQP"}, {"CAT", "SUN"}, {{4, 8, 12}, {3, 7, 11}}));
+    h.Trace({4, 8, 12});
+    h.Run(0.1f);
+    h.Trace({3, 7, 11});
+    ASSERT_GT(h.grid->FlightsInProgress(), 0);
+    EXPECT_EQ(h.completions, 0);
+    h.Run(3.f);
+    EXPECT_EQ(h.completions, 1);
+    EXPECT_EQ(h.relocations, 1);
+    EXPECT_EQ(h.noSolutions, 0);
+    EXPECT_EQ(h.grid->FlightsInProgress(), 0);
+    EXPECT_TRUE(h.board->LevelCompleted());
+    EXPECT_EQ(h.grid->numberOfLettersDisplayed(), 6);
+}
+
 TEST(Flights, TheLastWordCompletesTheBoardWithoutAFall) {
     BoardHarness h;
     h.Show(MakeBoard({"DOG", "XYZ", "QRS"}, {"DOG"}, {{0, 1, 2}}));
