@@ -24,6 +24,8 @@ protected:
     bool ReturnToMain() {
         if (!WaitForContinue()) return false;
         runner_->RunFor(0.5);
+        // A second press within the wait starts nothing more.
+        TapObject(*Complete().panelContinue);
         TapObject(*Complete().panelContinue);
         return runner_->StepUntil(
             [] {
@@ -85,8 +87,11 @@ TEST_F(TimedModeTest, TheLastWordStopsTheClockAndEndsTheBoardOnceThenMainPlaysTh
     EXPECT_EQ(Gm().PlayerInfo().CaratsBalance(), carats);
     EXPECT_EQ(Complete().scoreAmountTotalText->Text(), std::to_string(Complete().FinalScore()));
 
+    const int mainStarts = CountLogged("Initial:Loading:ScreenControllerStart");
     ASSERT_TRUE(ReturnToMain());
     EXPECT_FALSE(UIScreenControllerMoney::Exists());
+    runner_->RunFor(1.5);
+    EXPECT_EQ(CountLogged("Initial:Loading:ScreenControllerStart") - mainStarts, 1);
     // A new player's own next level is the first board.
     ASSERT_TRUE(runner_->StepUntil([] { return Current() == "game" && Gm().ActiveBoardState(); }, 60 * 10));
     EXPECT_EQ(Gm().GameProgression().CurrentLevelID(), GameManager::INITIAL_LEVEL);
@@ -139,6 +144,10 @@ TEST_F(TimedModeTest, TheBackButtonWaitsForTheLettersAndScoresNoTime) {
     EXPECT_EQ(Complete().FinalScore(), 50);
     EXPECT_EQ(Complete().timeAmountText->Text(), "0");
     EXPECT_EQ(Complete().wordAmountPerUnitText->Text(), "x 50");
+    // Lingering on the score is reported once, at the first whole second past 15.
+    runner_->RunFor(20);
+    EXPECT_EQ(CountLogged("Screen:LevelCompleteMoneyOvertime"), 1);
+    EXPECT_EQ(CountLogged("Screen:LevelCompleteMoneyOvertime:15"), 1);
 }
 
 // A board whose second word cannot be traced once the first has gone: G, I and H end in one row,
