@@ -117,8 +117,9 @@ protected:
         player.SetSideModalTutorialCompleted(true);
         player.SetHiddenCoinsTutorialCompleted(true);
         player.SetWordPotTutorialCompleted(true);
-        // Tests of other popups keep the daily reward from opening by itself over the main screen.
-        if (!dailyRewardDue_) player.SetNextDailyRewardAt(at + std::chrono::seconds(24h * 3650));
+        // Tests of other popups keep the daily reward from opening by itself over the main screen (within
+        // a day: a due time further ahead reads as a clock set back, and so as due).
+        if (!dailyRewardDue_) player.SetNextDailyRewardAt(at + std::chrono::seconds(23h));
         AddMissingParts();
         // The reward popups open only while a rewarded ad is ready.
         ASSERT_NE(MobileAdsManager::Instance(), nullptr);

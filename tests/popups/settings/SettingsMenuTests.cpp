@@ -1,13 +1,17 @@
 // The settings menu on the main screen, driven by taps: switches that last across a restart and a
 // language change in the middle of a level.
 #include "game/Localization.h"
+#include "game/LocalizationManager.h"
 #include "game/records/Progression.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/rewards/RewardsFixture.h"
 #include "popups/settings/SettingsMenuLanguageButton.h"
+#include "popups/settings/SettingsToggle.h"
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Vocabulary.h"
+#include "scenes/Kit.h"
 
 namespace Morvane::Zandrel::Testing {
 namespace {
@@ -39,6 +43,20 @@ protected:
         for (const auto& child : Menu().languagesAreaPanel->Children())
             if (auto* b = child->GetComponent<SettingsMenuLanguageButton>()) codes.push_back(b->Language());
         return codes;
+    }
+    // Every label of the scene that shows a text of the table, in the current language; returns how many.
+    int LabelsInLanguage() {
+        int checked = 0;
+        const Localization& table = Gm().GameLocalization();
+        for (auto* label :
+             Controller().GetObject().Parent()->GetComponentsInChildren<LocalizationManager>()) {
+            const auto* text = label->GetObject().GetComponent<Platform::UIText>();
+            if (!text) continue;
+            EXPECT_EQ(text->Text(), table.getLocalizationEntry(label->GetObject().Name()))
+                << label->GetObject().Path();
+            ++checked;
+        }
+        return checked;
     }
     std::string RowLabel(std::string_view row, std::string_view key) {
         return Named(Row(row), "Label/" + std::string(key)).GetComponent<Platform::UIText>()->Text();
@@ -114,6 +132,7 @@ TEST_F(SettingsMenuTest, ALanguageChosenMidLevelChangesTextsAndWordsAndKeepsProg
     EXPECT_EQ(std::ranges::count(flags, "de"), 0);
     EXPECT_EQ(RowLabel("Sound", "txt_sound_title"), "Ton");
     EXPECT_EQ(RowLabel("Language", "txt_ui_language"), "Sprache");
+    EXPECT_GE(LabelsInLanguage(), 8);
 
     // Closing the menu takes the language panel along.
     ToggleMenu();
@@ -131,6 +150,33 @@ TEST_F(SettingsMenuTest, ALanguageChosenMidLevelChangesTextsAndWordsAndKeepsProg
     EXPECT_EQ(Gm().GameProgression().numberOfBoardsComplete(), completed);
     EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), balance);
     EXPECT_EQ(Gm().GameLocalization().getLocalizationEntry("txt_ui_settings"), "Einstellungen");
+    Frames(2);
+    EXPECT_GE(LabelsInLanguage(), 1);
+}
+
+TEST_F(SettingsMenuTest, ASwitchPlacedAnywhereShowsItsSettingAndFlipsItForGood) {
+    ShowMain();
+    Platform::Object& place = Kit::Node(Main(), "SoundSwitch", Kit::Anchor::Center, {}, {300.f, 150.f});
+    place.SetActive(false);
+    place.AddComponent<Platform::UIImage>();
+    auto& toggle = place.AddComponent<Platform::Toggle>();
+    auto& label = Kit::Label(place, "Label", "", 40);
+    auto& sound = place.AddComponent<SettingsToggle>();
+    sound.id = "sound";
+    sound.toggle = &toggle;
+    sound.text = &label;
+    place.SetActive(true);
+    Frames(1);
+    // Sound on: the switch (which is on while the setting is off) shows off.
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(label.Text(), "Sound");
+    Tap(place);
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(SettingsRecord().sound, 0);
+    EXPECT_TRUE(Logged("MainMenu:Tap:Sound"));
+    EndSession();
+    StartSession(Start + 1h);
+    EXPECT_EQ(SettingsRecord().sound, 0);
 }
 
 TEST_F(SettingsMenuTest, HidingTheScreenPutsBothPanelsAwayAtOnce) {

@@ -1,0 +1,129 @@
+// The support form typed on the real scene and sent through the game's own mail client to an SMTP relay
+// on this machine (STARTTLS and a login), and the same form with no relay configured.
+#include "game/Localization.h"
+#include "platform/core/Deployment.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UIText.h"
+#include "popups/rewards/RewardsFixture.h"
+#include "services/LoopbackPeer.h"
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace Morvane::Zandrel::Testing {
+namespace {
+
+// Keeps each accepted mail in a file named after its recipient.
+constexpr const char* Relay = R"PY(
+import socket, ssl, sys, time
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult
+folder, cert, key = sys.argv[1:4]
+class Keep:
+    async def handle_DATA(self, server, session, envelope):
+        for rcpt in envelope.rcpt_tos:
+            with open(folder + '/' + rcpt + '.eml', 'wb') as f:
+                f.write(envelope.original_content)
+        return '250 OK'
+def login(server, session, envelope, mechanism, auth_data):
+    ok = auth_data.login == b'game@example.test' and auth_data.password == b'secret123'
+    return AuthResult(success=ok, handled=False)
+probe = socket.socket(); probe.bind(('127.0.0.1', 0)); port = probe.getsockname()[1]; probe.close()
+tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+tls.load_cert_chain(cert, key)
+controller = Controller(Keep(), hostname='127.0.0.1', port=port, tls_context=tls, require_starttls=True,
+                        auth_require_tls=True, auth_required=True, authenticator=login)
+controller.start()
+print('PORT', port)
+while True: time.sleep(1)
+)PY";
+
+class SupportRelayTest : public RewardsFixture {
+protected:
+    void SetUp() override {
+        dailyRewardDue_ = false;
+        RewardsFixture::SetUp();
+        mailFolder_ = folder_ / "relay";
+        std::filesystem::create_directories(mailFolder_);
+    }
+    void TearDown() override {
+        relay_.reset();
+        Platform::Deployment::Clear();
+        RewardsFixture::TearDown();
+    }
+    void StartRelay() {
+        ASSERT_TRUE(MakeCertificate(mailFolder_, "relay"));
+        relay_ = std::make_unique<LoopbackPeer>(
+            mailFolder_, "relay", Relay,
+            std::vector<std::string>{mailFolder_.string(), (mailFolder_ / "relay.pem").string(),
+                                     (mailFolder_ / "relay.key").string()});
+        ASSERT_TRUE(relay_->Started()) << "the relay needs python3-aiosmtpd";
+        const nlohmann::json mail{{"host", "127.0.0.1"},
+                                  {"port", std::stoi(relay_->Announced())},
+                                  {"account", "game@example.test"},
+                                  {"password", "secret123"},
+                                  {"feedback", "feedback@example.test"},
+                                  {"support", "support@example.test"},
+                                  {"caFile", (mailFolder_ / "relay.pem").string()}};
+        const auto file = mailFolder_ / "deploy.json";
+        ASSERT_TRUE(Platform::WriteFileAtomic(file, nlohmann::json{{"mail", mail}}.dump()).Ok());
+        ASSERT_TRUE(Platform::Deployment::Load(file).Ok());
+    }
+    Platform::Object& Part(std::string_view path) { return Named(Card("support"), path); }
+    void Type(std::string_view field, const std::string& text) {
+        Tap(Part(field));
+        runner_->Text(text);
+        Frames(1);
+    }
+    std::string Status() { return Part("Status/Text").GetComponent<Platform::UIText>()->Text(); }
+    // Frames, with time for the mail thread, until the form has an answer.
+    bool Answered() {
+        for (int i = 0; i < 600; ++i) {
+            if (Closed("support") || Part("Status/Text").GetComponent<Platform::UIText>()->Text() ==
+                                         Gm().GameLocalization().getLocalizationEntry("txt_ui_mail_failed"))
+                return true;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    std::filesystem::path mailFolder_;
+    std::unique_ptr<LoopbackPeer> relay_;
+};
+
+const std::string Message = "Ça ne marche pas : déjà vu, Größe, ñandú, żółw, Åsa";
+
+TEST_F(SupportRelayTest, AMailTypedWithAccentsArrivesAtTheRelayAndClosesTheForm) {
+    StartRelay();
+    Open("support");
+    Type("SupportInput", Message);
+    Type("EmailInput", "joueur@exemple.fr");
+    Tap(Part("SendButton"));
+    Shot("support_sending");
+    ASSERT_TRUE(Answered());
+    EXPECT_TRUE(Closed("support")) << Status();
+    const auto mail = Platform::ReadFile(mailFolder_ / "support@example.test.eml");
+    ASSERT_TRUE(mail);
+    EXPECT_NE(mail->find("Subject: Zandrel support"), std::string::npos);
+    EXPECT_NE(mail->find("charset=UTF-8"), std::string::npos);
+    EXPECT_NE(mail->find(Message), std::string::npos) << *mail;
+    EXPECT_NE(mail->find("joueur@exemple.fr"), std::string::npos);
+    EXPECT_FALSE(Logged("SendEmail"));
+}
+
+TEST_F(SupportRelayTest, WithNoRelayTheFormStaysOpenWithTheTextAndSaysSo) {
+    Platform::Deployment::Clear();
+    Open("support");
+    Type("SupportInput", Message);
+    Tap(Part("SendButton"));
+    ASSERT_TRUE(Answered());
+    Shot("support_no_relay");
+    EXPECT_TRUE(PopupOf("support").isShowing);
+    EXPECT_EQ(Part("SupportInput").GetComponent<Platform::InputField>()->Text(), Message);
+    EXPECT_TRUE(Part("SendButton").ActiveSelf());
+    EXPECT_TRUE(Logged("SendEmail"));
+}
+
+} // namespace
+} // namespace Morvane::Zandrel::Testing
