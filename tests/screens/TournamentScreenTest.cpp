@@ -184,6 +184,18 @@ TEST_F(TournamentScreenTest, AClockSetBackOrFarAheadKeepsTheScreenWhole) {
     SkipTutorials();
     OpenFromHome();
     const auto end = Record().DateToFinish();
+    // While shown, a due look at the standings rebuilds the screen once.
+    const auto shows = [&] {
+        return std::ranges::count_if(record_->lines, [](const std::string& l) {
+            return l.find("Showing:UIScreenTournament") != std::string::npos;
+        });
+    };
+    const auto before = shows();
+    Jump(21min);
+    Frames(5);
+    EXPECT_EQ(shows(), before + 1);
+    EXPECT_TRUE(Record().isTournamentUpdated());
+    EXPECT_EQ(Rows().size(), 15u);
 
     // Set back two days: the time left only grows, the standings stay.
     Restart(Day + 9h - 48h);
