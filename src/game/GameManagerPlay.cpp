@@ -202,6 +202,11 @@ void GameManager::OnForceBoardComplete() {
 }
 
 void GameManager::BoardComplete() {
+    // A timed board ends through its own completion, also when it is forced.
+    if (IsCurrentLevelMoney()) {
+        BoardCompleteForMoney();
+        return;
+    }
     OnResetBoardUI(true);
     const int current = GameProgression().CurrentLevelID();
     Pack* pack = GetPackInfo(current / 1000);
