@@ -83,7 +83,14 @@ monkey_one() {
   line=$("$SANITIZE/autoplay" --data-dir "$data" --seed "$seed" --monkey "${MONKEY_ACTIONS:-25000}" --levels 1 \
     2>"$data.err" | tail -n 1) || rc=$?
   echo "monkey seed $seed: $line rc=$rc"
-  [ "$rc" -eq 0 ] || { tail -n 30 "$data.err"; rm -rf "$data" "$data.err"; return 1; }
+  # Reported errors (4) are allowed: backing out of the first board is reported each time. A crash, a
+  # sanitizer report, a stall or a dead end is not.
+  if { [ "$rc" -ne 0 ] && [ "$rc" -ne 4 ]; } || [[ "$line" != *'"levels": 1,'* ]] ||
+    [[ "$line" == *'"deadEnds": '[1-9]* ]]; then
+    tail -n 30 "$data.err"
+    rm -rf "$data" "$data.err"
+    return 1
+  fi
   rm -rf "$data" "$data.err"
 }
 

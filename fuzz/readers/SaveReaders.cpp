@@ -306,14 +306,11 @@ std::vector<std::string> TournamentSeeds(std::string_view file) {
     return {Written(Root() / file)};
 }
 
-// ---- carat milestones (the rewards table, shipped or sent) ----
+// ---- carat milestones: the shipped table, read through the game's loader from a copy of the assets ----
 
 void RunRewards(std::string_view input) {
-    const Json document = Json::parse(input, nullptr, false);
-    if (document.is_discarded()) return;
     const int balance = input.empty() ? 0 : static_cast<unsigned char>(input.front()) * 97;
-    MetaRewardsController controller;
-    controller.Init(MetaRewardsController::RowsFromJson(document), balance);
+    MetaRewardsController controller = MetaRewardsController::LoadMetaRewards(balance);
     for (int i = 0; i < 4; ++i) {
         const auto& current = controller.CurrentMetaReward();
         (void)controller.getConditionAmountByMetaReward(nullptr);
@@ -324,7 +321,8 @@ void RunRewards(std::string_view input) {
 }
 
 std::vector<std::string> RewardsSeeds() {
-    return {Platform::Resources::LoadText(MetaRewardsController::AssetPath).value_or("{\"Info\":[]}")};
+    return {Platform::ReadFile(fs::path(ZANDREL_SOURCE_DIR) / "assets/ConfigFiles/MetaRewards.json")
+                .value_or("{\"Info\":[]}")};
 }
 
 // ---- local reminders (platform/notifications.json) ----
@@ -469,7 +467,7 @@ const std::vector<Reader>& Readers() {
          [] { return TournamentSeeds(Tournament::FileName); }, RunTournament},
         {"tournament_controller", std::string(TournamentController::FileName),
          [] { return TournamentSeeds(TournamentController::FileName); }, RunTournamentController},
-        {"rewards", "", RewardsSeeds, RunRewards},
+        {"rewards", "assets/ConfigFiles/MetaRewards.json", RewardsSeeds, RunRewards},
         {"notifications", kPlatform + "notifications.json", NotificationsSeeds, RunNotifications},
         {"remote", kPlatform + "remote-config.json", RemoteSeeds, RunRemote},
         {"prefs", kPlatform + "prefs.json", PrefsSeeds, RunPrefs},
@@ -489,7 +487,17 @@ void Prepare(const std::string& scratch) {
     done = true;
     fs::remove_all(scratch);
     Platform::Check(Platform::DataFolder::Set(fs::path(scratch)).Ok(), "cannot make the fuzz data folder");
-    Platform::Resources::SetRoot(fs::path(ZANDREL_SOURCE_DIR) / "assets");
+    // The shipped assets, copied so that the rewards table can be replaced by the input.
+    const fs::path shipped = fs::path(ZANDREL_SOURCE_DIR) / "assets";
+    const fs::path assets = Root() / "assets";
+    fs::create_directories(assets);
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() == "ConfigFiles")
+            fs::copy(entry.path(), assets / "ConfigFiles", fs::copy_options::recursive);
+        else
+            fs::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+    Platform::Resources::SetRoot(assets);
     Platform::Clock::Instance().SetVirtualUtc(kNow);
     Platform::Random::SeedGeneral(1);
     (void)HourlyPlayer();

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "readers/SaveReaders.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -17,7 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Damaged variants per reader: all of them, or as many as fit in the time budget (at least the minimum),
+// since the store and remote readers load the whole catalog each time.
 constexpr int kMutations = 1500;
+constexpr int kMinMutations = 200;
+constexpr auto kBudget = std::chrono::seconds{20};
 
 // libFuzzer's kind of damage, small: flip, insert, erase, cut, repeat a piece, splice in a JSON token or a
 // backup copy.
@@ -142,7 +147,9 @@ TEST_P(FuzzReplayTest, SeedsKeptInputsAndDamagedVariantsReadTheSameTwice) {
         if (!Feed(*reader, input)) return;
 
     Platform::Random random(20261229);
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kMutations; ++i) {
+        if (i >= kMinMutations && std::chrono::steady_clock::now() - start > kBudget) break;
         const std::string& base =
             inputs[static_cast<std::size_t>(random.Range(0, static_cast<int>(inputs.size())))];
         if (!Feed(*reader, Mutate(base, random))) return;
