@@ -11,6 +11,7 @@
 #include "puzzle/board/WordGrid.h"
 #include "scenes/BoardLook.h"
 #include "scenes/Kit.h"
+#include "scenes/PotLooks.h"
 #include "screens/UIScreenGame.h"
 
 namespace Morvane::Zandrel {
@@ -25,7 +26,8 @@ namespace {
 // Canvas layout, top to bottom (1920 units tall, the top edge at +960 relative to the centre).
 constexpr float Edge = 40.f;
 constexpr float TopBarY = -Edge;             // from the top: back button, title, coin pill
-constexpr float LineY = -175.f;              // from the top: pot places and the traced word
+constexpr float LineY = -175.f;              // from the top: the traced word
+constexpr float PotY = -192.f;               // from the top: the pots, the right one under the sale countdown
 constexpr glm::vec2 GridSize{1000.f, 330.f}; // answer grid, its top 290 below the top edge
 constexpr float GridTop = -290.f;
 constexpr glm::vec2 BoardSize{1000.f, 1000.f}; // letter board, centred a little below the middle
@@ -39,15 +41,9 @@ Platform::Button& BackButton(Object& screen, const char* name) {
     return button;
 }
 
-// A place the power-up, pot and solve buttons of later steps take over; until then it holds its picture.
-Object& Place(Object& parent, const char* name, Anchor anchor, glm::vec2 offset, glm::vec2 size) {
-    return Kit::Node(parent, name, anchor, offset, size);
-}
-
-Object& PotPlace(Object& screen, const char* name, Anchor anchor, float x, const char* sprite) {
-    Object& place = Place(screen, name, anchor, {x, LineY}, {130.f, 130.f});
-    Kit::Image(place, "Picture", sprite).raycastTarget = false;
-    return place;
+// A pot's place beside the traced word; the pot's own look turns it into the button.
+Object& PotPlace(Object& screen, const char* name, Anchor anchor, float x) {
+    return Kit::Node(screen, name, anchor, {x, PotY}, {130.f, 130.f});
 }
 
 void BuildPowerUpRow(Object& screen, UIScreenGame& game) {
@@ -73,6 +69,7 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game) {
         slot.SetActive(false);
         *slots[i] = &slot;
     }
+    BuildPowerUpButtons(row);
 
     Object& solve = Kit::Node(row, "AutoSolveButton", Anchor::Right, {-60.f, 0.f}, {130.f, 130.f});
     auto& solveGraphic = Kit::IconButton(solve, "Graphic", "Sprites/icon_wand", Palette::Violet);
@@ -169,9 +166,12 @@ Object& BuildGameScreen(Object& parent) {
     auto& lineText = Kit::Label(line, "Text", "", 60, Palette::Navy);
     lineText.minSize = 24;
     game.selectedWordText = &lineText;
-    game.wordPotButton = &PotPlace(screen, "WordPotPlace", Anchor::TopLeft, Edge, "Sprites/img_pot_filled");
-    game.hiddenCoinPotButton =
-        &PotPlace(screen, "HiddenCoinsPlace", Anchor::TopRight, -Edge, "Sprites/img_coins_many_3");
+    Object& wordPot = PotPlace(screen, "WordPotPlace", Anchor::TopLeft, Edge);
+    BuildWordPotButton(wordPot);
+    game.wordPotButton = &wordPot;
+    Object& coinPot = PotPlace(screen, "HiddenCoinsPlace", Anchor::TopRight, -Edge);
+    BuildHiddenCoinsPotButton(coinPot);
+    game.hiddenCoinPotButton = &coinPot;
 
     // The answer grid and the letter board, built by the board's own look.
     Object& gridArea = Kit::Node(screen, "WordGridArea", Anchor::Top, {0.f, GridTop}, GridSize);

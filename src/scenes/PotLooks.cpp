@@ -270,6 +270,7 @@ BoardWordPotButton& BuildWordPotButton(Object& place) {
     Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -14.f}, {96.f, 18.f});
     pot.wordPotIconSlider = &bar;
     pot.wordPotBalanceText = &Kit::Badge(place, "Count", "0", Palette::Orange, Anchor::BottomRight, 56.f);
+    pot.wordPotBalanceBadge = pot.wordPotBalanceText->GetObject().Parent();
     Object& video = Kit::Node(place, "VideoBadge", Anchor::TopLeft, {-14.f, 14.f}, {54.f, 54.f});
     Kit::Image(video, "Disc", "Sprites/Kit/disc", Palette::Violet).raycastTarget = false;
     Kit::Fill(Kit::Image(video, "Icon", "Sprites/icon_video").GetObject(), 12.f);

@@ -209,13 +209,13 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     ui.packIcon->raycastTarget = false;
 
     Object& texts = Kit::Node(row, "Texts", Anchor::TopLeft, {196.f, -14.f}, {380.f, 148.f});
-    Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, 40.f});
-    ui.packTitleText = &Text(title, "Text", "", 32, Palette::Cream, false, false);
+    Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, 46.f});
+    ui.packTitleText = &Text(title, "Text", "", 40, Palette::Cream, false, false);
     ui.packTitleText->alignment = Platform::TextAnchor::MiddleLeft;
-    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {0.f, -36.f}, {380.f, 70.f});
-    ui.coinsAmountText = &Text(coins, "Text", "0", 62, Palette::Cream);
+    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {0.f, -44.f}, {380.f, 64.f});
+    ui.coinsAmountText = &Text(coins, "Text", "0", 58, Palette::Cream);
     ui.coinsAmountText->alignment = Platform::TextAnchor::MiddleLeft;
-    Object& extra = Kit::Node(texts, "Extra", Anchor::Top, {0.f, -104.f}, {380.f, 40.f});
+    Object& extra = Kit::Node(texts, "Extra", Anchor::Top, {0.f, -106.f}, {380.f, 40.f});
     ui.coinsExtraAmountText = &Text(extra, "Text", "", 32, Palette::Gold);
     ui.coinsExtraAmountText->alignment = Platform::TextAnchor::MiddleLeft;
 
@@ -359,7 +359,8 @@ void BuildStorePopups(Object& parent) {
 }
 
 void BuildCoinsBalanceTimer(Object& balanceHolder) {
-    Object& panel = Kit::Node(balanceHolder, "SalePanel", Anchor::Bottom, {0.f, -58.f}, {230.f, 56.f});
+    // Just under the pill, clear of the hidden-coins pot below it on the game screen.
+    Object& panel = Kit::Node(balanceHolder, "SalePanel", Anchor::Bottom, {0.f, -30.f}, {220.f, 50.f});
     auto& timer = balanceHolder.AddComponent<IAPCoinsBalanceTimer>();
     auto& text =
         Kit::Pill(panel, "Pill", Palette::Orange, "Sprites/icon_clock", "00:00:00", Palette::White, 32);

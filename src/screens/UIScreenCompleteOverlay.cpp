@@ -1,6 +1,8 @@
 #include "screens/UIScreenCompleteOverlay.h"
 
 #include "economy/rewards/MetaRewardsController.h"
+#include "economy/store/Store.h"
+#include "economy/store/ui/StoreUi.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/SoundManager.h"
@@ -736,6 +738,15 @@ bool UIScreenCompleteOverlay::RewardAdReady() const {
 bool UIScreenCompleteOverlay::AdsManagerExists() const {
     return MobileAdsManager::Exists();
 }
-void UIScreenCompleteOverlay::CheckSingleItemOfferTriggers() {}
+// A quiet moment for a one-time offer; a trigger the store cannot read ends only this look.
+void UIScreenCompleteOverlay::CheckSingleItemOfferTriggers() {
+    Store* store = StoreUi::GameStore();
+    if (!store) return;
+    try {
+        store->checkSingleItemOfferTriggers();
+    } catch (const std::exception& e) {
+        ScreenException("CompleteScreenOfferTriggers", e.what());
+    }
+}
 
 } // namespace Morvane::Zandrel

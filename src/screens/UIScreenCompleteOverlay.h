@@ -149,10 +149,11 @@ private:
     void SubscribeVideoRewards();
     void OvertimeContinueEvent();
 
+    // The store looks at its one-time offer triggers.
+    void CheckSingleItemOfferTriggers();
     // Without the ads manager no rewarded video is ready.
     bool RewardAdReady() const;
     bool AdsManagerExists() const;
-    void CheckSingleItemOfferTriggers(); // the store arrives with the store step
 
     Platform::Object* Origin(Platform::Object* preferred) const;
     std::string Text(std::string_view key) const;

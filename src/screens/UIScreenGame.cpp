@@ -1,5 +1,8 @@
 #include "screens/UIScreenGame.h"
 
+#include "economy/pots/BoardHiddenCoinPotButton.h"
+#include "economy/pots/BoardWordPotButton.h"
+#include "economy/powerups/BoardPowerUpButton.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/Utilities.h"
@@ -17,6 +20,8 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/TutorialPopUp.h"
+#include "popups/rewards/RewardDue.h"
+#include "popups/sidepanel/SideModal.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordGrid.h"
@@ -26,6 +31,9 @@
 #include "screens/AskForHelpPicture.h"
 #include "screens/ScreenReports.h"
 #include "screens/UIScreenController.h"
+#include "services/ads/MobileAdsManager.h"
+#include "services/ads/VideoAdsButton.h"
+#include "services/crosspromo/CrossPromotionController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +136,7 @@ void UIScreenGame::Initialize() {
         connections_.push_back(gm.OnMainTutorialStart.Connect([this] { onMainTutorialStart(); }));
         connections_.push_back(gm.OnMultiSizeTutorialStart.Connect([this] { onMultiSizeTutorialStart(); }));
     }
-    // The rewarded-video button's solve event joins with the ads step.
+    connections_.push_back(VideoAdsButton::OnSolve.Connect([this] { onSolve(); }));
 }
 
 void UIScreenGame::OnBeforeShowing(const ScreenData& data) {
@@ -692,7 +700,7 @@ AfterShowingFacts UIScreenGame::GatherAfterShowingFacts() {
     f.rateUsTimePassed = player.NextTimeForRateUsPopUp() < now;
     f.boardsPlayed = player.NumOfBoardsPlayed();
     f.boardsPlayedToday = player.NumOfBoardsPlayedToday();
-    f.dailyRewardDue = player.NextDailyRewardAt() < now;
+    f.dailyRewardDue = RewardDue::Daily(player, now);
     f.rewardAdReady = RewardAdReady();
     f.sessions = player.NumOfSession();
     f.freeCoinsDone = player.FreeCoinsPopUpCompleted();
@@ -870,26 +878,53 @@ Platform::Routine UIScreenGame::takeScreenShot() {
     }
 }
 
+// ---- Power-ups and pots ----
+
+void UIScreenGame::SetUpPowerUpButton(Object& slot) {
+    if (auto* button = slot.GetComponent<BoardPowerUpButton>()) button->setUp();
+}
+
+// The pot places are the pot buttons (the game screen's look makes them so).
+void UIScreenGame::SetUpWordPotButton(bool active) {
+    if (Object* place = wordPotButton.Get())
+        if (auto* pot = place->GetComponent<BoardWordPotButton>()) pot->setUp(level_, active);
+}
+
+void UIScreenGame::SetUpHiddenCoinPotButton(bool active) {
+    if (Object* place = hiddenCoinPotButton.Get())
+        if (auto* pot = place->GetComponent<BoardHiddenCoinPotButton>()) pot->setUp(active);
+}
+
 // ---- Calls into later steps ----
 
 // Without the ads manager no rewarded ad is ever ready, so the solve is never
 // offered.
 bool UIScreenGame::RewardAdReady() const {
-    return false;
+    return MobileAdsManager::Exists() && MobileAdsManager::Instance()->RewardAdReady();
 }
-void UIScreenGame::ShowRewardAdForSolve() {}
-// The slots stay plain places until the power-up buttons replace them.
-void UIScreenGame::SetUpPowerUpButton(Object& /*slot*/) {}
-void UIScreenGame::SetUpWordPotButton(bool active) {
-    SetShown(wordPotButton, active);
+// The solve starts only once the video has paid; a video closed early leaves the offer standing.
+void UIScreenGame::ShowRewardAdForSolve() {
+    if (!MobileAdsManager::Exists()) return;
+    MobileAdsManager* ads = MobileAdsManager::Instance();
+    ads->RewardAdCleanRewardAdGrantedCallbacks();
+    solveGrant_ = ads->OnRewardAdGranted.Connect([this](const std::string&, double) {
+        solveGrant_.Disconnect();
+        OnSolveAdPresented();
+    });
+    ads->ShowRewardAd();
 }
-void UIScreenGame::SetUpHiddenCoinPotButton(bool active) {
-    SetShown(hiddenCoinPotButton, active);
+void UIScreenGame::SetUpSideModal(bool active) {
+    if (Object* o = sideModal.Get())
+        if (auto* panel = o->GetComponent<SideModal>()) panel->OnSetupSideModal(active);
 }
-void UIScreenGame::SetUpSideModal(bool /*active*/) {}
-void UIScreenGame::HideSideModalAtOnce() {}
+void UIScreenGame::HideSideModalAtOnce() {
+    if (Object* o = sideModal.Get(); o && o->ActiveSelf())
+        if (auto* panel = o->GetComponent<SideModal>()) panel->InstantHide(true);
+}
 bool UIScreenGame::ShowCrossPromotionWhenDue() {
-    return false;
+    CrossPromotionController* crossPromotion = CrossPromotionController::Info();
+    if (crossPromotion) crossPromotion->CheckForCrossPromotion();
+    return crossPromotion != nullptr;
 }
 
 } // namespace Morvane::Zandrel

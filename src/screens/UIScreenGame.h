@@ -4,6 +4,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/tween/Tween.h"
 #include "screens/UIScreen.h"
+#include "services/ads/AdEvents.h"
 
 #include <optional>
 #include <string>
@@ -71,8 +72,8 @@ public:
     static constexpr int AskForHelpBackgroundHeight = 900;
     static constexpr const char* AskForHelpFileName = "Askforhelp.png";
 
-    // Set in the scene. The power-up buttons, the pot buttons and the side panel arrive with later steps;
-    // until then their places are plain objects that this screen shows and hides.
+    // Set in the scene. The three power-up slots carry their BoardPowerUpButton, the two pot places their
+    // pot button; the side panel arrives with its step.
     Platform::Handle<Platform::Object> backToLevelsButton, backToNormalLevelsButton;
     Platform::Handle<Platform::UIText> levelText, selectedWordText, encourageText;
     Platform::Handle<Platform::ParticleSystem> encourageTextParticles;
@@ -182,15 +183,17 @@ private:
     // Ask for help.
     Platform::Routine takeScreenShot();
 
+    // The power-up buttons and the two pots, set up for the board shown.
+    void SetUpPowerUpButton(Platform::Object& slot);
+    void SetUpWordPotButton(bool active);
+    void SetUpHiddenCoinPotButton(bool active);
+
     // Calls into later steps: each leaves only that call out.
-    bool RewardAdReady() const;                      // ads arrive with the ads step
-    void ShowRewardAdForSolve();                     // ads arrive with the ads step
-    void SetUpPowerUpButton(Platform::Object& slot); // power-up buttons arrive with the store step
-    void SetUpWordPotButton(bool active);            // the word pot arrives with the pots step
-    void SetUpHiddenCoinPotButton(bool active);      // the hidden-coins pot arrives with the pots step
-    void SetUpSideModal(bool active);                // the side panel arrives with its step
-    void HideSideModalAtOnce();                      // the side panel arrives with its step
-    bool ShowCrossPromotionWhenDue();                // cross-promotion arrives with the services step
+    bool RewardAdReady() const;
+    void ShowRewardAdForSolve();
+    void SetUpSideModal(bool active); // the side panel arrives with its step
+    void HideSideModalAtOnce();       // the side panel arrives with its step
+    bool ShowCrossPromotionWhenDue();
     bool TutorialPopupActive() const;
 
     Level* level_ = nullptr;
@@ -202,6 +205,7 @@ private:
     bool updateCheck_ = false;
     bool selectedLineAutoSize_ = false;
     std::vector<Platform::ScopedConnection> connections_;
+    AdConnection solveGrant_; // the solve button's wait for its video's reward
     Platform::ScopedConnection sideModalTutorialConnection_;
 };
 

@@ -104,6 +104,13 @@ void BoardWordPotButton::SetCountAndBar(int n) {
                                                   true, 0.f);
 }
 
+void BoardWordPotButton::ShowCount(bool shown) {
+    if (Object* badge = wordPotBalanceBadge.Get())
+        badge->SetActive(shown);
+    else if (Platform::UIText* text = wordPotBalanceText.Get())
+        text->GetObject().SetActive(shown);
+}
+
 void BoardWordPotButton::ShowAdsOffer(bool shown) {
     SetShown(wordPotDoubleWithAdsIcon, shown);
     SetShown(wordPotPopupAdsButton, shown);
@@ -115,7 +122,7 @@ void BoardWordPotButton::setUp(const Level* levelParam, bool active) {
     level = levelParam;
     potFullShown = false;
     const int n = Count();
-    if (Platform::UIText* text = wordPotBalanceText.Get()) text->GetObject().SetActive(n > 0);
+    ShowCount(n > 0);
     SetCountAndBar(n);
     SetShown(wordPotIconGlow, n > 0 && n >= Limit());
     if (Object* parent = wordPotPopUpWordAreaParent.Get()) {
@@ -143,8 +150,7 @@ void BoardWordPotButton::onWordPotFound(const std::u16string& word,
     AddRow(word);
     SetShown(wordPotPopUpWordAreaEmptyMessage, false);
     const int n = Count();
-    if (n <= 1)
-        if (Platform::UIText* text = wordPotBalanceText.Get()) text->GetObject().SetActive(true);
+    if (n <= 1) ShowCount(true);
     SetCountAndBar(n);
 
     potFoundSequence = Platform::Sequence::Create(*this);

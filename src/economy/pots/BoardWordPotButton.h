@@ -45,6 +45,8 @@ public:
     Ref<Platform::Object> wordPotPopupAdsButtonDoubled;
     Ref<Platform::Object> wordPotPopupInAppPanel;
     std::vector<Ref<WordPotPopUpInAppButton>> wordPotPopupInAppButton;
+    // The badge that carries the count, shown and hidden with it (the count's own object when unset).
+    Ref<Platform::Object> wordPotBalanceBadge;
 
     const Level* level = nullptr;
     Platform::Sequence potFoundSequence;
@@ -69,6 +71,7 @@ private:
     std::string RowMultiplier() const;
     void AddRow(const std::u16string& word);
     void SetCountAndBar(int n);
+    void ShowCount(bool shown);
     void ShowAdsOffer(bool shown);
     void ShowDoubled(const std::string& badgeSprite);
     void FullReaction();

@@ -1,7 +1,8 @@
 #pragma once
 
-// The real game started headless, with the store, its popups, the power-up buttons and both pots in the
-// main scene, and the local ad source whose rewarded cards the test closes.
+// The real game started headless: the store, its popups, the power-up buttons and both pots as the main
+// scene builds them, the local ad source whose rewarded cards the test closes, remote values handed over
+// as the remote configuration delivers them, and restarts on the same data folder.
 #include "economy/pots/BoardHiddenCoinPotButton.h"
 #include "economy/pots/BoardWordPotButton.h"
 #include "economy/powerups/BoardPowerUpButton.h"
@@ -10,12 +11,13 @@
 #include "economy/store/ui/IAPStorePopUp.h"
 #include "economy/store/ui/StorePackPayout.h"
 #include "economy/store/ui/StoreUi.h"
+#include "game/RemoteSettingsManager.h"
+#include "game/records/Player.h"
 #include "platform/core/Clock.h"
 #include "platform/sdk/ads/LocalAdSdk.h"
+#include "platform/sdk/remote/RemoteConfig.h"
 #include "platform/ui/Button.h"
 #include "popups/Popup.h"
-#include "scenes/PotLooks.h"
-#include "scenes/StoreLooks.h"
 #include "screens/FlowFixture.h"
 #include "screens/UIScreenGame.h"
 #include "services/ads/AdMobNetworkHandler.h"
@@ -39,6 +41,25 @@ struct AdDesk : Platform::AdPresenter {
     void SetBanner(const Platform::AdCard*, std::function<void()>) override {}
 };
 
+// A remote configuration that holds fixed values.
+struct FixedRemoteConfig : Platform::RemoteConfig {
+    Values values;
+    std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : values)
+            keys.push_back(key);
+        return keys;
+    }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        for (const auto& [k, value] : values)
+            if (k == key) return value;
+        return std::string(fallback);
+    }
+    bool LastUpdateFromServer() const override { return true; }
+    void FetchNow() override {}
+    void Poll() override {}
+};
+
 class EconomyUiFixture : public FlowFixture {
 protected:
     void SetUp() override {
@@ -51,68 +72,56 @@ protected:
         FlowFixture::SetUp();
         for (int cells : {4, 9, 16, 25, 36, 49, 64, 81, 100})
             PlayerRecord().setTutorialBoardCompleted(cells);
-        PlayerRecord().SetHourlyPuzzleTutorialCompleted(true);
-        PlayerRecord().SetWordPotTutorialCompleted(true);
-        PlayerRecord().SetHiddenCoinsTutorialCompleted(true);
+        Player& player = PlayerRecord();
+        player.SetHourlyPuzzleTutorialCompleted(true);
+        player.SetTournamentTutorialCompleted(true);
+        player.SetSideModalTutorialCompleted(true);
+        player.SetWordPotTutorialCompleted(true);
+        player.SetHiddenCoinsTutorialCompleted(true);
         for (int type = 0; type < 3; ++type)
-            PlayerRecord().setTutorialPowerUpCompleted(type);
-        CreateStoreWhenMissing();
-        AddEconomyParts();
+            player.setTutorialPowerUpCompleted(type);
+        // No reward popup opens by itself over what a test looks at (a daily reward due within a day).
+        player.SetFreeCoinsPopUpCompleted(true);
+        player.SetRateUsPopUpCompleted(true);
+        player.SetNextDailyRewardAt(Now() + std::chrono::hours(23));
+        ASSERT_NE(StoreUi::GameStore(), nullptr);
         ASSERT_NE(MobileAdsManager::Instance(), nullptr);
         ASSERT_TRUE(StepUntil([] { return MobileAdsManager::Instance()->RewardAdReady(); }, 120));
     }
     void TearDown() override {
-        connections_.clear();
         Platform::LocalAdSdk::SetPresenter(nullptr);
         FlowFixture::TearDown();
-        if (ownStore_) StoreUi::SetGameStore(nullptr);
-        ownStore_.reset();
+        RemoteSettingsManager::SetConfigForTesting(nullptr);
         AdMobNetworkHandler::SetSdkForTesting(nullptr);
         sdk_.reset();
         InvokeOnMainThread::Drain();
         MobileAdsSettings::ResetForTesting();
     }
 
-    // The game manager creates the store once it holds one; until then the fixture does it the same way.
-    void CreateStoreWhenMissing() {
-        if (StoreUi::GameStore()) return;
-        StoreContext context = Store::GameContext();
-        auto counters = context.counters;
-        context.counters = [this, counters] {
-            StoreTriggerCounters c = counters ? counters() : StoreTriggerCounters{};
-            if (sessions) c.numOfSession = *sessions;
-            return c;
-        };
-        ownStore_ = Store::createStore(true, std::move(context));
-        StoreUi::SetGameStore(ownStore_.get());
-        connections_.push_back(
-            ownStore_->OnProductPurchased.Connect([](const std::string& sku) { PayOutStorePack(sku); }));
-        connections_.push_back(
-            ownStore_->OnSpecialOfferSetup.Connect([] { Controller().onSpecialOfferSetup(); }));
-        ownStore_->setStore();
-    }
-
-    // What the main scene and the game screen take from these builders, unless they already did.
-    void AddEconomyParts() {
-        UIScreenController& c = Controller();
-        Platform::Object& root = *c.GetObject().Parent();
-        Platform::Object& popups = *root.Find("Popups");
-        Platform::Object& screens = *root.Find("Screens");
-        auto& game = ScreenOf<UIScreenGame>("game");
-        if (!screens.GetComponentInChildren<BoardPowerUpButton>(true))
-            BuildPowerUpButtons(*game.PowerUpsPanel);
-        if (!screens.GetComponentInChildren<BoardWordPotButton>(true))
-            BuildWordPotButton(*game.wordPotButton);
-        if (!screens.GetComponentInChildren<BoardHiddenCoinPotButton>(true))
-            BuildHiddenCoinsPotButton(*game.hiddenCoinPotButton);
-        if (!c.GetPopUp("store")) BuildStorePopups(popups);
-        if (!c.GetPopUp("pot")) BuildPotPopups(popups, screens);
-        for (Popup* popup : popups.GetComponentsInChildren<Popup>(true))
-            if (std::ranges::none_of(c.popups, [&](const auto& p) { return p.Get() == popup; }))
-                c.popups.emplace_back(popup);
-        Platform::Object& holder = *c.HardCurrencyBalanceText()->GetObject().Parent();
-        if (!holder.GetComponent<IAPCoinsBalanceTimer>()) BuildCoinsBalanceTimer(holder);
-        Frames(2);
+    // The game ends (paused first, as a phone does before it is closed) and starts again on the same data
+    // folder and the same virtual time.
+    void Restart() {
+        const Platform::UtcTime at = Now();
+        runner_->GetEngine().Pause(true);
+        Platform::Prefs::Instance().Save();
+        runner_.reset();
+        InvokeOnMainThread::Drain();
+        Platform::Prefs::Instance().Load();
+        GameManager::ClearFatalErrorForTesting();
+        record_ = std::make_shared<AnalyticsRecord>();
+        runner_ = std::make_unique<Platform::HeadlessRunner>(Platform::HeadlessSettings{.startUtc = at});
+        ASSERT_TRUE(runner_->Start(
+            [](Platform::Engine& e, const Platform::HostOptions&) { return RegisterStartupScenes(e); }));
+        auto services = FakeServices(record_);
+        engine_ = std::make_shared<CountingEngine>(record_);
+        services.engine = engine_;
+        AnalyticsManager::Instance()->SetServices(services);
+        ASSERT_TRUE(runner_->StepUntil([&] { return Logged("Initial:Loading:EverythingLoaded"); }, 60 * 40));
+        AddListScreensWhenMissing();
+        // A player who bought the no-ads pack starts without any ads.
+        if (PlayerRecord().BannerAds()) {
+            ASSERT_TRUE(StepUntil([] { return MobileAdsManager::Instance()->RewardAdReady(); }, 120));
+        }
     }
 
     // Frames in which the ad thread delivers what it has first.
@@ -170,11 +179,16 @@ protected:
         return std::chrono::floor<std::chrono::seconds>(Platform::Clock::Instance().UtcNowPrecise());
     }
 
-    std::optional<int> sessions;
+    // Remote values as the remote configuration hands them over, in this order.
+    static void DeliverRemote(Platform::RemoteConfig::Values values) {
+        auto config = std::make_shared<FixedRemoteConfig>();
+        config->values = std::move(values);
+        RemoteSettingsManager::SetConfigForTesting(config);
+        RemoteSettingsManager::Instance()->RemoteSettingsGetCachedValues();
+    }
+
     std::shared_ptr<Platform::LocalAdSdk> sdk_;
     std::shared_ptr<AdDesk> desk_;
-    std::unique_ptr<Store> ownStore_;
-    std::vector<Platform::ScopedConnection> connections_;
 };
 
 } // namespace Morvane::Zandrel::Testing

@@ -31,13 +31,14 @@ using Type = GameManager::PowerUpType;
 class GameScreenEconomyTest : public EconomyUiFixture {
 protected:
     // The largest board of the first packs, where extra words are easy to find.
-    void PlayLevel(int potWords = 3) {
+    void PlayLevel(int potWords = 3, int hiddenCoins = 0) {
         for (int p = 0; p < 3; ++p)
             for (Level& level : PackAt(p).GetLevels())
                 if (!level_ || level.Width() * level.Height() > level_->Width() * level_->Height())
                     level_ = &level;
         // A small pot, so that it overflows soon.
         level_->SetMaxNumberHiddenWords(potWords);
+        level_->SetMaxNumberHiddenCoins(hiddenCoins);
         // A new player starts on the game screen; the row is set up again when it shows anew.
         ShowAndSettle("main");
         Gm().StartLevel(level_->LevelID(), false, -1);
@@ -61,10 +62,16 @@ protected:
     }
     static void HideBanner() { Controller().HideModalForced("topModal"); }
 
+    // Tiles side by side on screen, also across a corner: what a finger can slide between.
+    static bool Neighbours(const LetterTile& a, const LetterTile& b) {
+        const glm::vec2 d = glm::abs(Centre(a.GetObject()) - Centre(b.GetObject()));
+        const float step = a.GetObject().Size().x * a.GetObject().WorldScale().x * 1.5f;
+        return d.x < step && d.y < step && (d.x > 1.f || d.y > 1.f);
+    }
+
     // Dictionary words on the board that are no level word, each with its tiles in tracing order.
     std::vector<std::vector<LetterTile*>> PotWordPaths(std::size_t wanted) {
         LetterBoard& board = *LetterBoard::Instance();
-        const int side = board.CurrentBoardSize();
         std::map<int, LetterTile*> at;
         for (LetterTile* tile : board.LetterTiles())
             if (tile && tile->GetObject().ActiveInHierarchy() && !tile->Found()) at[tile->TileIndex()] = tile;
@@ -86,15 +93,22 @@ protected:
             }
             if (path.size() < 5)
                 for (const auto& [next, tile] : at) {
-                    const bool near = std::abs(next / side - index / side) <= 1 &&
-                                      std::abs(next % side - index % side) <= 1;
-                    if (near && std::ranges::find(path, tile) == path.end()) walk(next);
+                    if (Neighbours(*at[index], *tile) && std::ranges::find(path, tile) == path.end())
+                        walk(next);
                 }
             path.pop_back();
         };
         for (const auto& [index, tile] : at)
             walk(index);
         return found;
+    }
+    // A finger traced across the tiles' centres; the board decides what the word is.
+    void Swipe(const std::vector<LetterTile*>& tiles) {
+        std::vector<glm::vec2> points;
+        for (LetterTile* t : tiles)
+            points.push_back(Centre(t->GetObject()));
+        runner_->Swipe(points);
+        Frames(2);
     }
     // The board's own step for a traced word: a pot word while the pot has room, else the full-pot event.
     void Trace(const std::vector<LetterTile*>& tiles) {
@@ -109,6 +123,25 @@ protected:
         else
             LetterBoard::OnWordPotAlreadyFound(true);
         Frames(2);
+    }
+    // A level word whose tiles lie one after another and one of which hides a coin, in tracing order.
+    std::vector<LetterTile*> LevelWordOverACoin() {
+        LetterBoard& board = *LetterBoard::Instance();
+        for (int w = 0; w < static_cast<int>(board.CurrentWords().size()); ++w) {
+            std::vector<LetterTile*> word;
+            for (LetterTile* t : board.LetterTiles())
+                if (t && t->WordIndex() == w && !t->Found()) word.push_back(t);
+            std::ranges::sort(word, {}, &LetterTile::CharPositionInWord);
+            if (word.size() != board.CurrentWords()[static_cast<std::size_t>(w)].size()) continue;
+            bool traceable = true, coin = false;
+            for (std::size_t k = 0; k < word.size(); ++k) {
+                coin = coin || word[k]->HiddenCoinShown();
+                if (k == 0) continue;
+                traceable = traceable && Neighbours(*word[k - 1], *word[k]);
+            }
+            if (traceable && coin) return word;
+        }
+        return {};
     }
 
     Level* level_ = nullptr;
@@ -196,7 +229,7 @@ TEST_F(GameScreenEconomyTest, TracedWordsFillTheWordPotUntilItOverflowsThenAVide
     ASSERT_GE(paths.size(), 4u) << "the board holds too few extra words";
     BoardWordPotButton& pot = WordPot();
     pot.setUp(level_, true);
-    EXPECT_FALSE(pot.wordPotBalanceText->GetObject().ActiveSelf());
+    EXPECT_FALSE(pot.wordPotBalanceText->GetObject().ActiveInHierarchy());
     EXPECT_TRUE(pot.wordPotPopUpWordAreaEmptyMessage->ActiveSelf());
     const int coins = PlayerRecord().HardCurrencyBalance();
 
@@ -243,19 +276,37 @@ TEST_F(GameScreenEconomyTest, TracedWordsFillTheWordPotUntilItOverflowsThenAVide
 
 TEST_F(GameScreenEconomyTest,
        FoundCoinsFillThePiggyBankUntilItLosesThemThenAVideoCollectsItAndAPackEnlargesIt) {
-    PlayLevel();
     Player& player = PlayerRecord();
-    player.SetHiddenCoinsPotAmount(8);
+    player.SetHiddenCoinsPotAmount(0);
+    // Every tile that can hide a coin does, so that a traceable level word covers one.
+    PlayLevel(3, 100);
     BoardHiddenCoinPotButton& pot = CoinPot();
+    EXPECT_EQ(pot.hiddenCoinPotBalanceText->Text(), "0/10");
+    EXPECT_TRUE(pot.hiddenCoinPotPanelEmpty->ActiveSelf());
+    const int coins = player.HardCurrencyBalance();
+
+    // A traced level word over coins: they fly into the pot, not into the balance.
+    const auto word = LevelWordOverACoin();
+    ASSERT_FALSE(word.empty()) << "no traceable level word over a coin";
+    int covered = 0;
+    for (LetterTile* t : word)
+        covered += t->HiddenCoinShown() ? 1 : 0;
+    ASSERT_LT(covered, 10);
+    Swipe(word);
+    EXPECT_EQ(player.HiddenCoinsPotAmount(), covered);
+    EXPECT_EQ(pot.hiddenCoinPotBalanceText->Text(), std::to_string(covered) + "/10");
+    EXPECT_EQ(player.HardCurrencyBalance(), coins);
+    EXPECT_EQ(Banner(), "");
+    Wait(2.0);
+
+    // The rest of the coins as the board reports them.
+    player.SetHiddenCoinsPotAmount(8);
     pot.setUp(true);
     EXPECT_EQ(pot.hiddenCoinPotBalanceText->Text(), "8/10");
-    EXPECT_TRUE(pot.hiddenCoinPotPanelEmpty->ActiveSelf());
     Platform::Object& tile = LetterBoard::Instance()->LetterTiles().front()->GetObject();
-    const int coins = player.HardCurrencyBalance();
 
     Gm().OnHiddenCoinFound(&tile, 1, 1.f, {});
     EXPECT_EQ(pot.hiddenCoinPotBalanceText->Text(), "9/10");
-    EXPECT_EQ(Banner(), "");
     Gm().OnHiddenCoinFound(&tile, 1, 1.f, {});
     EXPECT_EQ(pot.hiddenCoinPotBalanceText->Text(), "10/10");
     EXPECT_TRUE(pot.hiddenCoinPotPanelFull->ActiveSelf());

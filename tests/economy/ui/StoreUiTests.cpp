@@ -1,6 +1,9 @@
-// The store as a player meets it: the coin pill opens it, each kind of pack pays out from its button, a
-// remote offer counts down beside the balance and ends while the store is open, and a triggered one-time
-// offer shows itself, pays and closes when its time is up.
+// The store as a player meets it: the coin pill opens it, each kind of pack pays out from its button and
+// is still there after a restart, a remote offer counts down beside the balance and ends while the store
+// is open, a malformed one leaves the default store, and a triggered one-time offer shows itself, comes
+// back at the next start, pays and closes when its time is up.
+#include "economy/pots/BoardHiddenCoinPotPopUpInAppButton.h"
+#include "economy/pots/WordPotPopUpInAppButton.h"
 #include "economy/store/ui/IAPStoreButtonUI.h"
 #include "economy/store/ui/IAPStoreSpecialOfferPopup.h"
 #include "economy/ui/EconomyUiFixture.h"
@@ -21,6 +24,11 @@ std::string Date(Platform::UtcTime t) {
     return Utilities::ConvertDateToString(t, false, 0);
 }
 
+const std::vector<std::string> DefaultRows = {"zandrel_remove_ads_5_1",       "zandrel_bundle_offer_6_1",
+                                              "zandrel_bundle_offer_7_1",     "zandrel_package_of_coins_0_1",
+                                              "zandrel_package_of_coins_1_1", "zandrel_package_of_coins_2_1",
+                                              "zandrel_package_of_coins_3_1", "zandrel_package_of_coins_4_1"};
+
 class StoreUiTest : public EconomyUiFixture {
 protected:
     Platform::Object& CoinPill() { return *Controller().HardCurrencyBalanceText()->GetObject().Parent(); }
@@ -33,6 +41,12 @@ protected:
                 if (auto* row = child->GetComponent<IAPStoreButtonUI>()) rows.push_back(row);
         return rows;
     }
+    std::vector<std::string> RowSkus() {
+        std::vector<std::string> skus;
+        for (IAPStoreButtonUI* row : Rows())
+            skus.push_back(row->ProductId());
+        return skus;
+    }
     IAPStoreButtonUI& Row(const std::string& sku) {
         for (IAPStoreButtonUI* row : Rows())
             if (row->ProductId() == sku) return *row;
@@ -41,18 +55,33 @@ protected:
     void Buy(const std::string& sku) { TapOn(Row(sku).button->GetObject()); }
     static std::string TextOf(const Platform::Handle<Platform::UIText>& text) { return text->Text(); }
     Platform::Object& SalePanel() { return *CoinPill().Find("SalePanel"); }
+    std::string SaleCountdown() { return SalePanel().GetComponentInChildren<Platform::UIText>()->Text(); }
+    IAPStoreSpecialOfferPopup& SpecialOffer() {
+        return *PopupObject("specialoffer").GetComponentInChildren<IAPStoreSpecialOfferPopup>(true);
+    }
+
+    UIScreenGame& Game() { return ScreenOf<UIScreenGame>("game"); }
+    BoardWordPotButton& WordPot() { return *Game().wordPotButton->GetComponent<BoardWordPotButton>(); }
+    BoardHiddenCoinPotButton& CoinPot() {
+        return *Game().hiddenCoinPotButton->GetComponent<BoardHiddenCoinPotButton>();
+    }
+    // A level of the first pack on the game screen: the pots show and take their packs from the store.
+    void PlayFirstLevel(std::size_t index = 0) {
+        ShowAndSettle("main");
+        Gm().StartLevel(PackAt(0).GetLevels().at(index).LevelID(), false, -1);
+        ShowAndSettle("game");
+        Wait(1.0);
+    }
+    void OpenPopup(const char* id) {
+        Controller().ShowPopup(id, false);
+        ASSERT_TRUE(StepUntil([&] { return PopupShown(id); }, 30)) << id;
+        Wait(1.0);
+    }
 };
 
 TEST_F(StoreUiTest, ThePillOpensTheStoreWithThePacksOnSaleByPriorityAndNoPotPacks) {
     OpenStore();
-    std::vector<std::string> skus;
-    for (IAPStoreButtonUI* row : Rows())
-        skus.push_back(row->ProductId());
-    EXPECT_EQ(skus,
-              (std::vector<std::string>{"zandrel_remove_ads_5_1", "zandrel_bundle_offer_6_1",
-                                        "zandrel_bundle_offer_7_1", "zandrel_package_of_coins_0_1",
-                                        "zandrel_package_of_coins_1_1", "zandrel_package_of_coins_2_1",
-                                        "zandrel_package_of_coins_3_1", "zandrel_package_of_coins_4_1"}));
+    EXPECT_EQ(RowSkus(), DefaultRows);
     // Grown in one after another, every row at full size once the cascade is over.
     for (IAPStoreButtonUI* row : Rows())
         EXPECT_FLOAT_EQ(row->GetObject().localScale.x, 1.f) << row->ProductId();
@@ -71,14 +100,21 @@ TEST_F(StoreUiTest, ThePillOpensTheStoreWithThePacksOnSaleByPriorityAndNoPotPack
     EXPECT_EQ(bundle.extraItems[3]->itemIcon->Sprite(), "Sprites/img_bundle_item_hintWord");
     EXPECT_EQ(TextOf(bundle.extraItems[1]->itemAmountText), "x3");
     EXPECT_FALSE(Row("zandrel_remove_ads_5_1").coinsAmountText->GetObject().Parent()->ActiveSelf());
+    // Titles in the player's language; a bundle without bonus coins has no "0% more" badge.
+    EXPECT_EQ(TextOf(Row("zandrel_remove_ads_5_1").packTitleText), "No ads");
+    EXPECT_EQ(TextOf(popular.packTitleText), "Coins");
+    EXPECT_FALSE(bundle.badgeIconBackground->GetObject().ActiveSelf());
+    EXPECT_EQ(TextOf(bundle.badgeText), "");
 }
 
-TEST_F(StoreUiTest, EachKindOfPackPaysExactlyWhatItHoldsFromItsButton) {
+// Choosing a pack grants it at once: no payment is taken.
+TEST_F(StoreUiTest, EachKindOfPackPaysExactlyWhatItHoldsFromItsButtonAndIsStillThereAfterARestart) {
     Player& player = PlayerRecord();
     player.SetHardCurrencyBalance(40);
-    OpenStore();
     const int hints = player.CurrentHints(), board = player.CurrentHintsBoard(),
               word = player.CurrentHintsWord();
+    PlayFirstLevel();
+    OpenStore();
 
     Buy("zandrel_package_of_coins_1_1");
     EXPECT_EQ(player.HardCurrencyBalance(), 40 + 1300);
@@ -96,7 +132,6 @@ TEST_F(StoreUiTest, EachKindOfPackPaysExactlyWhatItHoldsFromItsButton) {
     EXPECT_EQ(player.HardCurrencyBalance(), 40 + 1300 + 5000);
     EXPECT_FALSE(player.StaticAds());
     EXPECT_FALSE(player.BannerAds());
-    EXPECT_EQ(player.NumOfPurchases(), 3);
 
     // The coins fly from the pack's icon to the pill, whose count ends at the balance.
     Wait(3.0);
@@ -104,19 +139,54 @@ TEST_F(StoreUiTest, EachKindOfPackPaysExactlyWhatItHoldsFromItsButton) {
     // A SKU that is not on sale pays nothing.
     GameStore().buyStoreItem("zandrel_package_of_coins_1_2");
     EXPECT_EQ(player.HardCurrencyBalance(), 40 + 1300 + 5000);
+    Controller().HidePopup("store", true);
+
+    // The two pots' packs, from their popups.
+    OpenPopup("pot");
+    TapOn(WordPot().wordPotPopupInAppButton[0]->GetObject());
+    EXPECT_EQ(player.WordPotMultiplier(), 2);
+    Controller().HidePopup("pot", true);
+    OpenPopup("hiddencoins");
+    TapOn(*CoinPot().hiddenCoinPopupInAppButton[0]->GetObject().Find("BuyButton"));
+    EXPECT_EQ(Gm().GetHiddenCoinsPotCapacity(), 510);
+    Controller().HidePopup("hiddencoins", true);
+    EXPECT_EQ(player.NumOfPurchases(), 5);
+
+    Restart();
+    Player& again = PlayerRecord();
+    EXPECT_EQ(again.HardCurrencyBalance(), 40 + 1300 + 5000);
+    EXPECT_EQ(again.CurrentHints(), hints + 10);
+    EXPECT_EQ(again.CurrentHintsBoard(), board + 10);
+    EXPECT_EQ(again.CurrentHintsWord(), word + 10);
+    EXPECT_FALSE(again.StaticAds());
+    EXPECT_FALSE(again.BannerAds());
+    EXPECT_EQ(again.WordPotMultiplier(), 2);
+    EXPECT_EQ(Gm().GetHiddenCoinsPotCapacity(), 510);
+    EXPECT_EQ(again.NumOfPurchases(), 5);
+    EXPECT_EQ(Controller().HardCurrencyBalanceText()->Text(), std::to_string(40 + 1300 + 5000));
+    // What was bought for good is not offered again; the bigger capacity pack still is.
+    PlayFirstLevel();
+    EXPECT_FALSE(WordPot().wordPotPopupInAppButton[0]->GetObject().ActiveSelf());
+    EXPECT_FALSE(WordPot().wordPotPopupInAppPanel->ActiveSelf());
+    EXPECT_FALSE(CoinPot().hiddenCoinPopupInAppButton[0]->GetObject().ActiveSelf());
+    EXPECT_TRUE(CoinPot().hiddenCoinPopupInAppButton[1]->GetObject().ActiveSelf());
+    EXPECT_EQ(CoinPot().hiddenCoinPotBalanceText->Text(), "0/510");
 }
 
 TEST_F(StoreUiTest, ARemoteOfferCountsDownBesideTheBalanceAndEndsWhileTheStoreIsOpen) {
     OpenStore();
     EXPECT_FALSE(SalePanel().ActiveSelf());
     const int coins = PlayerRecord().HardCurrencyBalance();
-    GameStore().updateValuesFromServer({{"store_storeScheduled", "0_2;2_2"},
-                                        {"store_saleStartDate", Date(Now() - std::chrono::minutes(1))},
-                                        {"store_saleExpirityDate", Date(Now() + std::chrono::seconds(125))}});
+    DeliverRemote({{"store_storeScheduled", "0_2;2_2"},
+                   {"store_saleStartDate", Date(Now() - std::chrono::minutes(1))},
+                   {"store_saleExpirityDate", Date(Now() + std::chrono::seconds(125))}});
     Frames(2);
     ASSERT_TRUE(SalePanel().ActiveSelf());
-    const std::string first = SalePanel().GetComponentInChildren<Platform::UIText>()->Text();
+    const std::string first = SaleCountdown();
     EXPECT_TRUE(first == "00:02:04" || first == "00:02:05") << first;
+    Wait(3.0);
+    const std::string later = SaleCountdown();
+    EXPECT_TRUE(later == "00:02:01" || later == "00:02:02") << later;
 
     // Opened again, the store shows the offer's packs in orange with their countdown.
     Controller().HidePopup("store", true);
@@ -134,21 +204,55 @@ TEST_F(StoreUiTest, ARemoteOfferCountsDownBesideTheBalanceAndEndsWhileTheStoreIs
     Frames(3);
     EXPECT_FALSE(SalePanel().ActiveSelf());
     EXPECT_TRUE(PopupShown("store"));
-    EXPECT_THROW(Row("zandrel_package_of_coins_0_2"), std::runtime_error);
+    EXPECT_EQ(RowSkus(), DefaultRows);
     EXPECT_EQ(Row("zandrel_package_of_coins_0_1").buttonBackground->color,
               IAPStorePopUp::BUTTON_BACKGROUND_NORMAL_COLOR);
     EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), coins);
 }
 
-TEST_F(StoreUiTest, ATriggeredOneTimeOfferShowsPaysAndClosesWhenItsTimeIsUp) {
-    sessions = 3;
+TEST_F(StoreUiTest, MalformedRemoteOffersLeaveTheDefaultStore) {
+    const std::pair<const char*, const char*> offers[] = {
+        {"store_storeActive", "0_2;7"}, {"store_storeActive", ";"}, {"store_storeScheduled", "0"}};
+    for (const auto& [key, value] : offers) {
+        SCOPED_TRACE(value);
+        DeliverRemote({{"store_saleStartDate", Date(Now() - std::chrono::minutes(1))},
+                       {"store_saleExpirityDate", Date(Now() + std::chrono::hours(1))},
+                       {key, value}});
+        Frames(2);
+        EXPECT_FALSE(GameStore().isOfferRunning());
+        EXPECT_FALSE(SalePanel().ActiveSelf());
+        OpenStore();
+        EXPECT_EQ(RowSkus(), DefaultRows);
+        Controller().HidePopup("store", true);
+        Frames(2);
+    }
+    EXPECT_GE(CountLogged("StoreCheckOffers"), 3);
+}
+
+TEST_F(StoreUiTest, ATriggeredOneTimeOfferComesBackAtTheNextStartPaysAndCloses) {
+    // The starter offer wants a third game start, few coins, more than 25 boards and no purchase.
+    Restart();
+    Restart();
     Player& player = PlayerRecord();
+    ASSERT_EQ(player.NumOfSession(), 3);
     player.SetHardCurrencyBalance(20);
     player.SetNumOfBoardsPlayed(30);
+    EXPECT_FALSE(PopupShown("specialoffer"));
+
+    // The look at the triggers that the screens make at their quiet moments.
     GameStore().checkSingleItemOfferTriggers();
     ASSERT_TRUE(StepUntil([&] { return PopupShown("specialoffer"); }, 30));
+    const int balance = player.HardCurrencyBalance();
+    EXPECT_TRUE(GameStore().isSingleItemOfferRunning());
+    EXPECT_TRUE(SalePanel().ActiveSelf());
+    Controller().HidePopup("specialoffer", true);
+
+    // Next start: the running offer is announced again and counts down where it stopped.
+    JumpClock(std::chrono::minutes(10));
+    Restart();
+    ASSERT_TRUE(StepUntil([&] { return PopupShown("specialoffer"); }, 60));
     Wait(0.6);
-    auto& offer = *PopupObject("specialoffer").GetComponentInChildren<IAPStoreSpecialOfferPopup>(true);
+    IAPStoreSpecialOfferPopup& offer = SpecialOffer();
     EXPECT_EQ(offer.ProductId(), "zandrel_bundle_offer_6_2");
     EXPECT_EQ(offer.coinsAmountField->Text(), "1500");
     EXPECT_EQ(offer.badgeText->Text(), "Worth 3000");
@@ -156,25 +260,34 @@ TEST_F(StoreUiTest, ATriggeredOneTimeOfferShowsPaysAndClosesWhenItsTimeIsUp) {
     EXPECT_EQ(offer.priceOldText->Text(), "5.985");
     for (int k = 0; k < 4; ++k)
         EXPECT_TRUE(offer.extraItems[k]->GetObject().ActiveInHierarchy()) << k;
-    EXPECT_EQ(offer.packTimerTitle->Text(), "Offer ends in\n00:59:59");
-    EXPECT_TRUE(SalePanel().ActiveSelf());
+    EXPECT_EQ(offer.packTimerTitle->Text().rfind("Offer ends in\n00:49:", 0), 0u)
+        << offer.packTimerTitle->Text();
+    ASSERT_TRUE(SalePanel().ActiveSelf());
+    // The default packs stay on sale beside it.
+    Controller().HidePopup("specialoffer", true);
+    OpenStore();
+    EXPECT_EQ(Rows().size(), DefaultRows.size() + 1);
+    EXPECT_TRUE(Row("zandrel_bundle_offer_6_2").specialOfferPanel->ActiveSelf());
+    Controller().HidePopup("store", true);
+    OpenPopup("specialoffer");
 
-    TapOn(offer.button->GetObject());
-    EXPECT_EQ(player.HardCurrencyBalance(), 20 + 1500);
-    EXPECT_FALSE(player.StaticAds());
+    TapOn(SpecialOffer().button->GetObject());
+    EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), balance + 1500);
+    EXPECT_FALSE(PlayerRecord().StaticAds());
 
-    JumpClock(std::chrono::minutes(61));
+    JumpClock(std::chrono::minutes(51));
     ASSERT_TRUE(StepUntil([&] { return !PopupShown("specialoffer"); }, 10));
-    EXPECT_FALSE(offer.SaleTimer().has_value());
+    EXPECT_FALSE(SpecialOffer().SaleTimer().has_value());
     EXPECT_FALSE(GameStore().isSingleItemOfferRunning());
+    EXPECT_FALSE(SalePanel().ActiveSelf());
     // Gone from sale: its button pays nothing any more.
-    offer.OnClicked();
-    EXPECT_EQ(player.HardCurrencyBalance(), 20 + 1500);
+    SpecialOffer().OnClicked();
+    EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), balance + 1500);
 }
 
-// Every control of the store's popups is large enough to press; with ZANDREL_SHOTS set each popup is
-// written there as a picture to look at.
-TEST_F(StoreUiTest, EveryStorePopupShowsWithPressableControls) {
+// Every control of the economy's popups is large enough to press; with ZANDREL_SHOTS set the game screen
+// and each popup are written there as pictures to look at.
+TEST_F(StoreUiTest, EveryEconomyPopupShowsWithPressableControls) {
     auto shot = [&](const std::string& name) {
         const char* folder = std::getenv("ZANDREL_SHOTS");
         if (!folder) return;
@@ -187,17 +300,31 @@ TEST_F(StoreUiTest, EveryStorePopupShowsWithPressableControls) {
             EXPECT_GE(std::min(size.x, size.y), Kit::MinTouch - 0.5f) << button->GetObject().Path();
         }
     };
-    GameStore().updateValuesFromServer({{"store_storeScheduled", "0_2;2_2"},
-                                        {"store_saleStartDate", Date(Now() - std::chrono::minutes(1))},
-                                        {"store_saleExpirityDate", Date(Now() + std::chrono::hours(2))}});
+    PlayerRecord().SetCurrentHints(2);
+    PlayerRecord().SetCurrentHintsBoard(0);
+    PlayerRecord().SetCurrentHintsWord(0);
+    PlayerRecord().SetHiddenCoinsPotAmount(7);
+    DeliverRemote({{"store_storeScheduled", "0_2;2_2"},
+                   {"store_saleStartDate", Date(Now() - std::chrono::minutes(1))},
+                   {"store_saleExpirityDate", Date(Now() + std::chrono::hours(2))},
+                   {"store_storePowerUpScheduled", "75;90;150"},
+                   {"store_salePowerUpsStartDate", Date(Now() - std::chrono::minutes(1))},
+                   {"store_salePowerUpsExpirityDate", Date(Now() + std::chrono::hours(2))}});
+    PlayFirstLevel(4);
+    shot("game_economy");
+    for (const char* id : {"pot", "hiddencoins"}) {
+        OpenPopup(id);
+        pressable(id);
+        shot(std::string("popup_") + id);
+        Controller().HidePopup(id, true);
+    }
     OpenStore();
     pressable("store");
     shot("store_offer");
     Controller().HidePopup("store", true);
-    sessions = 3;
-    PlayerRecord().SetHardCurrencyBalance(20);
-    PlayerRecord().SetNumOfBoardsPlayed(30);
-    GameStore().checkSingleItemOfferTriggers();
+    DeliverRemote({{"store_singleItemActive", "zandrel_bundle_offer_6_2"},
+                   {"store_singleItemTriggerID", "remote"},
+                   {"store_singleItemExpirityDate", Date(Now() + std::chrono::hours(1))}});
     ASSERT_TRUE(StepUntil([&] { return PopupShown("specialoffer"); }, 30));
     Wait(1.0);
     pressable("specialoffer");

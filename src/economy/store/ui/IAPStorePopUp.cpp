@@ -128,7 +128,8 @@ IAPStoreButtonUI* IAPStorePopUp::BuildButton(const StorePack& pack) {
         control->onClick.AddListener([self = Platform::Handle<IAPStoreButtonUI>(button)] {
             if (IAPStoreButtonUI* b = self.Get()) b->OnClicked();
         });
-    SetText(button->packTitleText, pack.title);
+    // The catalog names its titles by text key, so they follow the language.
+    SetText(button->packTitleText, pack.title.starts_with("txt_") ? StoreUi::Text(pack.title) : pack.title);
     SetText(button->priceText, pack.price);
     button->SetProductId(pack.storeSKU);
     iAPPButtonUIs.emplace_back(button);
@@ -155,7 +156,12 @@ void IAPStorePopUp::FillOfferPanel(IAPStoreButtonUI& button, const StorePack& pa
 
 void IAPStorePopUp::FillBundle(IAPStoreButtonUI& button, const StorePack& pack, bool offer) {
     SetColor(button.buttonBackground, offer ? BUTTON_BACKGROUND_OFFER_COLOR : BUTTON_BACKGROUND_NORMAL_COLOR);
-    if (!offer) SetText(button.badgeText, Bonus(pack, "txt_more_title"));
+    if (!offer) {
+        // A bundle without bonus coins shows no "0% more" badge.
+        const bool bonus = pack.extraAmount > 0;
+        SetText(button.badgeText, bonus ? Bonus(pack, "txt_more_title") : std::string());
+        SetShown(button.badgeIconBackground, bonus);
+    }
     if (offer) SetShown(button.badgeIconBackground, false);
     SetColor(button.coinsGradientIcon, offer ? GRADIENT_OFFER_COLOR : GRADIENT_NORMAL_COLOR);
     if (!offer) SetShown(button.specialOfferPanel.Get(), false);
