@@ -45,6 +45,12 @@ protected:
         RewardsFixture::SetUp();
         mailFolder_ = folder_ / "relay";
         std::filesystem::create_directories(mailFolder_);
+        // The form is reached from the home screen's settings menu.
+        Controller().Show("main");
+        ASSERT_TRUE(Until([] {
+            return Controller().CurrentScreen() && Controller().CurrentScreen()->id == "main" &&
+                   !Controller().IsAnimating();
+        }));
     }
     void TearDown() override {
         relay_.reset();
@@ -99,8 +105,8 @@ TEST_F(SupportRelayTest, AMailTypedWithAccentsArrivesAtTheRelayAndClosesTheForm)
     Open("support");
     Type("SupportInput", Message);
     Type("EmailInput", "joueur@exemple.fr");
+    Shot("support_typed");
     Tap(Part("SendButton"));
-    Shot("support_sending");
     ASSERT_TRUE(Answered());
     EXPECT_TRUE(Closed("support")) << Status();
     const auto mail = Platform::ReadFile(mailFolder_ / "support@example.test.eml");
