@@ -1,6 +1,7 @@
 #include "scenes/AdLooks.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Guard.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
@@ -206,6 +207,16 @@ VideoAdsButton& BuildVideoAdsButton(Object& parent, const std::string& id, const
         video.connectionMessage = &message.GetObject();
         message.GetObject().SetActive(false);
     }
+    return video;
+}
+
+VideoAdsButton& MakeVideoAdsButton(Platform::Button& button, const std::string& id) {
+    Object* holder = button.GetObject().Parent();
+    Platform::Check(holder != nullptr, "a video button needs a parent to carry its video component");
+    auto& video = holder->AddComponent<VideoAdsButton>();
+    video.id = id;
+    video.button = &button.GetObject();
+    button.onClick.AddListener([&video] { video.OnButtonClicked(); });
     return video;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 namespace Morvane::Platform {
+class Button;
 class Object;
 class Scene;
 } // namespace Morvane::Platform
@@ -19,5 +20,10 @@ void BuildAdOverlay(Platform::Scene& scene);
 // when no video is ready (empty: none).
 VideoAdsButton& BuildVideoAdsButton(Platform::Object& parent, const std::string& id,
                                     const std::string& caption, const std::string& connectionMessage = {});
+
+// Makes an existing button of a popup a watch-a-video button with the given id: the video component sits
+// on the button's parent (enabled with the popup's card), shows the button only while a video is ready
+// and plays the video on its tap.
+VideoAdsButton& MakeVideoAdsButton(Platform::Button& button, const std::string& id);
 
 } // namespace Morvane::Zandrel

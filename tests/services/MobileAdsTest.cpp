@@ -1,6 +1,8 @@
 #include "game/GameFixture.h"
 #include "platform/core/Files.h"
 #include "platform/sdk/ads/LocalAdSdk.h"
+#include "platform/ui/Button.h"
+#include "scenes/AdLooks.h"
 #include "services/ads/AdMobNetworkHandler.h"
 #include "services/ads/InvokeOnMainThread.h"
 #include "services/ads/MobileAdsManager.h"
@@ -167,6 +169,25 @@ TEST_F(MobileAdsTest, RemovingAdsStopsEveryFormatOnce) {
     video.GetObject().SetActive(true); // enabled again, now with its button set
     Frames(1);
     EXPECT_FALSE(video.button->ActiveSelf());
+}
+
+TEST_F(MobileAdsTest, APopupsButtonMadeAVideoButtonPlaysItsVideoAndRaisesItsEventOnce) {
+    int hints = 0;
+    auto listening = VideoAdsButton::OnFreeHint.Connect([&] { ++hints; });
+    Platform::Object& card = engine_->Canvas().CreateChild("Card");
+    card.SetActive(false);
+    auto& button = card.CreateChild("WatchButton").AddComponent<Platform::Button>();
+    MakeVideoAdsButton(button, VideoAdsButton::FreeHintPopup);
+    button.GetObject().SetActive(false);
+    card.SetActive(true); // the popup opens: a video is ready, so its button shows
+    Frames(1);
+    ASSERT_TRUE(button.GetObject().ActiveSelf());
+    button.onClick();
+    Frames(2);
+    desk_->close(true);
+    Frames(3);
+    EXPECT_EQ(hints, 1);
+    EXPECT_FALSE(button.GetObject().ActiveSelf());
 }
 
 } // namespace Morvane::Zandrel::Testing
