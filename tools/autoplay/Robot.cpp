@@ -258,8 +258,12 @@ void Player::ConnectCounters() {
     connections_.push_back(BoardPowerUpButton::OnPowerUpUsed.Connect([this] { ++powerUps_; }));
 }
 
-void Player::Trace(std::string_view what) const {
-    if (Tracing()) fmt::print(stderr, "{:8.2f}s levels {} {}\n", hands_.Seconds(), levels_, what);
+// Printed at once when tracing; the last lines are kept either way and printed when a run fails.
+void Player::Trace(std::string_view what) {
+    std::string line = fmt::format("{:8.2f}s levels {} {}", hands_.Seconds(), levels_, what);
+    if (Tracing()) fmt::print(stderr, "{}\n", line);
+    recent_.push_back(std::move(line));
+    if (recent_.size() > 40) recent_.pop_front();
 }
 
 void Player::Act() {
@@ -437,12 +441,10 @@ bool Player::TraceWord(LetterBoard& board, bool keepOneLeft) {
         std::vector<glm::vec2> points;
         for (LetterTile* tile : path)
             points.push_back(Centre(tile->GetObject()));
-        if (Tracing()) {
-            std::string cells;
-            for (LetterTile* tile : path)
-                cells += fmt::format(" {}", tile->TileIndex());
-            Trace(fmt::format("word {} of {} through{}", index, count, cells));
-        }
+        std::string cells;
+        for (LetterTile* tile : path)
+            cells += fmt::format(" {}", tile->TileIndex());
+        Trace(fmt::format("word {} of {} through{}", index, count, cells));
         hands_.Swipe(points);
         return true;
     }
@@ -479,7 +481,7 @@ void Player::PrintBoardPaths(const LetterBoard& board) {
     stopped_ = true;
 }
 
-void Player::TraceButtons(const Object& root) const {
+void Player::TraceButtons(const Object& root) {
     if (!Tracing() || runner_->GetEngine().FrameIndex() % 600 >= kFramesPerAction) return;
     for (const Object* object : ActiveObjects(root))
         if (auto* button = object->GetComponent<Platform::Button>())
@@ -591,7 +593,12 @@ void Player::SampleMemory() {
 }
 
 int Player::Finish(std::string_view failure) {
-    if (Tracing() && !failure.empty()) (void)runner_->Screenshot("robot_stall.png");
+    if (!failure.empty()) {
+        if (!Tracing())
+            for (const std::string& line : recent_)
+                fmt::print(stderr, "{}\n", line);
+        if (Tracing()) (void)runner_->Screenshot("robot_stall.png");
+    }
     const int errors = Platform::Log::ErrorCount();
     int packRewards = 0, metaRewards = 0;
     for (const auto& [level, rewards] : completed_) {

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <map>
@@ -71,8 +72,8 @@ private:
     void ConnectCounters();
     bool OnCompleteScreen() const;
     void Act();
-    void Trace(std::string_view what) const;
-    void TraceButtons(const Platform::Object& root) const;
+    void Trace(std::string_view what);
+    void TraceButtons(const Platform::Object& root);
     void ActOnPopup(const std::string& id, Platform::Object& root);
     void ActOnGame(Platform::Object& screen);
     void NoteCompleteScreen(UIScreen& screen);
@@ -116,6 +117,7 @@ private:
     bool wantBonus_ = false;
     std::optional<BoardPrint> firstBoard_;
     std::map<int, std::pair<bool, bool>> completed_; // level -> (pack reward, meta reward)
+    std::deque<std::string> recent_;
     std::set<std::string> missing_;
     std::set<std::string> shot_;
     long rssAfterFirstLevelKb_ = 0;
