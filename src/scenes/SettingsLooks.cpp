@@ -116,6 +116,9 @@ void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
 
 SettingsMenu& BuildSettingsMenu(Object& parent) {
     Object& root = Kit::Fill(parent.CreateChild("SettingsMenu"));
+    // Built asleep, so each part takes its theme colours once it is set up, and woken by the gear's first
+    // tap.
+    root.SetActive(false);
     auto& menu = root.AddComponent<SettingsMenu>();
 
     // Flush with the left edge when shown, its own width further left when hidden.
@@ -155,7 +158,10 @@ void BindSettingsGear(SettingsMenu& menu, Platform::Button& gear) {
     if (UIImage* image = icon ? icon->GetComponent<UIImage>() : nullptr) menu.settingsIcon = image;
     Handle<SettingsMenu> self(&menu);
     gear.onClick.AddListener([self] {
-        if (SettingsMenu* m = self.Get()) m->OnToggleSettings(false);
+        SettingsMenu* m = self.Get();
+        if (!m) return;
+        if (!m->GetObject().ActiveSelf()) m->GetObject().SetActive(true);
+        m->OnToggleSettings(false);
     });
 }
 
