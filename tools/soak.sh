@@ -6,8 +6,8 @@
 #           random input the robot must still finish a level
 #   kills   SIGKILL at random moments of play; after each the save files all read, no completed level or
 #           coin is lost, and the last start plays a level
-#   disk    the data folder turns unwritable (a full disk) in the middle of play: the game plays on, the old
-#           files stay whole, and the next start plays a level
+#   writes  each write of a level failing in turn, then a full disk from a random write on: the game plays
+#           the level out, the files stay whole, nothing is lost, and the next start plays a level
 #   fuzz    each save reader's libFuzzer target for FUZZ_SECONDS (needs `make fuzz` first)
 # Sizes come from the environment (defaults in brackets below). Figures go to stdout and to $SOAK_LOG.
 set -euo pipefail
@@ -144,34 +144,46 @@ stage_kills() {
   note "kills: $((per * series)) in $((SECONDS - start))s"
 }
 
-# A full disk: the data folder and its backup folder are made immutable, so no save file can be created,
-# replaced or removed (the platform's own folder stays writable, so the start itself works).
-saves_digest() { (cd "$1" && find . -maxdepth 2 -name '*.dat' | sort | xargs -r md5sum); }
-stage_disk() {
-  local runs=${DISK_RUNS:-10} data before rc result
-  for r in $(seq 1 "$runs"); do
-    data=$(mktemp -d)
-    "$RELEASE/autoplay" --data-dir "$data" --seed "$r" --levels 2 >/dev/null 2>&1 || true
-    mkdir -p "$data/Backup"
-    before=$(saves_digest "$data")
-    if ! chattr +i "$data" "$data/Backup" 2>/dev/null; then
-      note "disk: no immutable flag here (chattr), skipped"
-      rm -rf "$data"
-      return
-    fi
-    rc=0
-    result=$("$RELEASE/autoplay" --data-dir "$data" --seed "$((r + 100))" --levels 2 2>/dev/null | tail -n 1) || rc=$?
-    chattr -i "$data" "$data/Backup"
-    # Each failed write is reported (exit 4); a crash, a stall or a refused start is a failure.
-    if [ "$rc" -ne 0 ] && [ "$rc" -ne 4 ]; then fail "disk run $r: $result rc=$rc"; fi
-    [ "$(saves_digest "$data")" = "$before" ] || fail "disk run $r: a save file changed on a full disk"
-    python3 tools/soak/check_saves.py "$data" "$data.state" >/dev/null || fail "disk run $r: damaged saves"
-    local next
-    next=$("$RELEASE/autoplay" --data-dir "$data" --seed 9 --levels 1 2>/dev/null | tail -n 1) ||
-      fail "disk run $r: the start after the full disk failed: $next"
-    note "disk run $r: on a full disk $result; next start $next"
-    rm -rf "$data" "$data.state"
+# Failed writes, from outside the game: a preloaded library fails the rename that ends each atomic write
+# (tools/soak/FailWrites.cpp). Each write of a level fails in turn, then every write from a random one on,
+# as on a full disk. The level is still finished, the saves read, nothing kept before is lost, and the
+# next start plays on.
+faulty_level() {
+  local data=$1 start=$2 label=$3 rc=0 line
+  shift 3
+  rm -rf "$data" && cp -r "$start" "$data"
+  line=$(env "$@" LD_PRELOAD="$FAULTS" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" \
+    "$RELEASE/autoplay" --data-dir "$data" --seed 2 --levels 1 2>/dev/null | tail -n 1) || rc=$?
+  if { [ "$rc" -ne 0 ] && [ "$rc" -ne 4 ]; } || [[ "$line" != *'"levels": 1,'* ]]; then
+    fail "writes $label: the level was not finished: $line rc=$rc"
+    return
+  fi
+  cp "$start.state" "$data.state"
+  python3 tools/soak/check_saves.py "$data" "$data.state" >/dev/null || fail "writes $label: $(python3 tools/soak/check_saves.py "$data" "$start.state")"
+  "$RELEASE/autoplay" --data-dir "$data" --seed 3 --levels 1 >/dev/null 2>&1 || fail "writes $label: the next start failed"
+}
+
+stage_writes() {
+  FAULTS=${FAULTS:-$RELEASE/tests/libzandrel_fail_writes.so}
+  [ -f "$FAULTS" ] || { fail "writes: no $FAULTS"; return; }
+  local work start count runs=${DISK_RUNS:-10}
+  work=$(mktemp -d)
+  start="$work/start"
+  "$RELEASE/autoplay" --data-dir "$start" --seed 1 --levels 1 >/dev/null 2>&1 || { fail "writes: no first level"; return; }
+  python3 tools/soak/check_saves.py "$start" "$start.state" >/dev/null
+  rm -rf "$work/count" && cp -r "$start" "$work/count"
+  LD_PRELOAD="$FAULTS" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" ZANDREL_COUNT_WRITES="$work/n" \
+    "$RELEASE/autoplay" --data-dir "$work/count" --seed 2 --levels 1 >/dev/null 2>&1 || true
+  count=$(cat "$work/n")
+  for n in $(seq 1 "$count"); do
+    faulty_level "$work/run" "$start" "failing write $n of $count" ZANDREL_FAIL_WRITE="$n"
   done
+  for r in $(seq 1 "$runs"); do
+    local from=$((RANDOM % count + 1))
+    faulty_level "$work/run" "$start" "full disk from write $from" ZANDREL_FULL_DISK="$from"
+  done
+  note "writes: $count writes in a level, each failed in turn; $runs full disks"
+  rm -rf "$work"
 }
 
 stage_fuzz() {
@@ -194,7 +206,7 @@ stage_fuzz() {
 }
 
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(levels monkey kills disk fuzz)
+[ ${#stages[@]} -gt 0 ] || stages=(levels monkey kills writes fuzz)
 note "soak: ${stages[*]} (log $SOAK_LOG)"
 for stage in "${stages[@]}"; do
   start=$SECONDS
