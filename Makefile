@@ -19,8 +19,10 @@ test: deps
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS) --repeat until-pass:2
 
+# The benchmarks, then the whole game's figures (start-up, frames, still screens, memory) from tools/perf.sh.
 bench: build
 	@for b in build/release/benchmarks/*_bench; do "$$b"; done
+	@tools/perf.sh
 
 soak: build
 	@tools/soak.sh

@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace Morvane::Platform {
 
@@ -29,6 +31,49 @@ SDL_Surface* LoadSurface(const std::filesystem::path& file, glm::ivec2 size) {
     SDL_Surface* surface = IsSvg(file) ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     return surface;
+}
+
+// A number attribute of the root element ("128", "128px"); none when absent or not a plain number.
+std::optional<float> NumberAttribute(std::string_view tag, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const auto at = tag.find(key);
+    if (at == std::string_view::npos) return std::nullopt;
+    const char* last = tag.data() + tag.size();
+    float value = 0;
+    const auto [end, error] = std::from_chars(tag.data() + at + key.size(), last, value);
+    const std::string_view rest(end, static_cast<std::size_t>(last - end));
+    if (error != std::errc() || value <= 0 || !(rest.starts_with('"') || rest.starts_with("px\"")))
+        return std::nullopt;
+    return value;
+}
+
+// Width over height read from the root element's width and height, else its view box: rasterising
+// the whole drawing only to learn its shape cost more than the drawing itself at start-up.
+std::optional<float> SvgAspect(const std::filesystem::path& file) {
+    const auto bytes = ReadFile(file);
+    if (!bytes) return std::nullopt;
+    const std::string_view text = *bytes;
+    const auto open = text.find("<svg");
+    const auto close = text.find('>', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = text.substr(open, close - open);
+    const auto width = NumberAttribute(tag, "width");
+    const auto height = NumberAttribute(tag, "height");
+    if (width && height) return *width / *height;
+    const auto box = tag.find(" viewBox=\"");
+    if (box == std::string_view::npos) return std::nullopt;
+    float values[4] = {};
+    const char* cursor = tag.data() + box + 10;
+    const char* last = tag.data() + tag.size();
+    for (float& value : values) {
+        while (cursor < last && (*cursor == ' ' || *cursor == ','))
+            ++cursor;
+        const auto [end, error] = std::from_chars(cursor, last, value);
+        if (error != std::errc()) return std::nullopt;
+        cursor = end;
+    }
+    if (values[2] <= 0 || values[3] <= 0) return std::nullopt;
+    return values[2] / values[3];
 }
 
 } // namespace
@@ -157,7 +202,9 @@ float TextureStore::SpriteAspect(std::string_view path) {
     if (auto it = aspects_.find(path); it != aspects_.end()) return it->second;
     float aspect = 1;
     if (const auto file = Resources::SpriteFile(path)) {
-        if (SDL_Surface* surface = LoadSurface(*file, {0, 0})) {
+        if (const auto fromHeader = IsSvg(*file) ? SvgAspect(*file) : std::nullopt) {
+            aspect = *fromHeader;
+        } else if (SDL_Surface* surface = LoadSurface(*file, {0, 0})) {
             if (surface->h > 0) aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
             SDL_FreeSurface(surface);
         }

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 namespace Morvane::Platform {
 
@@ -15,11 +16,15 @@ namespace {
 
 // Animated text asks for many sizes; past this many open faces the cache starts afresh.
 constexpr std::size_t MaxOpenFonts = 64;
+// Fitting a label tries several sizes and wrapping measures each word again every layout: widths are
+// kept, up to this many, as shaping a run costs far more than the lookup.
+constexpr std::size_t MaxCachedWidths = 8192;
 
 struct FontCache {
     std::filesystem::path folder;
     std::map<std::pair<std::string, int>, TTF_Font*> open;
     std::set<std::string> reportedMissing;
+    std::unordered_map<std::string, float> widths;
 
     ~FontCache() {
         if (TTF_WasInit()) Close();
@@ -28,6 +33,7 @@ struct FontCache {
         for (auto& [key, font] : open)
             if (font) TTF_CloseFont(font);
         open.clear();
+        widths.clear();
     }
 };
 
@@ -79,9 +85,15 @@ std::filesystem::path Fonts::ResolveFile(const std::string& file) {
 float Fonts::Width(const Font& font, bool bold, int pixelSize, std::string_view utf8) {
     TTF_Font* f = Open(font, bold, pixelSize);
     if (!f || utf8.empty()) return 0;
+    FontCache& cache = Cache();
+    std::string key = (bold ? font.boldFile : font.regularFile) + '\n' + std::to_string(pixelSize) + '\n';
+    key += utf8;
+    if (auto it = cache.widths.find(key); it != cache.widths.end()) return it->second;
     int w = 0;
     int h = 0;
-    if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(f, key.c_str() + (key.size() - utf8.size()), &w, &h) != 0) return 0;
+    if (cache.widths.size() >= MaxCachedWidths) cache.widths.clear();
+    cache.widths.emplace(std::move(key), static_cast<float>(w));
     return static_cast<float>(w);
 }
 
