@@ -130,6 +130,18 @@ TEST_F(ApplierTest, AHiddenPanelFollowsAThemeChangeAndIsNotColouredAgainWhenShow
     EXPECT_EQ(panel.popUpBackground.Get()->color, Unset) << "the theme is not new to it";
 }
 
+// A look adds the applier to an object already on screen and only then hands it its parts.
+TEST_F(ApplierTest, AnApplierGivenItsPartsAfterWakingColoursThemAtTheFirstFrame) {
+    host->SetActive(true);
+    auto& panel = host->CreateChild("Panel").AddComponent<PopUpThemeController>();
+    panel.popUpType = Kind::PopUpWithFrame;
+    panel.popUpBackground = Image("bg");
+    panel.popUpTitleText = Text("title");
+    engine_->Frame(0.016f);
+    EXPECT_EQ(panel.popUpBackground.Get()->color, a->popUpWithFrameBackgroundColor);
+    EXPECT_EQ(panel.popUpTitleText.Get()->color, a->popUpWithFrameTitleTextColor);
+}
+
 TEST_F(ApplierTest, ATutorialOfAnotherKindColoursOnlyItsCurtain) {
     auto& tutorial = host->CreateChild("Tutorial").AddComponent<TutorialThemeController>();
     tutorial.tutorialType = Kind::ButtonAds;

@@ -40,10 +40,10 @@ TEST_F(MainScreenTest, ThePlayButtonNamesTheNextUncompletedLevelAndStartsIt) {
     EXPECT_EQ(Gm().GameProgression().CurrentLevelID(), third.LevelID());
     EXPECT_EQ(Screen().levelBtnText->Text(),
               Text("txt_level_title") + " " + std::to_string(third.LevelGlobalPosition()));
-    // Without the later steps' records the tournament and more-games buttons stay hidden.
+    // A new player's switches: tournaments off, cross-promotion (the more-games button) on.
     EXPECT_TRUE(Screen().hourlyButton->ActiveSelf());
     EXPECT_FALSE(Screen().tournamentButton->ActiveSelf());
-    EXPECT_FALSE(Screen().socialButton->ActiveSelf());
+    EXPECT_TRUE(Screen().socialButton->ActiveSelf());
 
     Screen().levelBtnText->GetObject().Parent()->GetComponent<Platform::Button>()->onClick();
     ASSERT_TRUE(runner_->StepUntil([&] { return Current() == "game"; }, 120));

@@ -29,6 +29,9 @@ public:
     std::string activeThemeID;
 
     void OnEnable() override;
+    // A look fills the references after adding the component to an active object, which enables it at
+    // once: the first frame colours what is there by then.
+    void Start() override { OnSetupColor(); }
     void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
