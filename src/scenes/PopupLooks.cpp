@@ -129,7 +129,8 @@ Card BuildCard(Object& root, float height, const std::string& titleKey, std::str
     theme.popUpBackground = layers.base;
     theme.popUpLine1 = layers.lip;
     theme.popUpLine2 = layers.shade;
-    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {CardWidth - 300.f, 110.f});
+    // Clear of the close button by a gap on both sides, so a long title shrinks instead of touching it.
+    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {CardWidth - 360.f, 110.f});
     theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), 76);
     Platform::Button* close = nullptr;
     if (closable) {

@@ -25,6 +25,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/ads/LocalAdSdk.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/UIText.h"
 #include "popups/Modal.h"
@@ -47,6 +48,7 @@
 #include "services/ads/MobileAdsManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -261,6 +263,7 @@ private:
     // A new player starts on the tutorial board; traced word by word as a finger would, it ends the
     // tutorial the way a player ends it.
     void PlayFirstBoard() {
+        const int first = Gm().GameProgression().CurrentLevelID();
         for (int attempt = 0; attempt < 12 && Current() == UIScreenController::GameScreenId; ++attempt) {
             if (!LetterBoard::Exists()) break;
             LetterBoard* board = LetterBoard::Instance();
@@ -284,9 +287,36 @@ private:
             }
             Settle(1.5);
         }
-        Until([&] { return Current() != UIScreenController::GameScreenId && !Controller().IsAnimating(); },
-              200);
+        // Through the completion chain as a player goes: its buttons, until the next board is up.
+        for (int i = 0; i < 120; ++i) {
+            if (Current() == UIScreenController::GameScreenId &&
+                Gm().GameProgression().CurrentLevelID() != first && !Controller().IsAnimating())
+                break;
+            if (UIScreen* screen = Controller().CurrentScreen();
+                screen && Current() != UIScreenController::GameScreenId)
+                TapButton(screen->GetObject(), {"collect", "continue", "next"});
+            Settle(0.5);
+        }
         Settle(1.0);
+    }
+
+    // Taps the first pressable button whose name (or its parent's) holds one of the words.
+    bool TapButton(const Platform::Object& root, std::initializer_list<std::string_view> words) {
+        const auto lower = [](std::string text) {
+            std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+            return text;
+        };
+        for (std::string_view word : words)
+            for (Platform::Button* button : root.GetComponentsInChildren<Platform::Button>()) {
+                const Platform::Object& object = button->GetObject();
+                const std::string name =
+                    lower(object.Name()) + "/" + (object.Parent() ? lower(object.Parent()->Name()) : "");
+                if (!button->IsInteractable() || name.find(word) == std::string::npos) continue;
+                const auto corners = object.WorldCorners();
+                Runner().Tap((corners[0] + corners[2]) / 2.f);
+                return true;
+            }
+        return false;
     }
 
     // A player some boards in: every tutorial done, no gift due on its own, ads due or bought off.
@@ -458,7 +488,7 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
         s.Settle(0.8);
     } else if (!stage.empty()) {
         reached = s.Until([&] { return screen->CurrentReward() == stage; }, 30 * 12);
-        s.Settle(1.2);
+        s.Settle(0.6);
     } else {
         s.Settle(1.6);
     }

@@ -1,7 +1,7 @@
 // Pictures of every screen and popup: opens each through the screen controller of a fresh headless game
 // and writes the frame as PNG, per language, aspect and with or without the ads banner. Not part of the game.
 #include "Catalog.h"
-#include "platform/core/Log.h"
+#include "platform/core/Device.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -72,6 +72,7 @@ int Take(const Options& options, const std::string& language, const Aspect& aspe
     const auto only = Split(options.only);
     int missing = 0;
     for (const Shot& shot : Catalog()) {
+        if (Morvane::Platform::Device::QuitRequested()) return missing + 1;
         if (!Wanted(only, shot.id)) continue;
         const char* set = banner ? "banner" : "plain";
         const Stage::Opened opened = stage.Take(shot.open);
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
         for (const Aspect& aspect : Aspects()) {
             if (std::ranges::find(wantedAspects, aspect.name) == wantedAspects.end()) continue;
             for (bool banner : banners)
-                missing += Take(options, language, aspect, banner);
+                if (!Morvane::Platform::Device::QuitRequested())
+                    missing += Take(options, language, aspect, banner);
         }
     }
     return missing == 0 ? 0 : 1;

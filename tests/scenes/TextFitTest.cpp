@@ -1,0 +1,117 @@
+// Every screen and popup in every language, opened through the screen controller of a fresh game: no text
+// a player sees shows a key, runs out of its rect (with best fit: even at its smallest size), splits a word
+// or is cut by the screen's edge.
+#include "../../tools/shots/Catalog.h"
+#include "scenes/Kit.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <tuple>
+
+namespace Morvane::Zandrel {
+namespace {
+
+using Shots::Stage;
+
+// The desktop's language decides a new player's language; the test puts it back afterwards.
+class DesktopLanguage {
+public:
+    explicit DesktopLanguage(const std::string& code) {
+        for (const char* name : {"LANG", "LC_ALL"}) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            setenv(name, ((code == "se" ? "sv" : code) + ".UTF-8").c_str(), 1);
+        }
+    }
+    ~DesktopLanguage() {
+        for (const auto& [name, value] : saved_)
+            value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+// A language and which half of the pictures: halves keep each run short.
+class TextFitTest : public ::testing::TestWithParam<std::tuple<const char*, int>> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
+
+TEST_P(TextFitTest, EveryScreenAndPopupShowsItsTextsWholeAndTranslated) {
+    const std::string language = std::get<0>(GetParam());
+    const int half = std::get<1>(GetParam());
+    DesktopLanguage desktop(language);
+    Shots::StageSettings settings;
+    settings.language = language;
+    // The narrowest of the shipped aspects at a phone's size: where texts are tightest.
+    settings.pixels = {540, 960};
+    settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
+    settings.frameSeconds = 1.f / 10.f;
+    Stage stage(settings);
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_EQ(Stage::GameSettings().language, language);
+
+    int shown = 0;
+    const auto catalog = Shots::Catalog();
+    for (std::size_t i = static_cast<std::size_t>(half); i < catalog.size(); i += 2) {
+        const Shots::Shot& shot = catalog[i];
+        const Stage::Opened opened = stage.Take(shot.open);
+        // A part another step has still to add is not this test's fault.
+        if (opened == Stage::Opened::Lacking) continue;
+        EXPECT_EQ(opened, Stage::Opened::Shown) << shot.id << " did not show";
+        if (opened != Stage::Opened::Shown) continue;
+        ++shown;
+        for (const std::string& problem : Shots::TextProblems(stage.GetEngine()))
+            ADD_FAILURE() << language << " " << shot.id << ": " << problem;
+    }
+    EXPECT_GE(shown, 15);
+}
+
+// The check itself, on three labels that each break one rule.
+TEST(TextCheckTest, FindsAKeyATextTooLargeForItsRectAndOneCutByTheEdge) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Platform::FreshGameSettings settings;
+    settings.headless.windowPixels = {270, 480};
+    settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
+    Platform::FreshGame game(settings);
+    ASSERT_TRUE(game.Runner().Start([](Platform::Engine& engine, const Platform::HostOptions&) {
+        engine.Scenes().Register("Labels", [](Platform::Scene& scene) {
+            Platform::Object& root = Kit::Fill(scene.CreateRoot("Labels"));
+            Kit::Label(Kit::Node(root, "Key", Kit::Anchor::Top, {0.f, -100.f}, {600.f, 100.f}), "Text",
+                       "txt_store_title", 40);
+            Kit::Label(Kit::Node(root, "Long", Kit::Anchor::Center, {}, {120.f, 30.f}), "Text",
+                       "A sentence far too long for its little rect", 40);
+            Kit::Label(Kit::Node(root, "Edge", Kit::Anchor::Bottom, {500.f, 100.f}, {400.f, 100.f}), "Text",
+                       "Cut", 60);
+            Kit::Label(Kit::Node(root, "Fine", Kit::Anchor::Center, {0.f, 300.f}, {600.f, 100.f}), "Text",
+                       "Fine", 40);
+        });
+        return std::string("Labels");
+    }));
+    game.Runner().Step(2);
+    const auto problems = Shots::TextProblems(game.GetEngine());
+    ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("a key instead of a text"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("overflows"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find("cut by the screen's edge"), std::string::npos) << problems[2];
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
+                         ::testing::Combine(::testing::Values("en", "de", "es", "fr", "it", "nl", "pl", "pt",
+                                                              "se"),
+                                            ::testing::Values(0, 1)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+} // namespace
+} // namespace Morvane::Zandrel
