@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 
 #include <csignal>
+#include <fmt/format.h>
 #include <thread>
 
 namespace Morvane::Zandrel::Testing {
@@ -16,9 +17,10 @@ TEST_F(KillTest, EveryKillLeavesWholeFilesAndLosesNothing) {
     Platform::Random random(static_cast<std::uint64_t>(::getpid()));
     Saved last;
     for (int kill = 1; kill <= 3; ++kill) {
-        SCOPED_TRACE(kill);
+        const int delay = random.Range(2000, 9000);
+        SCOPED_TRACE(fmt::format("kill {} after {} ms", kill, delay));
         auto robot = Robot(kill, 1000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(2000, 9000)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         robot->Signal(SIGKILL);
         robot->Wait(10s);
         const Saved now = Check();
