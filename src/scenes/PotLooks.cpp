@@ -155,6 +155,8 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     auto& buy = price.GetObject().AddComponent<WordPotPopUpInAppButton>();
     buy.wordPotPopupPopupInAppButtonPriceText = &Caption(price);
     price.onClick.AddListener([&buy] { buy.OnButtonClicked(); });
+    // Hidden until the pot gives it a pack on sale.
+    price.GetObject().SetActive(false);
     pot.wordPotPopupInAppButton = {&buy};
     pot.wordPotPopupInAppPanel = &panel;
     FinishPopup(frame);
@@ -209,6 +211,7 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
         buy.hiddenCoinPopupInAppButtonCapacityText = &capacityText;
         buy.hiddenCoinPopupInAppButtonPriceText = &Caption(price);
         price.onClick.AddListener([&buy] { buy.OnButtonClicked(); });
+        row.SetActive(false);
         pot.hiddenCoinPopupInAppButton.emplace_back(&buy);
     }
     FinishPopup(frame);
@@ -234,7 +237,8 @@ BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType t
     UIText& price = CoinPrice(face, "Price", Anchor::Bottom, {0.f, -26.f}, {136.f, 52.f}, 32);
     button.priceText = &price;
     button.priceTextContainer = price.GetObject().Parent();
-    Object& old = Kit::Node(face, "OldPrice", Anchor::Bottom, {0.f, -66.f}, {100.f, 36.f});
+    // Above the button: below it the price pill meets the screen's bottom edge.
+    Object& old = Kit::Node(face, "OldPrice", Anchor::Top, {0.f, 24.f}, {100.f, 36.f});
     button.oldPriceText = &Text(old, "Text", "0", 28, Kit::Hex(0xfffaf0, 0.8f), false, false);
     Kit::Node(old, "Strike", Anchor::Center, {}, {70.f, 3.f}).AddComponent<UIImage>().color =
         Kit::Hex(0xfffaf0, 0.8f);

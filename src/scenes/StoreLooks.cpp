@@ -35,6 +35,8 @@ namespace EconomyLook {
 
 namespace {
 
+constexpr int PopupLayer = 7;
+
 using Kit::Layer;
 using Kit::LayeredPiece;
 using Kit::Layers;
@@ -114,6 +116,8 @@ VideoAdsButton& VideoButton(Object& parent, const std::string& id, glm::vec2 siz
 PopupFrame PopupCard(Object& parent, const std::string& id, glm::vec2 size, const std::string& titleKey,
                      std::string titleFallback) {
     Object& root = Kit::Fill(parent.CreateChild("Popup_" + id));
+    // With the other popups, above every part of the screens (the game screen's hand, bubble and catcher).
+    root.SetSortingLayer(PopupLayer);
     root.SetActive(false);
     auto& popup = root.AddComponent<Popup>();
     popup.id = id;
@@ -178,9 +182,11 @@ IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, gl
     Object& object = Kit::Node(parent, name, Anchor::Left, at, {150.f, 70.f});
     auto& item = object.AddComponent<IAPStoreButtonSmallItemUI>();
     Object& icon = Kit::Node(object, "Icon", Anchor::Left, {}, {66.f, 66.f});
+    // Blank until filled (the fill shows the icon): an entry beyond the pack's items shows nothing.
     item.itemIcon = &Kit::Image(icon, "Image", "Sprites/img_bundle_item_hint");
+    item.itemIcon->GetObject().SetActive(false);
     Object& amount = Kit::Node(object, "Amount", Anchor::Left, {72.f, 0.f}, {78.f, 60.f});
-    item.itemAmountText = &Text(amount, "Text", "x1", 38, ink);
+    item.itemAmountText = &Text(amount, "Text", "", 38, ink);
     item.itemAmountText->alignment = Platform::TextAnchor::MiddleLeft;
     return item;
 }

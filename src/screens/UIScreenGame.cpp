@@ -162,6 +162,10 @@ void UIScreenGame::OnAfterShowing(const ScreenData& data) {
 void UIScreenGame::OnBeforeHidding() {
     UIScreen::OnBeforeHidding();
     updateCheck_ = false;
+    // A tutorial board left unfinished is a tutorial no more: the next board's start says afresh.
+    isMainTutorial_ = false;
+    isMultiSizeTutorial_ = false;
+    HideHandAndBubble();
 }
 
 void UIScreenGame::Update() {

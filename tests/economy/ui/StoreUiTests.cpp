@@ -304,13 +304,16 @@ TEST_F(StoreUiTest, EveryEconomyPopupShowsWithPressableControls) {
     PlayerRecord().SetCurrentHintsBoard(0);
     PlayerRecord().SetCurrentHintsWord(0);
     PlayerRecord().SetHiddenCoinsPotAmount(7);
-    DeliverRemote({{"store_storeScheduled", "0_2;2_2"},
-                   {"store_saleStartDate", Date(Now() - std::chrono::minutes(1))},
-                   {"store_saleExpirityDate", Date(Now() + std::chrono::hours(2))},
-                   {"store_storePowerUpScheduled", "75;90;150"},
+    // The power-up prices hold when the screen sets its buttons up; the pots take their packs when they
+    // first show, so the coin offer (which takes the pot packs off sale) comes after.
+    DeliverRemote({{"store_storePowerUpScheduled", "75;90;150"},
                    {"store_salePowerUpsStartDate", Date(Now() - std::chrono::minutes(1))},
                    {"store_salePowerUpsExpirityDate", Date(Now() + std::chrono::hours(2))}});
     PlayFirstLevel(4);
+    DeliverRemote({{"store_storeScheduled", "0_2;2_2"},
+                   {"store_saleStartDate", Date(Now() - std::chrono::minutes(1))},
+                   {"store_saleExpirityDate", Date(Now() + std::chrono::hours(2))}});
+    Frames(2);
     shot("game_economy");
     for (const char* id : {"pot", "hiddencoins"}) {
         OpenPopup(id);

@@ -175,6 +175,7 @@ void IAPStorePopUp::FillBundle(IAPStoreButtonUI& button, const StorePack& pack, 
                             "more bundle items than places");
             IAPStoreButtonSmallItemUI& item = *button.extraItems[k];
             SetSprite(item.itemIcon, "Sprites/img_bundle_item_" + key);
+            if (auto* icon = item.itemIcon.Get()) icon->GetObject().SetActive(true);
             SetText(item.itemAmountText, "x" + std::to_string(amount));
         } catch (const std::exception& e) {
             Economy::ReportException("iAPStorePopUpSetup", e.what());

@@ -53,7 +53,10 @@ void IAPStoreSpecialOfferPopup::SetupSpecialOfferPopUp() {
     for (std::size_t k = 0; k < items.size() && k < extraItems.size(); ++k) {
         IAPStoreButtonSmallItemUI* item = extraItems[k].Get();
         if (!item) continue;
-        if (auto* icon = item->itemIcon.Get()) icon->SetSprite("Sprites/img_bundle_item_" + items[k].first);
+        if (auto* icon = item->itemIcon.Get()) {
+            icon->SetSprite("Sprites/img_bundle_item_" + items[k].first);
+            icon->GetObject().SetActive(true);
+        }
         SetText(item->itemAmountText, "x" + std::to_string(items[k].second));
     }
     SetText(badgeText, StoreUi::Text("txt_value_title") + std::to_string(pack->value));
