@@ -428,7 +428,8 @@ bool Player::TraceWord(LetterBoard& board, bool keepOneLeft) {
     // The tiles labelled with a word are the board's plan. When every word has been tried by its labels
     // since the last one was found, the labels are out of step (a hint or an earlier trace moved them)
     // and the word is looked for by its letters.
-    const bool byLetters = missedSwipes_ >= count;
+    // After a dead end the random order does the searching, and letters only break a lasting block.
+    const bool byLetters = missedSwipes_ >= (randomOrder_ ? 4 : 1) * count;
     for (int k = 0; k < count; ++k) {
         const int index = (k + offset) % count;
         const auto& word = words[static_cast<std::size_t>(index)];
