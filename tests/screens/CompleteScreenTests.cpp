@@ -185,6 +185,13 @@ namespace {
 
 class CompleteScreenVideoTest : public Testing::RewardsFixture {
 protected:
+    // No daily reward or power-up introduction opens over the next level between two completions.
+    CompleteScreenVideoTest() { dailyRewardDue_ = false; }
+    void SetUp() override {
+        RewardsFixture::SetUp();
+        for (Player::PowerUpType type = 0; type < 3; ++type)
+            PlayerRecord().setTutorialPowerUpCompleted(type);
+    }
     UIScreenCompleteOverlay& Screen() {
         for (const auto& s : Controller().uiScreens)
             if (s && s->id == "complete") return *dynamic_cast<UIScreenCompleteOverlay*>(s.Get());
@@ -226,9 +233,10 @@ TEST_F(CompleteScreenVideoTest, ThePotDoubleShowsWithAVideoReadyAndPaysOnlyAVide
         ShowWithPotOffer(6);
         Platform::Object& double_ = *Screen().potAdsButton;
         EXPECT_TRUE(Screen().panelContinue->ActiveInHierarchy());
-        if (watchedOut) Shot("complete_pot_offer");
+        Shot(watchedOut ? "complete_pot_offer" : "complete_pot_offer_2");
         Tap(Named(double_, "Button"));
-        ASSERT_TRUE(Until([&] { return static_cast<bool>(desk_->close); }, 60));
+        ASSERT_TRUE(Until([&] { return static_cast<bool>(desk_->close); }, 60))
+            << ::testing::PrintToString(Controller().PopUpShowList());
         std::exchange(desk_->close, {})(watchedOut);
         Frames(3);
         if (watchedOut) {

@@ -5,6 +5,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/rewards/RewardsFixture.h"
+#include "screens/UIScreenMain.h"
 #include "services/crosspromo/CrossPromotionController.h"
 #include "services/crosspromo/CrossPromotionListItem.h"
 
@@ -214,6 +215,19 @@ TEST_F(CrossPromotionTest, SpanishPlayersSeeTheSpanishStoreBadge) {
     for (Platform::Object* row : Rows())
         EXPECT_EQ(row->GetComponent<CrossPromotionListItem>()->badgeImage->Sprite(),
                   "Sprites/CrossPromotion/Badges/badge_googleplay_es");
+}
+
+TEST_F(CrossPromotionTest, WithTheSwitchOffThereIsNoControllerAndTheMoreGamesButtonHides) {
+    Platform::Prefs::Instance().SetInt("CrossPromotion", 0);
+    EndSession();
+    StartSession(Start + 1h);
+    EXPECT_EQ(CrossPromotionController::Info(), nullptr);
+    Boards(10);
+    ShowMain();
+    EXPECT_FALSE(Asked());
+    Platform::Object* main = MainScreenObject();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->GetComponent<UIScreenMain>()->socialButton->ActiveSelf());
 }
 
 } // namespace
