@@ -1,6 +1,8 @@
 #include "screens/UIScreenMain.h"
 
 #include "economy/rewards/MetaRewardsController.h"
+#include "economy/store/Store.h"
+#include "economy/store/ui/StoreUi.h"
 #include "economy/tournament/TournamentController.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
@@ -285,7 +287,9 @@ bool UIScreenMain::CrossPromotionExists() const {
 bool UIScreenMain::RewardAdReady() const {
     return MobileAdsManager::Exists() && MobileAdsManager::Instance()->RewardAdReady();
 }
-void UIScreenMain::CheckSingleItemOfferTriggers() {}
+void UIScreenMain::CheckSingleItemOfferTriggers() {
+    if (Store* store = StoreUi::GameStore()) store->checkSingleItemOfferTriggers();
+}
 void UIScreenMain::CheckForCrossPromotion() {
     if (CrossPromotionController* crossPromotion = CrossPromotionController::Info())
         crossPromotion->CheckForCrossPromotion();

@@ -62,12 +62,11 @@ private:
     void SetUpButtonsAndTutorials();
     int TutorialHeight() const { return ScreenResized() ? BannerHeight() : 0; }
 
-    // Calls into later steps: each does the rest of its work and leaves that call out.
     bool TournamentExists() const;
     bool CrossPromotionExists() const;
     bool RewardAdReady() const;
     TutorialPopUp* Tutorial();
-    void CheckSingleItemOfferTriggers(); // the store arrives with the store step
+    void CheckSingleItemOfferTriggers();
     void CheckForCrossPromotion();
     void OpenCrossPromotion();
     void UpdateTournamentTimer();
