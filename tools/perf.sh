@@ -291,6 +291,8 @@ def level_start_and_idle(folder, play):
     else:
         print("level start with history: the board was not seen")
     os.remove(record + ".probe")
+    time.sleep(2.5)
+    tap(wid, *popup_close)
     time.sleep(4)
     game_idle = idle_share(proc.pid)
     stop(proc)
@@ -309,7 +311,9 @@ def tracing(folder, board):
     tap(wid, *bare_spot)
     time.sleep(1)
     tap(wid, *play_button)
-    time.sleep(3)
+    time.sleep(2.5)
+    tap(wid, *popup_close)
+    time.sleep(1.5)
     began = time.monotonic()
     for points in words[:6]:
         trace_word(wid, points)
@@ -322,14 +326,15 @@ def tracing(folder, board):
         print("tracing: no frames")
         return
     gaps = [b[2] - a[2] for a, b in zip(shown, shown[1:])]
-    work_times = [f[2] - f[0] for f in shown]
+    work_times = sorted(f[1] - f[0] for f in shown)
+    present_times = sorted(f[2] - f[1] for f in shown)
     gaps.sort()
-    work_times.sort()
     pct = lambda v, q: v[min(len(v) - 1, int(q * len(v)))] * 1000
     print(f"tracing {len(words[:6])} words on the {board['side']}x{board['side']} board: "
           f"{len(shown) / (ended - began):.1f} frames/s; frame gap median {pct(gaps, .5):.1f} ms, "
-          f"p95 {pct(gaps, .95):.1f} ms, max {gaps[-1] * 1000:.1f} ms; frame work median "
-          f"{pct(work_times, .5):.1f} ms, p95 {pct(work_times, .95):.1f} ms")
+          f"p95 {pct(gaps, .95):.1f} ms, max {gaps[-1] * 1000:.1f} ms; engine frame and draw calls median "
+          f"{pct(work_times, .5):.1f} ms, p95 {pct(work_times, .95):.1f} ms; present median "
+          f"{pct(present_times, .5):.1f} ms, p95 {pct(present_times, .95):.1f} ms")
 
 
 board = json.loads(paths) if paths.strip().startswith("{") else {}
@@ -337,8 +342,10 @@ if board.get("words"):
     # The words cover the board, so their letters count its tiles.
     board["side"] = round(sum(len(w) for w in board["words"]) ** 0.5)
 # The main screen's level button, and a bare spot whose tap closes a tutorial hint left over it.
-play_button = tuple(int(v) for v in os.environ.get("PERF_PLAY", "270,640").split(","))
-bare_spot = tuple(int(v) for v in os.environ.get("PERF_BARE", "500,930").split(","))
+play_button = tuple(int(v) for v in os.environ.get("PERF_PLAY", "270,600").split(","))
+# The close button of a popup opened over the board (the day's reward).
+popup_close = tuple(int(v) for v in os.environ.get("PERF_CLOSE", "474,144").split(","))
+bare_spot = tuple(int(v) for v in os.environ.get("PERF_BARE", "40,520").split(","))
 print(f"load average: {open('/proc/loadavg').read().split()[0]}")
 start_up("new player", None)
 start_up("history", history)

@@ -106,8 +106,20 @@ TextureId TextureStore::Fallback() {
     return fallback_;
 }
 
+const TextureStore::Resolved& TextureStore::Resolve(std::string_view path) {
+    if (const auto& root = Resources::Root(); root != resolvedRoot_) {
+        resolved_.clear();
+        resolvedRoot_ = root;
+    }
+    if (auto it = resolved_.find(path); it != resolved_.end()) return it->second;
+    Resolved resolved{Resources::SpriteFile(path)};
+    resolved.svg = resolved.file && IsSvg(*resolved.file);
+    return resolved_.emplace(std::string(path), std::move(resolved)).first->second;
+}
+
 TextureId TextureStore::Sprite(std::string_view path, glm::ivec2 pixelSize) {
-    const auto file = Resources::SpriteFile(path);
+    const Resolved& resolved = Resolve(path);
+    const auto& file = resolved.file;
     if (!file) {
         if (!reported_.contains(path)) {
             reported_.emplace(std::string(path), true);
@@ -115,10 +127,9 @@ TextureId TextureStore::Sprite(std::string_view path, glm::ivec2 pixelSize) {
         }
         return Fallback();
     }
-    const bool svg = IsSvg(*file);
+    const bool svg = resolved.svg;
     pixelSize = glm::clamp(pixelSize, glm::ivec2(1), glm::ivec2(kMaxTextureSide));
-    const auto key =
-        svg ? std::tuple{std::string(path), pixelSize.x, pixelSize.y} : std::tuple{std::string(path), 0, 0};
+    const auto key = svg ? std::tuple{path, pixelSize.x, pixelSize.y} : std::tuple{path, 0, 0};
     if (auto it = sprites_.find(key); it != sprites_.end()) {
         if (auto entry = textures_.find(it->second); entry != textures_.end())
             entry->second.lastUsed = frame_;
@@ -143,7 +154,7 @@ TextureId TextureStore::Sprite(std::string_view path, glm::ivec2 pixelSize) {
         spriteBytes_ += static_cast<std::size_t>(entry.size.x) * static_cast<std::size_t>(entry.size.y) * 4;
         Evict();
     }
-    sprites_[key] = id;
+    sprites_[{std::string(path), std::get<1>(key), std::get<2>(key)}] = id;
     return id;
 }
 
@@ -201,7 +212,7 @@ SDL_Texture* TextureStore::Native(TextureId id) const {
 float TextureStore::SpriteAspect(std::string_view path) {
     if (auto it = aspects_.find(path); it != aspects_.end()) return it->second;
     float aspect = 1;
-    if (const auto file = Resources::SpriteFile(path)) {
+    if (const auto& file = Resolve(path).file) {
         if (const auto fromHeader = IsSvg(*file) ? SvgAspect(*file) : std::nullopt) {
             aspect = *fromHeader;
         } else if (SDL_Surface* surface = LoadSurface(*file, {0, 0})) {

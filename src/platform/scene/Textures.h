@@ -3,9 +3,11 @@
 #include "platform/scene/DrawList.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -62,6 +64,13 @@ private:
         bool sprite = false;
         std::uint64_t lastUsed = 0;
     };
+    // A sprite's file, found once: every draw asks for its sprite, and looking on disk each time cost
+    // more than the rest of the frame.
+    struct Resolved {
+        std::optional<std::filesystem::path> file;
+        bool svg = false;
+    };
+    const Resolved& Resolve(std::string_view path);
     void Evict();
     TextureId Add(SDL_Texture* texture, glm::ivec2 size);
     TextureId Fallback();
@@ -72,6 +81,8 @@ private:
     std::unordered_map<TextureId, Entry> textures_;
     std::map<std::tuple<std::string, int, int>, TextureId, std::less<>> sprites_;
     std::map<std::string, float, std::less<>> aspects_;
+    std::map<std::string, Resolved, std::less<>> resolved_;
+    std::filesystem::path resolvedRoot_;
     std::map<std::string, bool, std::less<>> reported_;
     std::uint64_t frame_ = 0;
     std::size_t budget_ = std::size_t{128} << 20;
