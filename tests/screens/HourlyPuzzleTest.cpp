@@ -53,7 +53,8 @@ protected:
         const bool early = EarlyMark();
         Tap(Button());
         if (early) WatchOpenAd();
-        ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
+        ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }))
+            << Current() << " popup " << (Controller().CurrentPopUp() ? Controller().CurrentPopUp()->id : "");
         ASSERT_TRUE(Gm().ActiveBoardState());
         EXPECT_EQ(Gm().ActiveBoardState()->wordBoardId,
                   Level::IdText(GameManager::HOURLY_PACK_ID * 1000 + expectedPosition));

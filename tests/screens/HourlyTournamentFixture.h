@@ -113,7 +113,7 @@ protected:
         ASSERT_TRUE(Until([] { return MobileAdsManager::Instance()->RewardAdReady(); }, 300));
         Frames(3);
     }
-    // A player past the first board and the feature tutorials, with no daily reward due.
+    // A player past the first board and the feature tutorials, with no daily reward due today.
     void SkipTutorials() {
         Player& player = PlayerRecord();
         player.setTutorialBoardCompleted(4);
@@ -122,7 +122,16 @@ protected:
         player.SetSideModalTutorialCompleted(true);
         player.SetHiddenCoinsTutorialCompleted(true);
         player.SetWordPotTutorialCompleted(true);
-        player.SetNextDailyRewardAt(Now() + std::chrono::seconds(24h * 3650));
+        // Due later today: a time further ahead than a day counts as a clock set back, and due at once.
+        player.SetNextDailyRewardAt(Now() + 12h);
+        CloseOpenPopups();
+    }
+    // What the start opened over home (the daily reward of a new player) is closed as the player would.
+    void CloseOpenPopups() {
+        for (int i = 0; i < 8 && Controller().CurrentPopUp(); ++i) {
+            Controller().HidePopup(Controller().CurrentPopUp()->id, true);
+            Frames(2);
+        }
     }
     // The game pauses (as a phone leaving it) and stops.
     void EndSession() {
@@ -148,6 +157,7 @@ protected:
         Controller().Show(UIScreenController::MainScreenId);
         ASSERT_TRUE(Until([&] { return Current() == "main" && !Controller().IsAnimating(); }));
         Frames(3);
+        CloseOpenPopups();
     }
 
     void Frames(int n) {
