@@ -106,6 +106,10 @@ void UIScreen::ApplyBannerRule() {
         HideBannerAd();
     } else if (!enabled && screenResized_) {
         SetupScreenToHideBannerAds();
+    } else if (enabled) {
+        // Not due yet: a banner the ads settings put up at start must not cover a screen that made no room
+        // for it.
+        HideBannerAd();
     }
 }
 

@@ -43,10 +43,14 @@ TEST_F(BannerTest, BannerScreensShrinkPastTheBoardThresholdOnceAndGrowBackWhenAd
     const float full = Height();
     const float top = Top();
     const int threshold = SettingsRecord().minBoardsForAds;
+    // The ads settings put the banner up at start; until enough boards were played no screen keeps it.
+    Ads().ShowBannerAd();
+    ASSERT_EQ(Ads().BannerAdState(), MobileAdsManager::AdState::Shown);
     PlayerRecord().SetNumOfBoardsPlayed(threshold);
     ShowMain();
     EXPECT_FALSE(Main().ScreenResized());
     EXPECT_EQ(Height(), full);
+    EXPECT_EQ(Ads().BannerAdState(), MobileAdsManager::AdState::Loaded);
 
     PlayerRecord().SetNumOfBoardsPlayed(threshold + 1);
     ShowMain();
