@@ -63,6 +63,12 @@ TEST_F(BannerTest, BannerScreensShrinkPastTheBoardThresholdOnceAndGrowBackWhenAd
     Shot("banner_main");
     ShowMain(); // not shrunk a second time
     EXPECT_EQ(Height(), full - 150.f);
+    if (std::getenv("ZANDREL_SHOTS")) {
+        Controller().Show("categories", true);
+        Frames(3);
+        Shot("banner_categories");
+        ShowMain();
+    }
 
     // The no-ads purchase: the strip goes and the screen under it takes its room back at once.
     Ads().RemoveAds();
