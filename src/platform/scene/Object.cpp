@@ -185,7 +185,13 @@ glm::vec2 Object::WorldPosition() const {
 }
 
 void Object::SetWorldPosition(glm::vec2 position) {
-    SetLocalPosition(parent_ ? parent_->WorldToLocal(position) : position);
+    if (!parent_) {
+        SetLocalPosition(position);
+        return;
+    }
+    // Under a parent scaled to nothing every local position lands on one point: keep the one there is.
+    if (!Invertible(parent_->WorldMatrix())) return;
+    SetLocalPosition(parent_->WorldToLocal(position));
 }
 
 glm::vec2 Object::WorldScale() const {

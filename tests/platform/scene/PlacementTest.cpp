@@ -106,6 +106,21 @@ TEST_F(SceneTest, ReparentingKeepsWorldOrLocalPlacement) {
     EXPECT_THROW(a.SetParent(&a.Child(0), true), CheckFailure);
 }
 
+// A move to a world position under a parent that pops in from nothing (scale 0) keeps its place, and the
+// next move once the parent has grown lands where it is sent.
+TEST_F(SceneTest, AWorldMoveUnderACollapsedParentKeepsItsPlace) {
+    Object& parent = Root("parent");
+    parent.anchoredPosition = {100, 0};
+    Object& item = parent.CreateChild("item");
+    item.anchoredPosition = {20, 10};
+    parent.localScale = {0, 0};
+    item.SetWorldPosition({400, 400});
+    ExpectNear(item.anchoredPosition, {20, 10});
+    parent.localScale = {1, 1};
+    item.SetWorldPosition({400, 400});
+    ExpectNear(item.WorldPosition(), {400, 400});
+}
+
 TEST_F(SceneTest, SiblingOrderAndLookup) {
     Object& root = Root("root");
     Object& x = root.CreateChild("x");
