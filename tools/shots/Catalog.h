@@ -180,6 +180,9 @@ public:
         Controller().Show(id, false, false, {}, std::move(data));
         const bool shown = Until([&] { return Current() == id && !Controller().IsAnimating(); }, 60 * 10);
         Settle(0.6);
+        // A popup the screen opened by itself (rate us after enough boards, a gift due) is not this
+        // picture's.
+        if (Controller().CurrentPopUp()) CloseAll();
         return shown;
     }
     // Shows a popup over a screen and waits until its card is up.
@@ -331,7 +334,8 @@ private:
         player.SetSideModalTutorialCompleted(true);
         player.SetHiddenCoinsTutorialCompleted(true);
         player.SetWordPotTutorialCompleted(true);
-        player.SetNextDailyRewardAt(Platform::Clock::Instance().UtcNow() + std::chrono::hours(24 * 3650));
+        // Later today: a due time more than a day ahead counts as a clock set back, so due now.
+        player.SetNextDailyRewardAt(Platform::Clock::Instance().UtcNow() + std::chrono::hours(20));
         player.SetHardCurrencyBalance(500);
         player.SetNumOfBoardsPlayed(GameSettings().minBoardsForAds + 30);
         player.SetBannerAds(settings_.banner);
