@@ -32,6 +32,8 @@ constexpr glm::vec2 GridSize{1000.f, 330.f}; // answer grid, its top 290 below t
 constexpr float GridTop = -290.f;
 constexpr glm::vec2 BoardSize{1000.f, 1000.f}; // letter board, centred a little below the middle
 constexpr float BoardCentreY = -210.f;
+constexpr float BoardTopGap = 670.f;      // from the top edge to the board's area
+constexpr float BoardBottomGap = 250.f;   // from the bottom edge to the board's area
 constexpr float PowerUpRowHeight = 170.f; // from the bottom edge
 constexpr float PowerUpRowBottom = 45.f;
 
@@ -148,6 +150,7 @@ Object& BuildGameScreen(Object& parent) {
     auto& element = screen.AddComponent<Platform::PanelAnimation>();
     element.showStyle.duration = 0.25f;
     auto& game = screen.AddComponent<UIScreenGame>();
+    game.showBannerAd = true;
 
     // Top bar: one of the two back buttons, the level title; the coin pill is the scene's.
     auto& back = BackButton(screen, "BackToLevelsButton");
@@ -176,7 +179,13 @@ Object& BuildGameScreen(Object& parent) {
     // The answer grid and the letter board, built by the board's own look.
     Object& gridArea = Kit::Node(screen, "WordGridArea", Anchor::Top, {0.f, GridTop}, GridSize);
     BuildWordGrid(gridArea);
-    Object& boardArea = Kit::Node(screen, "LetterBoardArea", Anchor::Center, {0.f, BoardCentreY}, BoardSize);
+    // The board's area runs from under the grid to over the power-up row, so it gives way to the ad banner
+    // and to short screens; the board takes the smaller side of it.
+    Object& boardArea = screen.CreateChild("LetterBoardArea");
+    boardArea.anchorMin = {0.5f, 0.f};
+    boardArea.anchorMax = {0.5f, 1.f};
+    boardArea.sizeDelta = {BoardSize.x, -(BoardTopGap + BoardBottomGap)};
+    boardArea.anchoredPosition = {0.f, (BoardBottomGap - BoardTopGap) / 2.f};
     BuildLetterBoard(boardArea);
     game.wordGridObject = &gridArea;
     game.letterBoardObject = &boardArea;
