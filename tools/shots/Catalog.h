@@ -505,18 +505,24 @@ template <class Setup> bool Tutorial(Stage& s, std::string_view screen, Setup se
     });
 }
 
+// The settings menu as a player opens it: a tap on the home screen's gear.
 inline bool Settings(Stage& s, bool languages) {
     if (!s.ShowScreen(UIScreenController::MainScreenId)) return false;
-    auto menus = s.GetEngine().Canvas().GetComponentsInChildren<SettingsMenu>(true);
-    if (menus.empty()) s.NoteLacking();
-    if (menus.empty()) return false;
-    menus.front()->OnToggleSettings(false);
+    Platform::Object& main = Stage::Controller().CurrentScreen()->GetObject();
+    Platform::Object* gear = main.Find("SettingsButton");
+    SettingsMenu* menu = main.GetComponentInChildren<SettingsMenu>(true);
+    if (!gear || !menu) {
+        s.NoteLacking();
+        return false;
+    }
+    const auto corners = gear->WorldCorners();
+    s.Runner().Tap((corners[0] + corners[2]) / 2.f);
     s.Settle(1.3);
     if (languages) {
-        menus.front()->OnToggleLanguage(false);
+        menu->OnToggleLanguage(false);
         s.Settle(1.3);
     }
-    return true;
+    return menu->settingsMenuVisible;
 }
 
 inline bool SpecialOffer(Stage& s) {
