@@ -240,6 +240,15 @@ def trace_word(wid, points, step_seconds=1 / 60, steps=6):
     subprocess.run(cmd, check=False)
 
 
+# The day's reward popup and a tutorial hint may stand over the main screen on arrival.
+def close_hints(wid):
+    for spot in popup_closes:
+        tap(wid, *spot)
+        time.sleep(1)
+    tap(wid, *bare_spot)
+    time.sleep(1.5)
+
+
 def ms(values):
     return f"median {statistics.median(values) * 1000:.0f} ms, best {min(values) * 1000:.0f} ms"
 
@@ -279,8 +288,7 @@ def level_start_and_idle(folder, play):
         print("level start: no window")
         stop(proc)
         return
-    tap(wid, *bare_spot)
-    time.sleep(2)
+    close_hints(wid)
     main_idle = idle_share(proc.pid)
     reference = frames(record)[-1][3]
     tapped = time.monotonic()
@@ -292,7 +300,7 @@ def level_start_and_idle(folder, play):
         print("level start with history: the board was not seen")
     os.remove(record + ".probe")
     time.sleep(2.5)
-    tap(wid, *popup_close)
+    tap(wid, *popup_closes[0])
     time.sleep(4)
     game_idle = idle_share(proc.pid)
     stop(proc)
@@ -308,11 +316,10 @@ def tracing(folder, board):
     proc, start, record = launch(copy_of(folder), False)
     wid = window_id(proc)
     time.sleep(3)
-    tap(wid, *bare_spot)
-    time.sleep(1)
+    close_hints(wid)
     tap(wid, *play_button)
     time.sleep(2.5)
-    tap(wid, *popup_close)
+    tap(wid, *popup_closes[0])
     time.sleep(1.5)
     began = time.monotonic()
     for points in words[:6]:
@@ -343,8 +350,9 @@ if board.get("words"):
     board["side"] = round(sum(len(w) for w in board["words"]) ** 0.5)
 # The main screen's level button, and a bare spot whose tap closes a tutorial hint left over it.
 play_button = tuple(int(v) for v in os.environ.get("PERF_PLAY", "270,600").split(","))
-# The close button of a popup opened over the board (the day's reward).
-popup_close = tuple(int(v) for v in os.environ.get("PERF_CLOSE", "474,144").split(","))
+# The close buttons of the popups that may open on arrival: the day's reward, then an offer.
+popup_closes = [tuple(int(v) for v in spot.split(","))
+                for spot in os.environ.get("PERF_CLOSE", "474,144;464,170").split(";")]
 bare_spot = tuple(int(v) for v in os.environ.get("PERF_BARE", "40,520").split(","))
 print(f"load average: {open('/proc/loadavg').read().split()[0]}")
 start_up("new player", None)
