@@ -5,6 +5,7 @@ the level is saved as completed.
 The tile centres come from the robot, which lays out the same scenes headless at the same window size.
 Exit 77 (skipped) when Xvfb or xdotool is missing."""
 import argparse
+import itertools
 import json
 import os
 import shutil
@@ -40,7 +41,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--robot", required=True)
-    parser.add_argument("--timeout", type=float, default=90)
+    parser.add_argument("--timeout", type=float, default=120)
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if shutil.which(tool) is None:
@@ -95,14 +96,16 @@ def main():
             time.sleep(0.05)
             xdotool("mouseup", "1")
 
-        # The board shows after the loading and its entry animation; a swipe that came too early is
-        # simply made again.
+        # The board shows after the loading and its entry animation. The tiles' places are the robot's,
+        # but each new player's board deals its letters anew, so the swipe tries the orders of those
+        # places until one spells the word; a swipe that came too early is simply made again.
         time.sleep(3)
+        orders = [list(order) for points in words for order in itertools.permutations(points)]
+        attempt = 0
         while "01000" not in completed_boards(data) and time.monotonic() < deadline and game.poll() is None:
-            for points in words:
-                swipe(points)
-                time.sleep(1.0)
-            time.sleep(1.0)
+            swipe(orders[attempt % len(orders)])
+            attempt += 1
+            time.sleep(0.8)
         done = "01000" in completed_boards(data)
         if done:
             time.sleep(2)
@@ -116,7 +119,7 @@ def main():
                 print(f.read()[-4000:])
             print(f"first level completed: {done}, still running: {running}, exit code: {code}")
             return 1
-        print(f"first level completed through the window ({len(words)} word(s) swiped)")
+        print(f"first level completed through the window after {attempt} swipe(s)")
         return 0
     finally:
         if game and game.poll() is None:
