@@ -18,6 +18,7 @@
 #include "popups/themes/PopUpThemeController.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/TutorialThemeController.h"
+#include "scenes/AdLooks.h"
 #include "scenes/CrossPromoLook.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
@@ -175,10 +176,6 @@ void Finish(Popup& popup, Object& root, Card& card) {
     root.SetActive(true);
 }
 
-// Call sites that the rewarded-video step completes.
-void ShowSolveVideo() {}    // the rewarded-video button "solvePopup" arrives with the ads step
-void ShowFreeHintVideo() {} // the rewarded-video button "freeHintPopup" arrives with the ads step
-
 // ---- Popups ----
 
 void BuildRetryPopup(Object& parent) {
@@ -201,15 +198,13 @@ void BuildRetryPopup(Object& parent) {
         popup.OnCloseClicked(false);
     });
 
-    // Shown by the rewarded-video step, which makes room for it under the card.
+    // Shown while a video is ready, under the card; the video solves the board once watched out.
     auto& solve = StyledButton(card.object, "SolveButton", Kind::ButtonAds, "txt_ui_solve", "Solve",
                                {560.f, ButtonHeight}, "Sprites/icon_video");
     Kit::Place(solve.GetObject(), Anchor::Bottom, {0.f, -ButtonHeight - 20.f}, solve.GetObject().sizeDelta);
-    solve.onClick.AddListener([&retry] {
-        retry.OnSolveButtonClick();
-        ShowSolveVideo();
-    });
+    solve.onClick.AddListener([&retry] { retry.OnSolveButtonClick(); });
     solve.GetObject().SetActive(false);
+    MakeVideoAdsButton(solve, "solvePopup");
     Finish(popup, *root, card);
 }
 
@@ -230,10 +225,8 @@ void BuildFreeHintPopup(Object& parent) {
     auto& watch = StyledButton(card.object, "WatchButton", Kind::ButtonAds, "txt_ui_watch_video",
                                "Watch video", {600.f, ButtonHeight}, "Sprites/icon_video");
     Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, 150.f}, watch.GetObject().sizeDelta);
-    watch.onClick.AddListener([&hint] {
-        hint.OnWatchAdButtonClick();
-        ShowFreeHintVideo();
-    });
+    watch.onClick.AddListener([&hint] { hint.OnWatchAdButtonClick(); });
+    MakeVideoAdsButton(watch, "freeHintPopup");
 
     Object& no = Kit::Node(card.object, "NoButton", Anchor::Bottom, {0.f, 30.f}, {420.f, Kit::MinTouch});
     auto& noHit = no.AddComponent<UIImage>();

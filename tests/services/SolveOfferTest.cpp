@@ -52,5 +52,32 @@ TEST_F(SolveOfferTest, TheSolvePopupsVideoStartsTheSolve) {
     EXPECT_TRUE(Game().IsSolveActive());
 }
 
+// The retry popup's solve and the free-hint popup's watch button are video buttons: a video closed early
+// pays nothing, one watched out solves the board or adds one hint.
+TEST_F(SolveOfferTest, ThePopupsVideoButtonsPayOnlyWhenTheVideoIsWatchedOut) {
+    Play();
+    const int hints = PlayerRecord().CurrentHints();
+    for (const char* popup : {"retry", "freeHint"}) {
+        for (bool watchedOut : {false, true}) {
+            SCOPED_TRACE(std::string(popup) + (watchedOut ? " watched" : " closed early"));
+            ASSERT_TRUE(Until([] { return MobileAdsManager::Instance()->RewardAdReady(); }, 100));
+            Open(popup);
+            Platform::Object& button =
+                Named(Card(popup), popup == std::string("retry") ? "SolveButton" : "WatchButton");
+            ASSERT_TRUE(Until([&] { return button.ActiveInHierarchy(); }, 10));
+            Tap(button);
+            ASSERT_TRUE(Until([&] { return static_cast<bool>(desk_->close); }, 60));
+            std::exchange(desk_->close, {})(watchedOut);
+            Frames(3);
+            if (popup == std::string("retry"))
+                EXPECT_EQ(Game().IsSolveActive(), watchedOut);
+            else
+                EXPECT_EQ(PlayerRecord().CurrentHints(), hints + (watchedOut ? 1 : 0));
+            Controller().HidePopup(popup, true);
+            Frames(2);
+        }
+    }
+}
+
 } // namespace
 } // namespace Morvane::Zandrel
