@@ -1,5 +1,7 @@
 #include "scenes/AdLooks.h"
 
+#include "game/GameManager.h"
+#include "game/Localization.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Guard.h"
 #include "platform/scene/Component.h"
@@ -26,26 +28,38 @@ using Platform::Object;
 struct Promoted {
     const char* id;
     const char* name;
-    const char* tagline;
+    const char* tagline; // a text key
     const char* icon;
 };
 
+// The current language's text of the key; the cards are built when shown, so the language is known.
+std::string Text(std::string_view key, std::string_view fallback) {
+    if (!GameManager::Exists() || !GameManager::Instance()->Initialized()) return std::string(fallback);
+    return GameManager::Instance()->GameLocalization().getLocalizationEntry(key);
+}
+
 const Promoted& PromotedGame(const std::string& id) {
     static const Promoted games[] = {
-        {"brinnow", "Brinnow", "Grow a garden, one tile at a time", "Sprites/CrossPromotion/brinnowIcon_4"},
-        {"fennick", "Fennick", "Guide the fox home through the maze", "Sprites/CrossPromotion/fennickIcon_3"},
-        {"ostrel", "Ostrel", "Sort the birds, clear the branches", "Sprites/CrossPromotion/ostrelIcon_2"},
+        {"brinnow", "Brinnow", "txt_ad_tagline_brinnow", "Sprites/CrossPromotion/brinnowIcon_4"},
+        {"fennick", "Fennick", "txt_ad_tagline_fennick", "Sprites/CrossPromotion/fennickIcon_3"},
+        {"ostrel", "Ostrel", "txt_ad_tagline_ostrel", "Sprites/CrossPromotion/ostrelIcon_2"},
     };
     for (const auto& g : games)
         if (id == g.id) return g;
     return games[0];
 }
 
+std::string ReplaceSeconds(std::string text, int seconds) {
+    if (const auto at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(seconds));
+    return text;
+}
+
 // The small "Ad" mark every ad carries.
 void AdMark(Object& parent, Kit::Anchor corner, glm::vec2 offset) {
     Object& mark = Kit::Node(parent, "AdMark", corner, offset, {110.f, 64.f});
     Kit::Panel(mark, "Ground", Kit::Palette::Gold, 32.f, false);
-    Kit::Label(mark, "Text", "Ad", 40, Kit::Palette::Navy);
+    Kit::Label(mark, "Text", Text("txt_ad_mark", "Ad"), 40, Kit::Palette::Navy);
 }
 
 // Draws the local source's cards and banner, and runs the rewarded countdown on real time, so a game
@@ -93,10 +107,11 @@ public:
         Kit::Panel(strip, "Ground", Kit::Palette::Cream, 24.f, false);
         Kit::Place(Kit::Image(strip, "Icon", game.icon).GetObject(), Kit::Anchor::Left, {24.f, 0.f},
                    {110.f, 110.f});
-        auto& text = Kit::Label(strip, "Text", fmt::format("{}: {}", game.name, game.tagline), 40,
+        auto& text = Kit::Label(strip, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
                                 Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
         Kit::Place(text.GetObject(), Kit::Anchor::Left, {160.f, 0.f}, {640.f, 110.f});
-        auto& play = Kit::Button(strip, "Play", "Play", Kit::Palette::Orange, Kit::Palette::White, 44);
+        auto& play = Kit::Button(strip, "Play", Text("txt_ui_play", "Play"), Kit::Palette::Orange,
+                                 Kit::Palette::White, 44);
         Kit::Place(play.GetObject(), Kit::Anchor::Right, {-24.f, 0.f}, {190.f, 110.f});
         play.onClick.AddListener([this] {
             if (bannerClicked_) bannerClicked_();
@@ -130,10 +145,11 @@ private:
                    {460.f, 460.f});
         Kit::Place(Kit::Label(panel, "Name", game.name, 110).GetObject(), Kit::Anchor::Top, {0.f, -680.f},
                    {800.f, 140.f});
-        Kit::Place(
-            Kit::Label(panel, "Tagline", game.tagline, 52, Kit::Hex(0x002a37, 0.75f), false).GetObject(),
-            Kit::Anchor::Top, {0.f, -820.f}, {780.f, 130.f});
-        auto& install = Kit::Button(panel, "Install", "Get it free", Kit::Palette::Orange);
+        Kit::Place(Kit::Label(panel, "Tagline", Text(game.tagline, ""), 52, Kit::Hex(0x002a37, 0.75f), false)
+                       .GetObject(),
+                   Kit::Anchor::Top, {0.f, -820.f}, {780.f, 130.f});
+        auto& install =
+            Kit::Button(panel, "Install", Text("txt_ad_get_free", "Get it free"), Kit::Palette::Orange);
         Kit::Place(install.GetObject(), Kit::Anchor::Bottom, {0.f, 200.f}, {620.f, 150.f});
         install.onClick.AddListener([this] {
             if (clicked_) clicked_();
@@ -153,9 +169,10 @@ private:
         if (!rewarded_)
             status->SetText("");
         else if (remaining_ > 0.f)
-            status->SetText(fmt::format("Reward in {} s", static_cast<int>(std::ceil(remaining_))));
+            status->SetText(ReplaceSeconds(Text("txt_ad_reward_in", "Reward in %s s"),
+                                           static_cast<int>(std::ceil(remaining_))));
         else
-            status->SetText("Reward earned! Close to collect");
+            status->SetText(Text("txt_ad_reward_earned", "Reward earned! Close to collect"));
     }
 
     void Close() {
