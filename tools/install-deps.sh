@@ -7,7 +7,7 @@ packages=(
   nlohmann-json3-dev libsigc++-3.0-dev libcurl4-openssl-dev libutf8proc-dev
   libfmt-dev libspdlog-dev libcli11-dev libglm-dev libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-quicksand
-  xvfb xauth xdotool imagemagick python3-aiosmtpd python3-dbus openssl dbus-daemon
+  xvfb xauth xdotool imagemagick python3-aiosmtpd python3-dbus python3-gi openssl dbus-daemon
   clang-14 libclang-rt-14-dev e2fsprogs
 )
 missing=()
