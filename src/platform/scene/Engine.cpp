@@ -240,9 +240,15 @@ void Engine::DispatchInput() {
     input_->Dispatch(*this);
 }
 
-void Engine::RunStartAndUpdate() {
+void Engine::TakeSnapshot() {
+    if (snapshotStructure_ == structure_) return;
     snapshot_.clear();
     ObjectAccess::CollectComponents(*canvas_, snapshot_);
+    snapshotStructure_ = structure_;
+}
+
+void Engine::RunStartAndUpdate() {
+    TakeSnapshot();
     for (Component* c : snapshot_)
         if (ObjectAccess::Live(*c) && !ObjectAccess::Started(*c)) {
             ObjectAccess::MarkStarted(*c);
@@ -254,16 +260,14 @@ void Engine::RunStartAndUpdate() {
 }
 
 void Engine::RunTimers(bool endOfFrame) {
-    // Components added this frame joined the snapshot's tree after it was taken; take a fresh one.
-    snapshot_.clear();
-    ObjectAccess::CollectComponents(*canvas_, snapshot_);
+    // Components added this frame joined the tree after the last snapshot; those make a fresh one.
+    TakeSnapshot();
     for (Component* c : snapshot_)
         ObjectAccess::TickTimers(*c, endOfFrame);
 }
 
 void Engine::RunLateUpdate() {
-    snapshot_.clear();
-    ObjectAccess::CollectComponents(*canvas_, snapshot_);
+    TakeSnapshot();
     for (Component* c : snapshot_)
         if (ObjectAccess::Live(*c) && ObjectAccess::Started(*c))
             ObjectAccess::Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });

@@ -81,6 +81,8 @@ public:
     // The rendered frame's pixels (needs a renderer).
     std::optional<Image> CaptureFrame();
     void MarkDirty() { dirty_ = true; }
+    // An object or component joined or left the tree, or moved in it: the next phase walks it again.
+    void StructureChanged() { ++structure_; }
 
     // One frame of real seconds.
     void Frame(float realDeltaSeconds);
@@ -132,7 +134,12 @@ private:
     std::vector<Handle<Object>> destroyQueue_;
     std::uint64_t frame_ = 0;
     bool dirty_ = true;
+    // Every component in tree order, walked again only after the tree changed: on a still screen the
+    // walk was most of the frame.
     std::vector<Component*> snapshot_;
+    std::uint64_t structure_ = 0;
+    std::uint64_t snapshotStructure_ = ~std::uint64_t{0};
+    void TakeSnapshot();
     DrawList built_;
     DrawList drawn_;
     bool hasDrawn_ = false;

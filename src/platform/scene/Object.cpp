@@ -43,6 +43,7 @@ std::unique_ptr<Object> Object::DetachFromParent() {
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    engine_->StructureChanged();
     return self;
 }
 
@@ -50,6 +51,7 @@ void Object::AdoptChild(std::unique_ptr<Object> child, int index) {
     child->parent_ = this;
     index = std::clamp(index, 0, ChildCount());
     children_.insert(children_.begin() + index, std::move(child));
+    engine_->StructureChanged();
 }
 
 void Object::SetParent(Object* parent, bool worldPositionStays) {
@@ -248,6 +250,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    engine_->StructureChanged();
     ObjectAccess::RefreshComponent(ref);
 }
 
