@@ -57,7 +57,7 @@ std::string ReplaceSeconds(std::string text, int seconds) {
 
 // The small "Ad" mark every ad carries.
 void AdMark(Object& parent, Kit::Anchor corner, glm::vec2 offset) {
-    Object& mark = Kit::Node(parent, "AdMark", corner, offset, {110.f, 64.f});
+    Object& mark = Kit::Node(parent, "AdMark", corner, offset, {150.f, 64.f});
     Kit::Panel(mark, "Ground", Kit::Palette::Gold, 32.f, false);
     Kit::Label(mark, "Text", Text("txt_ad_mark", "Ad"), 40, Kit::Palette::Navy);
 }
