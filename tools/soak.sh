@@ -63,8 +63,8 @@ measured_run() {
 
 stage_levels() {
   local slack=${RSS_SLACK_MB:-64} line warm end
-  for spec in "en ${EN_LEVELS:-1000}" de es fr it nl pl pt se; do
-    set -- $spec
+  for run in "en ${EN_LEVELS:-1000}" de es fr it nl pl pt se; do
+    set -- $run
     local language=$1 levels=${2:-${OTHER_LEVELS:-100}} start=$SECONDS
     if ! line=$(measured_run "$RELEASE/autoplay" --language "$language" --levels "$levels" --seed 1); then
       fail "levels $language: $line"
