@@ -29,6 +29,7 @@
 #include "puzzle/model/Pack.h"
 #include "scenes/Kit.h"
 #include "screens/AskForHelpPicture.h"
+#include "screens/Encouragement.h"
 #include "screens/ScreenReports.h"
 #include "screens/UIScreenController.h"
 #include "services/ads/MobileAdsManager.h"
@@ -603,58 +604,11 @@ void UIScreenGame::PlayEncouragement() {
         return;
     UIText* text = encourageText.Get();
     if (!text) return;
-    Platform::Random& random = Platform::Random::General();
-    Object& o = text->GetObject();
-    text->SetText(Text("txt_encourage_message_" + std::to_string(random.Range(0, 4))));
     KillSequence(encourageSequence_);
-    Tweens::Kill(o);
-    Tweens::Kill(*text);
-    o.localScale = glm::vec2(1.f);
-    o.localRotation = 0;
-    text->color.a = 1.f;
-    o.SetLocalPosition(glm::vec2(0.f));
-    Platform::Handle<Object> handle(&o);
-    Sequence s = Sequence::Create(*this);
-    s.OnStart([handle] {
-        if (Object* t = handle.Get()) t->SetActive(true);
-    });
-    switch (random.Range(0, 4)) {
-    case 0:
-        o.SetLocalPosition({-1000.f, 0.f});
-        s.Append(Tweens::LocalMove(o, {0.f, 0.f}, 0.5f));
-        s.Append(Tweens::Scale(o, 1.1f, 0.3f)).Append(Tweens::Scale(o, 1.f, 0.3f));
-        s.Append(Tweens::LocalMove(o, {1000.f, 0.f}, 0.5f));
-        break;
-    case 1: {
-        o.SetLocalPosition({1000.f, 0.f});
-        const float angle = random.Range(-90.f, 90.f);
-        s.Append(Tweens::LocalMove(o, {0.f, 0.f}, 0.5f));
-        s.Append(Tweens::Rotate(o, angle, 0.3f)).Append(Tweens::Rotate(o, 0.f, 0.3f));
-        s.Append(Tweens::LocalMove(o, {-1000.f, 0.f}, 0.5f));
-        break;
-    }
-    case 2:
-        text->color.a = 0.f;
-        s.Append(Tweens::Fade(*text, 1.f, 0.5f));
-        s.AppendInterval(0.3f).Append(Tweens::Fade(*text, 0.f, 0.5f));
-        break;
-    default: {
-        o.localScale = glm::vec2(0.f);
-        const float angle = random.Range(-90.f, 90.f);
-        s.Append(Tweens::Scale(o, 1.f, 0.5f));
-        s.Append(Tweens::Rotate(o, angle, 0.3f)).Append(Tweens::Rotate(o, 0.f, 0.3f));
-        s.Append(Tweens::Scale(o, 0.f, 0.5f));
-        break;
-    }
-    }
-    s.AppendCallback([handle] {
-        if (Object* t = handle.Get()) t->SetActive(false);
-    });
-    encourageSequence_ = s;
-    if (auto* fx = encourageTextParticles.Get()) {
-        fx->GetObject().SetActive(true);
-        fx->Play();
-    }
+    encourageSequence_ = Zandrel::PlayEncouragement(
+        *this, *text,
+        Text("txt_encourage_message_" + std::to_string(Platform::Random::General().Range(0, 4))),
+        encourageTextParticles.Get());
 }
 
 // ---- The chain after showing ----
