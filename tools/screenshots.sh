@@ -17,6 +17,15 @@ done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 cat "$out"/report-*.txt >"$out/report.txt"
+# The timed and builder scenes and the side panel's states are not opened through the main screen
+# controller: their own tests draw them.
+scenes="$out/scenes"
+mkdir -p "$scenes"
+tests=$(dirname "$shots")/tests
+ZANDREL_SHOTS="$scenes" SDL_AUDIODRIVER=dummy "$tests/timed_tests" \
+  --gtest_filter='TimedRenderTest.*:BuilderTest.ThePanel*' >"$out/log-scenes.txt" 2>&1 || status=1
+ZANDREL_SHOTS="$scenes" SDL_AUDIODRIVER=dummy "$tests/game_tests" \
+  --gtest_filter='SidePanelTest.EachItemThatTurnsReady*' >>"$out/log-scenes.txt" 2>&1 || status=1
 rm -f "$out"/report-*.txt
 find "$out" -name '*.png' | wc -l | xargs echo "pictures:"
 cat "$out/report.txt"
