@@ -5,6 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 
 namespace Morvane::Zandrel {
@@ -66,6 +67,27 @@ Sequence PlayEncouragement(Platform::Component& owner, Platform::UIText& text, c
         particles->Play();
     }
     return s;
+}
+
+Sequence PlayNoSolutionPulse(Platform::Component& owner, Platform::UIImage& icon, glm::vec4 blue) {
+    Object& o = icon.GetObject();
+    Sequence s = Sequence::Create(owner);
+    s.Insert(0, Tweens::Rotate(o, -360.f, 2.f).SetRelative().SetEase(Platform::Ease::Linear));
+    if (Object* holder = o.Parent()) {
+        s.Insert(0, Tweens::Scale(*holder, 1.2f, 1.f));
+        s.Insert(1, Tweens::Scale(*holder, 1.f, 1.f));
+    }
+    s.Insert(0, Tweens::Color(icon, blue, 1.f));
+    s.Insert(1, Tweens::Color(icon, glm::vec4(1.f), 1.f));
+    s.SetLoops(-1, Platform::LoopType::Restart);
+    return s;
+}
+
+void ResetNoSolutionPulse(Platform::UIImage& icon) {
+    Object& o = icon.GetObject();
+    o.localRotation = 0;
+    if (Object* holder = o.Parent()) holder->localScale = glm::vec2(1.f);
+    icon.color = glm::vec4(1.f);
 }
 
 } // namespace Morvane::Zandrel

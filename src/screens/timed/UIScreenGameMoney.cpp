@@ -40,8 +40,6 @@ using Platform::UIText;
 
 namespace {
 
-constexpr glm::vec4 White{1.f};
-
 glm::vec4 BlueColor() {
     const auto& c = GameManager::BLUE_COLOR;
     return {c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, c[3] / 255.f};
@@ -278,29 +276,14 @@ void UIScreenGameMoney::onNoSolution() {
     }
     UIImage* image = restartLevelImage.Get();
     if (!image) return;
-    Object& icon = image->GetObject();
     KillSequence(noSolutionSequence_);
-    noSolutionSequence_ = Sequence::Create(*this);
-    noSolutionSequence_.Insert(
-        0, Tweens::Rotate(icon, -360.f, 2.f).SetRelative().SetEase(Platform::Ease::Linear));
-    if (Object* parent = icon.Parent()) {
-        noSolutionSequence_.Insert(0, Tweens::Scale(*parent, 1.2f, 1.f));
-        noSolutionSequence_.Insert(1, Tweens::Scale(*parent, 1.f, 1.f));
-    }
-    noSolutionSequence_.Insert(0, Tweens::Color(*image, BlueColor(), 1.f));
-    noSolutionSequence_.Insert(1, Tweens::Color(*image, White, 1.f));
-    noSolutionSequence_.SetLoops(-1, Platform::LoopType::Restart);
+    noSolutionSequence_ = PlayNoSolutionPulse(*this, *image, BlueColor());
 }
 
 void UIScreenGameMoney::StopNoSolution() {
     if (!noSolutionSequence_.IsActive()) return;
     KillSequence(noSolutionSequence_);
-    if (UIImage* image = restartLevelImage.Get()) {
-        Object& icon = image->GetObject();
-        icon.localRotation = 0;
-        if (Object* parent = icon.Parent()) parent->localScale = glm::vec2(1.f);
-        image->color = White;
-    }
+    if (UIImage* image = restartLevelImage.Get()) ResetNoSolutionPulse(*image);
 }
 
 // ---- Game-manager events ----
