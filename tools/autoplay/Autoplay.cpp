@@ -1,6 +1,7 @@
 // The test robot: runs the real scenes headless on a virtual clock and plays only through pointer and key
 // events, as a player would. Not part of the game.
 #include "Robot.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/StartUp.h"
@@ -62,9 +63,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     Platform::Random::SeedGeneral(options.seed);
+    // The calendar starts at one fixed instant, so a seed plays the same days, hours and rewards on
+    // every run; a restart carries on from the virtual time reached.
+    bool launched = false;
     auto start = [&]() -> std::unique_ptr<Platform::HeadlessRunner> {
         Platform::HeadlessSettings settings;
         settings.windowPixels = options.window;
+        settings.startUtc = launched ? Platform::Clock::Instance().UtcNow() : Zandrel::Robot::kStartUtc;
+        launched = true;
         auto runner = std::make_unique<Platform::HeadlessRunner>(settings);
         if (!runner->Start(
                 [](Platform::Engine& engine, const Platform::HostOptions&) {

@@ -5,6 +5,7 @@ namespace Morvane::Zandrel::Robot {
 void Hands::Step(int frames) {
     Platform::Engine& engine = runner_->GetEngine();
     for (int i = 0; i < frames; ++i) {
+        if (settle_) settle_();
         engine.Frame(runner_->FrameSeconds());
         seconds_ += runner_->FrameSeconds();
     }

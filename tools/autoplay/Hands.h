@@ -2,6 +2,7 @@
 
 #include "platform/host/HeadlessRunner.h"
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <span>
 
@@ -13,6 +14,9 @@ class Hands {
 public:
     // The game the hands play on; a restart hands them the new one.
     void Use(Platform::HeadlessRunner& runner) { runner_ = &runner; }
+    // Called before every frame: lets work of other threads land at a fixed frame, not whenever the
+    // machine gets to it.
+    void BeforeEachFrame(std::function<void()> settle) { settle_ = std::move(settle); }
 
     void Step(int frames = 1);
     void Tap(glm::vec2 canvas);
@@ -26,6 +30,7 @@ private:
     void Pointer(Platform::PointerPhase phase, glm::vec2 canvas);
 
     Platform::HeadlessRunner* runner_ = nullptr;
+    std::function<void()> settle_;
     double seconds_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "Robot.h"
 
 #include "BonusWords.h"
+#include "SteppedAds.h"
 #include "economy/powerups/BoardPowerUpButton.h"
 #include "game/GameManager.h"
 #include "game/records/Player.h"
@@ -19,6 +20,7 @@
 #include "screens/UIScreen.h"
 #include "screens/UIScreenCompleteOverlay.h"
 #include "screens/UIScreenController.h"
+#include "services/ads/AdMobNetworkHandler.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -172,7 +174,11 @@ bool Chained(const LetterBoard& board, const std::vector<LetterTile*>& path, con
 } // namespace
 
 Player::Player(const Options& options, StartGame start)
-    : options_(options), start_(std::move(start)), random_(options.seed) {}
+    : options_(options), start_(std::move(start)), ads_(std::make_shared<SteppedAds>()),
+      random_(options.seed) {
+    AdMobNetworkHandler::SetSdkForTesting(ads_);
+    hands_.BeforeEachFrame([this] { ads_->Settle(); });
+}
 
 bool Player::Launch() {
     runner_ = start_();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Hands.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Events.h"
 #include "platform/core/Random.h"
 
@@ -25,6 +26,12 @@ class UIScreen;
 } // namespace Morvane::Zandrel
 
 namespace Morvane::Zandrel::Robot {
+
+class SteppedAds;
+
+// Where a run's virtual calendar starts: a Monday morning.
+inline constexpr Platform::UtcTime kStartUtc =
+    std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + std::chrono::hours{9};
 
 struct Options {
     std::string dataDir;
@@ -95,6 +102,7 @@ private:
     StartGame start_;
     std::unique_ptr<Platform::HeadlessRunner> runner_;
     Hands hands_;
+    std::shared_ptr<SteppedAds> ads_;
     Platform::Random random_;
     std::vector<Platform::ScopedConnection> connections_;
 
