@@ -105,4 +105,12 @@ Image PlainAskForHelpBackground(glm::vec4 color) {
     return background;
 }
 
+Image AskForHelpBackground(const std::string& language, glm::vec4 fallbackColor) {
+    auto background = Platform::LoadSpriteImage("Sprites/Share/helpImageBackground_" + language,
+                                                BackgroundWidth, BackgroundHeight);
+    if (background && background->width == BackgroundWidth && background->height == BackgroundHeight)
+        return std::move(*background);
+    return PlainAskForHelpBackground(fallbackColor);
+}
+
 } // namespace Morvane::Zandrel

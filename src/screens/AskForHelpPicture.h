@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 namespace Morvane::Zandrel {
 
@@ -29,5 +30,7 @@ Platform::Image CutAskForHelpBlocks(const Platform::Image& capture, const AskFor
 Platform::Image ComposeAskForHelpPicture(Platform::Image picture, const Platform::Image& background);
 // The background the picture is laid on when no language picture can be read: the teal ground.
 Platform::Image PlainAskForHelpBackground(glm::vec4 color);
+// The language's 600 x 900 background picture, or the plain ground when it is missing or of another size.
+Platform::Image AskForHelpBackground(const std::string& language, glm::vec4 fallbackColor);
 
 } // namespace Morvane::Zandrel

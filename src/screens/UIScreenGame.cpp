@@ -810,10 +810,9 @@ Platform::Routine UIScreenGame::takeScreenShot() {
     blocks.gridScreenY = fromBottom((gridCorners[0] + gridCorners[2]) * 0.5f);
     blocks.boardScreenY = fromBottom(boardCorners[1]);
     try {
-        // The language pictures cannot be read as pixels yet; the picture lies on
-        // the plain ground.
-        Platform::Image picture = ComposeAskForHelpPicture(CutAskForHelpBlocks(*capture, blocks),
-                                                           PlainAskForHelpBackground(Kit::Palette::Teal));
+        Platform::Image picture = ComposeAskForHelpPicture(
+            CutAskForHelpBlocks(*capture, blocks),
+            AskForHelpBackground(Manager().GameSettings().Language(), Kit::Palette::Teal));
         const auto path = GameManager::SaveDataPath() / AskForHelpFileName;
         if (!Platform::SavePng(picture, path)) ScreenDesign("Error", "AskForHelp", {"WriteFailed"});
     } catch (const std::exception& e) {

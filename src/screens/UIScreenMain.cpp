@@ -12,6 +12,7 @@
 #include "game/records/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Object.h"
 #include "platform/sdk/analytics/AnalyticsServices.h"
 #include "platform/sdk/analytics/EngineAnalytics.h"
@@ -298,7 +299,15 @@ void UIScreenMain::OpenCrossPromotion() {
     if (CrossPromotionController* crossPromotion = CrossPromotionController::Info())
         crossPromotion->OnOpenButtonClicked();
 }
-// Reading a sprite's pixels needs a picture loader in the platform layer, which does not exist yet.
-void UIScreenMain::WriteInvitationPicture(const std::string& /*sprite*/) {}
+void UIScreenMain::WriteInvitationPicture(const std::string& sprite) {
+    const auto picture = Platform::LoadSpriteImage(sprite);
+    if (!picture) {
+        ScreenDesign("Error", "InviteFriends", {"NoPicture"});
+        return;
+    }
+    if (const auto written = Platform::SavePng(*picture, GameManager::SaveDataPath() / "Invitefriends.png");
+        !written)
+        ScreenException("InviteFriends", written.error);
+}
 
 } // namespace Morvane::Zandrel

@@ -1,4 +1,6 @@
 // The home screen inside the real main scene.
+#include "game/GameManager.h"
+#include "platform/core/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIText.h"
 #include "popups/Popup.h"
@@ -105,6 +107,27 @@ TEST_F(MainScreenTest, TheRingShowsTheBalanceAndTheNextMetaReward) {
     EXPECT_TRUE(ring.metaRewardObject->ActiveSelf());
     EXPECT_EQ(ring.metaRewardLabel->Text(),
               std::to_string(Gm().MetaRewardsInfo()->getConditionAmountByMetaReward(nullptr)));
+}
+
+// The PNG's own header gives its size: the width and height of its first chunk, big-endian.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+    const auto bytes = Platform::ReadFile(file);
+    if (!bytes || bytes->size() < 24 || bytes->compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+    auto at = [&](std::size_t i) {
+        int value = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            value = value << 8 | static_cast<unsigned char>((*bytes)[i + k]);
+        return value;
+    };
+    return std::pair{at(16), at(20)};
+}
+
+TEST_F(MainScreenTest, InvitingFriendsWritesTheLanguagesInvitationPicture) {
+    const auto file = GameManager::SaveDataPath() / "Invitefriends.png";
+    ASSERT_FALSE(std::filesystem::exists(file));
+    Screen().OnInviteFriendsButtonClicked();
+    EXPECT_TRUE(Logged("Share:MainMenu"));
+    EXPECT_EQ(PngSize(file), (std::pair{1024, 1024}));
 }
 
 } // namespace

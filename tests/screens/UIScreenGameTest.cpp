@@ -1,6 +1,7 @@
 #include "screens/UIScreenGame.h"
 
 #include "game/records/Settings.h"
+#include "platform/core/Resources.h"
 #include "screens/AskForHelpPicture.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,21 @@ TEST(AskForHelpPicture, BlocksAreCutFromTheCaptureAndCentredOnTheBackground) {
     EXPECT_EQ(result.Pixel(10, 10), 0x00ff00ffu);   // background outside the picture
     EXPECT_EQ(result.Pixel(300, 600), 0x0000ffffu); // board in the lower half
     EXPECT_EQ(result.Pixel(300, 170), 0xff0000ffu); // grid near the top
+}
+
+TEST(AskForHelpPicture, TheBackgroundIsTheLanguagesPictureOrElseThePlainGround) {
+    const auto previousRoot = Platform::Resources::Root();
+    Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
+    const glm::vec4 green{0.f, 1.f, 0.f, 1.f};
+    const Platform::Image german = AskForHelpBackground("de", green);
+    const Platform::Image none = AskForHelpBackground("xx", green);
+    Platform::Resources::SetRoot(previousRoot);
+    ASSERT_EQ(german.width, 600);
+    ASSERT_EQ(german.height, 900);
+    EXPECT_NE(german.Pixel(300, 450), 0x00ff00ffu);
+    EXPECT_EQ(german.Pixel(300, 450) & 0xffu, 0xffu) << "the picture is opaque";
+    ASSERT_EQ(none.width, 600);
+    EXPECT_EQ(none.Pixel(300, 450), 0x00ff00ffu);
 }
 
 } // namespace

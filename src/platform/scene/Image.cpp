@@ -1,9 +1,12 @@
 #include "platform/scene/Image.h"
 
 #include "platform/core/Guard.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cstring>
 
 namespace Morvane::Platform {
 
@@ -34,6 +37,42 @@ FileResult SavePng(const Image& image, const std::filesystem::path& path) {
     SDL_FreeSurface(surface);
     if (failed != 0 || written <= 0) return {std::string("cannot encode PNG: ") + IMG_GetError()};
     return WriteFileAtomic(path, std::string_view(buffer.data(), static_cast<std::size_t>(written)));
+}
+
+std::optional<Image> LoadSpriteImage(std::string_view spritePath, int width, int height) {
+    const auto file = Resources::SpriteFile(spritePath);
+    const auto bytes = file ? ReadFile(*file) : std::nullopt;
+    if (!bytes) {
+        Log::Error("Missing sprite {}", spritePath);
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (!rw) return std::nullopt;
+    SDL_Surface* loaded =
+        file->extension() == ".svg" ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    // Byte order R, G, B, A, as captures and SavePng hold them.
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        Log::Error("Cannot read the pixels of sprite {}: {}", spritePath, IMG_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return std::nullopt;
+    }
+    Image image;
+    image.width = surface->w;
+    image.height = surface->h;
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    image.rgba.resize(row * static_cast<std::size_t>(image.height));
+    SDL_LockSurface(surface);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(&image.rgba[row * static_cast<std::size_t>(y)],
+                    static_cast<const std::uint8_t*>(surface->pixels) +
+                        static_cast<std::size_t>(y) * surface->pitch,
+                    row);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return image;
 }
 
 } // namespace Morvane::Platform

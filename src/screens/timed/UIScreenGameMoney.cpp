@@ -349,8 +349,10 @@ Platform::Routine UIScreenGameMoney::takeScreenShot() {
     blocks.gridScreenY = fromBottom((gridCorners[0] + gridCorners[2]) * 0.5f);
     blocks.boardScreenY = fromBottom(board->WorldCorners()[1]);
     try {
-        Platform::Image picture = ComposeAskForHelpPicture(CutAskForHelpBlocks(*capture, blocks),
-                                                           PlainAskForHelpBackground(Kit::Palette::Teal));
+        const GameManager* gm = Manager();
+        Platform::Image picture = ComposeAskForHelpPicture(
+            CutAskForHelpBlocks(*capture, blocks),
+            AskForHelpBackground(gm ? gm->GameSettings().Language() : std::string(), Kit::Palette::Teal));
         if (!Platform::SavePng(picture, GameManager::SaveDataPath() / "Askforhelp.png"))
             ScreenDesign("Error", "AskForHelp", {"WriteFailed"});
     } catch (const std::exception& e) {
