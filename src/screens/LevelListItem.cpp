@@ -149,11 +149,13 @@ void LevelListItem::populateGrid() {
     Platform::Object* templ = letterTemplate.Get();
     if (!gm || !panel || !templ) return;
     const auto board = gm->GameProgression().GetBoardStateOfLevel(level.LevelID());
-    if (!board || board->wordBoardSize <= 0) return;
+    // A pooled row last showed another level: without a board of its own the grid is emptied, never
+    // left with that level's letters.
     for (const auto& child : panel->Children()) {
         child->SetActive(false); // out of the layout at once; gone at the frame's end
         child->Destroy();
     }
+    if (!board || board->wordBoardSize <= 0) return;
 
     const int n = board->wordBoardSize;
     const int c = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));

@@ -139,6 +139,36 @@ TEST_F(ListScreensTest, AStoredBoardShowsAsAMiniatureOfItsLetters) {
     EXPECT_EQ(first->Text(), letter ? Platform::Text::ToUtf8(std::u16string(1, letter)) : "");
 }
 
+TEST_F(ListScreensTest, ARowWhoseLevelHasNoBoardShowsNoLettersOfAnotherLevel) {
+    // A pack longer than the pool hands the same row to its first level on every showing.
+    const Pack* big = nullptr;
+    for (Pack* p : Gm().ProgressionPacks())
+        if (p->GetLevels().size() >= 12) {
+            big = p;
+            break;
+        }
+    ASSERT_NE(big, nullptr);
+    const int first = big->GetLevels()[0].LevelID();
+    Gm().StartLevel(first, false, -1);
+    ShowAndSettle("category_levels", {big->PackID()});
+    runner_->Step(2);
+    const auto liveCells = [](LevelListItem& row) {
+        int cells = 0;
+        for (const auto& child : row.levelGridPanel->Children())
+            if (!child->DestroyPending()) ++cells;
+        return cells;
+    };
+    LevelListItem* row = LevelRows()[0];
+    ASSERT_GT(liveCells(*row), 0);
+
+    Gm().GameProgression().OnBoardStateRemove(Level::IdText(first));
+    ShowAndSettle("categories");
+    ShowAndSettle("category_levels", {big->PackID()});
+    runner_->Step(2);
+    ASSERT_EQ(LevelRows()[0], row);
+    EXPECT_EQ(liveCells(*row), 0);
+}
+
 TEST(CategoryLevelsData, ThePackIdComesAsANumberOrItsText) {
     EXPECT_EQ(UIScreenCategoryLevels::PackIdOf({3}), 3);
     EXPECT_EQ(UIScreenCategoryLevels::PackIdOf({std::string("12")}), 12);
