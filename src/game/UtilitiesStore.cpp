@@ -4,6 +4,7 @@
 #include "game/records/Settings.h"
 #include "platform/core/Deployment.h"
 #include "platform/core/Device.h"
+#include "platform/core/Text.h"
 #include "platform/sdk/Links.h"
 #include "platform/sdk/mail/SmtpMailer.h"
 #include "services/ads/InvokeOnMainThread.h"
@@ -95,13 +96,14 @@ std::string Utilities::SupportMailBody(const std::string& bodyParam, const std::
     }
     return bodyParam + "\n---------- Message is above this line ----------\nemail: " + emailParam +
            "\nUser ID: " + playerId + "\n" + std::string(ProductName) + ".Version: " + ApplicationVersion() +
-           "\nDevice: desktop\nOS version: " + Platform::Device::OperatingSystem() +
+           "\nDevice: " + Platform::Device::Model() + "\nOS version: " + Platform::Device::OperatingSystem() +
            "\nProperties: " + properties;
 }
 
 void Utilities::SendEmailFromTulvex(const std::string& subjectParam, const std::string& bodyParam,
                                     const std::string& emailParam, MailDone onDone) {
-    if (bodyParam.size() < 3) return;
+    // Characters, not bytes: "hé" is two.
+    if (Platform::Text::ToU16(bodyParam).size() < 3) return;
     // The result comes back through the main thread's queue, made here on the main thread.
     InvokeOnMainThread::CreateInstance();
     auto finish = [onDone](bool sent, std::string error) {

@@ -127,12 +127,15 @@ TEST_F(SupportMailTest, ABadPasswordOrAnUntrustedRelayIsReportedAsNotSent) {
 
 TEST_F(SupportMailTest, ATextShorterThanThreeCharactersSendsNothing) {
     Configure("secret123", true);
-    bool called = false;
-    Utilities::SendEmailFromTulvex("Zandrel support", "hi", "",
-                                   [&](bool, const std::string&) { called = true; });
-    for (int i = 0; i < 30; ++i)
-        engine_->Frame(1.f / 60.f);
-    EXPECT_FALSE(called);
+    // "hé" is three bytes but two characters.
+    for (const char* body : {"hi", "h\u00e9"}) {
+        bool called = false;
+        Utilities::SendEmailFromTulvex("Zandrel support", body, "",
+                                       [&](bool, const std::string&) { called = true; });
+        for (int i = 0; i < 30; ++i)
+            engine_->Frame(1.f / 60.f);
+        EXPECT_FALSE(called) << body;
+    }
 }
 
 TEST(StorePages, TheCrossPromotionLinkCarriesTheReferrerOfTheShowingGame) {

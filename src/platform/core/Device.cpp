@@ -36,6 +36,15 @@ std::string OperatingSystem() {
     return description;
 }
 
+std::string Model() {
+    std::string model = ReadFile("/sys/devices/virtual/dmi/id/product_name").value_or("");
+    // One printable line; anything else would break the support mail's layout.
+    std::erase_if(model, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    while (!model.empty() && model.back() == ' ')
+        model.pop_back();
+    return model.empty() ? "desktop" : model;
+}
+
 std::string Language() {
     std::string language = "en";
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {

@@ -7,6 +7,8 @@ namespace Morvane::Platform::Device {
 int SystemMemoryMB();
 int ProcessorCount();
 std::string OperatingSystem();
+// The machine's model as its firmware names it, or "desktop" when it names none.
+std::string Model();
 // Language code of the desktop's locale ("en", "de", ...), lower case.
 std::string Language();
 std::string UniqueId();
