@@ -69,8 +69,8 @@ void UIScreenController::StepEvent(std::string_view step) {
 }
 
 void UIScreenController::ReportMissingScreen() {
-    Platform::Log::Error("[UIScreenController] UIScreen is null");
-    ScreenException("UIScreenController", "UIScreenNull");
+    Platform::Log::Error("[{}] UIScreen is null", ReportName());
+    ScreenException(ReportName(), "UIScreenNull");
 }
 
 void UIScreenController::RemoveMissingScreens() {
@@ -164,13 +164,13 @@ UIScreen* UIScreenController::GetScreenInfo(std::string_view id) {
         if (entry->id == id) return entry.Get();
     if (Platform::Engine::Exists()) {
         for (UIScreen* screen : Platform::Engine::Instance().Scenes().FindObjectsOfType<UIScreen>()) {
-            if (screen->id == id) {
+            if (screen->id == id && OwnsScreen(*screen)) {
                 uiScreens.emplace_back(screen);
                 return screen;
             }
         }
     }
-    Platform::Log::Error("[UIScreenController] No UIScreen exists with the id {}", id);
+    Platform::Log::Error("[{}] No UIScreen exists with the id {}", ReportName(), id);
     return nullptr;
 }
 

@@ -129,6 +129,11 @@ public:
     void Start() override;
     void Update() override;
 
+protected:
+    // The name the screen look-up reports under, and the screens its scene search may pick up.
+    virtual std::string_view ReportName() const { return "UIScreenController"; }
+    virtual bool OwnsScreen(const UIScreen&) const { return true; }
+
 private:
     struct BackgroundColors {
         glm::vec4 background, glowGreen, glowWhite;

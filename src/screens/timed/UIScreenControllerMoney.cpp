@@ -8,6 +8,7 @@
 #include "popups/themes/ThemeManagerController.h"
 #include "screens/ScreenReports.h"
 #include "screens/timed/PopupMoney.h"
+#include "screens/timed/UIScreenMoney.h"
 #include "services/ads/MobileAdsManager.h"
 
 #include <algorithm>
@@ -66,6 +67,10 @@ void UIScreenControllerMoney::Show(std::string_view id, bool instantAction, bool
                                    std::function<void()> onTweenFinished, ScreenData data) {
     if (IsAnimating() && !instantAction) return;
     UIScreenController::Show(id, instantAction, overlay, std::move(onTweenFinished), std::move(data));
+}
+
+bool UIScreenControllerMoney::OwnsScreen(const UIScreen& screen) const {
+    return dynamic_cast<const UIScreenMoney*>(&screen) != nullptr;
 }
 
 bool UIScreenControllerMoney::IsCurrentScreenAnimatingOrLevelComplete() const {

@@ -46,6 +46,10 @@ public:
 
     void Start() override;
 
+protected:
+    std::string_view ReportName() const override { return "UIScreenControllerMoney"; }
+    bool OwnsScreen(const UIScreen& screen) const override;
+
 private:
     void InitializeScreens();
     void SizeOverlaysToCanvas();
