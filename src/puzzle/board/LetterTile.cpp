@@ -252,9 +252,8 @@ Sequence LetterTile::RelocateTileAnimation() {
     Stop(hintBoardSequence);
     relocateSequence.Kill();
     relocateSequence = Sequence::Create(*this);
-    // Falls into the new cell and settles with a soft bounce.
-    relocateSequence.Append(Tweens::LocalMove(GetObject(), {0.f, 0.f}, timeForRelocateSequence)
-                                .SetEase(Platform::Ease::OutBounce));
+    // One hop into the new cell, so a tile that moves is easy to follow.
+    relocateSequence.Append(Tweens::LocalJump(GetObject(), {0.f, 0.f}, 300.f, 1, timeForRelocateSequence));
     return relocateSequence;
 }
 
