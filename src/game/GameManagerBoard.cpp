@@ -56,7 +56,12 @@ bool GameManager::AnswerGridExists() const {
 
 void GameManager::SendToAnswerGrid(const std::u16string& word, const std::vector<LetterTile*>& tiles,
                                    bool finalWord, Callback onArrived) {
-    if (WordGrid* grid = WordGrid::Instance()) grid->FoundWord(word, tiles, finalWord, std::move(onArrived));
+    WordGrid* grid = WordGrid::Instance();
+    if (grid && grid->FoundWord(word, tiles, finalWord, onArrived)) return;
+    // The grid lost the word: it still counts, so the fall or the completion follows without the flight,
+    // once the board's event is over. Waiting for a landing that never comes would hold the back buttons
+    // and leave the board unsettled for good.
+    if (onArrived) Invoke("WordNotOnGrid", 0.f, std::move(onArrived));
 }
 
 void GameManager::RelocateLetterBoard() {

@@ -305,7 +305,7 @@ int WordGrid::numberOfLettersDisplayed() const {
     return count;
 }
 
-void WordGrid::FoundWord(const std::u16string& word, const std::vector<LetterTile*>& letterTiles,
+bool WordGrid::FoundWord(const std::u16string& word, const std::vector<LetterTile*>& letterTiles,
                          bool finalWord, std::function<void()> onTweenFinished) {
     auto it = allWordLetterTiles.find(word);
     if (it == allWordLetterTiles.end() || it->second.size() < letterTiles.size()) {
@@ -313,7 +313,7 @@ void WordGrid::FoundWord(const std::u16string& word, const std::vector<LetterTil
                              Platform::Text::ToUtf8(word));
         for (LetterTile* tile : letterTiles)
             if (tile) tile->GetObject().SetActive(false);
-        return;
+        return false;
     }
     const auto& slots = it->second;
     for (std::size_t i = 0; i < letterTiles.size(); ++i) {
@@ -323,6 +323,7 @@ void WordGrid::FoundWord(const std::u16string& word, const std::vector<LetterTil
         TransitionAnimateOver(*letterTiles[i], *slots[i], finalWord, static_cast<int>(i),
                               last ? std::move(onTweenFinished) : std::function<void()>{});
     }
+    return true;
 }
 
 void WordGrid::TransitionAnimateOver(LetterTile& letterTile, WordLetterTile& slot, bool finalWord,

@@ -43,7 +43,8 @@ public:
     void Reset();
     void StartAnimation();
 
-    void FoundWord(const std::u16string& word, const std::vector<LetterTile*>& letterTiles, bool finalWord,
+    // False when the grid holds no such word: the tiles are hidden, nothing flies and no callback follows.
+    bool FoundWord(const std::u16string& word, const std::vector<LetterTile*>& letterTiles, bool finalWord,
                    std::function<void()> onTweenFinished);
     bool DisplayHintAt(int wordIndex, int letterIndex);
     bool DisplayNextHint(int& wordIndex, int& letterIndex);

@@ -130,6 +130,39 @@ TEST_F(GameBoard, CoinsOnFoundTilesArePaidIntoThePot) {
     EXPECT_EQ(shown(), 0);
 }
 
+// An answer grid that lost a word cannot fly it, yet the word counts: the tiles fall (or the board completes)
+// without the flight, and the back buttons are not held by a landing that never comes.
+class WordNotOnGrid : public GameBoard, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WordNotOnGrid, PlayGoesOnWithoutTheFlight) {
+    const bool lastWord = GetParam();
+    Start(6001);
+    const int words = static_cast<int>(gm_->ActiveBoardState()->words.size());
+    const int lost = lastWord ? words - 1 : 0;
+    BoardState gridState = *gm_->ActiveBoardState();
+    gridState.words[static_cast<std::size_t>(lost)] = u"NOTONTHEGRID";
+    h_->grid->Setup(gridState);
+    for (int w = 0; w <= lost; ++w) {
+        h_->Trace(CellsOf(w));
+        h_->Run(2.5f);
+    }
+    EXPECT_FALSE(gm_->AnimatingWord());
+    EXPECT_EQ(gm_->WordsInFlight(), 0);
+    if (lastWord) {
+        EXPECT_TRUE(gm_->GameProgression().IsLevelComplete(6001));
+        return;
+    }
+    const auto saved = gm_->GameProgression().GetBoardStateOfLevel(6001);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->foundWords[0]);
+    // The found tiles left the board's lines: the next word still traces along its labels.
+    h_->Trace(CellsOf(1));
+    h_->Run(2.5f);
+    EXPECT_TRUE(gm_->ActiveBoardState()->foundWords[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLast, WordNotOnGrid, ::testing::Bool());
+
 // Bonus words on a level that takes seven: the seventh is accepted, an eighth finds the pot full, a repeat is
 // already in it; a level word traced again never counts as a bonus word.
 TEST_F(GameBoard, BonusWordsFillThePotUpToTheLevelsLimit) {
