@@ -221,6 +221,23 @@ TEST_F(StoreTest, EveryKindOfPackIsAddressedAndPutOnSale) {
     EXPECT_EQ(store->GrantFor("z_coins_pot_capacity_1_2")->hiddenCoinsCapacity, 900);
 }
 
+// A SKU listed twice in the catalogue pays both of its packs, in catalogue order.
+TEST_F(StoreTest, EveryPackOnSaleUnderTheChosenSkuIsPaid) {
+    PutAsset("ConfigFiles/StorePacks", R"({"Info":[
+ {"storeSKU":"z_twice","defaultPack":true,"type":"consumable","price":"0.99","hardCurrency":500},
+ {"storeSKU":"z_once","defaultPack":true,"type":"consumable","price":"0.99","hardCurrency":100},
+ {"storeSKU":"z_twice","defaultPack":true,"type":"consumable","price":"0.99","hardCurrency":700,"hintAmount":2}
+]})");
+    auto store = NewStore();
+    store->setStore();
+    const auto grants = store->GrantsFor("z_twice");
+    ASSERT_EQ(grants.size(), 2u);
+    EXPECT_EQ(grants[0].hardCurrency, 500);
+    EXPECT_EQ(grants[1].hardCurrency, 700);
+    EXPECT_EQ(grants[1].hintAmount, 2);
+    EXPECT_TRUE(store->GrantsFor("z_none").empty());
+}
+
 TEST_F(StoreTest, ANormalOfferWaitsForItsStartRunsAndEnds) {
     auto store = NewStore();
     store->setStore();

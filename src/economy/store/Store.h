@@ -139,6 +139,8 @@ public:
     std::vector<StorePack> getHiddenCoinsCapacityStorePacks() const;
     // What choosing the SKU pays now: none when it is not on sale.
     std::optional<StorePackGrant> GrantFor(const std::string& itemSKU);
+    // One grant per pack on sale under the SKU, in catalogue order; each is paid.
+    std::vector<StorePackGrant> GrantsFor(const std::string& itemSKU);
 
     // Single-item offers.
     void checkSingleItemOfferTriggers();

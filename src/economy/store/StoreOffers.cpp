@@ -199,6 +199,13 @@ std::vector<StorePack> Store::getActiveStoreItems() {
 }
 
 std::optional<StorePackGrant> Store::GrantFor(const std::string& itemSKU) {
+    auto grants = GrantsFor(itemSKU);
+    if (grants.empty()) return std::nullopt;
+    return std::move(grants.front());
+}
+
+std::vector<StorePackGrant> Store::GrantsFor(const std::string& itemSKU) {
+    std::vector<StorePackGrant> grants;
     for (const StorePack& pack : getActiveStoreItems()) {
         if (pack.storeSKU != itemSKU) continue;
         StorePackGrant grant;
@@ -214,9 +221,9 @@ std::optional<StorePackGrant> Store::GrantFor(const std::string& itemSKU) {
             if (pack.wordPotDouble) grant.wordPotMultiplier = pack.extraAmount;
             if (pack.hiddenCoinsCapacity) grant.hiddenCoinsCapacity = pack.extraAmount;
         }
-        return grant;
+        grants.push_back(std::move(grant));
     }
-    return std::nullopt;
+    return grants;
 }
 
 bool Store::isOfferRunning() const {

@@ -30,41 +30,44 @@ void RemoveAds(Player& player) {
     if (MobileAdsManager::Exists()) MobileAdsManager::Instance()->RemoveAds();
 }
 
+void PayOut(GameManager& game, const std::string& productId, const StorePackGrant& grant) {
+    Player& player = game.PlayerInfo();
+    if (grant.noAds) RemoveAds(player);
+    if (grant.consumable) {
+        player.SetNumOfPurchases(player.NumOfPurchases() + 1);
+        game.AddHintBalance(grant.hintAmount);
+        game.AddHintBoardBalance(grant.hintBoardAmount);
+        game.AddHintWordBalance(grant.hintWordAmount);
+        player.SetHardCurrencyBalance(
+            Economy::SaturatingAdd(player.HardCurrencyBalance(), grant.hardCurrency));
+        game.OnHardCurrencyAdded(CoinStart(productId), grant.hardCurrency, 2.f, 1.f, {});
+        if (AnalyticsManager::Exists() && game.Initialized())
+            AnalyticsManager::Instance()->submitVirtualCurrencyEvent(
+                Utilities::LevelIDToString(game.GameProgression().CurrentLevelID()), true, "hardCurrency",
+                "shopPurchase", grant.hardCurrency);
+        return;
+    }
+    if (grant.wordPotMultiplier) {
+        player.SetWordPotMultiplier(*grant.wordPotMultiplier);
+        game.OnWordPotDoublePurchased(productId);
+    }
+    if (grant.hiddenCoinsCapacity > 0) {
+        player.SetHiddenCoinsPotCapacity(
+            Economy::SaturatingAdd(player.HiddenCoinsPotCapacity(), grant.hiddenCoinsCapacity));
+        player.SetHiddenCoinsPotCapacityIDs(productId);
+        game.OnHiddenCoinsCapacityPurchased(productId);
+    }
+    player.SetNumOfPurchases(player.NumOfPurchases() + 1);
+}
+
 } // namespace
 
 void PayOutStorePack(const std::string& productId) {
     GameManager* game = GameManager::Instance();
     Store* store = StoreUi::GameStore();
     if (!game || !game->HasRecords() || !store) return;
-    const std::optional<StorePackGrant> grant = store->GrantFor(productId);
-    if (!grant) return;
-    Player& player = game->PlayerInfo();
-    if (grant->noAds) RemoveAds(player);
-    if (grant->consumable) {
-        player.SetNumOfPurchases(player.NumOfPurchases() + 1);
-        game->AddHintBalance(grant->hintAmount);
-        game->AddHintBoardBalance(grant->hintBoardAmount);
-        game->AddHintWordBalance(grant->hintWordAmount);
-        player.SetHardCurrencyBalance(
-            Economy::SaturatingAdd(player.HardCurrencyBalance(), grant->hardCurrency));
-        game->OnHardCurrencyAdded(CoinStart(productId), grant->hardCurrency, 2.f, 1.f, {});
-        if (AnalyticsManager::Exists() && game->Initialized())
-            AnalyticsManager::Instance()->submitVirtualCurrencyEvent(
-                Utilities::LevelIDToString(game->GameProgression().CurrentLevelID()), true, "hardCurrency",
-                "shopPurchase", grant->hardCurrency);
-        return;
-    }
-    if (grant->wordPotMultiplier) {
-        player.SetWordPotMultiplier(*grant->wordPotMultiplier);
-        game->OnWordPotDoublePurchased(productId);
-    }
-    if (grant->hiddenCoinsCapacity > 0) {
-        player.SetHiddenCoinsPotCapacity(
-            Economy::SaturatingAdd(player.HiddenCoinsPotCapacity(), grant->hiddenCoinsCapacity));
-        player.SetHiddenCoinsPotCapacityIDs(productId);
-        game->OnHiddenCoinsCapacityPurchased(productId);
-    }
-    player.SetNumOfPurchases(player.NumOfPurchases() + 1);
+    for (const StorePackGrant& grant : store->GrantsFor(productId))
+        PayOut(*game, productId, grant);
 }
 
 } // namespace Morvane::Zandrel
