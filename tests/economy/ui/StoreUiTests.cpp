@@ -285,6 +285,36 @@ TEST_F(StoreUiTest, ATriggeredOneTimeOfferComesBackAtTheNextStartPaysAndCloses) 
     EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), balance + 1500);
 }
 
+// A one-time offer of a pack without coins or stated value shows neither a "0" coins line nor "Worth 0",
+// and its store row no "0% more"; a pack with coins and a value shows both.
+TEST_F(StoreUiTest, AOneTimeOfferShowsOnlyTheCoinsValueAndBonusItHas) {
+    struct Case {
+        const char* sku;
+        bool coinsAndWorth;
+        const char* bonus;
+    };
+    for (const Case& c :
+         {Case{"zandrel_remove_ads_5_2", false, ""}, Case{"zandrel_bundle_offer_6_2", true, ""},
+          Case{"zandrel_package_of_coins_1_2", true, "60% more"}}) {
+        SCOPED_TRACE(c.sku);
+        DeliverRemote({{"store_singleItemActive", c.sku},
+                       {"store_singleItemTriggerID", "remote"},
+                       {"store_singleItemExpirityDate", Date(Now() + std::chrono::hours(1))}});
+        ASSERT_TRUE(StepUntil([&] { return PopupShown("specialoffer"); }, 60));
+        Wait(0.6);
+        IAPStoreSpecialOfferPopup& offer = SpecialOffer();
+        EXPECT_EQ(offer.ProductId(), c.sku);
+        EXPECT_EQ(offer.coinsAmountField->GetObject().ActiveInHierarchy(), c.coinsAndWorth);
+        EXPECT_EQ(offer.coinsIcon->GetObject().ActiveInHierarchy(), c.coinsAndWorth);
+        EXPECT_EQ(offer.badgeText->GetObject().ActiveInHierarchy(), c.coinsAndWorth);
+        Controller().HidePopup("specialoffer", true);
+        OpenStore();
+        EXPECT_EQ(TextOf(Row(c.sku).specialOfferBadgeText), c.bonus);
+        Controller().HidePopup("store", true);
+        Frames(2);
+    }
+}
+
 // Every control of the economy's popups is large enough to press; with ZANDREL_SHOTS set the game screen
 // and each popup are written there as pictures to look at.
 TEST_F(StoreUiTest, EveryEconomyPopupShowsWithPressableControls) {

@@ -148,7 +148,9 @@ IAPStoreButtonUI* IAPStorePopUp::BuildButton(const StorePack& pack) {
 void IAPStorePopUp::FillOfferPanel(IAPStoreButtonUI& button, const StorePack& pack) {
     if (auto* layout = button.GetObject().GetComponent<Platform::LayoutElement>())
         layout->preferredHeight += 40.f;
-    SetText(button.specialOfferBadgeText, Bonus(pack, "txt_more_title"));
+    // An offer without bonus coins (no ads, a bundle) says nothing rather than "0% more".
+    SetText(button.specialOfferBadgeText,
+            pack.extraAmount > 0 ? Bonus(pack, "txt_more_title") : std::string());
     button.SetSaleText(StoreUi::Text("txt_sale_ending_in_title"));
     if (Store* store = StoreUi::GameStore()) button.SetSaleTimer(store->getExpirityDateBySKU(pack.storeSKU));
     SetShown(button.specialOfferPanel.Get(), true);

@@ -45,6 +45,10 @@ void IAPStoreSpecialOfferPopup::SetupSpecialOfferPopUp() {
     productId_ = pack->storeSKU;
     SetText(packTitle, StoreUi::Text("txt_one_time_offer_title"));
     SetText(coinsAmountField, std::to_string(pack->hardCurrency));
+    // A pack without coins (the no-ads offer) shows no "0" coins line; its items say what it holds.
+    const bool coins = pack->hardCurrency > 0;
+    if (Platform::UIImage* icon = coinsIcon.Get()) icon->GetObject().SetActive(coins);
+    if (Platform::UIText* amount = coinsAmountField.Get()) amount->GetObject().SetActive(coins);
     const auto items = pack->getItemsInPack();
     if (Platform::Object* panel = extraItemsPanel.Get()) panel->SetActive(!items.empty());
     if (!items.empty() && extraItems.size() >= 4)
@@ -60,6 +64,10 @@ void IAPStoreSpecialOfferPopup::SetupSpecialOfferPopUp() {
         SetText(item->itemAmountText, "x" + std::to_string(items[k].second));
     }
     SetText(badgeText, StoreUi::Text("txt_value_title") + std::to_string(pack->value));
+    // "Worth 0" says nothing: a pack without a stated value shows no badge.
+    const bool worth = pack->value > 0;
+    if (Platform::UIImage* badge = badgeIconBackground.Get()) badge->GetObject().SetActive(worth);
+    if (Platform::UIText* text = badgeText.Get()) text->GetObject().SetActive(worth);
     SetText(priceText, pack->price);
     SetText(priceOldText, StoreUi::OldPrice(*pack));
 }
