@@ -14,6 +14,7 @@
 #include "screens/ScreenReports.h"
 #include "screens/UIScreenController.h"
 #include "services/ads/MobileAdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
 
 #include <exception>
 
@@ -69,6 +70,7 @@ void UIScreen::OnBeforeShowing(const ScreenData& /*data*/) {
     }
     if (SoundManager::Exists()) SoundManager::Instance()->OnScreenChanged();
     ApplyBannerRule();
+    if (AnalyticsManager::Exists()) AnalyticsManager::Instance()->submitAnalyticsScreen(id);
 }
 
 void UIScreen::OnAfterShowing(const ScreenData& /*data*/) {
