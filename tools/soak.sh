@@ -77,16 +77,29 @@ stage_levels() {
   done
 }
 
+# One seed's random input, from one of three starting points in turn: a new player, a player some levels
+# on (past the first tutorials and pack rewards) and one three times as far.
 monkey_one() {
-  local seed=$1 data line rc=0
+  local seed=$1 actions=${MONKEY_ACTIONS:-25000} played=0 data line rc=0
+  case $((seed % 3)) in
+  1) played=${MONKEY_AFTER_LEVELS:-25} ;;
+  2) played=$((${MONKEY_AFTER_LEVELS:-25} * 3)) ;;
+  esac
   data=$(mktemp -d)
-  line=$("$SANITIZE/autoplay" --data-dir "$data" --seed "$seed" --monkey "${MONKEY_ACTIONS:-25000}" --levels 1 \
+  if [ "$played" -gt 0 ] &&
+    ! "$SANITIZE/autoplay" --data-dir "$data" --seed "$((seed + 1000))" --levels "$played" >/dev/null 2>"$data.err"; then
+    echo "monkey seed $seed: the $played levels before the random input failed"
+    tail -n 30 "$data.err"
+    rm -rf "$data" "$data.err"
+    return 1
+  fi
+  line=$("$SANITIZE/autoplay" --data-dir "$data" --seed "$seed" --monkey "$actions" --levels 1 \
     2>"$data.err" | tail -n 1) || rc=$?
-  echo "monkey seed $seed: $line rc=$rc"
+  echo "monkey seed $seed after $played levels: $line rc=$rc"
   # Reported errors (4) are allowed: backing out of the first board is reported each time. A crash, a
-  # sanitizer report, a stall or a dead end is not.
+  # sanitizer report, a stall, a dead end or random input cut short is not.
   if { [ "$rc" -ne 0 ] && [ "$rc" -ne 4 ]; } || [[ "$line" != *'"levels": 1,'* ]] ||
-    [[ "$line" == *'"deadEnds": '[1-9]* ]]; then
+    [[ "$line" == *'"deadEnds": '[1-9]* ]] || [[ "$line" != *"\"monkey\": $actions"[,}]* ]]; then
     tail -n 30 "$data.err"
     rm -rf "$data" "$data.err"
     return 1
@@ -95,17 +108,22 @@ monkey_one() {
 }
 
 stage_monkey() {
-  local seeds=${MONKEY_SEEDS:-40} start=$SECONDS
+  local seeds=${MONKEY_SEEDS:-40} start=$SECONDS out
   if [ ! -x "$SANITIZE/autoplay" ]; then
     cmake --preset sanitize >/dev/null
     cmake --build --preset sanitize --target autoplay >/dev/null
   fi
   export -f monkey_one
-  export SANITIZE MONKEY_ACTIONS
-  if ! seq 1 "$seeds" | xargs -P "$JOBS" -I{} bash -c 'monkey_one {}' | tee -a "$SOAK_LOG"; then
-    fail "monkey: a run crashed, reported an error or could not finish a level"
+  export SANITIZE MONKEY_ACTIONS MONKEY_AFTER_LEVELS
+  out=$(mktemp)
+  if ! seq 1 "$seeds" | xargs -P "$JOBS" -I{} bash -c 'monkey_one {}' | tee -a "$SOAK_LOG" "$out"; then
+    fail "monkey: a run crashed, reported an error, stopped short or could not finish a level"
   fi
-  note "monkey: $seeds seeds x ${MONKEY_ACTIONS:-25000} actions in $((SECONDS - start))s"
+  # The actions the robot says it made, not the ones asked for.
+  local made
+  made=$(sed -n 's/.*"monkey": \([0-9]*\).*/\1/p' "$out" | awk '{ n += $1 } END { print n + 0 }')
+  note "monkey: $seeds seeds x ${MONKEY_ACTIONS:-25000} actions asked, $made made, in $((SECONDS - start))s"
+  rm -f "$out"
 }
 
 # Kills the robot at random moments in one data folder; checks the saves after each kill.
