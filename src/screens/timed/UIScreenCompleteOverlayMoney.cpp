@@ -129,7 +129,8 @@ void UIScreenCompleteOverlayMoney::OnFinalScoreAnimationFinished() {
         UIScreenCompleteOverlayMoney* screen = self.Get();
         if (!screen) return;
         if (!screen->GetObject().ActiveInHierarchy()) {
-            ScreenDesign("Error", "UIScreenHourlyCompleteOverlay", {"OnDoubleReward"});
+            // Named after this screen and step, so the report is not taken for the hourly screen's.
+            ScreenDesign("Error", "UIScreenCompleteOverlayMoney", {"OnFinalScoreAnimationFinished"});
             screen->OnShowPanelContinueCallback_ = true;
         }
         screen->showPanelContinue([self] {
