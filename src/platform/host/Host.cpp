@@ -81,6 +81,7 @@ public:
         Uint64 last = SDL_GetPerformanceCounter();
         double nextFrame = seconds(last);
         double lastActivity = nextFrame;
+        bool drewLast = false;
         while (!quit_) {
             const double now = seconds(SDL_GetPerformanceCounter());
             // Rounded up: waking a little late beats spinning through the last millisecond.
@@ -102,9 +103,13 @@ public:
             last = ticks;
             input_.DeliverEditing();
             input_.FollowTextFocus();
-            if (engine_.Render(true)) lastActivity = seconds(ticks);
+            // A lone changed frame on a still screen (a countdown ticking) is not motion yet: the next
+            // frame comes at the full rate to see, and only a second change in a row keeps that rate.
+            const bool drew = engine_.Render(true);
+            if (drew && drewLast) lastActivity = seconds(ticks);
+            drewLast = drew;
             if (Device::QuitRequested()) quit_ = true;
-            const bool idle = seconds(ticks) - lastActivity > kIdleAfterSeconds;
+            const bool idle = seconds(ticks) - lastActivity > kIdleAfterSeconds && !drew;
             const int fps =
                 idle ? std::min(kIdleFrameRate, Device::TargetFrameRate()) : Device::TargetFrameRate();
             // A late frame starts the schedule again instead of rushing frames to catch up.

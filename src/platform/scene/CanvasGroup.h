@@ -13,6 +13,8 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
+    WalkRole Role() const final { return WalkRole::Group; }
+
     // Products and conjunctions over the object and its ancestors (enabled groups only).
     static float InheritedAlpha(const Object& object);
     static bool Interactable(const Object& object);

@@ -69,6 +69,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
+    // What the scene walk reads of a component, told without a type test per component and frame.
+    enum class WalkRole : unsigned char { None, Graphic, Group, EnterArea, Mask };
+    virtual WalkRole Role() const { return WalkRole::None; }
+
     // Copies for Object::Instantiate. The default refuses: a component that can be copied derives
     // from Cloneable, and remaps the references it holds into the template.
     virtual std::unique_ptr<Component> Clone() const;

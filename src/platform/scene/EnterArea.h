@@ -11,6 +11,8 @@ class EnterArea : public Cloneable<EnterArea> {
 public:
     explicit EnterArea(float r = 0) : radius(r) {}
     float radius;
+
+    WalkRole Role() const final { return WalkRole::EnterArea; }
 };
 
 } // namespace Morvane::Platform

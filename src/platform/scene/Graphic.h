@@ -19,6 +19,8 @@ public:
     virtual bool HitTest(glm::vec2 ownPoint) const;
     // For changes the geometry alone does not show (a texture rewritten in place).
     void SetDirty();
+
+    WalkRole Role() const final { return WalkRole::Graphic; }
 };
 
 } // namespace Morvane::Platform

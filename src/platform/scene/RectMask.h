@@ -5,6 +5,9 @@
 namespace Morvane::Platform {
 
 // Clips the drawing and the pointer hits of the object's descendants to its rect (scroll views).
-class RectMask : public Cloneable<RectMask> {};
+class RectMask : public Cloneable<RectMask> {
+public:
+    WalkRole Role() const final { return WalkRole::Mask; }
+};
 
 } // namespace Morvane::Platform

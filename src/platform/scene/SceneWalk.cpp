@@ -93,23 +93,32 @@ void SceneWalk::Visit(const Object& object, State state) {
     if (object.SortingLayer()) state.layer = *object.SortingLayer();
     const glm::mat3& world = ObjectAccess::CachedWorld(object);
     bool masks = false;
+    using Role = Component::WalkRole;
     for (const auto& c : object.Components()) {
         if (!ObjectAccess::Live(*c)) continue;
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
-            state.alpha *= group->alpha;
-            state.blocks = state.blocks && group->blocksRaycasts;
-        } else if (auto* area = dynamic_cast<const EnterArea*>(c.get())) {
+        switch (c->Role()) {
+        case Role::Group: {
+            const auto& group = static_cast<const CanvasGroup&>(*c);
+            state.alpha *= group.alpha;
+            state.blocks = state.blocks && group.blocksRaycasts;
+            break;
+        }
+        case Role::EnterArea:
             state.enterObject = &object;
-            state.enterRadius = area->radius;
-        } else if (dynamic_cast<const RectMask*>(c.get())) {
+            state.enterRadius = static_cast<const EnterArea&>(*c).radius;
+            break;
+        case Role::Mask:
             masks = true;
+            break;
+        case Role::Graphic:
+        case Role::None:
+            break;
         }
     }
     for (const auto& c : object.Components()) {
-        if (!ObjectAccess::Live(*c)) continue;
-        if (auto* graphic = dynamic_cast<const Graphic*>(c.get()))
-            items_.push_back(Item{graphic, &object, world, state.alpha, state.clip, state.layer, state.mask,
-                                  state.blocks, state.enterObject, state.enterRadius});
+        if (!ObjectAccess::Live(*c) || c->Role() != Role::Graphic) continue;
+        items_.push_back(Item{static_cast<const Graphic*>(c.get()), &object, world, state.alpha, state.clip,
+                              state.layer, state.mask, state.blocks, state.enterObject, state.enterRadius});
     }
     if (masks) {
         masks_.push_back(Mask{&object, state.mask});
