@@ -258,6 +258,8 @@ private:
         int id = 0;
         int wordIndex = -1;
         std::vector<std::pair<int, int>> addedHintPairs;
+        // Another word's fall has written this word's tiles into the board state as found.
+        bool tilesWritten = false;
     };
 
     // Loading (GameManagerLoading.cpp).

@@ -90,8 +90,11 @@ void GameManager::SaveBoardState() {
         return;
     }
     // A word whose letters still fly keeps its tiles on the board until they settle: saved as not found.
+    // Once another word's fall has taken its tiles off the board, the saved tiles say found, and so does
+    // the word, or the saved board would lack the tiles of a word still to find.
     BoardState saved = *activeBoardState_;
     for (const Flight& flight : flights_) {
+        if (flight.tilesWritten) continue;
         if (flight.wordIndex >= 0 && static_cast<std::size_t>(flight.wordIndex) < saved.foundWords.size())
             saved.foundWords[static_cast<std::size_t>(flight.wordIndex)] = false;
         for (const auto& pair : flight.addedHintPairs)
@@ -164,7 +167,11 @@ void GameManager::OnWordFoundRelocationFinished(const std::vector<LetterTile*>& 
     animatingWord_ = !flights_.empty();
     if (!activeBoardState_) return;
     CopyTilesIntoBoardState(tiles);
-    if (!completed) SaveBoardState();
+    if (!completed) {
+        for (Flight& flight : flights_)
+            flight.tilesWritten = true;
+        SaveBoardState();
+    }
     OnBoardRelocationFinished();
 }
 

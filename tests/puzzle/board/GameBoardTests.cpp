@@ -84,6 +84,25 @@ TEST_F(GameBoard, TwoWordsInFlightAreSavedOnceTheirTilesHaveSettled) {
     EXPECT_TRUE(h_->board->LevelCompleted());
 }
 
+// The save made when the first of two words lands, with the second still flying, reads back as a board whose
+// tiles match its unfound words, so a run stopped right then resumes on it instead of rebuilding the level.
+TEST_F(GameBoard, ASaveWithAWordStillFlyingMatchesItsTiles) {
+    Start(6001);
+    h_->Trace(CellsOf(0));
+    h_->Trace(CellsOf(1));
+    for (int frame = 0; frame < 300 && gm_->WordsInFlight() > 1; ++frame)
+        h_->Run(1.f / 60.f);
+    ASSERT_EQ(gm_->WordsInFlight(), 1);
+    const auto saved = gm_->GameProgression().GetBoardStateOfLevel(6001);
+    ASSERT_TRUE(saved);
+    int unfoundLetters = 0, tilesInPlay = 0;
+    for (std::size_t w = 0; w < saved->words.size(); ++w)
+        if (!saved->foundWords[w]) unfoundLetters += static_cast<int>(saved->words[w].size());
+    for (const auto state : saved->tileStates)
+        if (state == BoardState::TileState::UsedButNotFound) ++tilesInPlay;
+    EXPECT_EQ(tilesInPlay, unfoundLetters);
+}
+
 TEST_F(GameBoard, BonusWordsAndCoinsFollowTheLevelAndThePlayer) {
     const Level& level = *gm_->GetLevelInfo(2002);
     ASSERT_GT(level.MaxNumberHiddenCoins(), 0);
