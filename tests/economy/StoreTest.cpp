@@ -478,11 +478,13 @@ TEST_F(StoreTest, MalformedPowerUpPricesFallBackToTheSettings) {
     const auto later = DateText(Start() + std::chrono::hours{1});
     // Prices set directly stay in force only while the timed check is held back by a reset.
     store->updateValuesFromServer({{"store_powerUpsResetOffers", "1"},
-                                   {"store_storePowerUpsActive", "50;90;x"},
+                                   {"store_storePowerUpsActive", "50;-90;x"},
                                    {"store_salePowerUpsExpirityDate", later}});
     EXPECT_EQ(store->getPowerUpStorePriceByType(0), 50);
+    // A price below zero would pay the player for the power-up: the settings price instead.
+    EXPECT_EQ(store->getPowerUpStorePriceByType(1), 125);
     EXPECT_EQ(store->getPowerUpStorePriceByType(2), 200);
-    EXPECT_EQ(Reports("Exception:StorePowerUpTimedOffers"), 1);
+    EXPECT_EQ(Reports("Exception:StorePowerUpTimedOffers"), 2);
     store->updateValuesFromServer({{"store_powerUpsResetOffers", "1"},
                                    {"store_storePowerUpsActive", "50;90"},
                                    {"store_salePowerUpsExpirityDate", later}});

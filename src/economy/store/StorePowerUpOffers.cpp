@@ -28,7 +28,11 @@ int Store::PowerUpPriceByIndex(int type) const {
             const auto parts = Economy::Split(record_.storePowerUpActive, ';');
             if (type < 0 || static_cast<std::size_t>(type) >= parts.size())
                 throw std::out_of_range(fmt::format("no price for power-up {}", type));
-            return Economy::ParseInt(parts[static_cast<std::size_t>(type)]);
+            const int price = Economy::ParseInt(parts[static_cast<std::size_t>(type)]);
+            // A price below zero would pay the player for using a power-up.
+            if (price < 0)
+                throw std::out_of_range(fmt::format("negative price {} for power-up {}", price, type));
+            return price;
         } catch (const std::exception& e) {
             Economy::ReportException("StorePowerUpTimedOffers", e.what());
         }
