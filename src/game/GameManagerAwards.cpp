@@ -164,8 +164,8 @@ void GameManager::OnAwardTournament(Platform::Object* parent, const std::string&
     if (onTweenFinished) onTweenFinished();
 }
 
-// The store step adds its timed price offers (Store::getPowerUpStorePriceByType); until then the
-// settings' prices, which are what the store falls back to.
+// The store's price, offers included; before the store exists the settings' prices, which are also what
+// the store falls back to.
 int GameManager::PowerUpPrice(PowerUpType type) const {
     if (store_) return store_->getPowerUpStorePriceByType(type);
     switch (type) {
