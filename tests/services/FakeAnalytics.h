@@ -20,6 +20,9 @@ struct AnalyticsRecord {
     bool failEngine = false;
     bool failSuite = false;
     bool socialReady = false;
+    bool failSocialInit = false;
+    // What the social layer handed over for the network covering the game.
+    std::function<void(bool)> socialGameShown;
     std::optional<Platform::SuiteStatus> checkResult = Platform::SuiteStatus::Available;
     std::function<void(std::optional<Platform::SuiteStatus>)> pendingCheck;
 
@@ -109,8 +112,13 @@ private:
 class FakeSocial : public Platform::SocialAppEvents {
 public:
     explicit FakeSocial(std::shared_ptr<AnalyticsRecord> r) : r_(std::move(r)) {}
-    void Initialize() override { r_->socialReady = true; }
+    void Initialize(InitComplete onInitComplete, GameShown onGameShown) override {
+        r_->socialReady = !r_->failSocialInit;
+        r_->socialGameShown = std::move(onGameShown);
+        if (onInitComplete) onInitComplete();
+    }
     bool IsInitialized() const override { return r_->socialReady; }
+    void ActivateApp() override { r_->Add("social activate"); }
     void LogAppEvent(std::string_view name, std::optional<double> value,
                      const Platform::AnalyticsParams& p) override {
         r_->Add(fmt::format("social {} {} {}", name, value ? fmt::format("{}", *value) : "-",

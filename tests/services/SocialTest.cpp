@@ -12,16 +12,15 @@ namespace {
 class SocialTest : public GameFixture {
 protected:
     void TearDown() override {
-        Social::ResetForTesting();
         Platform::Clock::Instance().SetTimeScale(1.f);
         GameFixture::TearDown();
     }
-    int ActivationEvents() {
-        const auto lines = record_->Take();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.starts_with("social fb_mobile_activate_app");
-        }));
+    int Count(std::string_view prefix) {
+        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                              [&](const std::string& l) { return l.starts_with(prefix); }));
     }
+    void Take() { lines_ = record_->Take(); }
+    std::vector<std::string> lines_;
 };
 } // namespace
 
@@ -30,19 +29,34 @@ TEST_F(SocialTest, AFirstStartInitialisesActivatesOnceAndLogsOneActivationEvent)
     record_->Take();
     Social first;
     EXPECT_TRUE(record_->socialReady);
-    EXPECT_EQ(Social::Activations(), 1);
-    EXPECT_EQ(ActivationEvents(), 1);
+    Take();
+    EXPECT_EQ(Count("social activate"), 1);
+    EXPECT_EQ(Count("social fb_mobile_activate_app"), 1);
     // Already initialised: only the activation, no event from here.
     Social again;
-    EXPECT_EQ(Social::Activations(), 2);
-    EXPECT_EQ(ActivationEvents(), 0);
+    Take();
+    EXPECT_EQ(Count("social activate"), 1);
+    EXPECT_EQ(Count("social fb_mobile_activate_app"), 0);
+}
+
+TEST_F(SocialTest, AFailedStartActivatesNothingAndKeepsTheGateShut) {
+    record_->socialReady = false;
+    record_->failSocialInit = true;
+    record_->Take();
+    Social social;
+    Take();
+    EXPECT_FALSE(record_->socialReady);
+    EXPECT_EQ(Count("social"), 0);
 }
 
 TEST_F(SocialTest, GameTimeStopsWhileTheNetworkCoversTheGame) {
+    record_->socialReady = false;
+    Social social;
+    ASSERT_TRUE(record_->socialGameShown) << "the network was given no game-shown callback";
     Platform::Clock::Instance().SetTimeScale(0.5f);
-    Social::OnGameShown(false);
+    record_->socialGameShown(false);
     EXPECT_EQ(Platform::Clock::Instance().TimeScale(), 0.f);
-    Social::OnGameShown(true);
+    record_->socialGameShown(true);
     EXPECT_EQ(Platform::Clock::Instance().TimeScale(), 1.f);
 }
 

@@ -3,7 +3,6 @@
 #include "game/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Guard.h"
-#include "platform/core/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include <exception>
@@ -11,8 +10,6 @@
 namespace Morvane::Zandrel {
 
 namespace {
-
-int activations = 0;
 
 Platform::SocialAppEvents& Network() {
     Platform::Check(AnalyticsManager::Exists(), "no analytics manager for the social network");
@@ -25,42 +22,34 @@ Social::Social() {
     try {
         auto& network = Network();
         if (network.IsInitialized()) {
-            ActivateApp();
+            network.ActivateApp();
             return;
         }
-        network.Initialize();
-        OnInitComplete();
+        network.Initialize(&Social::OnInitComplete, &Social::OnGameShown);
     } catch (const std::exception& e) {
         if (AnalyticsManager::Exists())
             AnalyticsManager::Instance()->submitExceptionAnalytics("Exception", "Social", e.what());
     }
 }
 
+// A network may call back long after the constructor's guard, so the callback keeps one of its own.
 void Social::OnInitComplete() {
-    auto& network = Network();
-    if (!network.IsInitialized()) {
-        GameManager::debugEvents("Initializing the social network SDK failed");
-        return;
+    try {
+        auto& network = Network();
+        if (!network.IsInitialized()) {
+            GameManager::debugEvents("Initializing the social network SDK failed");
+            return;
+        }
+        network.ActivateApp();
+        network.LogAppEvent("fb_mobile_activate_app", std::nullopt, {});
+    } catch (const std::exception& e) {
+        if (AnalyticsManager::Exists())
+            AnalyticsManager::Instance()->submitExceptionAnalytics("Exception", "Social", e.what());
     }
-    ActivateApp();
-    network.LogAppEvent("fb_mobile_activate_app", std::nullopt, {});
-}
-
-// The local network has no activation call of its own; the call is logged and counted.
-void Social::ActivateApp() {
-    ++activations;
-    Platform::Log::Info("social: app activated");
 }
 
 void Social::OnGameShown(bool isGameShown) {
     Platform::Clock::Instance().SetTimeScale(isGameShown ? 1.f : 0.f);
-}
-
-int Social::Activations() {
-    return activations;
-}
-void Social::ResetForTesting() {
-    activations = 0;
 }
 
 } // namespace Morvane::Zandrel

@@ -7,15 +7,11 @@ namespace Morvane::Zandrel {
 class Social {
 public:
     Social();
-    // How many times this run activated the app with the network.
-    static int Activations();
     // The network's game-shown callback: game time stops while the network covers the game.
     static void OnGameShown(bool isGameShown);
-    static void ResetForTesting();
 
 private:
     static void OnInitComplete();
-    static void ActivateApp();
 };
 
 } // namespace Morvane::Zandrel

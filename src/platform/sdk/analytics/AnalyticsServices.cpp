@@ -189,12 +189,16 @@ class LocalSocial final : public SocialAppEvents {
 public:
     explicit LocalSocial(std::filesystem::path file) : log_(std::move(file)) {}
 
-    void Initialize() override {
-        if (initialized_) return;
-        initialized_ = true;
-        log_.Append(Line("initialize"));
+    // The local network never covers the game, so it keeps the game-shown callback unused.
+    void Initialize(InitComplete onInitComplete, GameShown) override {
+        if (!initialized_) {
+            initialized_ = true;
+            log_.Append(Line("initialize"));
+        }
+        if (onInitComplete) onInitComplete();
     }
     bool IsInitialized() const override { return initialized_; }
+    void ActivateApp() override { log_.Append(Line("activateApp")); }
     void LogAppEvent(std::string_view name, std::optional<double> valueToSum,
                      const AnalyticsParams& params) override {
         auto line = Line("appEvent");

@@ -2,6 +2,7 @@
 
 #include "platform/sdk/analytics/AnalyticsTypes.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -12,9 +13,17 @@ class SocialAppEvents {
 public:
     virtual ~SocialAppEvents() = default;
 
-    // The social layer starts the network once; events are sent only after that.
-    virtual void Initialize() = 0;
+    // Called when the network has finished starting (check IsInitialized for the outcome), and with
+    // false while the network covers the game with its own screens, true when it gives the screen back.
+    using InitComplete = std::function<void()>;
+    using GameShown = std::function<void(bool isGameShown)>;
+
+    // The social layer starts the network once; events are sent only after that. Both callbacks arrive
+    // on the main thread.
+    virtual void Initialize(InitComplete onInitComplete, GameShown onGameShown) = 0;
     virtual bool IsInitialized() const = 0;
+    // Tells the network that the app was opened.
+    virtual void ActivateApp() = 0;
     virtual void LogAppEvent(std::string_view name, std::optional<double> valueToSum,
                              const AnalyticsParams& params) = 0;
 };
