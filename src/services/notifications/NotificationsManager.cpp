@@ -328,7 +328,8 @@ void NotificationsManager::NotificationsPushNotificationsRegister() {
     notificationsFirebaseEventsAttached = true;
     try {
         auto& push = Platform::PushMessaging::Instance();
-        push.AttachCallbacks();
+        push.AttachCallbacks({&NotificationsManager::NotificationsPushNotificationsOnMessageReceived,
+                              &NotificationsManager::NotificationsPushNotificationsOnTokenReceived});
         push.Subscribe("notifications_android_" + Language());
         push.Subscribe("notifications_all_" + Language());
     } catch (const std::exception& e) {
@@ -349,6 +350,15 @@ void NotificationsManager::NotificationsPushNotificationsUnregister() {
     } catch (const std::exception& e) {
         ReportException("NotificationsPushUnregister", e.what());
     }
+}
+
+// Neither is read: pushed messages only reach the system tray, and a token is a credential.
+void NotificationsManager::NotificationsPushNotificationsOnMessageReceived() {
+    GameManager::debugEvents("Received Message");
+}
+
+void NotificationsManager::NotificationsPushNotificationsOnTokenReceived(const std::string&) {
+    GameManager::debugEvents("Received Registration Token: ");
 }
 
 void NotificationsManager::ShowDueNotifications() {

@@ -43,6 +43,8 @@ private:
     static void NotificationsCreateAndroidChannel(const std::string& channelID);
     static void NotificationsPushNotificationsRegister();
     static void NotificationsPushNotificationsUnregister();
+    static void NotificationsPushNotificationsOnMessageReceived();
+    static void NotificationsPushNotificationsOnTokenReceived(const std::string& token);
     static inline Platform::ScopedConnection switchConnection_;
 };
 

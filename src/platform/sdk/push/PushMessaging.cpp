@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <utility>
+
 namespace Morvane::Platform {
 
 PushMessaging& PushMessaging::Instance() {
@@ -9,14 +11,24 @@ PushMessaging& PushMessaging::Instance() {
     return push;
 }
 
-void PushMessaging::AttachCallbacks() {
+void PushMessaging::AttachCallbacks(PushCallbacks callbacks) {
     attached_ = true;
+    callbacks_ = std::move(callbacks);
     Log::Info("push: callbacks attached");
 }
 
 void PushMessaging::DetachCallbacks() {
     attached_ = false;
+    callbacks_ = {};
     Log::Info("push: callbacks detached");
+}
+
+void PushMessaging::DeliverMessage() const {
+    if (attached_ && callbacks_.messageReceived) callbacks_.messageReceived();
+}
+
+void PushMessaging::DeliverToken(const std::string& token) const {
+    if (attached_ && callbacks_.tokenReceived) callbacks_.tokenReceived(token);
 }
 
 void PushMessaging::Subscribe(const std::string& topic) {
@@ -31,6 +43,7 @@ void PushMessaging::Unsubscribe(const std::string& topic) {
 
 void PushMessaging::ResetForTesting() {
     attached_ = false;
+    callbacks_ = {};
     topics_.clear();
 }
 
