@@ -94,7 +94,11 @@ void VideoAdsButton::OnButtonClicked() {
     MobileAdsManager* ads = MobileAdsManager::Instance();
     if (!ads) return;
     ads->RewardAdCleanRewardAdGrantedCallbacks();
-    grantConnection_ = ads->OnRewardAdGranted.Connect([this](const std::string&, double) { OnGiveReward(); });
+    // The grant is raised at the frame's end with the listeners of its moment, so the button may be gone.
+    Platform::Handle<VideoAdsButton> self(this);
+    grantConnection_ = ads->OnRewardAdGranted.Connect([self](const std::string&, double) {
+        if (VideoAdsButton* button = self.Get()) button->OnGiveReward();
+    });
     ads->ShowRewardAd();
 }
 
