@@ -9,6 +9,7 @@
 #include "platform/ui/UIText.h"
 #include "popups/Popup.h"
 #include "screens/UIScreenController.h"
+#include "screens/timed/PopupMoney.h"
 
 #include <array>
 #include <vector>
@@ -293,8 +294,11 @@ void TutorialPopUp::disableObjects() {
              {&tutorialTournamentPopUpObject, &tutorialTournamentHandObject, &tutorialTournamentPanel})
             SetActive(*object, false);
     SetActive(backgorundCurtain, false);
-    // The timed mode's popup twin arrives with the timed mode step.
-    if (Popup* popup = GetObject().GetComponent<Popup>()) popup->OnCloseClicked(false);
+    // The timed scene's twin is a Popup too, but closes through its own controller.
+    if (PopupMoney* money = GetObject().GetComponent<PopupMoney>())
+        money->OnCloseClicked(false);
+    else if (Popup* popup = GetObject().GetComponent<Popup>())
+        popup->OnCloseClicked(false);
 }
 
 } // namespace Morvane::Zandrel

@@ -41,7 +41,8 @@ void Fireworks() {
         if (SoundManager* sound = SoundManager::Instance()) sound->OnSpecialEffectFireworks();
 }
 std::string DayTitle() {
-    if (!GameManager::Exists() || !GameManager::Instance()->Initialized()) return "Day";
+    if (!GameManager::Exists() || !GameManager::Instance()->Initialized())
+        return "MISSING TEXT: txt_day_title";
     return GameManager::Instance()->GameLocalization().getLocalizationEntry("txt_day_title");
 }
 
