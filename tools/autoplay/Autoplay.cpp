@@ -1,6 +1,7 @@
 // The test robot: runs the real scenes headless on a virtual clock and plays only through pointer and key
 // events, as a player would. Not part of the game.
 #include "Robot.h"
+#include "game/records/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/host/HeadlessRunner.h"
@@ -48,8 +49,17 @@ int main(int argc, char** argv) {
         options.window = {w, h};
     }
 
-    // The desktop's language decides a new player's language.
-    if (!options.language.empty()) setenv("LANG", (options.language + ".UTF-8").c_str(), 1);
+    // The desktop's language decides a new player's language. The game's codes are the desktop's but for
+    // Swedish, whose desktop code is "sv"; a code the game does not have would quietly play English.
+    if (!options.language.empty()) {
+        if (!Zandrel::Settings::IsSupportedLanguage(options.language)) {
+            fmt::print(stderr, "--language: the game has no language {} ({})\n", options.language,
+                       Zandrel::Settings::LANGUAGE_LIST);
+            return 2;
+        }
+        const std::string desktop = options.language == "se" ? "sv_SE" : options.language;
+        setenv("LANG", (desktop + ".UTF-8").c_str(), 1);
+    }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);

@@ -36,6 +36,8 @@ using Platform::Object;
 // Virtual seconds without a completed level before the run counts as stalled.
 constexpr double kStallSeconds = 240;
 constexpr int kFramesPerAction = 6;
+// Chance, per word, of tracing a word out of the board's order while that may still lead to a dead end.
+constexpr double kOffPlanChance = 0.2;
 
 bool Tracing() {
     static const bool on = std::getenv("ZANDREL_ROBOT_TRACE") != nullptr;
@@ -259,7 +261,10 @@ void Player::ConnectCounters() {
         [this](const std::u16string&, const LetterBoard::Tiles&) { ++potWords_; }));
     connections_.push_back(LetterBoard::OnNoSolution.Connect([this] {
         ++deadEnds_;
-        randomOrder_ = true;
+        planOnly_ = true;
+    }));
+    connections_.push_back(LetterBoard::OnSelectedWordChanged.Connect([this](const std::u16string& word) {
+        if (!word.empty()) swipeSelected_ = true;
     }));
     connections_.push_back(BoardPowerUpButton::OnPowerUpUsed.Connect([this] { ++powerUps_; }));
 }
@@ -363,7 +368,7 @@ void Player::ActOnGame(Object& screen) {
         acted = TraceBonusWord(board);
     }
     // Words are traced while earlier ones still fly to the grid, but not on falling tiles.
-    if (!acted && !TilesFalling(board)) TraceWord(board, stopping);
+    if (!acted && !TilesFalling(board)) TraceWord(board, stopping, settled);
     hands_.Step(kFramesPerAction);
 }
 
@@ -372,7 +377,7 @@ void Player::NewBoardSeen(const LetterBoard& board) {
     const std::string key = fmt::format("{}/{}", print.level, board.CurrentWords().size());
     if (key == boardKey_) return;
     boardKey_ = key;
-    randomOrder_ = false;
+    planOnly_ = false;
     missedSwipes_ = 0;
     if (!firstBoard_) firstBoard_ = print;
     wantPowerUp_ = random_.Range(0.f, 1.f) < options_.hintChance;
@@ -416,43 +421,59 @@ bool Player::TraceBonusWord(LetterBoard& board) {
     for (LetterTile* tile : chain)
         points.push_back(Centre(tile->GetObject()));
     Trace(fmt::format("bonus word of {} letters", chain.size()));
+    swipeSelected_ = false;
     hands_.Swipe(points);
+    // Tried again once the board takes input.
+    if (!swipeSelected_) wantBonus_ = true;
     return true;
 }
 
-// Traces the next unfound word, through its labelled tiles where they still spell it. False when the
-// board has none to trace.
-bool Player::TraceWord(LetterBoard& board, bool keepOneLeft) {
+// Traces an unfound word that can be traced now. False when there is none.
+//
+// The board was built so that finding its words in list order, each along the tiles labelled with it,
+// always works, the rest falling in between; that plan is followed. Now and then, until the board
+// reaches a dead end, a player's choice is made instead: another word that can be traced now, which may
+// leave the rest unsolvable. Words are traced while earlier ones still fly to the grid, as long as their
+// labelled tiles spell them. A word whose swipe was refused twice (the board took no input, a tutorial
+// asks for another) goes behind the others.
+bool Player::TraceWord(LetterBoard& board, bool keepOneLeft, bool settled) {
     const auto& words = board.CurrentWords();
     const auto& found = board.FoundWords();
     if (keepOneLeft && found.size() + 1 >= words.size() && !found.empty()) return false;
-    // A word the board refused (a tutorial may ask for another first) is tried again after the rest;
-    // after a dead end the board is played again from a random word.
-    const int count = static_cast<int>(words.size());
-    ++attempts_;
-    const int offset = randomOrder_ ? random_.Range(0, std::max(1, count)) : attempts_;
-    // The tiles labelled with a word are the board's plan. When every word has been tried by its labels
-    // since the last one was found, the labels are out of step (a hint or an earlier trace moved them)
-    // and the word is looked for by its letters.
-    // After a dead end the random order does the searching, and letters only break a lasting block.
-    const bool byLetters = missedSwipes_ >= (randomOrder_ ? 4 : 1) * count;
-    for (int k = 0; k < count; ++k) {
-        const int index = (k + offset) % count;
+    std::vector<int> order;
+    for (int i = 0; i < static_cast<int>(words.size()); ++i)
+        if (std::find(found.begin(), found.end(), words[static_cast<std::size_t>(i)]) == found.end())
+            order.push_back(i);
+    if (order.empty()) return false;
+    const int size = static_cast<int>(order.size());
+    int first = (missedSwipes_ / 2) % size;
+    if (!planOnly_ && missedSwipes_ == 0 && random_.Range(0.f, 1.f) < kOffPlanChance)
+        first = random_.Range(0, size);
+    std::rotate(order.begin(), order.begin() + first, order.end());
+    for (const int index : order) {
         const auto& word = words[static_cast<std::size_t>(index)];
-        if (std::find(found.begin(), found.end(), word) != found.end()) continue;
         std::vector<LetterTile*> path = LabelledPath(board, index);
-        if (path.size() != word.size()) continue;
-        if (byLetters && !Chained(board, path, word))
-            if (auto chain = FindWord(board, word); !chain.empty()) path = std::move(chain);
+        if (!Chained(board, path, word)) {
+            // Before the last word's tiles have fallen, its labelled tiles may lie apart; other tiles
+            // that spell it would take the board off its plan.
+            if (!settled) return false;
+            // Labels go out of step where a word was traced through other tiles of the same letters.
+            path = FindWord(board, word);
+        }
+        if (path.empty()) continue;
         ++missedSwipes_;
         std::vector<glm::vec2> points;
-        for (LetterTile* tile : path)
-            points.push_back(Centre(tile->GetObject()));
         std::string cells;
-        for (LetterTile* tile : path)
+        for (LetterTile* tile : path) {
+            points.push_back(Centre(tile->GetObject()));
             cells += fmt::format(" {}", tile->TileIndex());
-        Trace(fmt::format("word {} of {} through{}", index, count, cells));
+        }
+        Trace(fmt::format("word {} of {} through{}", index, words.size(), cells));
+        swipeSelected_ = false;
         hands_.Swipe(points);
+        // A swipe that selected nothing did not reach the board (it takes no input while it comes in):
+        // the word was not refused.
+        if (!swipeSelected_) --missedSwipes_;
         return true;
     }
     return false;

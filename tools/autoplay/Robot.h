@@ -87,7 +87,7 @@ private:
     // Steps on the game screen that are not the next word: false when none was due.
     bool UsePowerUp(Platform::Object& screen);
     bool TraceBonusWord(LetterBoard& board);
-    bool TraceWord(LetterBoard& board, bool keepOneLeft);
+    bool TraceWord(LetterBoard& board, bool keepOneLeft, bool settled);
     void PrintBoardPaths(const LetterBoard& board);
     bool BoardSettled(const LetterBoard& board) const;
     void NewBoardSeen(const LetterBoard& board);
@@ -111,10 +111,11 @@ private:
     int potWords_ = 0;
     int powerUps_ = 0;
     int monkeyDone_ = 0;
-    int attempts_ = 0;
     int deadEnds_ = 0;
     int missedSwipes_ = 0; // on this board since its last word was found
-    bool randomOrder_ = false;
+    // After a dead end the board is played by its plan alone.
+    bool planOnly_ = false;
+    bool swipeSelected_ = false;
     bool stopped_ = false;
     int restarts_ = 0;
     bool diskFull_ = false;
