@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The long runs. Stages (all by default, or those named on the command line):
 #   levels  the robot through every level in English and the first hundred in each other language; no error
-#           report, and the memory of a run may not grow past its warm-up by more than RSS_SLACK_MB
+#           report, and the memory of a run may not grow past its warm-up by more than RSS_SLACK_MB; then
+#           one seed twice, which must play the same game
 #   monkey  random taps, swipes, back keys and pauses over many seeds under ASan and UBSan; after each run's
 #           random input the robot must still finish a level
 #   kills   SIGKILL at random moments of play; after each the save files all read, no completed level or
@@ -61,20 +62,50 @@ measured_run() {
   return "$rc"
 }
 
+# One language's run (for xargs): prints its figures, or a line starting "FAIL:" and a non-zero status.
+levels_one() {
+  local language=$1 levels=$2 line warm end start=$SECONDS
+  if ! line=$(measured_run "$RELEASE/autoplay" --language "$language" --levels "$levels" --seed 1); then
+    echo "FAIL: levels $language: $line"
+    return 1
+  fi
+  echo "levels $language $levels: $line time=$((SECONDS - start))s"
+  warm=$(sed -n 's/.*rss_warm_mb=\([0-9]*\).*/\1/p' <<<"$line")
+  end=$(sed -n 's/.*rss_end_mb=\([0-9]*\).*/\1/p' <<<"$line")
+  [ $((end - warm)) -le "${RSS_SLACK_MB:-64}" ] || {
+    echo "FAIL: levels $language: memory grew from $warm MB to $end MB"
+    return 1
+  }
+}
+
+# The robot's last line for a seed, without the memory figures, which vary from run to run.
+seed_line() {
+  local data line
+  data=$(mktemp -d)
+  line=$("$RELEASE/autoplay" --data-dir "$data" --seed "$1" --levels "${SAME_SEED_LEVELS:-60}" 2>/dev/null | tail -n 1)
+  rm -rf "$data"
+  sed -E 's/"rss[A-Za-z]*Kb": [0-9]+, //g' <<<"$line"
+}
+
 stage_levels() {
-  local slack=${RSS_SLACK_MB:-64} line warm end
-  for run in "en ${EN_LEVELS:-1000}" de es fr it nl pl pt se; do
-    set -- $run
-    local language=$1 levels=${2:-${OTHER_LEVELS:-100}} start=$SECONDS
-    if ! line=$(measured_run "$RELEASE/autoplay" --language "$language" --levels "$levels" --seed 1); then
-      fail "levels $language: $line"
-      continue
-    fi
-    note "levels $language $levels: $line time=$((SECONDS - start))s"
-    warm=$(sed -n 's/.*rss_warm_mb=\([0-9]*\).*/\1/p' <<<"$line")
-    end=$(sed -n 's/.*rss_end_mb=\([0-9]*\).*/\1/p' <<<"$line")
-    [ $((end - warm)) -le "$slack" ] || fail "levels $language: memory grew from $warm MB to $end MB"
-  done
+  local first second runs
+  runs=$(mktemp)
+  # English is the long run: it starts first, the other languages share the remaining jobs.
+  export -f measured_run levels_one
+  export RELEASE RSS_SLACK_MB
+  printf '%s\n' "en ${EN_LEVELS:-1000}" de es fr it nl pl pt se |
+    awk -v other="${OTHER_LEVELS:-100}" 'NF == 1 { $2 = other } 1' |
+    xargs -P "$JOBS" -L 1 bash -c 'levels_one "$0" "$1"' | tee -a "$SOAK_LOG" "$runs" || true
+  failures=$((failures + $(grep -c '^FAIL:' "$runs" || true)))
+  rm -f "$runs"
+  # One seed plays one game: no reading of the time, entropy or thread timing steers it.
+  first=$(seed_line 7)
+  second=$(seed_line 7)
+  if [ "$first" != "$second" ]; then
+    fail "levels: seed 7 played two ways:"$'\n'"  $first"$'\n'"  $second"
+  else
+    note "levels: seed 7 played the same way twice (${SAME_SEED_LEVELS:-60} levels)"
+  fi
 }
 
 # One seed's random input, from one of three starting points in turn: a new player, a player some levels
