@@ -35,9 +35,10 @@ using Platform::UIText;
 
 namespace {
 
-// The popups that the back key closes; over any other popup it does nothing.
-constexpr std::string_view BackClosablePopups[] = {"store", "specialoffer",   "hiddencoins",
-                                                   "pot",   "crossPromotion", "freeHint"};
+// The popups that the back key closes; over any other popup it does nothing. Rate us has no close button
+// of its own, so the back key is how a player declines it without answering.
+constexpr std::string_view BackClosablePopups[] = {"store",          "specialoffer", "hiddencoins", "pot",
+                                                   "crossPromotion", "freeHint",     "rate"};
 
 int ParseShownNumber(const std::string& text) {
     int value = 0;

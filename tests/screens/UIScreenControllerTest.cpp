@@ -189,19 +189,21 @@ TEST_F(ControllerTest, AQueuedIdWithoutAPopupLeavesTheQueueWhenItsTurnComes) {
 }
 
 TEST_F(ControllerTest, BackKeyClosesOnlyTheListedPopupsAndOtherwiseGoesToTheScreen) {
-    controller->ShowPopup("rate", false);
-    engine_->InjectKey(Platform::Key::Back);
-    Frame();
-    ASSERT_TRUE(controller->CurrentPopUp());
-    EXPECT_EQ(controller->CurrentPopUp()->id, "rate");
-    EXPECT_TRUE(log.empty());
-
-    controller->HidePopup("rate", false);
-    controller->ShowPopup("store", false);
-    engine_->InjectKey(Platform::Key::Back);
-    Frame();
-    EXPECT_FALSE(controller->CurrentPopUp());
-    EXPECT_TRUE(log.empty());
+    // The retry popup stays: closing it would leave the board in its dead end. Rate us has no close
+    // button, so the back key is its way out.
+    struct Case {
+        const char* id;
+        bool closes;
+    };
+    for (const Case& c : {Case{"retry", false}, Case{"rate", true}, Case{"store", true}}) {
+        SCOPED_TRACE(c.id);
+        controller->ShowPopup(c.id, false);
+        engine_->InjectKey(Platform::Key::Back);
+        Frame();
+        EXPECT_EQ(controller->CurrentPopUp() == nullptr, c.closes);
+        EXPECT_TRUE(log.empty());
+        if (!c.closes) controller->HidePopup(c.id, false);
+    }
 
     engine_->InjectKey(Platform::Key::Back);
     Frame();
