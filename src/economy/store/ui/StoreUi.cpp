@@ -32,9 +32,11 @@ std::string Countdown(std::chrono::milliseconds left) {
     return fmt::format("{:02}:{:02}:{:02}", total / 3600, (total / 60) % 60, total % 60);
 }
 
+// In milliseconds from the start: an offer's end may be the minimum date, which nanoseconds cannot reach.
 std::chrono::milliseconds Left(Platform::UtcTime end) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(end -
-                                                                 Platform::Clock::Instance().UtcNowPrecise());
+    using std::chrono::milliseconds;
+    return std::chrono::time_point_cast<milliseconds>(end) -
+           std::chrono::time_point_cast<milliseconds>(Platform::Clock::Instance().UtcNowPrecise());
 }
 
 std::string OldPrice(const StorePack& pack) {
