@@ -79,7 +79,17 @@ TEST_F(NotificationsManagerTest, ANewPlayersStartSchedulesTheFiveDayRemindersAnd
     EXPECT_EQ(first.fireTime, Platform::UtcTime(std::chrono::sys_days(std::chrono::year(2026) / 3 / 11)) +
                                   std::chrono::hours(17) + std::chrono::minutes(30));
     EXPECT_EQ(first.group, "zandrel");
+    EXPECT_EQ(first.number, 1);
+    EXPECT_FALSE(first.autoCancel);
+    EXPECT_EQ(first.repeatIntervalSeconds, 0);
     EXPECT_EQ(Platform::LocalNotifications::Instance().Channels().size(), 5u);
+    // A schedule read back from its file keeps how each reminder and channel is shown.
+    const Platform::LocalNotifications reread(Platform::DataFolder::PlatformDir() / "notifications.json",
+                                              nullptr);
+    ASSERT_FALSE(reread.Pending().empty());
+    EXPECT_TRUE(reread.Pending().front().groupSummary);
+    EXPECT_TRUE(reread.Channels().front().importanceHigh);
+    EXPECT_FALSE(reread.Channels().front().canBypassDnd);
 
     gm_->GameSettings().SetNotification(0);
     EXPECT_TRUE(Intents().empty());

@@ -287,6 +287,12 @@ void NotificationsManager::NotificationsComposeLocalNotification(const std::stri
         n.group = Utilities::GetInternalGameIdentifier();
         n.intentData = callbackDataID;
         n.channelId = channel;
+        n.bigTextStyle = true;
+        n.number = 1;
+        n.autoCancel = false;
+        n.groupSummary = true;
+        n.groupAlertAll = true;
+        n.repeatIntervalSeconds = 0; // every reminder fires once
         const auto color = NotificationsLocalGetColor();
         std::copy(color.begin(), color.end(), n.color);
         NotificationsCreateAndroidChannel(channel);
@@ -301,7 +307,17 @@ void NotificationsManager::NotificationsCreateAndroidChannel(const std::string& 
         auto& local = Platform::LocalNotifications::Instance();
         for (const auto& c : local.Channels())
             if (c.id == channelID) return;
-        local.RegisterChannel({channelID, channelID, "Generic notifications"});
+        Platform::NotificationChannel fresh;
+        fresh.id = channelID;
+        fresh.name = channelID;
+        fresh.description = "Generic notifications";
+        fresh.importanceHigh = true;
+        fresh.canBypassDnd = false;
+        fresh.canShowBadge = true;
+        fresh.enableLights = true;
+        fresh.enableVibration = true; // with the system's own pattern
+        fresh.lockScreenPublic = true;
+        local.RegisterChannel(fresh);
     } catch (const std::exception& e) {
         ReportException("NotificationsCreateAndroidChannel", e.what());
     }

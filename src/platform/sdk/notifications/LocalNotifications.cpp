@@ -26,7 +26,39 @@ Json ToJson(const LocalNotification& n) {
             {"group", n.group},
             {"intentData", n.intentData},
             {"color", {n.color[0], n.color[1], n.color[2]}},
-            {"fireTime", n.fireTime.time_since_epoch().count()}};
+            {"fireTime", n.fireTime.time_since_epoch().count()},
+            {"bigTextStyle", n.bigTextStyle},
+            {"number", n.number},
+            {"autoCancel", n.autoCancel},
+            {"groupSummary", n.groupSummary},
+            {"groupAlertAll", n.groupAlertAll},
+            {"repeatIntervalSeconds", n.repeatIntervalSeconds}};
+}
+
+Json ToJson(const NotificationChannel& c) {
+    return {{"id", c.id},
+            {"name", c.name},
+            {"description", c.description},
+            {"importanceHigh", c.importanceHigh},
+            {"canBypassDnd", c.canBypassDnd},
+            {"canShowBadge", c.canShowBadge},
+            {"enableLights", c.enableLights},
+            {"enableVibration", c.enableVibration},
+            {"lockScreenPublic", c.lockScreenPublic}};
+}
+
+NotificationChannel ChannelFromJson(const Json& c) {
+    NotificationChannel channel;
+    channel.id = c.at("id").get<std::string>();
+    channel.name = c.value("name", "");
+    channel.description = c.value("description", "");
+    channel.importanceHigh = c.value("importanceHigh", false);
+    channel.canBypassDnd = c.value("canBypassDnd", false);
+    channel.canShowBadge = c.value("canShowBadge", false);
+    channel.enableLights = c.value("enableLights", false);
+    channel.enableVibration = c.value("enableVibration", false);
+    channel.lockScreenPublic = c.value("lockScreenPublic", false);
+    return channel;
 }
 
 LocalNotification FromJson(const Json& j) {
@@ -43,6 +75,12 @@ LocalNotification FromJson(const Json& j) {
         for (int i = 0; i < 3; ++i)
             n.color[i] = j["color"][static_cast<std::size_t>(i)].get<float>();
     n.fireTime = UtcTime(std::chrono::seconds(j.at("fireTime").get<long long>()));
+    n.bigTextStyle = j.value("bigTextStyle", false);
+    n.number = j.value("number", 0);
+    n.autoCancel = j.value("autoCancel", true);
+    n.groupSummary = j.value("groupSummary", false);
+    n.groupAlertAll = j.value("groupAlertAll", false);
+    n.repeatIntervalSeconds = j.value("repeatIntervalSeconds", 0);
     return n;
 }
 
@@ -70,8 +108,7 @@ void LocalNotifications::Load() {
     try {
         const Json j = Json::parse(*text);
         for (const auto& c : j.at("channels"))
-            channels_.push_back(
-                {c.at("id").get<std::string>(), c.value("name", ""), c.value("description", "")});
+            channels_.push_back(ChannelFromJson(c));
         for (const auto& n : j.at("pending"))
             pending_.push_back(FromJson(n));
         nextId_ = std::max(1, j.value("nextId", 1));
@@ -86,7 +123,7 @@ void LocalNotifications::Load() {
 void LocalNotifications::Save() const {
     Json j{{"channels", Json::array()}, {"pending", Json::array()}, {"nextId", nextId_}};
     for (const auto& c : channels_)
-        j["channels"].push_back({{"id", c.id}, {"name", c.name}, {"description", c.description}});
+        j["channels"].push_back(ToJson(c));
     for (const auto& n : pending_)
         j["pending"].push_back(ToJson(n));
     std::filesystem::create_directories(file_.parent_path());

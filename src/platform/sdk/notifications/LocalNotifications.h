@@ -10,10 +10,17 @@
 
 namespace Morvane::Platform {
 
+// How a phone treats a channel's reminders; kept with the channel for a platform that has channels.
 struct NotificationChannel {
     std::string id;
     std::string name;
     std::string description;
+    bool importanceHigh = false;
+    bool canBypassDnd = false;
+    bool canShowBadge = false;
+    bool enableLights = false;
+    bool enableVibration = false;
+    bool lockScreenPublic = false;
 };
 
 // One reminder as the game hands it over. The fire time is a local wall-clock time (seconds since the
@@ -29,6 +36,14 @@ struct LocalNotification {
     std::string intentData;
     float color[3] = {1.f, 1.f, 1.f};
     UtcTime fireTime{}; // UTC
+    // As a phone shows it: long text unfolded, the badge count, whether a tap dismisses it, and its place
+    // in the app's group; 0 seconds means it fires once.
+    bool bigTextStyle = false;
+    int number = 0;
+    bool autoCancel = true;
+    bool groupSummary = false;
+    bool groupAlertAll = false;
+    int repeatIntervalSeconds = 0;
 };
 
 // Shows a reminder on the desktop; false when it could not be handed over.
