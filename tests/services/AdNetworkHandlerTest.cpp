@@ -2,6 +2,9 @@
 // its network.
 #include "services/ads/AdNetworkHandler.h"
 
+#include "services/ads/IronsourceNetworkHandler.h"
+#include "services/ads/MobileAdsSettings.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -172,6 +175,19 @@ TEST_F(AdNetworkHandlerTest, AConsentChangeReachesAStartedNetworkOnly) {
     early.SetConsentStatus(AdConsentType::Personalized);
     EXPECT_EQ(early.consentStatus, AdConsentType::Personalized);
     EXPECT_TRUE(early.calls.empty());
+}
+
+TEST(IronsourceNetworkHandlerTest, NeverStartsSoItsFormatsShowNothingButItStillNamesABannerPosition) {
+    IronsourceNetworkHandler stub;
+    stub.bannerAdsEnabled = stub.interstitialAdsEnabled = stub.rewardAdsEnabled = true;
+    stub.Initialize();
+    EXPECT_FALSE(stub.isInitialized);
+    EXPECT_FALSE(stub.LoadBannerAd());
+    EXPECT_FALSE(stub.ShowInterstitialAd());
+    EXPECT_FALSE(stub.ShowRewardAd());
+    EXPECT_EQ(stub.RewardAdState(), AdNetworkHandler::AdState::None);
+    EXPECT_EQ(stub.GetBannerHeightInPixels(1.f), 0.f);
+    EXPECT_EQ(stub.GetBannerPosition(), MobileAdsSettings::Instance().adMobConfig.BannerPosition());
 }
 
 } // namespace
