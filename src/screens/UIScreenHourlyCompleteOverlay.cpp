@@ -310,7 +310,14 @@ void UIScreenHourlyCompleteOverlay::OnBeforeHidding() {
 void UIScreenHourlyCompleteOverlay::OnOutAnimationStarted() {
     doubleReward_.Disconnect();
     if (UIScreenController* controller = Controller()) controller->DisableOverlayBackgroundAndCurtain(true);
-    if (Store* store = StoreUi::GameStore()) store->checkSingleItemOfferTriggers();
+    // A trigger the store cannot read ends only this look, not the overlay's leaving.
+    if (Store* store = StoreUi::GameStore()) {
+        try {
+            store->checkSingleItemOfferTriggers();
+        } catch (const std::exception& e) {
+            ScreenException("HourlyScreenOfferTriggers", e.what());
+        }
+    }
 }
 
 } // namespace Morvane::Zandrel

@@ -288,8 +288,15 @@ bool UIScreenMain::CrossPromotionExists() const {
 bool UIScreenMain::RewardAdReady() const {
     return MobileAdsManager::Exists() && MobileAdsManager::Instance()->RewardAdReady();
 }
+// A trigger the store cannot read ends only this look; the cross-promotion check still follows.
 void UIScreenMain::CheckSingleItemOfferTriggers() {
-    if (Store* store = StoreUi::GameStore()) store->checkSingleItemOfferTriggers();
+    Store* store = StoreUi::GameStore();
+    if (!store) return;
+    try {
+        store->checkSingleItemOfferTriggers();
+    } catch (const std::exception& e) {
+        ScreenException("MainScreenOfferTriggers", e.what());
+    }
 }
 void UIScreenMain::CheckForCrossPromotion() {
     if (CrossPromotionController* crossPromotion = CrossPromotionController::Info())
