@@ -193,8 +193,14 @@ void UIScreenGame::FindLevel() {
     level_ = pack ? pack->GetLevel(levelId) : nullptr;
 }
 
+// Home sends a player whose first board is unfinished straight back into it, so that board offers no way
+// out: the back key and the back button stay out of play until it is done.
+bool UIScreenGame::FirstBoardUnfinished() const {
+    return !Manager().PlayerInfo().isTutorialBoardCompleted(4);
+}
+
 void UIScreenGame::ShowBackButtons(bool hourly) {
-    SetShown(backToLevelsButton, !hourly);
+    SetShown(backToLevelsButton, !hourly && !FirstBoardUnfinished());
     SetShown(backToNormalLevelsButton, hourly);
 }
 
@@ -307,14 +313,14 @@ void UIScreenGame::OnSolveAdPresented() {
 
 void UIScreenGame::OnBackClicked() {
     GameManager& gm = Manager();
-    if (gm.AnimatingWord()) return;
+    if (gm.AnimatingWord() || FirstBoardUnfinished()) return;
     OnResetUI(true);
     gm.showInterstitial(std::string(UIScreenController::MainScreenId), false, false, {}, {});
 }
 
 void UIScreenGame::OnBackToLevelsClicked() {
     GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr;
-    if (gm && gm->AnimatingWord()) return;
+    if (gm && (gm->AnimatingWord() || FirstBoardUnfinished())) return;
     std::string reason = "Other";
     try {
         if (!gm) {

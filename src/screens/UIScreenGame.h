@@ -138,6 +138,7 @@ private:
     void SetUpButtons(bool withSideModal);
     void ResetAfterButtons();
     void StartAnimations();
+    bool FirstBoardUnfinished() const;
     void ShowBackButtons(bool hourly);
     bool IsHourlyLevel() const;
 

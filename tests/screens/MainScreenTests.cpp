@@ -6,6 +6,7 @@
 #include "popups/Popup.h"
 #include "screens/FlowFixture.h"
 #include "screens/ProgressRing.h"
+#include "screens/UIScreenGame.h"
 #include "screens/UIScreenMain.h"
 
 namespace Morvane::Zandrel {
@@ -61,6 +62,27 @@ TEST_F(MainScreenTest, AnUnfinishedFirstBoardLeadsBackIntoItInTheFirstTwoSession
     EXPECT_EQ(Current(), "game");
     EXPECT_TRUE(Logged("Error:TutorialNoCompleted:2:0"));
     EXPECT_EQ(Gm().ActiveBoardState()->wordBoardId, Level::IdText(GameManager::INITIAL_LEVEL));
+}
+
+TEST_F(MainScreenTest, TheUnfinishedFirstBoardOffersNoWayHomeSoNoneLeadsBackIntoIt) {
+    Gm().StartLevel(GameManager::INITIAL_LEVEL, false, -1);
+    ShowAndSettle("game");
+    UIScreenGame& game = ScreenOf<UIScreenGame>("game");
+    EXPECT_FALSE(game.backToLevelsButton->ActiveSelf());
+    runner_->PressKey(Platform::Key::Back);
+    game.OnBackToLevelsClicked();
+    runner_->Step(60);
+    EXPECT_EQ(Current(), "game");
+    EXPECT_FALSE(Logged("TutorialNoCompleted"));
+
+    // Once it is done, a board has both ways home again.
+    PlayerRecord().setTutorialBoardCompleted(4);
+    ShowAndSettle("categories");
+    Gm().StartLevel(PackAt(0).GetLevels()[0].LevelID(), false, -1);
+    ShowAndSettle("game");
+    EXPECT_TRUE(game.backToLevelsButton->ActiveSelf());
+    runner_->PressKey(Platform::Key::Back);
+    ASSERT_TRUE(runner_->StepUntil([&] { return Current() == "main"; }, 120));
 }
 
 TEST_F(MainScreenTest, FromTheThirdSessionTheFirstBoardCountsAsDoneAndHomeShows) {
