@@ -257,7 +257,7 @@ TEST_F(StoreUiTest, ATriggeredOneTimeOfferComesBackAtTheNextStartPaysAndCloses) 
     EXPECT_EQ(offer.coinsAmountField->Text(), "1500");
     EXPECT_EQ(offer.badgeText->Text(), "Worth 3000");
     EXPECT_EQ(offer.priceText->Text(), "3.99");
-    EXPECT_EQ(offer.priceOldText->Text(), "5.985");
+    EXPECT_EQ(offer.priceOldText->Text(), "5.99");
     for (int k = 0; k < 4; ++k)
         EXPECT_TRUE(offer.extraItems[k]->GetObject().ActiveInHierarchy()) << k;
     EXPECT_EQ(offer.packTimerTitle->Text().rfind("Offer ends in\n00:49:", 0), 0u)
@@ -286,16 +286,18 @@ TEST_F(StoreUiTest, ATriggeredOneTimeOfferComesBackAtTheNextStartPaysAndCloses) 
 }
 
 // A one-time offer of a pack without coins or stated value shows neither a "0" coins line nor "Worth 0",
-// and its store row no "0% more"; a pack with coins and a value shows both.
+// and its store row no "0% more"; a pack with coins and a value shows both. The old price has the
+// decimals of the price (1.99 at 50 % off reads 2.99, not 2.985).
 TEST_F(StoreUiTest, AOneTimeOfferShowsOnlyTheCoinsValueAndBonusItHas) {
     struct Case {
         const char* sku;
         bool coinsAndWorth;
         const char* bonus;
+        const char* oldPrice;
     };
-    for (const Case& c :
-         {Case{"zandrel_remove_ads_5_2", false, ""}, Case{"zandrel_bundle_offer_6_2", true, ""},
-          Case{"zandrel_package_of_coins_1_2", true, "60% more"}}) {
+    for (const Case& c : {Case{"zandrel_remove_ads_5_2", false, "", "2.99"},
+                          Case{"zandrel_bundle_offer_6_2", true, "", "5.99"},
+                          Case{"zandrel_package_of_coins_1_2", true, "60% more", "2.99"}}) {
         SCOPED_TRACE(c.sku);
         DeliverRemote({{"store_singleItemActive", c.sku},
                        {"store_singleItemTriggerID", "remote"},
@@ -307,6 +309,7 @@ TEST_F(StoreUiTest, AOneTimeOfferShowsOnlyTheCoinsValueAndBonusItHas) {
         EXPECT_EQ(offer.coinsAmountField->GetObject().ActiveInHierarchy(), c.coinsAndWorth);
         EXPECT_EQ(offer.coinsIcon->GetObject().ActiveInHierarchy(), c.coinsAndWorth);
         EXPECT_EQ(offer.badgeText->GetObject().ActiveInHierarchy(), c.coinsAndWorth);
+        EXPECT_EQ(offer.priceOldText->Text(), c.oldPrice);
         Controller().HidePopup("specialoffer", true);
         OpenStore();
         EXPECT_EQ(TextOf(Row(c.sku).specialOfferBadgeText), c.bonus);

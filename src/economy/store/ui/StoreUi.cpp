@@ -39,9 +39,18 @@ std::chrono::milliseconds Left(Platform::UtcTime end) {
            std::chrono::time_point_cast<milliseconds>(Platform::Clock::Instance().UtcNowPrecise());
 }
 
+// Written with as many decimals as the shown price, so it reads as a price ("1.99" at 50 % off: "2.99",
+// not "2.985").
 std::string OldPrice(const StorePack& pack) {
-    const float old = pack.localizedPrice * (static_cast<float>(pack.discount) / 100.f + 1.f);
-    return fmt::format("{:.7g}", old);
+    const double old =
+        static_cast<double>(pack.localizedPrice) * (static_cast<double>(pack.discount) / 100.0 + 1.0);
+    const std::size_t point = pack.price.find('.');
+    int decimals = 0;
+    if (point != std::string::npos)
+        for (std::size_t i = point + 1; i < pack.price.size() && pack.price[i] >= '0' && pack.price[i] <= '9';
+             ++i)
+            ++decimals;
+    return fmt::format("{:.{}f}", old, decimals);
 }
 
 } // namespace Morvane::Zandrel::StoreUi

@@ -28,7 +28,7 @@ std::string Countdown(std::chrono::milliseconds left);
 // The time left until `end` on the game's clock; negative once it has passed.
 std::chrono::milliseconds Left(Platform::UtcTime end);
 
-// The shown old price: localizedPrice x (discount / 100 + 1), up to seven significant digits.
+// The shown old price: localizedPrice x (discount / 100 + 1), with the decimals of the shown price.
 std::string OldPrice(const StorePack& pack);
 
 } // namespace StoreUi
