@@ -1,5 +1,6 @@
 #include "scenes/Kit.h"
 
+#include "game/SoundManager.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -107,6 +108,15 @@ Platform::UIText& Label(Object& parent, std::string name, std::string text, int 
     return label;
 }
 
+namespace {
+// Every kit button clicks; the sound manager checks the sound switch.
+void ClickSound(Platform::Button& button) {
+    button.onClick.AddListener([] {
+        if (SoundManager::Exists()) SoundManager::Instance()->OnButtonClick();
+    });
+}
+} // namespace
+
 Platform::Button& Button(Object& parent, std::string name, std::string caption, glm::vec4 color,
                          glm::vec4 textColor, int fontSize) {
     Object& object = parent.CreateChild(std::move(name));
@@ -120,6 +130,7 @@ Platform::Button& Button(Object& parent, std::string name, std::string caption, 
     label.GetObject().sizeDelta = {-60.f, -24.f};
     auto& button = object.AddComponent<Platform::Button>();
     button.targetGraphic = Platform::Handle<Platform::Graphic>(&body);
+    ClickSound(button);
     return button;
 }
 
@@ -134,6 +145,7 @@ Platform::Button& IconButton(Object& parent, std::string name, std::string iconS
     Fill(icon.GetObject(), MinTouch * 0.22f).anchoredPosition = {0.f, 3.f};
     auto& button = object.AddComponent<Platform::Button>();
     button.targetGraphic = Platform::Handle<Platform::Graphic>(&body);
+    ClickSound(button);
     return button;
 }
 

@@ -6,6 +6,7 @@
 #include "economy/pots/WordPotElementUI.h"
 #include "economy/pots/WordPotPopUpInAppButton.h"
 #include "economy/powerups/BoardPowerUpButton.h"
+#include "game/SoundManager.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
@@ -248,7 +249,22 @@ BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType t
 
     auto& control = place.AddComponent<Platform::Button>();
     control.targetGraphic = Platform::Handle<Platform::Graphic>(&square);
-    control.onClick.AddListener([&button] { button.OnClick(); });
+    control.onClick.AddListener([&button] {
+        button.OnClick();
+        if (!SoundManager::Exists()) return;
+        SoundManager& sound = *SoundManager::Instance();
+        switch (button.type) {
+        case GameManager::PowerUpType::hint:
+            sound.OnBoardPowerUpHint();
+            break;
+        case GameManager::PowerUpType::hintBoard:
+            sound.OnBoardPowerUpHintBoard();
+            break;
+        case GameManager::PowerUpType::hintWord:
+            sound.OnBoardPowerUpHintWord();
+            break;
+        }
+    });
     return button;
 }
 
