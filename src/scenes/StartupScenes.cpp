@@ -24,8 +24,8 @@ namespace Morvane::Zandrel {
 
 namespace {
 
-// Teal ground with two soft glows, the title and the loading caption, as the main scene opens on.
-void BuildTitleSplash(Platform::Object& root) {
+// Teal ground with two soft glows, the title and a caption, as the main scene opens on.
+void BuildTitleSplash(Platform::Object& root, std::string_view captionText, const char* captionName) {
     auto& ground = root.AddComponent<Platform::UIImage>();
     ground.color = Kit::Palette::Teal;
     ground.raycastTarget = false;
@@ -40,17 +40,17 @@ void BuildTitleSplash(Platform::Object& root) {
     auto& text = Kit::Label(title, "Text", "Zandrel", 200);
     text.raycastTarget = false;
     Platform::Object& caption =
-        Kit::Node(root, "Loading", Kit::Anchor::Center, {0.f, -120.f}, {900.f, 110.f});
+        Kit::Node(root, captionName, Kit::Anchor::Center, {0.f, -120.f}, {900.f, 110.f});
     auto& loading =
-        Kit::Label(caption, "Text", std::string(LoadingCaptionsFor(LoadingCaptionsLanguage()).loading), 60,
-                   Kit::Hex(0x002a37, 0.7f), false);
+        Kit::Label(caption, "Text", std::string(captionText), 60, Kit::Hex(0x002a37, 0.7f), false);
     loading.raycastTarget = false;
 }
 
 } // namespace
 
 void BuildPreStartScene(Platform::Scene& scene) {
-    BuildTitleSplash(scene.CreateRoot("TitleSplash"));
+    BuildTitleSplash(scene.CreateRoot("TitleSplash"), LoadingCaptionsFor(LoadingCaptionsLanguage()).loading,
+                     "Loading");
     scene.CreateRoot("PreStart").AddComponent<PreStart>();
     // The managers of the whole run; they start in this order, so analytics is up before the game manager.
     Platform::Object& managers = scene.CreateRoot("Managers");
@@ -66,8 +66,9 @@ void BuildPreStartScene(Platform::Scene& scene) {
 }
 
 void BuildInitialScene(Platform::Scene& scene) {
-    // The title stays up while the content loads.
-    BuildTitleSplash(scene.CreateRoot("TitleSplash"));
+    // The title stays up while the content loads; this is the last step before home.
+    BuildTitleSplash(scene.CreateRoot("TitleSplash"),
+                     LoadingCaptionsFor(LoadingCaptionsLanguage()).almostDone, "AlmostDone");
     scene.CreateRoot("Initial").AddComponent<Initial>();
 }
 
