@@ -15,6 +15,7 @@
 #include "popups/themes/PopUpThemeController.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
+#include "screens/utilities/UIInputFieldHelper.h"
 
 #include <functional>
 
@@ -187,6 +188,8 @@ Platform::InputField& TextField(Object& card, const std::string& name, glm::vec2
     field.lineType =
         multiLine ? Platform::InputField::LineType::MultiLine : Platform::InputField::LineType::SingleLine;
     field.SetCharacterLimit(multiLine ? 1000 : 120);
+    // A cancelled keyboard puts the text from before back.
+    object.AddComponent<UIInputFieldHelper>().inputField = Platform::Handle<Platform::InputField>(&field);
     return field;
 }
 
