@@ -1,5 +1,6 @@
 #include "scenes/GameScreenLook.h"
 
+#include "game/SoundManager.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/GameScreenThemeManager.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/WordGrid.h"
 #include "scenes/BoardLook.h"
@@ -57,7 +59,10 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game) {
     Object& restartHolder = Kit::Node(row, "RestartHolder", Anchor::Left, {60.f, 0.f}, {130.f, 130.f});
     auto& restart = Kit::IconButton(restartHolder, "RestartButton", "Sprites/icon_restart", Palette::Shade);
     Kit::Fill(restart.GetObject(), 10.f);
-    restart.onClick.AddListener([&game] { game.OnResetClicked(); });
+    restart.onClick.AddListener([&game] {
+        game.OnResetClicked();
+        if (SoundManager::Exists()) SoundManager::Instance()->OnBoardReset();
+    });
     game.restartLevelButton = &restartHolder;
     game.restartLevelImage = restart.GetObject().Find("Icon")->GetComponent<Platform::UIImage>();
 
@@ -169,6 +174,9 @@ Object& BuildGameScreen(Object& parent) {
     auto& lineText = Kit::Label(line, "Text", "", 60, Palette::Navy);
     lineText.minSize = 24;
     game.selectedWordText = &lineText;
+    // The theme takes the parts whose colours it holds as the look shows them.
+    auto& theme = screen.AddComponent<GameScreenThemeManager>();
+    theme.gameScreenSelectedWordText = &lineText;
     Object& wordPot = PotPlace(screen, "WordPotPlace", Anchor::TopLeft, Edge);
     BuildWordPotButton(wordPot);
     game.wordPotButton = &wordPot;
@@ -192,6 +200,7 @@ Object& BuildGameScreen(Object& parent) {
 
     BuildPowerUpRow(screen, game);
     BuildEncouragement(screen, game);
+    theme.gameScreenEncourageMessageText = game.encourageText;
     BuildTutorialParts(screen, game);
 
     // Blocks input once a board is finished, until the next screen takes over.

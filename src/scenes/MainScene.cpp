@@ -8,6 +8,7 @@
 #include "popups/Modal.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopUp.h"
+#include "popups/themes/ScreenControllerThemeManager.h"
 #include "scenes/CategoriesLook.h"
 #include "scenes/CompleteScreenLook.h"
 #include "scenes/GameScreenLook.h"
@@ -22,6 +23,7 @@
 #include "screens/UIScreen.h"
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenGame.h"
+#include "screens/utilities/SafeAreaHelper.h"
 
 namespace Morvane::Zandrel {
 
@@ -69,7 +71,11 @@ Platform::UIText& BuildBalanceHolder(Object& parent, UIScreenController& control
     // The small disc takes presses a finger wide around it.
     Object& hitArea = Kit::Node(plusObject, "HitArea", Anchor::Center, {}, {Kit::MinTouch, Kit::MinTouch});
     hitArea.AddComponent<UIImage>().color = glm::vec4(0.f);
-    plus.onClick.AddListener([&controller] { controller.ShowPopup(UIScreenController::storePopUp, false); });
+    // Through the store's own open, which keeps it shut during a payout.
+    plus.onClick.AddListener([&controller] {
+        if (Object* store = controller.GetPopUp(UIScreenController::storePopUp))
+            if (auto* popup = store->GetComponent<Popup>()) popup->OnOpenClicked(false);
+    });
     return text;
 }
 
@@ -102,7 +108,9 @@ void BuildMainScene(Platform::Scene& scene) {
     controller.globalBackgroundGlowGreen = global.glowGreen;
     controller.globalBackgroundGlowWhite = global.glowWhite;
 
+    // The content keeps out of notches and rounded corners; the grounds fill the whole screen.
     Object& screens = Kit::Fill(root.CreateChild("Screens"));
+    screens.AddComponent<SafeAreaHelper>();
     for (Object* screen :
          {&BuildMainScreen(screens), &BuildCategoriesScreen(screens), &BuildCategoryLevelsScreen(screens),
           &BuildGameScreen(screens), &BuildCompleteScreen(screens), &BuildHourlyCompleteScreen(screens),
@@ -124,6 +132,7 @@ void BuildMainScene(Platform::Scene& scene) {
     controller.hideContentBackgroundCurtain = &curtain;
 
     Object& popups = Kit::Fill(root.CreateChild("Popups"));
+    popups.AddComponent<SafeAreaHelper>();
     BuildPopups(popups);
     BuildStorePopups(popups);
     BuildPotPopups(popups, screens);
@@ -132,13 +141,18 @@ void BuildMainScene(Platform::Scene& scene) {
         game->tutorialPopUp = popups.GetComponentInChildren<TutorialPopUp>(true);
     BuildSidePanel(screens);
     Object& modals = Kit::Fill(root.CreateChild("Modals"));
+    modals.AddComponent<SafeAreaHelper>();
     BuildTopModal(modals);
     Collect(modals, controller.modals);
 
     // Above the popups' curtain: the balance stays readable while the store is
     // open.
-    auto& balance = BuildBalanceHolder(root, controller);
+    Object& topBar = Kit::Fill(root.CreateChild("TopBar"));
+    topBar.AddComponent<SafeAreaHelper>();
+    auto& balance = BuildBalanceHolder(topBar, controller);
     controller.hardCurrencyBalanceText = &balance;
+    // The grounds take their theme colours from the controller, which also knows the hourly ones.
+    controllerObject.AddComponent<ScreenControllerThemeManager>().coinsButtonText = &balance;
     Object& balanceHolder = *balance.GetObject().Parent();
     balanceHolder.SetSortingLayer(9);
     BuildCoinsBalanceTimer(balanceHolder);

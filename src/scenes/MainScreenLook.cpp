@@ -7,6 +7,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/MainScreenThemeManager.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/HourlyLook.h"
 #include "scenes/Kit.h"
@@ -24,8 +25,8 @@ using Kit::Anchor;
 using Platform::Object;
 namespace Palette = Kit::Palette;
 
-// The game's name as tilted letter tiles, the first one orange.
-void Title(Object& root) {
+// The game's name as tilted letter tiles, the first one orange. Hands the navy letters to the theme.
+void Title(Object& root, MainScreenThemeManager& theme) {
     Object& row = Kit::Node(root, "Title", Anchor::Center, {0.f, 500.f}, {940.f, 150.f});
     constexpr std::array<char, 7> letters{'Z', 'A', 'N', 'D', 'R', 'E', 'L'};
     constexpr std::array<float, 7> tilt{-9.f, 4.f, -3.f, 6.f, -5.f, 3.f, -7.f};
@@ -41,6 +42,7 @@ void Title(Object& root) {
         auto& letter = Kit::Label(tile, "Letter", std::string(1, letters[i]), 74,
                                   first ? Palette::White : Palette::Navy);
         letter.GetObject().anchoredPosition = {0.f, 5.f};
+        if (!first) theme.mainScreenText.emplace_back(&letter);
     }
 }
 
@@ -109,18 +111,25 @@ Object& BuildMainScreen(Object& parent) {
     auto& gear = Kit::IconButton(root, "SettingsButton", "Sprites/icon_gear", Palette::Shade);
     Kit::Place(gear.GetObject(), Anchor::TopLeft, {40.f, -40.f}, {Kit::MinTouch, Kit::MinTouch});
 
-    Title(root);
+    // The theme takes the parts whose colours it holds as the look shows them.
+    auto& theme = root.AddComponent<MainScreenThemeManager>();
+    Title(root, theme);
     screen.progressRing = Platform::Handle<ProgressRing>(&Ring(root));
 
     auto& play = Kit::Button(root, "LevelButton", "", Palette::Orange, Palette::White, 76);
     Kit::Place(play.GetObject(), Anchor::Center, {0.f, -330.f}, {740.f, 176.f});
     play.onClick.AddListener([&screen] { screen.OnLevelButtonClicked(); });
     screen.levelBtnText = Platform::Handle<Platform::UIText>(&CaptionOf(play));
+    theme.mainScreenLevelButtonBackground = play.GetObject().GetComponent<Platform::UIImage>();
 
     // The hourly puzzle: its title while one is due, else the countdown.
     Object& hourly = BuildHourlyPuzzleButton(root);
     Kit::Place(hourly, Anchor::Center, {0.f, -545.f}, {740.f, 130.f});
     screen.hourlyButton = Platform::Handle<Object>(&hourly);
+    theme.mainScreenHourlyButtonBackground = hourly.GetComponent<Platform::UIImage>();
+    theme.mainScreenHourlyButtonText = hourly.Find("Caption")->GetComponent<Platform::UIText>();
+    if (Object* clock = hourly.Find("Clock"))
+        theme.mainScreenHourlyButtonIcon = clock->GetComponentInChildren<Platform::UIImage>(true);
 
     // The two small pills share a centred row, so a hidden one leaves no gap.
     Object& pills = Kit::Node(root, "Pills", Anchor::Center, {0.f, -730.f}, {1000.f, Kit::MinTouch});
@@ -160,6 +169,7 @@ Object& BuildMainScreen(Object& parent) {
     Kit::Fill(strip.GetObject(), 4.f);
     trophy.onClick.AddListener([&screen] { screen.OnTournamentButtonClicked(); });
     screen.tournamentButton = Platform::Handle<Object>(&trophy.GetObject());
+    theme.mainScreenTournamentButtonIcon = trophy.GetObject().Find("Icon")->GetComponent<Platform::UIImage>();
     screen.tournamentTimerText = Platform::Handle<Platform::UIText>(&strip);
     trophy.GetObject().SetActive(false);
     // The menu opens over the whole screen, so it is built last.

@@ -26,6 +26,7 @@
 #include "screens/timed/UIScreenCompleteOverlayMoney.h"
 #include "screens/timed/UIScreenControllerMoney.h"
 #include "screens/timed/UIScreenGameMoney.h"
+#include "screens/utilities/SafeAreaHelper.h"
 
 #include <memory>
 
@@ -116,7 +117,12 @@ void BuildTimedRow(Object& screen, UIScreenGameMoney& game) {
     Object& restartHolder = Kit::Node(row, "RestartHolder", Anchor::Center, {0.f, 0.f}, {150.f, 150.f});
     auto& restart = Kit::IconButton(restartHolder, "RestartButton", "Sprites/icon_restart", Palette::Shade);
     Kit::Fill(restart.GetObject(), 10.f);
-    restart.onClick.AddListener([&game] { game.OnResetClicked(); });
+    // The reset plays its own click: the kit's would sound twice.
+    restart.onClick.RemoveAllListeners();
+    restart.onClick.AddListener([&game] {
+        game.OnResetClicked();
+        if (SoundManager::Exists()) SoundManager::Instance()->OnBoardReset();
+    });
     game.restartLevelButton = &restartHolder;
     game.restartLevelImage = restart.GetObject().Find("Icon")->GetComponent<UIImage>();
     // The power-ups, the video solve and the share have no place on the timed board: hidden places.
@@ -351,7 +357,9 @@ void BuildTimedScene(Platform::Scene& scene) {
     controller.globalBackgroundGlowGreen = global.glowGreen;
     controller.globalBackgroundGlowWhite = global.glowWhite;
 
+    // The content keeps out of notches and rounded corners; the grounds fill the whole screen.
     Object& screens = Kit::Fill(root.CreateChild("Screens"));
+    screens.AddComponent<SafeAreaHelper>();
     for (Object* screen : {&BuildTimedGameScreen(screens), &BuildTimedCompleteScreen(screens)})
         controller.uiScreens.emplace_back(screen->GetComponent<UIScreen>());
 
@@ -367,9 +375,11 @@ void BuildTimedScene(Platform::Scene& scene) {
     controller.hideContentBackgroundCurtain = &curtain;
 
     Object& popups = Kit::Fill(root.CreateChild("Popups"));
+    popups.AddComponent<SafeAreaHelper>();
     BuildTimedPopups(popups);
     Collect<PopupMoney>(popups, controller.popups);
     Object& modals = Kit::Fill(root.CreateChild("Modals"));
+    modals.AddComponent<SafeAreaHelper>();
     BuildTimedBanner(modals);
     Collect<Modal>(modals, controller.modals);
 }

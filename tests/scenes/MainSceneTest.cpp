@@ -1,20 +1,27 @@
 #include "game/GameManager.h"
 #include "game/Localization.h"
+#include "game/SoundManager.h"
 #include "game/records/Player.h"
+#include "game/records/Settings.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Text.h"
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/StartUp.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/Popup.h"
+#include "popups/themes/ThemeManagerController.h"
+#include "popups/themes/ThemeManagerThemeItemScriptable.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/model/Level.h"
 #include "scenes/StartupScenes.h"
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenGame.h"
+#include "screens/utilities/UIInputFieldHelper.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -82,6 +89,17 @@ protected:
         for (LetterTile* tile : tiles)
             points.push_back(tile->GetObject().WorldPosition());
         runner_->Swipe(points);
+    }
+    // The coin pill's plus.
+    Platform::Button& StorePlus() const {
+        Object* pill = UIScreenController::Instance()->HardCurrencyBalanceText()->GetObject().Parent();
+        Object* plus = pill ? pill->Find("StoreButton") : nullptr;
+        EXPECT_NE(plus, nullptr);
+        return *plus->GetComponent<Platform::Button>();
+    }
+    bool StoreShown() const {
+        const Popup* popup = UIScreenController::Instance()->CurrentPopUp();
+        return popup && popup->id == UIScreenController::storePopUp;
     }
     bool CurrentIs(const char* id) const {
         const UIScreen* current = UIScreenController::Instance()->CurrentScreen();
@@ -194,6 +212,98 @@ TEST_F(MainSceneTest, AnotherLevelStartedFromTheGameScreenReloadsItsTitleLineAnd
     EXPECT_FALSE(game->backToNormalLevelsButton->ActiveSelf());
     EXPECT_FALSE(game->HandBoardTutorialObject->GetObject().ActiveSelf());
     EXPECT_FALSE(game->popupBoardTutorialObject->ActiveSelf());
+}
+
+TEST_F(MainSceneTest, GameScreenButtonsPlayTheirSoundsWhileSoundIsOn) {
+    GameManager& gm = *GameManager::Instance();
+    const Level* target = gm.GetLevelInfoByGlobalLevelNumber(23);
+    ASSERT_NE(target, nullptr);
+    gm.PlayerInfo().setTutorialBoardCompleted(4);
+    gm.StartLevel(target->LevelID(), false, -1);
+    gm.OnReloadGameScreen();
+    runner_->RunFor(1.5);
+    auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    gm.GameSettings().sound = 1;
+    const SoundManager& sound = *SoundManager::Instance();
+
+    struct Case {
+        Object* place;
+        const char* clip;
+    };
+    const Case cases[] = {{game->restartLevelButton->Find("RestartButton"), "board_reset"},
+                          {game->hintPowerUpButton.Get(), "powerup_hint"},
+                          {game->hintBoardPowerUpButton.Get(), "powerup_hint_board"},
+                          {game->hintWordPowerUpButton.Get(), "powerup_hint_word"},
+                          {&StorePlus().GetObject(), "button_click"}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.place, nullptr) << c.clip;
+        auto* button = c.place->GetComponent<Platform::Button>();
+        ASSERT_NE(button, nullptr) << c.place->Path();
+        button->onClick();
+        EXPECT_EQ(sound.LastPlayed(), std::string("Sounds/") + c.clip) << c.place->Path();
+    }
+    EXPECT_TRUE(StoreShown());
+}
+
+TEST_F(MainSceneTest, CoinPillPlusOpensTheStoreOnTheGameScreenButNotDuringTheLevelPayout) {
+    StorePlus().onClick();
+    EXPECT_TRUE(StoreShown());
+    UIScreenController::Instance()->HidePopup(UIScreenController::storePopUp, true);
+    runner_->RunFor(1.0);
+    ASSERT_FALSE(StoreShown());
+
+    TraceTutorialWord();
+    ASSERT_TRUE(runner_->StepUntil([this] { return CurrentIs("complete"); }, 600));
+    StorePlus().onClick();
+    EXPECT_FALSE(StoreShown());
+}
+
+TEST_F(MainSceneTest, EveryTextFieldOfTheFormsPutsItsTextBackOnACancelledKeyboard) {
+    Object& root = *UIScreenController::Instance()->GetObject().Parent();
+    const auto fields = root.GetComponentsInChildren<Platform::InputField>(true);
+    EXPECT_GE(fields.size(), 4u);
+    for (auto* field : fields) {
+        auto* helper = field->GetObject().GetComponent<UIInputFieldHelper>();
+        ASSERT_NE(helper, nullptr) << field->GetObject().Path();
+        EXPECT_EQ(helper->inputField.Get(), field) << field->GetObject().Path();
+    }
+}
+
+TEST_F(MainSceneTest, ThemeChangeRecoloursTheScreenPartsHandedToTheTheme) {
+    ThemeManagerThemeItemScriptable* theme = ThemeManagerController::Current();
+    ASSERT_NE(theme, nullptr);
+    Object& root = *UIScreenController::Instance()->GetObject().Parent();
+    auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    auto graphic = [&root](const char* path) -> Platform::Graphic* {
+        Object* object = root.FindPath(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<Platform::Graphic>() : nullptr;
+    };
+    struct Case {
+        Platform::Graphic* graphic;
+        glm::vec4 ThemeManagerThemeItemScriptable::*color;
+    };
+    // The main screen is hidden behind the game screen: its parts follow the change all the same.
+    const Case cases[] = {
+        {graphic("Screens/UIScreenMain/LevelButton"),
+         &ThemeManagerThemeItemScriptable::mainScreenLevelButtonBackgroundColor},
+        {graphic("Screens/UIScreenMain/Title/TileN/Letter"),
+         &ThemeManagerThemeItemScriptable::mainScreenTextColor},
+        {graphic("Screens/UIScreenMain/TournamentButton/Icon"),
+         &ThemeManagerThemeItemScriptable::mainScreenTournamentButtonIconColor},
+        {game->selectedWordText.Get(), &ThemeManagerThemeItemScriptable::gameScreenSelectedWordTextColor},
+        {game->encourageText.Get(), &ThemeManagerThemeItemScriptable::gameScreenEncourageMessageTextColor},
+        {UIScreenController::Instance()->HardCurrencyBalanceText(),
+         &ThemeManagerThemeItemScriptable::coinsButtonTextColor}};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        theme->*cases[i].color = glm::vec4(0.1f * static_cast<float>(i), 0.2f, 0.3f, 0.9f);
+    ThemeManagerController::Instance()->OnChangeTheme();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_NE(cases[i].graphic, nullptr) << i;
+        EXPECT_EQ(cases[i].graphic->color, theme->*cases[i].color) << cases[i].graphic->GetObject().Path();
+    }
 }
 
 } // namespace
