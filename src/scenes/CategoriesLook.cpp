@@ -1,12 +1,9 @@
 #include "scenes/CategoriesLook.h"
 
 #include "platform/scene/Object.h"
-#include "platform/scene/RectMask.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutElement.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/VerticalLayout.h"
@@ -21,62 +18,17 @@ namespace Morvane::Zandrel {
 
 namespace {
 
-using Kit::Anchor;
-using Platform::Handle;
-using Platform::Object;
-using Platform::UIImage;
-using Platform::UIText;
-namespace Palette = Kit::Palette;
+using namespace FlowLook::Names;
 
 constexpr float kRowWidth = 960.f;
 constexpr float kCategoryRowHeight = 210.f;
 constexpr float kLevelRowHeight = 190.f;
 
-template <class T> Handle<T> H(T& target) {
-    return Handle<T>(&target);
-}
-
 // Back button, title and a scrolled column; returns the column the rows go into.
 Object& ListScreen(Object& root, UIScreen& screen, const std::string& titleKey, Handle<UIText>& title) {
     root.AddComponent<Platform::PanelAnimation>();
-    auto& back = Kit::IconButton(root, "BackButton", "Sprites/icon_back", Palette::Shade);
-    Kit::Place(back.GetObject(), Anchor::TopLeft, {40.f, -40.f}, {Kit::MinTouch, Kit::MinTouch});
-    back.onClick.AddListener([&screen] { screen.OnBackClicked(); });
-    auto& heading = FlowLook::Localized(root, titleKey, 64, Palette::White);
-    Kit::Place(heading.GetObject(), Anchor::Top, {0.f, -40.f}, {600.f, Kit::MinTouch});
-    title = H(heading);
-
-    Object& viewport = root.CreateChild("Viewport");
-    viewport.anchorMin = {0.f, 0.f};
-    viewport.anchorMax = {1.f, 1.f};
-    viewport.sizeDelta = {0.f, -190.f};
-    viewport.anchoredPosition = {0.f, -95.f};
-    viewport.AddComponent<Platform::RectMask>();
-    // A clear graphic so a drag between rows still reaches the scroll view.
-    viewport.AddComponent<UIImage>().color = glm::vec4(0.f);
-
-    Object& content = viewport.CreateChild("Content");
-    content.anchorMin = {0.f, 1.f};
-    content.anchorMax = {1.f, 1.f};
-    content.pivot = {0.5f, 1.f};
-    content.sizeDelta = {0.f, 0.f};
-    auto& column = content.AddComponent<Platform::VerticalLayout>();
-    column.spacing = 28.f;
-    column.padding = {60.f, 60.f, 20.f, 60.f};
-    column.childAlignment = Platform::TextAnchor::UpperCenter;
-    column.childControlWidth = false;
-    column.childControlHeight = false;
-    column.childForceExpandWidth = false;
-    column.childForceExpandHeight = false;
-    content.AddComponent<Platform::ContentSizeFitter>().verticalFit =
-        Platform::ContentSizeFitter::Fit::PreferredSize;
-
-    auto& scroll = viewport.AddComponent<Platform::ScrollView>();
-    scroll.content = H(content);
-    scroll.viewport = H(viewport);
-    scroll.horizontal = false;
-    scroll.vertical = true;
-    return content;
+    title = H(FlowLook::TopBar(root, screen, titleKey, 600.f));
+    return FlowLook::ScrollColumn(root, 190.f, 28.f, 20.f);
 }
 
 // The row's button: face, lip, a second line and the glare, each its own image for the theme.
@@ -94,21 +46,9 @@ Platform::Button& RowButton(Object& row, Handle<UIImage>& background, Handle<UII
     return button;
 }
 
-UIImage& Icon(Object& parent, const char* name, const char* sprite, Anchor anchor, glm::vec2 offset,
-              glm::vec2 size, glm::vec4 color = Palette::White) {
-    Object& node = Kit::Node(parent, name, anchor, offset, size);
-    auto& image = node.AddComponent<UIImage>(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    image.color = color;
-    return image;
-}
-
 UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Anchor anchor, glm::vec2 offset,
              glm::vec2 box, Platform::TextAnchor align = Platform::TextAnchor::MiddleLeft) {
-    auto& label = Kit::Label(parent, name, "", size, color, true, align);
-    Kit::Place(label.GetObject(), anchor, offset, box);
-    return label;
+    return FlowLook::Text(parent, name, size, color, anchor, offset, box, align);
 }
 
 CategoryListItem& CategoryRowTemplate(Object& root) {
@@ -135,10 +75,17 @@ CategoryListItem& CategoryRowTemplate(Object& root) {
                                  {60.f, 60.f}, Palette::Green));
     item.completedImage->SetEnabled(false);
 
-    item.categoryText =
-        H(Text(row, "Levels", 52, Palette::Navy, Anchor::TopLeft, {210.f, -34.f}, {560.f, 70.f}));
+    // The levels over the progress, centred as a pair: a locked row, which hides its progress, keeps its
+    // title in the middle.
+    Object& texts = Kit::Node(row, "Texts", Anchor::Left, {210.f, 3.f}, {560.f, 136.f});
+    auto& column = texts.AddComponent<Platform::VerticalLayout>();
+    column.spacing = 6.f;
+    column.childAlignment = Platform::TextAnchor::MiddleLeft;
+    column.childControlWidth = column.childControlHeight = false;
+    column.childForceExpandWidth = column.childForceExpandHeight = false;
+    item.categoryText = H(Text(texts, "Levels", 52, Palette::Navy, Anchor::TopLeft, {}, {560.f, 70.f}));
     item.categoryProgressText =
-        H(Text(row, "Progress", 40, Palette::Navy, Anchor::BottomLeft, {210.f, 40.f}, {560.f, 60.f}));
+        H(Text(texts, "Progress", 40, Palette::Navy, Anchor::TopLeft, {}, {560.f, 60.f}));
     Object& diamond = Kit::Node(row, "Diamond", Anchor::Right, {-50.f, 4.f}, {100.f, 90.f});
     Kit::Image(diamond, "Image", "Sprites/img_gem_carat").raycastTarget = false;
     item.diamondIcon = H(diamond);

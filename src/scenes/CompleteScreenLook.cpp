@@ -2,7 +2,6 @@
 
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Scrollbar.h"
@@ -18,59 +17,23 @@ namespace Morvane::Zandrel {
 
 namespace {
 
-using Kit::Anchor;
-using Platform::Handle;
-using Platform::Object;
-using Platform::UIImage;
-using Platform::UIText;
-namespace Palette = Kit::Palette;
+using namespace FlowLook::Names;
 
 // When the show animation starts, the chain waits this long before the bar fills, and the carats
 // counter runs this long.
 constexpr float kChainDelay = 0.45f;
 constexpr float kCaratsCount = 1.0f;
 
-constexpr glm::vec4 kCard = Kit::Hex(0xffffff, 0.2f);
-constexpr glm::vec4 kCardTrack = Kit::Hex(0x002a37, 0.3f);
-
-template <class T> Handle<T> H(T& target) {
-    return Handle<T>(&target);
-}
+using FlowLook::Text;
+constexpr glm::vec4 kCardTrack = FlowLook::CardTrack;
 
 Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size) {
-    Object& card = Kit::Node(parent, name, Anchor::Center, offset, size);
-    FlowLook::Layer(card, "Background", "flat", kCard, 44.f);
-    return card;
-}
-
-UIImage& Icon(Object& parent, const char* name, const char* sprite, Anchor anchor, glm::vec2 offset,
-              glm::vec2 size, glm::vec4 color = Palette::White) {
-    Object& node = Kit::Node(parent, name, anchor, offset, size);
-    auto& image = node.AddComponent<UIImage>(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    image.color = color;
-    return image;
-}
-
-UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Anchor anchor, glm::vec2 offset,
-             glm::vec2 box, Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter) {
-    auto& label = Kit::Label(parent, name, "", size, color, true, align);
-    Kit::Place(label.GetObject(), anchor, offset, box);
-    return label;
+    return FlowLook::Card(parent, name, Anchor::Center, offset, size);
 }
 
 // Rays, title, gem: the top half.
 void Header(Object& root, UIScreenCompleteOverlay& screen) {
-    auto& rays = Icon(root, "Rays", "Sprites/Kit/rays", Anchor::Center, {0.f, 240.f}, {1500.f, 1500.f},
-                      Kit::Hex(0xffffff, 0.3f));
-    Platform::Tweens::Rotate(rays.GetObject(), -360.f, 90.f)
-        .SetEase(Platform::Ease::Linear)
-        .SetLoops(-1, Platform::LoopType::Incremental);
-    screen.categoryLevelText =
-        H(Text(root, "LevelTitle", 58, Palette::Navy, Anchor::Top, {0.f, -300.f}, {800.f, 80.f}));
-    auto& complete = FlowLook::Localized(root, "txt_ui_level_complete", 132, Palette::White);
-    Kit::Place(complete.GetObject(), Anchor::Top, {0.f, -370.f}, {1000.f, 160.f});
+    screen.categoryLevelText = H(FlowLook::CompleteHeading(root, "LevelTitle", 240.f));
     screen.jewelBackgroundSliderIcon =
         H(Icon(root, "PackGem", "Sprites/img_gem", Anchor::Center, {0.f, 230.f}, {380.f, 340.f}));
 }
@@ -157,30 +120,6 @@ void PotCard(Object& root, UIScreenCompleteOverlay& screen) {
     screen.potWordsObject = H(card);
 }
 
-Platform::Button& ActionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
-                               const char* icon, glm::vec2 offset) {
-    auto& button = Kit::Button(parent, name, "", color, Palette::White, 60);
-    Kit::Place(button.GetObject(), Anchor::Center, offset, {430.f, 150.f});
-    button.GetObject().Find("Caption")->SetActive(false);
-    auto& caption = FlowLook::Localized(button.GetObject(), key, 60, Palette::White);
-    caption.GetObject().anchoredPosition = {icon ? 30.f : 0.f, 6.f};
-    caption.GetObject().sizeDelta = {icon ? -120.f : -60.f, -24.f};
-    if (icon) Icon(button.GetObject(), "Icon", icon, Anchor::Left, {40.f, 6.f}, {70.f, 70.f});
-    return button;
-}
-
-// A double button that plays a rewarded video first: the holder carries the video component, which shows
-// the button only while a video is ready and raises the event of `id` once the video has paid.
-Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset) {
-    Object& holder = Kit::Node(parent, name, Anchor::Center, offset, {430.f, 150.f});
-    auto& video = holder.AddComponent<VideoAdsButton>();
-    video.id = id;
-    auto& button = ActionButton(holder, "Button", "txt_ui_double", Palette::Violet, "Sprites/icon_play", {});
-    button.onClick.AddListener([&video] { video.OnButtonClicked(); });
-    video.button = H(button.GetObject());
-    return holder;
-}
-
 // The centre of a reward: the dimming layer and the collect-or-double choice over it.
 void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     Object& dim = Kit::Fill(root.CreateChild("RewardBackground"));
@@ -191,9 +130,10 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     screen.backgroundImageReward = H(image);
 
     Object& choice = Kit::Node(root, "RewardChoice", Anchor::Bottom, {0.f, 150.f}, {1000.f, 160.f});
-    auto& collect = ActionButton(choice, "Collect", "txt_ui_collect", Palette::Green, nullptr, {230.f, 0.f});
+    auto& collect = FlowLook::CaptionButton(choice, "Collect", "txt_ui_collect", Palette::Green);
+    Kit::Place(collect.GetObject(), Anchor::Center, {230.f, 0.f}, {430.f, 150.f});
     collect.onClick.AddListener([&screen] { screen.OnCollectRewardsClicked(); });
-    VideoDouble(choice, "Double", VideoAdsButton::LevelCompleteReward, {-230.f, 0.f});
+    FlowLook::VideoDouble(choice, "Double", VideoAdsButton::LevelCompleteReward, {-230.f, 0.f});
     choice.SetActive(false);
     screen.backgroundDoubleButtonsRewardPanel = H(choice);
 }
@@ -242,13 +182,9 @@ Object& BuildCompleteScreen(Object& parent) {
     CaratCard(root, screen);
     PotCard(root, screen);
 
-    Object& twice = VideoDouble(root, "DoublePot", VideoAdsButton::PotLevelComplete, {-232.f, -700.f});
-    twice.SetActive(false);
-    screen.potAdsButton = H(twice);
-    Object& next = Kit::Node(root, "Continue", Anchor::Center, {232.f, -700.f}, {430.f, 150.f});
-    ActionButton(next, "Button", "txt_ui_continue", Palette::Green, nullptr, {0.f, 0.f});
-    next.SetActive(false);
-    screen.panelContinue = H(next);
+    const auto closing = FlowLook::ClosingButtons(root, "DoublePot", VideoAdsButton::PotLevelComplete);
+    screen.potAdsButton = H(closing.twice);
+    screen.panelContinue = H(closing.next);
 
     RewardCentre(root, screen);
     Jewels(root, screen);

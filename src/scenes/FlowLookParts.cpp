@@ -4,10 +4,18 @@
 #include "game/Localization.h"
 #include "game/LocalizationManager.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/RectMask.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "platform/ui/VerticalLayout.h"
+#include "screens/UIScreen.h"
+#include "services/ads/VideoAdsButton.h"
 
 namespace Morvane::Zandrel::FlowLook {
 
@@ -64,6 +72,126 @@ Platform::Scrollbar& FillBar(Object& parent, std::string name, glm::vec4 track, 
     bar.SetValueWithoutNotify(0);
     bar.SetSize(0);
     return bar;
+}
+
+Platform::UIImage& Icon(Object& parent, const char* name, const char* sprite, Kit::Anchor anchor,
+                        glm::vec2 offset, glm::vec2 size, glm::vec4 color) {
+    Object& node = Kit::Node(parent, name, anchor, offset, size);
+    auto& image = node.AddComponent<Platform::UIImage>(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    image.color = color;
+    return image;
+}
+
+Platform::UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Kit::Anchor anchor,
+                       glm::vec2 offset, glm::vec2 box, Platform::TextAnchor align) {
+    auto& label = Kit::Label(parent, name, "", size, color, true, align);
+    Kit::Place(label.GetObject(), anchor, offset, box);
+    return label;
+}
+
+Object& Card(Object& parent, const char* name, Kit::Anchor anchor, glm::vec2 offset, glm::vec2 size) {
+    Object& card = Kit::Node(parent, name, anchor, offset, size);
+    Layer(card, "Background", "flat", CardColor, 44.f);
+    return card;
+}
+
+Platform::UIText& TopBar(Object& root, UIScreen& screen, const std::string& titleKey, float titleWidth) {
+    auto& back = Kit::IconButton(root, "BackButton", "Sprites/icon_back", Kit::Palette::Shade);
+    Kit::Place(back.GetObject(), Kit::Anchor::TopLeft, {40.f, -40.f}, {Kit::MinTouch, Kit::MinTouch});
+    back.onClick.AddListener([&screen] { screen.OnBackClicked(); });
+    auto& title = Localized(root, titleKey, 64, Kit::Palette::White);
+    Kit::Place(title.GetObject(), Kit::Anchor::Top, {0.f, -40.f}, {titleWidth, Kit::MinTouch});
+    return title;
+}
+
+Object& ScrollColumn(Object& root, float top, float spacing, float padTop) {
+    Object& viewport = root.CreateChild("Viewport");
+    viewport.anchorMin = {0.f, 0.f};
+    viewport.anchorMax = {1.f, 1.f};
+    viewport.sizeDelta = {0.f, -top};
+    viewport.anchoredPosition = {0.f, -top / 2.f};
+    viewport.AddComponent<Platform::RectMask>();
+    // A clear graphic so a drag between rows still reaches the scroll view.
+    viewport.AddComponent<Platform::UIImage>().color = glm::vec4(0.f);
+
+    Object& content = viewport.CreateChild("Content");
+    content.anchorMin = {0.f, 1.f};
+    content.anchorMax = {1.f, 1.f};
+    content.pivot = {0.5f, 1.f};
+    content.sizeDelta = {0.f, 0.f};
+    auto& column = content.AddComponent<Platform::VerticalLayout>();
+    column.spacing = spacing;
+    column.padding = {60.f, 60.f, padTop, 60.f};
+    column.childAlignment = Platform::TextAnchor::UpperCenter;
+    column.childControlWidth = false;
+    column.childControlHeight = false;
+    column.childForceExpandWidth = false;
+    column.childForceExpandHeight = false;
+    content.AddComponent<Platform::ContentSizeFitter>().verticalFit =
+        Platform::ContentSizeFitter::Fit::PreferredSize;
+
+    auto& scroll = viewport.AddComponent<Platform::ScrollView>();
+    scroll.content = H(content);
+    scroll.viewport = H(viewport);
+    scroll.horizontal = false;
+    scroll.vertical = true;
+    return content;
+}
+
+Platform::Button& CaptionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
+                                const char* icon, int fontSize) {
+    auto& button = Kit::Button(parent, name, "", color, Kit::Palette::White, 60);
+    button.GetObject().Find("Caption")->SetActive(false);
+    auto& caption = Localized(button.GetObject(), key, fontSize, Kit::Palette::White);
+    caption.GetObject().anchoredPosition = {icon ? 30.f : 0.f, 6.f};
+    caption.GetObject().sizeDelta = {icon ? -120.f : -60.f, -24.f};
+    if (icon) Icon(button.GetObject(), "Icon", icon, Kit::Anchor::Left, {40.f, 6.f}, {70.f, 70.f});
+    return button;
+}
+
+Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset) {
+    Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, {430.f, 150.f});
+    auto& video = holder.AddComponent<VideoAdsButton>();
+    video.id = id;
+    auto& button =
+        CaptionButton(holder, "Button", "txt_ui_double", Kit::Palette::Violet, "Sprites/icon_play");
+    Kit::Fill(button.GetObject());
+    video.button = H(button.GetObject());
+    button.onClick.AddListener([self = H(video)] {
+        if (VideoAdsButton* v = self.Get()) v->OnButtonClicked();
+    });
+    return holder;
+}
+
+Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId) {
+    Object& twice = VideoDouble(root, doubleName, videoId, {-232.f, -700.f});
+    twice.SetActive(false);
+    Object& next = Kit::Node(root, "Continue", Kit::Anchor::Center, {232.f, -700.f}, {430.f, 150.f});
+    Kit::Fill(CaptionButton(next, "Button", "txt_ui_continue", Kit::Palette::Green).GetObject());
+    next.SetActive(false);
+    return {twice, next};
+}
+
+Platform::UIText& CompleteHeading(Object& root, const char* titleName, float raysY) {
+    auto& rays = Icon(root, "Rays", "Sprites/Kit/rays", Kit::Anchor::Center, {0.f, raysY}, {1500.f, 1500.f},
+                      Kit::Hex(0xffffff, 0.3f));
+    Platform::Tweens::Rotate(rays.GetObject(), -360.f, 90.f)
+        .SetEase(Platform::Ease::Linear)
+        .SetLoops(-1, Platform::LoopType::Incremental);
+    auto& title =
+        Text(root, titleName, 58, Kit::Palette::Navy, Kit::Anchor::Top, {0.f, -300.f}, {800.f, 80.f});
+    auto& complete = Localized(root, "txt_ui_level_complete", 132, Kit::Palette::White);
+    Kit::Place(complete.GetObject(), Kit::Anchor::Top, {0.f, -370.f}, {1000.f, 160.f});
+    return title;
+}
+
+void ShownWithText::LateUpdate() {
+    if (!text) return;
+    const bool wanted = !text->Text().empty();
+    for (const auto& target : targets)
+        if (Object* shown = target.Get(); shown && shown->ActiveSelf() != wanted) shown->SetActive(wanted);
 }
 
 void FormattedCaption::LateUpdate() {

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+#include <vector>
 
 namespace Morvane::Platform {
 class Object;
@@ -14,12 +15,58 @@ class ParticleSystem;
 class Scrollbar;
 class UIImage;
 class UIText;
+class Button;
 } // namespace Morvane::Platform
+
+namespace Morvane::Zandrel {
+class UIScreen;
+}
 
 // Pieces the main, completion and list looks share.
 namespace Morvane::Zandrel::FlowLook {
 
 using Platform::Object;
+
+// The translucent card the completion and tournament screens group their parts on, and a bar's track on it.
+inline constexpr glm::vec4 CardColor = Kit::Hex(0xffffff, 0.2f);
+inline constexpr glm::vec4 CardTrack = Kit::Hex(0x002a37, 0.3f);
+
+// A handle to a part, for a screen's reference to it.
+template <class T> Platform::Handle<T> H(T& target) {
+    return Platform::Handle<T>(&target);
+}
+
+// A picture placed on the parent, kept in aspect and not pressable.
+Platform::UIImage& Icon(Object& parent, const char* name, const char* sprite, Kit::Anchor anchor,
+                        glm::vec2 offset, glm::vec2 size, glm::vec4 color = Kit::Palette::White);
+// An empty text placed on the parent, for the screen to write.
+Platform::UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Kit::Anchor anchor,
+                       glm::vec2 offset, glm::vec2 box,
+                       Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter);
+// A translucent card, placed.
+Object& Card(Object& parent, const char* name, Kit::Anchor anchor, glm::vec2 offset, glm::vec2 size);
+
+// The back button top left (it calls the screen's OnBackClicked) and the localised title beside it.
+Platform::UIText& TopBar(Object& root, UIScreen& screen, const std::string& titleKey, float titleWidth);
+// A vertical list that scrolls below the top `top` units of the root; returns the column the rows go into.
+Object& ScrollColumn(Object& root, float top, float spacing, float padTop);
+
+// A kit button whose caption is the localised entry `key`, with an optional icon left of it; placed by
+// the caller.
+Platform::Button& CaptionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
+                                const char* icon = nullptr, int fontSize = 60);
+// A violet "double" button that plays the rewarded video of `id` first: the holder carries the video
+// component, which shows the button only while a video is ready and raises its event once the video paid.
+Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset);
+// The bottom pair of a completion screen, both hidden until the chain shows them: the video double on the
+// left and the continue button on the right.
+struct Closing {
+    Object& twice;
+    Object& next;
+};
+Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId);
+// The top of a completion screen: slowly turning rays, the board's title and "Complete!"; returns the title.
+Platform::UIText& CompleteHeading(Object& root, const char* titleName, float raysY);
 
 // A label whose text is the localised entry named by `key` (kept current on a language change).
 Platform::UIText& Localized(Object& parent, const std::string& key, int fontSize, glm::vec4 color,
@@ -44,6 +91,26 @@ public:
 
 private:
     std::string shown_;
+};
+
+// The names the flow looks build with: `using namespace FlowLook::Names;`.
+namespace Names {
+using Kit::Anchor;
+using Platform::Handle;
+using Platform::Object;
+using Platform::UIImage;
+using Platform::UIText;
+namespace Palette = Kit::Palette;
+using FlowLook::H;
+using FlowLook::Icon;
+} // namespace Names
+
+// Shows the targets only while the text has something to say (a countdown with no end to count to).
+class ShownWithText : public Platform::Component {
+public:
+    Platform::Handle<Platform::UIText> text;
+    std::vector<Platform::Handle<Object>> targets;
+    void LateUpdate() override;
 };
 
 // Keeps a radial image's fill at a scroll bar's handle size (the carats ring).

@@ -3,7 +3,6 @@
 #include "game/GameManager.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Slider.h"
@@ -20,39 +19,12 @@ namespace Morvane::Zandrel {
 
 namespace {
 
-using Kit::Anchor;
-using Platform::Handle;
-using Platform::Object;
-using Platform::UIImage;
-using Platform::UIText;
-namespace Palette = Kit::Palette;
+using namespace FlowLook::Names;
 
-constexpr glm::vec4 kCard = Kit::Hex(0xffffff, 0.2f);
-constexpr glm::vec4 kCardTrack = Kit::Hex(0x002a37, 0.3f);
+using FlowLook::Text;
 constexpr float kBarWidth = 860.f;
 // Without a loaded hourly pack the day card shows this many amounts.
 constexpr int kDefaultPuzzles = 10;
-
-template <class T> Handle<T> H(T& target) {
-    return Handle<T>(&target);
-}
-
-UIImage& Icon(Object& parent, const char* name, const char* sprite, Anchor anchor, glm::vec2 offset,
-              glm::vec2 size, glm::vec4 color = Palette::White) {
-    Object& node = Kit::Node(parent, name, anchor, offset, size);
-    auto& image = node.AddComponent<UIImage>(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    image.color = color;
-    return image;
-}
-
-UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Anchor anchor, glm::vec2 offset,
-             glm::vec2 box, Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter) {
-    auto& label = Kit::Label(parent, name, "", size, color, true, align);
-    Kit::Place(label.GetObject(), anchor, offset, box);
-    return label;
-}
 
 // As many amounts as the hourly pack has puzzles: never more texts than puzzles.
 int PuzzleCount() {
@@ -63,15 +35,7 @@ int PuzzleCount() {
 }
 
 void Header(Object& root, UIScreenHourlyCompleteOverlay& screen) {
-    auto& rays = Icon(root, "Rays", "Sprites/Kit/rays", Anchor::Center, {0.f, 250.f}, {1500.f, 1500.f},
-                      Kit::Hex(0xffffff, 0.3f));
-    Platform::Tweens::Rotate(rays.GetObject(), -360.f, 90.f)
-        .SetEase(Platform::Ease::Linear)
-        .SetLoops(-1, Platform::LoopType::Incremental);
-    screen.puzzleTitleText =
-        H(Text(root, "PuzzleTitle", 58, Palette::Navy, Anchor::Top, {0.f, -300.f}, {800.f, 80.f}));
-    auto& complete = FlowLook::Localized(root, "txt_ui_level_complete", 132, Palette::White);
-    Kit::Place(complete.GetObject(), Anchor::Top, {0.f, -370.f}, {1000.f, 160.f});
+    screen.puzzleTitleText = H(FlowLook::CompleteHeading(root, "PuzzleTitle", 250.f));
     screen.rewardIcon =
         H(Icon(root, "RewardIcon", "Sprites/img_coins_many_1", Anchor::Center, {0.f, 230.f}, {380.f, 320.f}));
     auto& amount =
@@ -81,12 +45,11 @@ void Header(Object& root, UIScreenHourlyCompleteOverlay& screen) {
 
 // The day's progress: caption, bar with sparkles, and each puzzle's coins under its step of the bar.
 void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
-    Object& card = Kit::Node(root, "DayCard", Anchor::Center, {0.f, -240.f}, {960.f, 300.f});
-    FlowLook::Layer(card, "Background", "flat", kCard, 44.f);
+    Object& card = FlowLook::Card(root, "DayCard", Anchor::Center, {0.f, -240.f}, {960.f, 300.f});
     screen.sliderPuzzleCurrentText = H(Text(card, "Caption", 50, Palette::Navy, Anchor::TopLeft,
                                             {50.f, -26.f}, {700.f, 76.f}, Platform::TextAnchor::MiddleLeft));
     Icon(card, "Coin", "Sprites/img_coin", Anchor::TopRight, {-50.f, -30.f}, {70.f, 70.f});
-    auto& bar = Kit::Bar(card, "DayBar", kCardTrack, Palette::Gold);
+    auto& bar = Kit::Bar(card, "DayBar", FlowLook::CardTrack, Palette::Gold);
     Kit::Place(bar.GetObject(), Anchor::Center, {0.f, -10.f}, {kBarWidth, 56.f});
     screen.dailyRewardSlider = H(bar);
     screen.dailyRewardSliderParticleSystem =
@@ -108,37 +71,6 @@ void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
     animation.showFinished.Bind([&screen] { screen.OnDaySliderInAnimationFinished(); });
 }
 
-Platform::Button& ActionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
-                               const char* icon) {
-    auto& button = Kit::Button(parent, name, "", color, Palette::White, 60);
-    Kit::Fill(button.GetObject());
-    button.GetObject().Find("Caption")->SetActive(false);
-    auto& caption = FlowLook::Localized(button.GetObject(), key, 60, Palette::White);
-    caption.GetObject().anchoredPosition = {icon ? 30.f : 0.f, 6.f};
-    caption.GetObject().sizeDelta = {icon ? -120.f : -60.f, -24.f};
-    if (icon) Icon(button.GetObject(), "Icon", icon, Anchor::Left, {40.f, 6.f}, {70.f, 70.f});
-    return button;
-}
-
-void Buttons(Object& root, UIScreenHourlyCompleteOverlay& screen) {
-    Object& twice = Kit::Node(root, "Double", Anchor::Center, {-232.f, -700.f}, {430.f, 150.f});
-    auto& video = twice.AddComponent<VideoAdsButton>();
-    video.id = VideoAdsButton::Hourly;
-    auto& watch = ActionButton(twice, "Button", "txt_ui_double", Palette::Violet, "Sprites/icon_play");
-    video.button = &watch.GetObject();
-    Handle<VideoAdsButton> self(&video);
-    watch.onClick.AddListener([self] {
-        if (VideoAdsButton* v = self.Get()) v->OnButtonClicked();
-    });
-    twice.SetActive(false);
-    screen.adsButton = H(twice);
-
-    Object& next = Kit::Node(root, "Continue", Anchor::Center, {232.f, -700.f}, {430.f, 150.f});
-    ActionButton(next, "Button", "txt_ui_continue", Palette::Green, nullptr);
-    next.SetActive(false);
-    screen.panelContinue = H(next);
-}
-
 } // namespace
 
 Object& BuildHourlyCompleteScreen(Object& parent) {
@@ -156,7 +88,9 @@ Object& BuildHourlyCompleteScreen(Object& parent) {
     auto& encourage =
         Text(root, "Encourage", 50, Palette::White, Anchor::Center, {0.f, -480.f}, {960.f, 140.f});
     screen.hourlyEncourageText = H(encourage);
-    Buttons(root, screen);
+    const auto closing = FlowLook::ClosingButtons(root, "Double", VideoAdsButton::Hourly);
+    screen.adsButton = H(closing.twice);
+    screen.panelContinue = H(closing.next);
     return root;
 }
 

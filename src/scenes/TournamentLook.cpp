@@ -1,14 +1,10 @@
 #include "scenes/TournamentLook.h"
 
 #include "platform/scene/Object.h"
-#include "platform/scene/RectMask.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
-#include "platform/ui/VerticalLayout.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
 #include "screens/TournamentListItem.h"
@@ -18,39 +14,14 @@ namespace Morvane::Zandrel {
 
 namespace {
 
-using Kit::Anchor;
-using Platform::Handle;
-using Platform::Object;
-using Platform::UIImage;
-using Platform::UIText;
-namespace Palette = Kit::Palette;
+using namespace FlowLook::Names;
 
 constexpr float kRowWidth = 960.f;
 constexpr float kRowHeight = 130.f;
 constexpr float kHeaderTop = -180.f;
 constexpr float kHeaderHeight = 500.f;
-constexpr glm::vec4 kCard = Kit::Hex(0xffffff, 0.2f);
 
-template <class T> Handle<T> H(T& target) {
-    return Handle<T>(&target);
-}
-
-UIImage& Icon(Object& parent, const char* name, const char* sprite, Anchor anchor, glm::vec2 offset,
-              glm::vec2 size, glm::vec4 color = Palette::White) {
-    Object& node = Kit::Node(parent, name, anchor, offset, size);
-    auto& image = node.AddComponent<UIImage>(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    image.color = color;
-    return image;
-}
-
-UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Anchor anchor, glm::vec2 offset,
-             glm::vec2 box, Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter) {
-    auto& label = Kit::Label(parent, name, "", size, color, true, align);
-    Kit::Place(label.GetObject(), anchor, offset, box);
-    return label;
-}
+using FlowLook::Text;
 
 // The header's round place marker with its number.
 UIText& PlaceDisc(Object& parent, const char* name, glm::vec2 offset, float side, glm::vec4 color,
@@ -63,14 +34,9 @@ UIText& PlaceDisc(Object& parent, const char* name, glm::vec2 offset, float side
     return number;
 }
 
-Platform::Button& ActionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
-                               glm::vec2 offset, glm::vec2 size) {
-    auto& button = Kit::Button(parent, name, "", color, Palette::White, 60);
-    Kit::Place(button.GetObject(), Anchor::Bottom, offset, size);
-    button.GetObject().Find("Caption")->SetActive(false);
-    auto& caption = FlowLook::Localized(button.GetObject(), key, 58, Palette::White);
-    caption.GetObject().anchoredPosition = {0.f, 6.f};
-    caption.GetObject().sizeDelta = {-60.f, -24.f};
+Platform::Button& ActionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color) {
+    auto& button = FlowLook::CaptionButton(parent, name, key, color, nullptr, 58);
+    Kit::Place(button.GetObject(), Anchor::Bottom, {0.f, 40.f}, {560.f, 150.f});
     return button;
 }
 
@@ -89,10 +55,13 @@ void RunningHeader(Object& card, UIScreenTournament& screen) {
     Object& clock = Kit::Node(running, "Time", Anchor::Center, {150.f, 40.f}, {520.f, 110.f});
     FlowLook::Layer(clock, "Well", "flat", Palette::Shade, 55.f);
     Icon(clock, "Clock", "Sprites/icon_clock", Anchor::Left, {24.f, 0.f}, {70.f, 70.f});
-    screen.tournamentTimeRemainingField =
-        H(Text(clock, "Text", 68, Palette::White, Anchor::Right, {-24.f, 2.f}, {400.f, 100.f}));
-    auto& play =
-        ActionButton(running, "PlayButton", "txt_ui_play", Palette::Orange, {0.f, 40.f}, {560.f, 150.f});
+    auto& time = Text(clock, "Text", 68, Palette::White, Anchor::Right, {-24.f, 2.f}, {400.f, 100.f});
+    screen.tournamentTimeRemainingField = H(time);
+    // Shown only once the screen wrote a time: with no tournament there is no end to count to.
+    auto& shown = running.AddComponent<FlowLook::ShownWithText>();
+    shown.text = H(time);
+    shown.targets = {H(endsIn.GetObject()), H(clock)};
+    auto& play = ActionButton(running, "PlayButton", "txt_ui_play", Palette::Orange);
     play.onClick.AddListener([&screen] { screen.OnBackToNormalLevelsClicked(); });
 }
 
@@ -115,50 +84,13 @@ void OverHeader(Object& card, UIScreenTournament& screen) {
     screen.tournamentRewardField =
         H(Text(prize, "Amount", 58, Palette::White, Anchor::Bottom, {0.f, 0.f}, {260.f, 76.f}));
 
-    auto& claim =
-        ActionButton(over, "ClaimButton", "txt_collect_title", Palette::Green, {0.f, 40.f}, {560.f, 150.f});
+    auto& claim = ActionButton(over, "ClaimButton", "txt_collect_title", Palette::Green);
     claim.onClick.AddListener([&screen] { screen.OnClaimClicked(); });
     screen.tournamentOverClaimButtonObject = H(claim.GetObject());
-    auto& start =
-        ActionButton(over, "StartButton", "txt_ui_start", Palette::Orange, {0.f, 40.f}, {560.f, 150.f});
+    auto& start = ActionButton(over, "StartButton", "txt_ui_start", Palette::Orange);
     start.onClick.AddListener([&screen] { screen.OnStartClicked(); });
     screen.tournamentOverStartButtonObject = H(start.GetObject());
     over.SetActive(false);
-}
-
-// The scrolled column below the header; returns the column the rows go into.
-Object& Standings(Object& root) {
-    Object& viewport = root.CreateChild("Viewport");
-    viewport.anchorMin = {0.f, 0.f};
-    viewport.anchorMax = {1.f, 1.f};
-    const float top = -kHeaderTop + kHeaderHeight + 30.f;
-    viewport.sizeDelta = {0.f, -top};
-    viewport.anchoredPosition = {0.f, -top / 2.f};
-    viewport.AddComponent<Platform::RectMask>();
-    viewport.AddComponent<UIImage>().color = glm::vec4(0.f);
-
-    Object& content = viewport.CreateChild("Content");
-    content.anchorMin = {0.f, 1.f};
-    content.anchorMax = {1.f, 1.f};
-    content.pivot = {0.5f, 1.f};
-    content.sizeDelta = {0.f, 0.f};
-    auto& column = content.AddComponent<Platform::VerticalLayout>();
-    column.spacing = 18.f;
-    column.padding = {60.f, 60.f, 12.f, 60.f};
-    column.childAlignment = Platform::TextAnchor::UpperCenter;
-    column.childControlWidth = false;
-    column.childControlHeight = false;
-    column.childForceExpandWidth = false;
-    column.childForceExpandHeight = false;
-    content.AddComponent<Platform::ContentSizeFitter>().verticalFit =
-        Platform::ContentSizeFitter::Fit::PreferredSize;
-
-    auto& scroll = viewport.AddComponent<Platform::ScrollView>();
-    scroll.content = H(content);
-    scroll.viewport = H(viewport);
-    scroll.horizontal = false;
-    scroll.vertical = true;
-    return content;
 }
 
 TournamentListItem& RowTemplate(Object& root) {
@@ -211,19 +143,15 @@ Object& BuildTournamentScreen(Object& parent) {
     auto& screen = root.AddComponent<UIScreenTournament>();
     screen.id = "tournament";
     root.AddComponent<Platform::PanelAnimation>();
+    FlowLook::TopBar(root, screen, "txt_ui_tournament", 560.f);
 
-    auto& back = Kit::IconButton(root, "BackButton", "Sprites/icon_back", Palette::Shade);
-    Kit::Place(back.GetObject(), Anchor::TopLeft, {40.f, -40.f}, {Kit::MinTouch, Kit::MinTouch});
-    back.onClick.AddListener([&screen] { screen.OnBackClicked(); });
-    auto& title = FlowLook::Localized(root, "txt_ui_tournament", 64, Palette::White);
-    Kit::Place(title.GetObject(), Anchor::Top, {0.f, -40.f}, {560.f, Kit::MinTouch});
-
-    Object& card = Kit::Node(root, "Header", Anchor::Top, {0.f, kHeaderTop}, {kRowWidth, kHeaderHeight});
-    FlowLook::Layer(card, "Background", "flat", kCard, 44.f);
+    Object& card = FlowLook::Card(root, "Header", Anchor::Top, {0.f, kHeaderTop}, {kRowWidth, kHeaderHeight});
     RunningHeader(card, screen);
     OverHeader(card, screen);
 
-    screen.tournamentListContainer = H(Standings(root));
+    // The standings scroll below the header.
+    screen.tournamentListContainer =
+        H(FlowLook::ScrollColumn(root, -kHeaderTop + kHeaderHeight + 30.f, 18.f, 12.f));
     screen.tournamentItemTemplate = H(RowTemplate(root));
     return root;
 }
