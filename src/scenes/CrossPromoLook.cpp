@@ -22,7 +22,6 @@ namespace Pieces = PopupPieces;
 
 constexpr glm::vec2 CardSize{940.f, 1070.f};
 constexpr glm::vec2 RowSize{820.f, 300.f};
-constexpr int PopupLayer = 7; // with the other popups, above every screen part
 
 // The row template: a pressable well with the game's picture on the left, its name and the store badge.
 CrossPromotionListItem& BuildRow(Object& parent, Pieces::Card& card) {
@@ -56,9 +55,8 @@ CrossPromotionListItem& BuildRow(Object& parent, Pieces::Card& card) {
 
 void BuildCrossPromotionPopup(Object& parent) {
     Object& root = Pieces::PopupRoot(parent, "crossPromotion");
-    root.SetSortingLayer(PopupLayer);
-    auto& popup = root.AddComponent<Popup>();
-    popup.id = "crossPromotion";
+    root.SetSortingLayer(Pieces::PopupLayer); // with the other popups, above every screen part
+    Popup& popup = Pieces::AddPopup(root, "crossPromotion");
     Pieces::Card card = Pieces::BuildCard(root, CardSize, "txt_ui_more_games", "More games", true);
     auto& content = card.object.AddComponent<CrossPromotionPopUp>();
 

@@ -39,155 +39,43 @@ using Kind = ThemeManagerController::ThemeItem;
 namespace {
 
 constexpr float CardWidth = 940.f;
-// Popups draw above every screen part (the game screen's hand and tap catcher go up to 6); the banner
-// above the popups.
-constexpr int PopupLayer = 7;
+// The banner draws above the popups.
 constexpr int BannerLayer = 8;
 constexpr float ButtonHeight = 150.f;
-
-// ---- Pieces ----
 
 using Kit::Layer;
 using Kit::LayeredPiece;
 using Kit::Layers;
+using namespace PopupPieces;
 
-// A label whose object is named after its text key, so the language's table fills it.
-UIText& LocalLabel(Object& parent, const std::string& key, std::string fallback, int size, bool bold = true) {
-    auto& label = Kit::Label(parent, key, std::move(fallback), size, Kit::Palette::Navy, bold);
-    label.GetObject().AddComponent<LocalizationManager>();
-    return label;
+// The small flat cards: higher on the screen, a larger title, no glare.
+constexpr CardLook FlatCard{40.f, 76, false};
+
+Card SmallCard(Object& root, float height, const std::string& titleKey, std::string titleFallback) {
+    return BuildCard(root, {CardWidth, height}, titleKey, std::move(titleFallback), true, FlatCard);
 }
 
-// A big rounded button in a theme style, with an optional icon left of its caption.
-Platform::Button& StyledButton(Object& parent, const std::string& name, Kind style,
-                               const std::string& captionKey, std::string fallback, glm::vec2 size,
-                               const std::string& icon = {}) {
-    Object& object = Kit::Node(parent, name, Anchor::Center, {}, size);
-    const float round = size.y / 2.f;
-    Layers layers = LayeredPiece(object, "button", glm::vec4(round), {0.25f, 0.5f, 0.25f, 0.5f});
-    Object& face = Kit::Fill(object.CreateChild("Face"));
-    face.anchoredPosition = {0.f, 8.f}; // above the lip
-    face.sizeDelta = {-60.f, -30.f};
-    auto& caption = LocalLabel(face, captionKey, std::move(fallback), static_cast<int>(size.y * 0.38f));
-    auto& theme = object.AddComponent<ButtonThemeContoller>();
-    theme.buttonType = style;
-    theme.buttonBackground = layers.base;
-    theme.buttonLine1 = layers.lip;
-    theme.buttonLine2 = layers.shade;
-    theme.buttonGlare = layers.glare;
-    theme.buttonText = &caption;
-    if (!icon.empty()) {
-        const float side = size.y * 0.42f;
-        Object& holder = Kit::Node(face, "Icon", Anchor::Left, {10.f, 0.f}, {side, side});
-        auto& image = Kit::Image(holder, "Image", icon);
-        image.raycastTarget = false;
-        theme.buttonIcon = &image;
-        caption.GetObject().anchoredPosition.x = side / 2.f + 10.f;
-        caption.GetObject().sizeDelta.x = -side - 20.f;
-    }
-    auto& button = object.AddComponent<Platform::Button>();
-    button.targetGraphic = Handle<Platform::Graphic>(layers.base);
-    return button;
-}
-
-// A round icon button in a theme style.
-Platform::Button& RoundButton(Object& parent, const std::string& name, Kind style, const std::string& icon,
-                              float side) {
-    Object& object = Kit::Node(parent, name, Anchor::Center, {}, {side, side * 134.f / 128.f});
-    const glm::vec4 border(side / 2.f);
-    Layers layers = LayeredPiece(object, "round", border, {0.5f, 0.5f, 0.5f, 0.5f});
-    Object& holder = Kit::Fill(object.CreateChild("Icon"), side * 0.27f);
-    holder.anchoredPosition = {0.f, side * 0.04f};
-    auto& image = holder.AddComponent<UIImage>(icon);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    auto& theme = object.AddComponent<ButtonThemeContoller>();
-    theme.buttonType = style;
-    theme.buttonBackground = layers.base;
-    theme.buttonLine1 = layers.lip;
-    theme.buttonLine2 = layers.shade;
-    theme.buttonGlare = layers.glare;
-    theme.buttonIcon = &image;
-    auto& button = object.AddComponent<Platform::Button>();
-    button.targetGraphic = Handle<Platform::Graphic>(layers.base);
-    return button;
-}
-
-// A cream card with a lip, its navy title and (optionally) a round close button top right.
-struct Card {
-    Object& object;
-    PopUpThemeController& theme;
-    Platform::Button* close;
-};
-
-Card BuildCard(Object& root, float height, const std::string& titleKey, std::string titleFallback,
-               bool closable) {
-    Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, 40.f}, {CardWidth, height});
-    const glm::vec4 share(64.f / 400.f);
-    Layers layers = LayeredPiece(card, "popup", glm::vec4(64.f), share, false);
-    auto& theme = card.AddComponent<PopUpThemeController>();
-    theme.popUpType = Kind::PopUpWithFrame;
-    theme.popUpBackground = layers.base;
-    theme.popUpLine1 = layers.lip;
-    theme.popUpLine2 = layers.shade;
-    // Clear of the close button by a gap on both sides, so a long title shrinks instead of touching it.
-    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {CardWidth - 360.f, 110.f});
-    theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), 76);
-    Platform::Button* close = nullptr;
-    if (closable) {
-        close = &RoundButton(card, "CloseButton", Kind::ButtonCloseBackRestart, "Sprites/icon_close", 112.f);
-        Kit::Place(close->GetObject(), Anchor::TopRight, {-34.f, -34.f}, close->GetObject().sizeDelta);
-    }
-    return {card, theme, close};
-}
-
-UIText& BodyText(Card& card, const std::string& key, std::string fallback, glm::vec2 offset, glm::vec2 size,
-                 int fontSize = 54) {
-    Object& holder = Kit::Node(card.object, "Body", Anchor::Top, offset, size);
-    auto& text = LocalLabel(holder, key, std::move(fallback), fontSize, false);
-    card.theme.popUpBodyText.emplace_back(&text);
-    return text;
-}
-
-// The popup's root over the whole parent, built inactive so every applier colours itself once its references
-// are set; the card pops in over the screen controller's curtain.
-Popup& PopupRoot(Object& parent, const std::string& id, Object*& root) {
-    root = &Kit::Fill(parent.CreateChild("Popup_" + id));
-    root->SetActive(false);
+// The popup's root over the whole parent with the popup on it, above every screen part. It is built
+// inactive so every applier colours itself once its references are set.
+Popup& LayeredPopup(Object& parent, const std::string& id, Object*& root) {
+    root = &PopupRoot(parent, id);
     root->SetSortingLayer(PopupLayer);
-    auto& popup = root->AddComponent<Popup>();
-    popup.id = id;
-    popup.useCurtain = true;
-    return popup;
-}
-
-Platform::PanelAnimation& CardAnimation(Object& card) {
-    auto& element = card.AddComponent<Platform::PanelAnimation>();
-    element.showStyle.pop = true;
-    element.showStyle.duration = 0.25f;
-    element.showStyle.ease = Platform::Ease::OutBack;
-    element.hideStyle.duration = 0.15f;
-    return element;
-}
-
-void Finish(Popup& popup, Object& root, Card& card) {
-    popup.uiElement = &CardAnimation(card.object);
-    if (card.close) card.close->onClick.AddListener([&popup] { popup.OnCloseClicked(false); });
-    root.SetActive(true);
+    return AddPopup(*root, id);
 }
 
 // ---- Popups ----
 
 void BuildRetryPopup(Object& parent) {
     Object* root = nullptr;
-    Popup& popup = PopupRoot(parent, "retry", root);
+    Popup& popup = LayeredPopup(parent, "retry", root);
     auto& retry = root->AddComponent<RetryPopUp>();
-    Card card = BuildCard(*root, 700.f, "txt_ui_retry", "Retry", true);
+    Card card = SmallCard(*root, 700.f, "txt_ui_retry", "Retry");
     retry.popUpPanel = &card.object;
 
     Object& icon = Kit::Node(card.object, "Icon", Anchor::Top, {0.f, -190.f}, {150.f, 150.f});
     Kit::Image(icon, "Image", "Sprites/icon_restart", Kit::Palette::Orange).raycastTarget = false;
-    BodyText(card, "txt_ui_retry_body", "Start this board again?", {0.f, -360.f}, {CardWidth - 120.f, 120.f});
+    BodyText(card, "txt_ui_retry_body", "Start this board again?", {0.f, -360.f}, {CardWidth - 120.f, 120.f},
+             54);
 
     auto& again = StyledButton(card.object, "RetryButton", Kind::ButtonPositive, "txt_ui_retry", "Retry",
                                {560.f, ButtonHeight}, "Sprites/icon_restart");
@@ -210,9 +98,9 @@ void BuildRetryPopup(Object& parent) {
 
 void BuildFreeHintPopup(Object& parent) {
     Object* root = nullptr;
-    Popup& popup = PopupRoot(parent, "freeHint", root);
+    Popup& popup = LayeredPopup(parent, "freeHint", root);
     auto& hint = root->AddComponent<FreeHintPopUp>();
-    Card card = BuildCard(*root, 860.f, "txt_ui_free_hint", "Free hint", true);
+    Card card = SmallCard(*root, 860.f, "txt_ui_free_hint", "Free hint");
 
     Object& icon = Kit::Node(card.object, "Icon", Anchor::Top, {0.f, -180.f}, {190.f, 200.f});
     Kit::Image(icon, "Square", "Sprites/Kit/square_violet").raycastTarget = false;
@@ -220,7 +108,7 @@ void BuildFreeHintPopup(Object& parent) {
     bulb.anchoredPosition = {0.f, 8.f};
     bulb.AddComponent<UIImage>("Sprites/icon_bulb").preserveAspect = true;
     BodyText(card, "txt_ui_free_hint_body", "Watch a short video to get a free hint!", {0.f, -400.f},
-             {CardWidth - 120.f, 130.f});
+             {CardWidth - 120.f, 130.f}, 54);
 
     auto& watch = StyledButton(card.object, "WatchButton", Kind::ButtonAds, "txt_ui_watch_video",
                                "Watch video", {600.f, ButtonHeight}, "Sprites/icon_video");
@@ -242,9 +130,9 @@ void BuildFreeHintPopup(Object& parent) {
 
 void BuildFreeCoinsPopup(Object& parent) {
     Object* root = nullptr;
-    Popup& popup = PopupRoot(parent, "freeCoins", root);
+    Popup& popup = LayeredPopup(parent, "freeCoins", root);
     auto& coins = root->AddComponent<FreeCoinsPopUp>();
-    Card card = BuildCard(*root, 780.f, "txt_ui_free_coins", "Free coins", true);
+    Card card = SmallCard(*root, 780.f, "txt_ui_free_coins", "Free coins");
 
     Object& icon = Kit::Node(card.object, "CoinsIcon", Anchor::Top, {0.f, -170.f}, {260.f, 230.f});
     Kit::Image(icon, "Image", "Sprites/img_coins_many_3").raycastTarget = false;
@@ -409,8 +297,7 @@ Object& Picture(Object& panel, const char* name, const char* sprite, glm::vec2 a
 }
 
 void BuildTutorialPopup(Object& parent) {
-    Object& root = Kit::Fill(parent.CreateChild("Popup_tutorial"));
-    root.SetActive(false);
+    Object& root = PopupRoot(parent, "tutorial");
     root.SetSortingLayer(PopupLayer);
     // The content's start-up clean-up runs before the popup's own (which hides the whole popup).
     auto& tutorial = root.AddComponent<TutorialPopUp>();

@@ -58,12 +58,7 @@ Platform::Button& StyledButton(Object& parent, const std::string& name, Kind sty
     auto& caption = captionKey.empty()
                         ? Kit::Label(face, "Caption", std::move(fallback), static_cast<int>(size.y * 0.38f))
                         : LocalLabel(face, captionKey, std::move(fallback), static_cast<int>(size.y * 0.38f));
-    auto& theme = object.AddComponent<ButtonThemeContoller>();
-    theme.buttonType = style;
-    theme.buttonBackground = layers.base;
-    theme.buttonLine1 = layers.lip;
-    theme.buttonLine2 = layers.shade;
-    theme.buttonGlare = layers.glare;
+    auto& theme = ThemeLayers(object, style, layers);
     theme.buttonText = &caption;
     if (!icon.empty()) {
         const float side = size.y * 0.42f;
@@ -80,6 +75,16 @@ Platform::Button& StyledButton(Object& parent, const std::string& name, Kind sty
     return button;
 }
 
+ButtonThemeContoller& ThemeLayers(Object& object, Kind style, const Kit::Layers& layers) {
+    auto& theme = object.AddComponent<ButtonThemeContoller>();
+    theme.buttonType = style;
+    theme.buttonBackground = layers.base;
+    theme.buttonLine1 = layers.lip;
+    theme.buttonLine2 = layers.shade;
+    theme.buttonGlare = layers.glare;
+    return theme;
+}
+
 Platform::Button& RoundButton(Object& parent, const std::string& name, Kind style, const std::string& icon,
                               float side) {
     Object& object = Kit::Node(parent, name, Anchor::Center, {}, {side, side * 134.f / 128.f});
@@ -89,12 +94,7 @@ Platform::Button& RoundButton(Object& parent, const std::string& name, Kind styl
     auto& image = holder.AddComponent<UIImage>(icon);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    auto& theme = object.AddComponent<ButtonThemeContoller>();
-    theme.buttonType = style;
-    theme.buttonBackground = layers.base;
-    theme.buttonLine1 = layers.lip;
-    theme.buttonLine2 = layers.shade;
-    theme.buttonGlare = layers.glare;
+    auto& theme = ThemeLayers(object, style, layers);
     theme.buttonIcon = &image;
     auto& button = object.AddComponent<Platform::Button>();
     button.targetGraphic = Handle<Platform::Graphic>(layers.base);
@@ -125,23 +125,24 @@ VideoAdsButton& VideoButton(Object& parent, const std::string& id, const std::st
     return video;
 }
 
-PopUpThemeController& CardLayers(Object& object) {
-    Layers layers = LayeredPiece(object, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f));
+PopUpThemeController& CardLayers(Object& object, bool glare) {
+    Layers layers = LayeredPiece(object, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), glare);
     auto& theme = object.AddComponent<PopUpThemeController>();
     theme.popUpType = Kind::PopUpWithFrame;
     theme.popUpBackground = layers.base;
     theme.popUpLine1 = layers.lip;
     theme.popUpLine2 = layers.shade;
-    theme.popUpGradientTop = layers.glare;
+    if (layers.glare) theme.popUpGradientTop = layers.glare;
     return theme;
 }
 
 Card BuildCard(Object& root, glm::vec2 size, const std::string& titleKey, std::string titleFallback,
-               bool closable) {
-    Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, -30.f}, size);
-    auto& theme = CardLayers(card);
-    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {size.x - 300.f, 110.f});
-    theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), 72);
+               bool closable, CardLook look) {
+    Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, look.lift}, size);
+    auto& theme = CardLayers(card, look.glare);
+    // Clear of the close button by a gap on both sides, so a long title shrinks instead of running under it.
+    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {size.x - 360.f, 110.f});
+    theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), look.titleSize);
     Platform::Button* close = nullptr;
     if (closable) {
         close = &RoundButton(card, "CloseButton", Kind::ButtonCloseBackRestart, "Sprites/icon_close", 112.f);
@@ -164,6 +165,12 @@ Object& PopupRoot(Object& parent, const std::string& id) {
     Object& root = Kit::Fill(parent.CreateChild("Popup_" + id));
     root.SetActive(false);
     return root;
+}
+
+Popup& AddPopup(Object& root, const std::string& id) {
+    auto& popup = root.AddComponent<Popup>();
+    popup.id = id;
+    return popup;
 }
 
 Platform::PanelAnimation& Finish(Popup& popup, Object& root, Card& card) {
@@ -238,8 +245,7 @@ DailyRewardPopUpItem& DayCardTemplate(Object& parent) {
 
 void BuildDailyRewardPopup(Object& parent) {
     Object& root = PopupRoot(parent, "dailyReward");
-    auto& popup = root.AddComponent<Popup>();
-    popup.id = "dailyReward";
+    Popup& popup = AddPopup(root, "dailyReward");
     Card card = BuildCard(root, {1000.f, 1580.f}, "txt_ui_daily_reward", "Daily reward", true);
     auto& daily = card.object.AddComponent<DailyRewardPopUp>();
     daily.txtPopUpTitle = card.theme.popUpTitleText.Get();
@@ -290,15 +296,8 @@ void AmountRow(Object& parent, HourlyRewardPopUp& hourly, Card& card) {
     card.theme.popUpBodyText.emplace_back(&text);
 }
 
-void BuildHourlyRewardPopup(Object& parent) {
-    Object& root = PopupRoot(parent, "hourlyDailyReward");
-    auto& popup = root.AddComponent<Popup>();
-    popup.id = "hourlyDailyReward";
-    Card card = BuildCard(root, {960.f, 1120.f}, "txt_ui_hourly_reward", "Hourly reward", true);
-    auto& hourly = card.object.AddComponent<HourlyRewardPopUp>();
-    hourly.txtPopUpTitle = card.theme.popUpTitleText.Get();
-
-    // The offer: a gift for a video.
+// The offer: a gift for a video.
+void OfferPanel(Card& card, HourlyRewardPopUp& hourly) {
     Object& offer = Kit::Fill(card.object.CreateChild("Offer"));
     hourly.panelHourlyDaily = &offer;
     Object& gift = Kit::Node(offer, "Gift", Anchor::Center, {0.f, 90.f}, {360.f, 360.f});
@@ -310,8 +309,10 @@ void BuildHourlyRewardPopup(Object& parent) {
     auto& watch = VideoButton(offer, VideoAdsButton::HourlyDailyReward, "txt_ui_watch_video", "Watch video",
                               {600.f, ButtonHeight});
     Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, 80.f}, watch.GetObject().sizeDelta);
+}
 
-    // The gems: any of them gives the reward.
+// The gems: any of them gives the reward.
+void GemsPanel(Card& card, HourlyRewardPopUp& hourly) {
     Object& gems = Kit::Fill(card.object.CreateChild("Gems"));
     hourly.panelGems = &gems;
     Object& info = Kit::Node(gems, "Info", Anchor::Top, {0.f, -170.f}, {860.f, 140.f});
@@ -340,8 +341,10 @@ void BuildHourlyRewardPopup(Object& parent) {
     hourly.dailyRewardParticleSystem =
         &FlowLook::Sparkles(gems, "Sparkles", Kit::Palette::Gold, 40, 1.2f, 480.f);
     gems.SetActive(false);
+}
 
-    // The reward with its claim and its double.
+// The reward with its claim and its double.
+void RewardPanel(Card& card, HourlyRewardPopUp& hourly) {
     Object& reward = Kit::Fill(card.object.CreateChild("Reward"));
     hourly.panelReward = &reward;
     Object& big = Kit::Node(reward, "BigIcon", Anchor::Center, {0.f, 150.f}, {340.f, 300.f});
@@ -359,6 +362,18 @@ void BuildHourlyRewardPopup(Object& parent) {
                               {400.f, ButtonHeight});
     Kit::Place(twice.GetObject(), Anchor::BottomRight, {-50.f, 70.f}, twice.GetObject().sizeDelta);
     reward.SetActive(false);
+}
+
+void BuildHourlyRewardPopup(Object& parent) {
+    Object& root = PopupRoot(parent, "hourlyDailyReward");
+    Popup& popup = AddPopup(root, "hourlyDailyReward");
+    Card card = BuildCard(root, {960.f, 1120.f}, "txt_ui_hourly_reward", "Hourly reward", true);
+    auto& hourly = card.object.AddComponent<HourlyRewardPopUp>();
+    hourly.txtPopUpTitle = card.theme.popUpTitleText.Get();
+
+    OfferPanel(card, hourly);
+    GemsPanel(card, hourly);
+    RewardPanel(card, hourly);
     Finish(popup, root, card);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "popups/themes/ThemeManagerController.h"
+#include "scenes/Kit.h"
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -15,6 +16,7 @@ class UIText;
 
 namespace Morvane::Zandrel {
 
+class ButtonThemeContoller;
 class Popup;
 class PopUpThemeController;
 class VideoAdsButton;
@@ -29,6 +31,9 @@ namespace PopupPieces {
 
 using Kind = ThemeManagerController::ThemeItem;
 
+// Popups draw above every screen part (the game screen's hand and tap catcher go up to 6).
+inline constexpr int PopupLayer = 7;
+
 // A label named after its text key, so the language's table fills it and keeps it current.
 Platform::UIText& LocalLabel(Platform::Object& parent, const std::string& key, std::string fallback, int size,
                              bool bold = true);
@@ -36,6 +41,8 @@ Platform::UIText& LocalLabel(Platform::Object& parent, const std::string& key, s
 Platform::Button& StyledButton(Platform::Object& parent, const std::string& name, Kind style,
                                const std::string& captionKey, std::string fallback, glm::vec2 size,
                                const std::string& icon = {});
+// The theme controller that colours a layered button's layers as `style`; text and icon are the caller's.
+ButtonThemeContoller& ThemeLayers(Platform::Object& object, Kind style, const Kit::Layers& layers);
 // A round icon button in a theme style.
 Platform::Button& RoundButton(Platform::Object& parent, const std::string& name, Kind style,
                               const std::string& icon, float side);
@@ -43,8 +50,9 @@ Platform::Button& RoundButton(Platform::Object& parent, const std::string& name,
 VideoAdsButton& VideoButton(Platform::Object& parent, const std::string& id, const std::string& captionKey,
                             std::string fallback, glm::vec2 size);
 
-// The card's layers (base, lip, shade, glare) over `object`, coloured as a popup by the theme.
-PopUpThemeController& CardLayers(Platform::Object& object);
+// The card's layers (base, lip, shade and, unless left out, glare) over `object`, coloured as a popup by
+// the theme.
+PopUpThemeController& CardLayers(Platform::Object& object, bool glare = true);
 
 // A cream card with a lip, its title and (optionally) a round close button top right.
 struct Card {
@@ -52,14 +60,22 @@ struct Card {
     PopUpThemeController& theme;
     Platform::Button* close;
 };
+// Where a card sits and how its title reads; the default is the reward and rate-us cards'.
+struct CardLook {
+    float lift = -30.f; // from the centre
+    int titleSize = 72;
+    bool glare = true; // the small flat cards (retry, hints) go without
+};
 Card BuildCard(Platform::Object& root, glm::vec2 size, const std::string& titleKey, std::string titleFallback,
-               bool closable);
+               bool closable, CardLook look = {});
 // Body text on a card, coloured with it.
 Platform::UIText& BodyText(Card& card, const std::string& key, std::string fallback, glm::vec2 offset,
                            glm::vec2 size, int fontSize = 50);
 
 // The popup's object over the whole parent, built inactive until Finish.
 Platform::Object& PopupRoot(Platform::Object& parent, const std::string& id);
+// The popup component of that id on its root.
+Popup& AddPopup(Platform::Object& root, const std::string& id);
 // The card pops in; its close button closes the popup; the root goes active.
 Platform::PanelAnimation& Finish(Popup& popup, Platform::Object& root, Card& card);
 

@@ -20,6 +20,7 @@
 #include "popups/themes/ButtonThemeContoller.h"
 #include "popups/themes/PopUpThemeController.h"
 #include "scenes/Kit.h"
+#include "scenes/RewardLooks.h"
 #include "services/ads/VideoAdsButton.h"
 
 namespace Morvane::Zandrel {
@@ -34,8 +35,6 @@ namespace Palette = Kit::Palette;
 namespace EconomyLook {
 
 namespace {
-
-constexpr int PopupLayer = 7;
 
 using Kit::Layer;
 using Kit::LayeredPiece;
@@ -62,12 +61,7 @@ Platform::Button& ThemedButton(Object& parent, const std::string& name, Kind sty
     auto& text = Text(captionHolder, localized ? caption : "Caption", localized ? "" : caption,
                       static_cast<int>(size.y * 0.4f), Palette::White, localized);
     text.GetObject().SetName(localized ? caption : "Caption");
-    auto& theme = object.AddComponent<ButtonThemeContoller>();
-    theme.buttonType = style;
-    theme.buttonBackground = layers.base;
-    theme.buttonLine1 = layers.lip;
-    theme.buttonLine2 = layers.shade;
-    theme.buttonGlare = layers.glare;
+    auto& theme = PopupPieces::ThemeLayers(object, style, layers);
     theme.buttonText = &text;
     if (!icon.empty()) {
         const float side = size.y * 0.46f;
@@ -115,44 +109,15 @@ VideoAdsButton& VideoButton(Object& parent, const std::string& id, glm::vec2 siz
 
 PopupFrame PopupCard(Object& parent, const std::string& id, glm::vec2 size, const std::string& titleKey,
                      std::string titleFallback) {
-    Object& root = Kit::Fill(parent.CreateChild("Popup_" + id));
+    Object& root = PopupPieces::PopupRoot(parent, id);
     // With the other popups, above every part of the screens (the game screen's hand, bubble and catcher).
-    root.SetSortingLayer(PopupLayer);
-    root.SetActive(false);
-    auto& popup = root.AddComponent<Popup>();
-    popup.id = id;
+    root.SetSortingLayer(PopupPieces::PopupLayer);
+    Popup& popup = PopupPieces::AddPopup(root, id);
     popup.useCurtain = true;
-
-    Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, 20.f}, size);
-    Layers layers = LayeredPiece(card, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f));
-    auto& theme = card.AddComponent<PopUpThemeController>();
-    theme.popUpType = Kind::PopUpWithFrame;
-    theme.popUpBackground = layers.base;
-    theme.popUpLine1 = layers.lip;
-    theme.popUpLine2 = layers.shade;
-    theme.popUpGradientTop = layers.glare;
-    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -44.f}, {size.x - 300.f, 110.f});
-    auto& titleText = Text(title, titleKey, std::move(titleFallback), 76, Palette::Navy, true);
-    theme.popUpTitleText = &titleText;
-
-    Object& close = Kit::Node(card, "CloseButton", Anchor::TopRight, {-34.f, -34.f}, {112.f, 117.f});
-    Layers round = LayeredPiece(close, "round", glm::vec4(56.f), glm::vec4(0.5f));
-    Object& iconHolder = Kit::Fill(close.CreateChild("Icon"), 30.f);
-    iconHolder.anchoredPosition = {0.f, 4.f};
-    auto& icon = iconHolder.AddComponent<UIImage>("Sprites/icon_close");
-    icon.preserveAspect = true;
-    icon.raycastTarget = false;
-    auto& closeTheme = close.AddComponent<ButtonThemeContoller>();
-    closeTheme.buttonType = Kind::ButtonCloseBackRestart;
-    closeTheme.buttonBackground = round.base;
-    closeTheme.buttonLine1 = round.lip;
-    closeTheme.buttonLine2 = round.shade;
-    closeTheme.buttonGlare = round.glare;
-    closeTheme.buttonIcon = &icon;
-    auto& closeButton = close.AddComponent<Platform::Button>();
-    closeButton.targetGraphic = Handle<Platform::Graphic>(round.base);
-    closeButton.onClick.AddListener([&popup] { popup.OnCloseClicked(false); });
-    return {popup, root, card};
+    auto card =
+        PopupPieces::BuildCard(root, size, titleKey, std::move(titleFallback), true, {20.f, 76, true});
+    card.close->onClick.AddListener([&popup] { popup.OnCloseClicked(false); });
+    return {popup, root, card.object};
 }
 
 void FinishPopup(PopupFrame& frame, bool pop) {
@@ -191,6 +156,34 @@ IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, gl
     return item;
 }
 
+// A pack row's title, coins and bonus, one over the other beside the icon.
+void PackTexts(Object& row, IAPStoreButtonUI& ui) {
+    Object& texts = Kit::Node(row, "Texts", Anchor::TopLeft, {196.f, -14.f}, {380.f, 148.f});
+    Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, 46.f});
+    ui.packTitleText = &Text(title, "Text", "", 40, Palette::Cream, false, false);
+    ui.packTitleText->alignment = Platform::TextAnchor::MiddleLeft;
+    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {0.f, -44.f}, {380.f, 64.f});
+    ui.coinsAmountText = &Text(coins, "Text", "0", 58, Palette::Cream);
+    ui.coinsAmountText->alignment = Platform::TextAnchor::MiddleLeft;
+    Object& extra = Kit::Node(texts, "Extra", Anchor::Top, {0.f, -106.f}, {380.f, 40.f});
+    ui.coinsExtraAmountText = &Text(extra, "Text", "", 32, Palette::Gold);
+    ui.coinsExtraAmountText->alignment = Platform::TextAnchor::MiddleLeft;
+}
+
+// The line under a pack on sale: the countdown on the left, the bonus on the right.
+void OfferLine(Object& row, IAPStoreButtonUI& ui) {
+    Object& offer = Kit::Node(row, "SpecialOffer", Anchor::Bottom, {0.f, 8.f}, {RowWidth - 56.f, 44.f});
+    Kit::Panel(offer, "Background", Kit::Hex(0x002a37, 0.18f), 24.f, false).raycastTarget = false;
+    Object& offerText = Kit::Node(offer, "Countdown", Anchor::Left, {20.f, 0.f}, {520.f, 44.f});
+    ui.specialOfferText = &Text(offerText, "Text", "", 30, Palette::Navy);
+    ui.specialOfferText->alignment = Platform::TextAnchor::MiddleLeft;
+    Object& offerBadge = Kit::Node(offer, "Bonus", Anchor::Right, {-10.f, 0.f}, {260.f, 44.f});
+    ui.specialOfferBadgeText = &Text(offerBadge, "Text", "", 30, Palette::Navy);
+    ui.specialOfferBadgeText->alignment = Platform::TextAnchor::MiddleRight;
+    ui.specialOfferPanel = &offer;
+    offer.SetActive(false);
+}
+
 // A pack row: background, icon, title, coins, bonus, badge, offer line, price button and old price.
 IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float height, int items) {
     Object& row = Kit::Node(parent, name, Anchor::Center, {}, {RowWidth, height});
@@ -214,17 +207,7 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     ui.packIcon = &Kit::Image(iconArea, "PackIcon", "Sprites/img_coins_many_1");
     ui.packIcon->raycastTarget = false;
 
-    Object& texts = Kit::Node(row, "Texts", Anchor::TopLeft, {196.f, -14.f}, {380.f, 148.f});
-    Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, 46.f});
-    ui.packTitleText = &Text(title, "Text", "", 40, Palette::Cream, false, false);
-    ui.packTitleText->alignment = Platform::TextAnchor::MiddleLeft;
-    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {0.f, -44.f}, {380.f, 64.f});
-    ui.coinsAmountText = &Text(coins, "Text", "0", 58, Palette::Cream);
-    ui.coinsAmountText->alignment = Platform::TextAnchor::MiddleLeft;
-    Object& extra = Kit::Node(texts, "Extra", Anchor::Top, {0.f, -106.f}, {380.f, 40.f});
-    ui.coinsExtraAmountText = &Text(extra, "Text", "", 32, Palette::Gold);
-    ui.coinsExtraAmountText->alignment = Platform::TextAnchor::MiddleLeft;
-
+    PackTexts(row, ui);
     Object& itemsRow = Kit::Node(row, "Items", Anchor::TopLeft, {30.f, -168.f}, {RowWidth - 300.f, 70.f});
     for (int k = 0; k < items; ++k)
         ui.extraItems.emplace_back(
@@ -244,16 +227,7 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
                             {230.f, 40.f});
     ui.priceOldText = &Text(old, "Text", "", 30, Kit::Hex(0xfffaf0, 0.7f), false, false);
 
-    Object& offer = Kit::Node(row, "SpecialOffer", Anchor::Bottom, {0.f, 8.f}, {RowWidth - 56.f, 44.f});
-    Kit::Panel(offer, "Background", Kit::Hex(0x002a37, 0.18f), 24.f, false).raycastTarget = false;
-    Object& offerText = Kit::Node(offer, "Countdown", Anchor::Left, {20.f, 0.f}, {520.f, 44.f});
-    ui.specialOfferText = &Text(offerText, "Text", "", 30, Palette::Navy);
-    ui.specialOfferText->alignment = Platform::TextAnchor::MiddleLeft;
-    Object& offerBadge = Kit::Node(offer, "Bonus", Anchor::Right, {-10.f, 0.f}, {260.f, 44.f});
-    ui.specialOfferBadgeText = &Text(offerBadge, "Text", "", 30, Palette::Navy);
-    ui.specialOfferBadgeText->alignment = Platform::TextAnchor::MiddleRight;
-    ui.specialOfferPanel = &offer;
-    offer.SetActive(false);
+    OfferLine(row, ui);
     ui.purchasedIndicator = &Kit::Node(row, "Purchased", Anchor::Center, {}, {10.f, 10.f});
     ui.purchasedIndicator->SetActive(false);
     return ui;

@@ -1,0 +1,56 @@
+#include "scenes/FlowLookParts.h"
+
+#include "platform/scene/SceneTestSupport.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIText.h"
+#include "scenes/Kit.h"
+#include "scenes/RewardLooks.h"
+
+namespace Morvane::Zandrel {
+namespace {
+
+using Platform::Object;
+
+class LookPiecesTest : public Platform::Testing::SceneTest {};
+
+// The countdown pill of a screen with nothing to count down to stays hidden.
+TEST_F(LookPiecesTest, ATextsTargetsShowOnlyWhileTheTextSaysSomething) {
+    Object& root = Root();
+    Object& caption = Kit::Node(root, "Caption");
+    Object& pill = Kit::Node(root, "Pill");
+    auto& time = Kit::Label(pill, "Text", "", 40);
+    auto& shown = root.AddComponent<FlowLook::ShownWithText>();
+    shown.text = FlowLook::H(time);
+    shown.targets = {FlowLook::H(caption), FlowLook::H(pill)};
+    Frames(1);
+    EXPECT_FALSE(caption.ActiveSelf());
+    EXPECT_FALSE(pill.ActiveSelf());
+    time.SetText("71:59:59");
+    Frames(1);
+    EXPECT_TRUE(caption.ActiveSelf());
+    EXPECT_TRUE(pill.ActiveSelf());
+    time.SetText("");
+    Frames(1);
+    EXPECT_FALSE(pill.ActiveSelf());
+}
+
+// A long title shrinks inside its box; the box keeps a gap to the close button, whatever the card's width.
+TEST_F(LookPiecesTest, ACardsTitleKeepsClearOfItsCloseButton) {
+    for (const float width : {900.f, 940.f, 960.f, 1000.f}) {
+        Object& root = Root("card" + std::to_string(static_cast<int>(width)));
+        Kit::Fill(root);
+        auto card =
+            PopupPieces::BuildCard(root, {width, 900.f}, "txt_one_time_offer_title", "One-time offer", true);
+        ASSERT_NE(card.close, nullptr);
+        Frames(1);
+        const auto title = card.object.Find("Title")->WorldCorners();
+        const auto close = card.close->GetObject().WorldCorners();
+        EXPECT_GE(close[0].x - title[2].x, 20.f) << width;
+        // Centred, so the gap stands on the left too.
+        const auto edge = card.object.WorldCorners();
+        EXPECT_GE(title[0].x - edge[0].x, close[2].x - close[0].x) << width;
+    }
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
