@@ -19,22 +19,13 @@ namespace Morvane::Zandrel {
 
 using Theme = ThemeManagerThemeItemScriptable;
 
+using RowLook::Paint;
+using RowLook::SetShown;
+
 namespace {
 
-void Paint(const Platform::Handle<Platform::UIImage>& image, glm::vec4 color) {
-    if (image) image->color = color;
-}
-void Paint(const Platform::Handle<Platform::UIText>& text, glm::vec4 color) {
-    if (text) text->color = color;
-}
-glm::vec4 C(ThemeManagerController::ColorField field, glm::vec4 fallback) {
-    return ThemeManagerController::Color(field, fallback);
-}
-void SetShown(Platform::Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-template <class T> void SetShown(const Platform::Handle<T>& graphic, bool shown) {
-    if (graphic) graphic->GetObject().SetActive(shown);
+glm::vec4 C(RowLook::ColorField field, glm::vec4 fallback) {
+    return RowLook::ThemeColor(field, fallback);
 }
 
 } // namespace
@@ -80,7 +71,7 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
     switch (state) {
     case Type::Completed:
         SetShown(categoryProgressText, true);
-        SetShown(diamondIcon.Get(), true);
+        SetShown(diamondIcon, true);
         SetShown(lockIcon, false);
         if (iconBackgroundImage) {
             iconBackgroundImage->SetEnabled(true);
@@ -93,7 +84,7 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
         break;
     case Type::Normal:
         SetShown(categoryProgressText, true);
-        SetShown(diamondIcon.Get(), true);
+        SetShown(diamondIcon, true);
         SetShown(lockIcon, false);
         if (iconBackgroundImage) {
             iconBackgroundImage->SetEnabled(true);
@@ -105,7 +96,7 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
         break;
     case Type::Locked:
         SetShown(categoryProgressText, false);
-        SetShown(diamondIcon.Get(), false);
+        SetShown(diamondIcon, false);
         SetShown(lockIcon, true);
         break;
     }
@@ -115,30 +106,34 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
 
 void CategoryListItem::setupButtonColors(Type state) {
     namespace K = RowColors;
+    const RowLook::ButtonLayers layers{categoryButtonBackground, categoryButtonLine1, categoryButtonLine2,
+                                       categoryButtonGlare};
     switch (state) {
     case Type::Normal:
-        Paint(categoryButtonBackground, C(&Theme::categoryButtonNormalBackgroundColor, Kit::Palette::Cream));
-        Paint(categoryButtonLine1, C(&Theme::categoryButtonNormalLine1Color, K::CreamLip));
-        Paint(categoryButtonLine2, C(&Theme::categoryButtonNormalLine2Color, K::CreamLip));
-        Paint(categoryButtonGlare, C(&Theme::categoryButtonNormalGlareColor, K::Glare));
+        RowLook::PaintButton(layers,
+                             {&Theme::categoryButtonNormalBackgroundColor,
+                              &Theme::categoryButtonNormalLine1Color, &Theme::categoryButtonNormalLine2Color,
+                              &Theme::categoryButtonNormalGlareColor},
+                             false);
         Paint(categoryText, C(&Theme::categoryButtonCategoryTextNormalColor, Kit::Palette::Navy));
         Paint(categoryProgressText, C(&Theme::categoryButtonProgressTextNormalColor, Kit::Palette::Navy));
         break;
     case Type::Locked:
-        Paint(categoryButtonBackground, C(&Theme::categoryButtonLockedBackgroundColor, Kit::Palette::Shade));
-        Paint(categoryButtonLine1, C(&Theme::categoryButtonLockedLine1Color, K::ShadeLip));
-        Paint(categoryButtonLine2, C(&Theme::categoryButtonLockedLine2Color, K::ShadeLip));
-        Paint(categoryButtonGlare, C(&Theme::categoryButtonLockedGlareColor, K::NoGlare));
+        RowLook::PaintButton(layers,
+                             {&Theme::categoryButtonLockedBackgroundColor,
+                              &Theme::categoryButtonLockedLine1Color, &Theme::categoryButtonLockedLine2Color,
+                              &Theme::categoryButtonLockedGlareColor},
+                             true);
         Paint(categoryText, C(&Theme::categoryButtonCategoryTextLockedColor, K::Faded));
         Paint(categoryProgressText, C(&Theme::categoryButtonProgressTextLockedColor, K::Faded));
         Paint(lockIcon, C(&Theme::categoryButtonLockIconColor, K::Faded));
         break;
     case Type::Completed:
-        Paint(categoryButtonBackground,
-              C(&Theme::categoryButtonCompletedBackgroundColor, Kit::Palette::Cream));
-        Paint(categoryButtonLine1, C(&Theme::categoryButtonCompletedLine1Color, K::CreamLip));
-        Paint(categoryButtonLine2, C(&Theme::categoryButtonCompletedLine2Color, K::CreamLip));
-        Paint(categoryButtonGlare, C(&Theme::categoryButtonCompletedGlareColor, K::Glare));
+        RowLook::PaintButton(
+            layers,
+            {&Theme::categoryButtonCompletedBackgroundColor, &Theme::categoryButtonCompletedLine1Color,
+             &Theme::categoryButtonCompletedLine2Color, &Theme::categoryButtonCompletedGlareColor},
+            false);
         Paint(categoryText, C(&Theme::categoryButtonCategoryTextCompletedColor, Kit::Palette::Navy));
         Paint(categoryProgressText, C(&Theme::categoryButtonProgressTextCompletedColor, Kit::Palette::Green));
         break;

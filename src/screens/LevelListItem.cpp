@@ -22,25 +22,13 @@
 namespace Morvane::Zandrel {
 
 using Theme = ThemeManagerThemeItemScriptable;
+using RowLook::Paint;
+using RowLook::SetShown;
 
 namespace {
 
-void Paint(const Platform::Handle<Platform::UIImage>& image, glm::vec4 color) {
-    if (image) image->color = color;
-}
-void Paint(const Platform::Handle<Platform::UIText>& text, glm::vec4 color) {
-    if (text) text->color = color;
-}
-glm::vec4 C(ThemeManagerController::ColorField field, glm::vec4 fallback) {
-    return ThemeManagerController::Color(field, fallback);
-}
-template <class T> void SetShown(const Platform::Handle<T>& handle, bool shown) {
-    if (T* target = handle.Get()) {
-        if constexpr (std::is_same_v<T, Platform::Object>)
-            target->SetActive(shown);
-        else
-            target->GetObject().SetActive(shown);
-    }
+glm::vec4 C(RowLook::ColorField field, glm::vec4 fallback) {
+    return RowLook::ThemeColor(field, fallback);
 }
 GameManager* Manager() {
     return GameManager::Exists() ? GameManager::Instance() : nullptr;
@@ -94,22 +82,24 @@ void LevelListItem::Setup(const Level& l, Type state, float delay, bool playSoun
 
 void LevelListItem::setupButtonColors(Type state) {
     namespace K = RowColors;
+    const RowLook::ButtonLayers layers{levelButtonBackground, levelButtonLine1, levelButtonLine2,
+                                       levelButtonGlare};
     switch (state) {
     case Type::Normal:
-        Paint(levelButtonBackground, C(&Theme::levelButtonNormalBackgroundColor, Kit::Palette::Cream));
-        Paint(levelButtonLine1, C(&Theme::levelButtonNormalLine1Color, K::CreamLip));
-        Paint(levelButtonLine2, C(&Theme::levelButtonNormalLine2Color, K::CreamLip));
-        Paint(levelButtonGlare, C(&Theme::levelButtonNormalGlareColor, K::Glare));
+        RowLook::PaintButton(layers,
+                             {&Theme::levelButtonNormalBackgroundColor, &Theme::levelButtonNormalLine1Color,
+                              &Theme::levelButtonNormalLine2Color, &Theme::levelButtonNormalGlareColor},
+                             false);
         Paint(levelCircleBackground, C(&Theme::levelCircleNormalBackgroundColor, Kit::Palette::Orange));
         Paint(levelCircleLine, C(&Theme::levelCircleNormalLineColor, Kit::Palette::Orange));
         Paint(levelText, C(&Theme::levelTextNormalColor, Kit::Palette::Navy));
         Paint(playImage, C(&Theme::levelPlayImageColor, Kit::Palette::White));
         break;
     case Type::Locked:
-        Paint(levelButtonBackground, C(&Theme::levelButtonLockedBackgroundColor, Kit::Palette::Shade));
-        Paint(levelButtonLine1, C(&Theme::levelButtonLockedLine1Color, K::ShadeLip));
-        Paint(levelButtonLine2, C(&Theme::levelButtonLockedLine2Color, K::ShadeLip));
-        Paint(levelButtonGlare, C(&Theme::levelButtonLockedGlareColor, K::NoGlare));
+        RowLook::PaintButton(layers,
+                             {&Theme::levelButtonLockedBackgroundColor, &Theme::levelButtonLockedLine1Color,
+                              &Theme::levelButtonLockedLine2Color, &Theme::levelButtonLockedGlareColor},
+                             true);
         Paint(levelCircleBackground, C(&Theme::levelCircleLockedBackgroundColor, Kit::Palette::Shade));
         Paint(levelCircleLine, C(&Theme::levelCircleLockedLineColor, Kit::Palette::Shade));
         Paint(levelText, C(&Theme::levelTextLockedColor, K::Faded));

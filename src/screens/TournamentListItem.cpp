@@ -12,14 +12,7 @@ namespace Morvane::Zandrel {
 
 namespace {
 
-template <class T> void SetShown(const Platform::Handle<T>& handle, bool shown) {
-    if (T* target = handle.Get()) {
-        if constexpr (std::is_same_v<T, Platform::Object>)
-            target->SetActive(shown);
-        else
-            target->GetObject().SetActive(shown);
-    }
-}
+using RowLook::SetShown;
 void SetText(const Platform::Handle<Platform::UIText>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
