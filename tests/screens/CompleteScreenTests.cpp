@@ -4,8 +4,10 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/rewards/RewardsFixture.h"
+#include "popups/sidepanel/SideModal.h"
 #include "screens/FlowFixture.h"
 #include "screens/UIScreenCompleteOverlay.h"
+#include "screens/UIScreenGame.h"
 
 namespace Morvane::Zandrel {
 namespace {
@@ -134,6 +136,33 @@ TEST_F(CompleteScreenTest, APackCompletionWithAMetaRewardPaysTheMetaRewardFirstT
     EXPECT_FALSE(Screen().panelJewels->ActiveSelf());
     EXPECT_EQ(Screen().levelRewardSlider->fillRect->GetComponent<Platform::UIImage>()->color,
               UIScreenCompleteOverlay::SliderFillColor);
+}
+
+TEST_F(CompleteScreenTest, TheSidePanelsBannerCannotLeaveThePackChainHalfway) {
+    // A banner raised on the board stays tappable for a few seconds over this screen. Its hourly puzzle
+    // would start in place of the next level, or (its tutorial pending) home would open mid-chain.
+    SideModal& panel = *ScreenOf<UIScreenGame>("game").sideModal->GetComponent<SideModal>();
+    const Pack& pack = PackAt(0);
+    for (std::size_t i = 0; i + 1 < pack.GetLevels().size(); ++i)
+        Complete(pack.GetLevels()[i].LevelID());
+    for (bool hourlyTutorialDone : {true, false}) {
+        SCOPED_TRACE(hourlyTutorialDone);
+        PlayerRecord().SetHourlyPuzzleTutorialCompleted(hourlyTutorialDone);
+        PlayerRecord().SetNextHourlyPuzzleAt(Platform::Clock::Instance().UtcNow() - std::chrono::seconds(1));
+        const int level = CompletedLevel(0, static_cast<int>(pack.GetLevels().size()) - 1);
+        const int before = PlayerRecord().HardCurrencyBalance();
+        Controller().Show("complete", false, false, {}, Data(true, 0, false, "", level));
+        ASSERT_TRUE(runner_->StepUntil([&] { return Screen().CurrentReward() == "pack"; }, 60 * 10));
+        panel.OnHourlyPuzzleButtonClicked();
+        runner_->Step(2);
+        EXPECT_EQ(Current(), "complete");
+        EXPECT_FALSE(Gm().IsCurrentLevelHourly());
+
+        ASSERT_TRUE(runner_->StepUntil([&] { return Current() == "game"; }, 60 * 30));
+        EXPECT_FALSE(Logged("Error:UIScreenCompleteOverlay"));
+        EXPECT_GT(Screen().GivePackRewardAmount(), 0);
+        EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), before + Screen().GivePackRewardAmount());
+    }
 }
 
 TEST_F(CompleteScreenTest, OvertimeIsReportedOnlyPastFifteenSecondsWithTheSecondsTruncated) {

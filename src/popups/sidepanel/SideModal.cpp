@@ -10,6 +10,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/rewards/RewardDue.h"
+#include "screens/UIScreen.h"
 #include "screens/UIScreenController.h"
 #include "services/ads/MobileAdsManager.h"
 
@@ -48,6 +49,14 @@ TournamentController* CurrentTournament() {
 
 bool TournamentRunning(const TournamentController* t) {
     return t && t->isTournamentActive();
+}
+
+// The panel acts for the board in play. Its banner stays tappable for a few seconds after the game screen
+// has gone, and a completion screen's chain must not be left halfway (its rewards would go unpaid).
+bool OnGameScreen() {
+    const UIScreenController* c = Controller();
+    const UIScreen* screen = c ? c->CurrentScreen() : nullptr;
+    return screen && screen->id == UIScreenController::GameScreenId;
 }
 
 void SetActive(const Platform::Handle<Platform::Object>& object, bool active) {
@@ -370,6 +379,7 @@ void SideModal::CloseAtOnce() {
 
 void SideModal::OnHourlyPuzzleButtonClicked() {
     CloseAtOnce();
+    if (!OnGameScreen()) return;
     GameManager* gm = Game();
     if (!gm || Now() < gm->PlayerInfo().NextHourlyPuzzleAt()) return;
     if (gm->PlayerInfo().HourlyPuzzleTutorialCompleted()) {
@@ -382,6 +392,7 @@ void SideModal::OnHourlyPuzzleButtonClicked() {
 
 void SideModal::OnHourlyDailyRewardButtonClicked() {
     CloseAtOnce();
+    if (!OnGameScreen()) return;
     GameManager* gm = Game();
     UIScreenController* c = Controller();
     if (!gm || !c || !RewardAdReady()) return;
@@ -394,6 +405,7 @@ void SideModal::OnHourlyDailyRewardButtonClicked() {
 
 void SideModal::OnTournamentButtonClicked() {
     CloseAtOnce();
+    if (!OnGameScreen()) return;
     if (TournamentRunning(CurrentTournament()))
         if (UIScreenController* c = Controller())
             c->Show(UIScreenController::TournamentScreenId, false, false);
