@@ -127,9 +127,9 @@ monkey_one() {
   line=$("$SANITIZE/autoplay" --data-dir "$data" --seed "$seed" --monkey "$actions" --levels 1 \
     2>"$data.err" | tail -n 1) || rc=$?
   echo "monkey seed $seed after $played levels: $line rc=$rc"
-  # Reported errors (4) are allowed: backing out of the first board is reported each time. A crash, a
-  # sanitizer report, a stall, a dead end or random input cut short is not.
-  if { [ "$rc" -ne 0 ] && [ "$rc" -ne 4 ]; } || [[ "$line" != *'"levels": 1,'* ]] ||
+  # A crash, a sanitizer report, an "Error" or "Exception" report (4), a stall, a dead end or random input
+  # cut short fails the seed.
+  if [ "$rc" -ne 0 ] || [[ "$line" != *'"levels": 1,'* ]] ||
     [[ "$line" == *'"deadEnds": '[1-9]* ]] || [[ "$line" != *"\"monkey\": $actions"[,}]* ]]; then
     tail -n 30 "$data.err"
     rm -rf "$data" "$data.err"
