@@ -279,6 +279,7 @@ TEST_F(SettingsTest, AValueOfTheWrongKindEndsTheUpdateWithOneReport) {
     const std::pair<const char*, const char*> bad[] = {{"settings_hintPrice", "abc"},
                                                        {"settings_hintPrice", "2.5"},
                                                        {"settings_hintPrice", "99999999999"},
+                                                       {"settings_hintPrice", "-5"},
                                                        {"settings_rewardMultiplierHighTierMax", "lots"},
                                                        {"settings_rewardMultiplierHighTierMax", "inf"}};
     for (const auto& [key, value] : bad) {

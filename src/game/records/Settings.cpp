@@ -325,8 +325,7 @@ std::unique_ptr<Settings> Settings::loadSettingsFromBundleAfterUpdate(const Hook
 Settings::Obtained Settings::ObtainForStart(bool newPlayer, Hooks hooks) {
     if (newPlayer) return {loadSettingsFromBundle(hooks), false};
     auto settings = loadSettingsFromMemory("", hooks);
-    if (settings->settingsVersion < SETTING_VERSION)
-        return {loadSettingsFromBundleAfterUpdate(hooks), true};
+    if (settings->settingsVersion < SETTING_VERSION) return {loadSettingsFromBundleAfterUpdate(hooks), true};
     return {std::move(settings), false};
 }
 
@@ -400,6 +399,9 @@ void Settings::updateValuesFromServer(const std::vector<std::pair<std::string, s
             case Remote::Integer: {
                 auto& field = this->*std::get<int Settings::*>(f->member);
                 const int v = ParseInt(key, value);
+                // A price below zero would pay the player for each power-up.
+                if (v < 0 && f->name.ends_with("Price"))
+                    throw std::invalid_argument(fmt::format("{}: a price of {} is below zero", key, v));
                 if (v == field) break;
                 field = v;
                 saveSettingsToMemory();
