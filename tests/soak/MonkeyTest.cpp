@@ -1,6 +1,5 @@
-// A short burst of random taps, swipes, back keys and pauses: the game neither crashes nor ends in a dead
-// end, since the robot finishes a level right after it. Reported errors (exit 4) are allowed: backing out
-// of the first board is reported as an analytics error each time, as the game means it to be.
+// A short burst of random taps, swipes, back keys and pauses: the game neither crashes, reports an error
+// nor ends in a dead end, since the robot finishes a level right after it.
 #include "SoakFixture.h"
 
 namespace Morvane::Zandrel::Testing {
@@ -14,7 +13,7 @@ TEST_F(MonkeyTest, AfterRandomInputALevelCanStillBeFinished) {
         fs::remove_all(Data());
         const auto code = RunRobot(seed, 1, {"--monkey", "400"});
         ASSERT_TRUE(code.has_value()) << "no level within the time";
-        EXPECT_TRUE(*code == 0 || *code == 4) << lastOutput_;
+        EXPECT_EQ(*code, 0) << lastOutput_;
         for (const char* part : {"\"levels\": 1,", "\"deadEnds\": 0,", "\"monkey\": 400"})
             EXPECT_NE(lastOutput_.find(part), std::string::npos) << part << " in " << lastOutput_;
     }
