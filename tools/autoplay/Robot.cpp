@@ -447,7 +447,8 @@ bool Player::TraceWord(LetterBoard& board, bool keepOneLeft, bool settled) {
     if (order.empty()) return false;
     const int size = static_cast<int>(order.size());
     int first = (missedSwipes_ / 2) % size;
-    if (!planOnly_ && missedSwipes_ == 0 && random_.Range(0.f, 1.f) < kOffPlanChance)
+    // After random input the plan alone is played: a dead end there is the game's doing.
+    if (!planOnly_ && options_.monkey == 0 && missedSwipes_ == 0 && random_.Range(0.f, 1.f) < kOffPlanChance)
         first = random_.Range(0, size);
     std::rotate(order.begin(), order.begin() + first, order.end());
     for (const int index : order) {
