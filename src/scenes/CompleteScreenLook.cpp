@@ -8,6 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/LevelCompleteScreenThemeManager.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
 #include "screens/UIScreenCompleteOverlay.h"
@@ -52,6 +53,11 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     screen.levelRewardSlider = H(bar);
     screen.levelRewardSliderParticleSystem =
         H(FlowLook::Sparkles(bar.GetObject(), "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
+    // The theme takes the parts whose colours it holds as the look shows them.
+    auto& theme = root.AddComponent<LevelCompleteScreenThemeManager>();
+    theme.screenType = ThemeManagerController::ThemeItem::LevelCompleteScreen;
+    theme.screenCompleteScreenReward.push_back(screen.levelRewardSliderText);
+    theme.screenCompleteScreenSliderFullBackground = bar.GetObject().Find("Fill")->GetComponent<UIImage>();
 
     Object& chest = Kit::Node(card, "PackReward", Anchor::Right, {-125.f, 0.f}, {170.f, 170.f});
     // Centred on itself: the reward's move to the screen centre places its middle there.

@@ -8,6 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/LevelCompleteScreenThemeManager.h"
 #include "puzzle/model/Pack.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
@@ -52,6 +53,10 @@ void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
     auto& bar = Kit::Bar(card, "DayBar", FlowLook::CardTrack, Palette::Gold);
     Kit::Place(bar.GetObject(), Anchor::Center, {0.f, -10.f}, {kBarWidth, 56.f});
     screen.dailyRewardSlider = H(bar);
+    // The theme takes the parts whose colours it holds as the look shows them.
+    auto& theme = root.AddComponent<LevelCompleteScreenThemeManager>();
+    theme.screenType = ThemeManagerController::ThemeItem::HourlyCompleteScreen;
+    theme.screenCompleteScreenSliderFullBackground = bar.GetObject().Find("Fill")->GetComponent<UIImage>();
     screen.dailyRewardSliderParticleSystem =
         H(FlowLook::Sparkles(bar.GetObject(), "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
 

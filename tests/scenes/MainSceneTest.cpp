@@ -279,13 +279,14 @@ TEST_F(MainSceneTest, ThemeChangeRecoloursTheScreenPartsHandedToTheTheme) {
     auto graphic = [&root](const char* path) -> Platform::Graphic* {
         Object* object = root.FindPath(path);
         EXPECT_NE(object, nullptr) << path;
-        return object ? object->GetComponent<Platform::Graphic>() : nullptr;
+        return object ? object->GetComponentInChildren<Platform::Graphic>(true) : nullptr;
     };
     struct Case {
         Platform::Graphic* graphic;
         glm::vec4 ThemeManagerThemeItemScriptable::*color;
     };
-    // The main screen is hidden behind the game screen: its parts follow the change all the same.
+    // The main and completion screens are hidden behind the game screen: their parts follow the change all
+    // the same.
     const Case cases[] = {
         {graphic("Screens/UIScreenMain/LevelButton"),
          &ThemeManagerThemeItemScriptable::mainScreenLevelButtonBackgroundColor},
@@ -296,7 +297,13 @@ TEST_F(MainSceneTest, ThemeChangeRecoloursTheScreenPartsHandedToTheTheme) {
         {game->selectedWordText.Get(), &ThemeManagerThemeItemScriptable::gameScreenSelectedWordTextColor},
         {game->encourageText.Get(), &ThemeManagerThemeItemScriptable::gameScreenEncourageMessageTextColor},
         {UIScreenController::Instance()->HardCurrencyBalanceText(),
-         &ThemeManagerThemeItemScriptable::coinsButtonTextColor}};
+         &ThemeManagerThemeItemScriptable::coinsButtonTextColor},
+        {graphic("Screens/UIScreenCompleteOverlay/PackCard/PackBar/Fill"),
+         &ThemeManagerThemeItemScriptable::levelCompleteScreenSliderFullBackgroundColor},
+        {graphic("Screens/UIScreenCompleteOverlay/PackCard/PackCount"),
+         &ThemeManagerThemeItemScriptable::levelCompleteScreenRewardTextColor},
+        {graphic("Screens/UIScreenHourlyCompleteOverlay/DayCard/DayBar/Fill"),
+         &ThemeManagerThemeItemScriptable::hourlyCompleteScreenSliderFullBackgroundColor}};
     for (std::size_t i = 0; i < std::size(cases); ++i)
         theme->*cases[i].color = glm::vec4(0.1f * static_cast<float>(i), 0.2f, 0.3f, 0.9f);
     ThemeManagerController::Instance()->OnChangeTheme();
