@@ -101,7 +101,7 @@ public:
             if (seconds(ticks) < nextFrame) continue;
             engine_.Frame(static_cast<float>(seconds(ticks - last)));
             last = ticks;
-            input_.DeliverEditing();
+            if (input_.DeliverEditing()) engine_.MarkDirty();
             input_.FollowTextFocus();
             // A lone changed frame on a still screen (a countdown ticking) is not motion yet: the next
             // frame comes at the full rate to see, and only a second change in a row keeps that rate.

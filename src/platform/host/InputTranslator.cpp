@@ -168,18 +168,21 @@ bool InputTranslator::HandleKey(const SDL_Event& event) {
     return true;
 }
 
-void InputTranslator::DeliverEditing() {
+bool InputTranslator::DeliverEditing() {
     auto pending = std::move(editing_);
     editing_.clear();
+    bool delivered = false;
     for (const auto& edit : pending) {
         // Asked again each time: a command may end the editing.
         ITextEditingHandler* field = EditingFocus();
-        if (field == nullptr) return;
+        if (field == nullptr) return delivered;
+        delivered = true;
         if (const int* command = std::get_if<int>(&edit))
             field->OnEditCommand(static_cast<EditCommand>(*command));
         else
             field->OnComposition(std::get<Composition>(edit).text, std::get<Composition>(edit).cursor);
     }
+    return delivered;
 }
 
 void InputTranslator::ReleaseAll() {

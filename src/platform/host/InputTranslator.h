@@ -28,7 +28,8 @@ public:
     void ReleaseAll();
     // Hands editing shortcuts and the input method's composition to the focused field; run after the
     // frame, so they follow the text that the frame typed.
-    void DeliverEditing();
+    // True when an edit reached a field.
+    bool DeliverEditing();
 
 private:
     glm::vec2 ToPixels(float x, float y) const;

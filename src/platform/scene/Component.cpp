@@ -219,8 +219,9 @@ bool Component::IsInvoking() const {
                        [](const auto& i) { return !i->cancelled; });
 }
 
-void ObjectAccess::TickTimers(Component& c, bool endOfFrame) {
-    if (!c.timing_ || c.destroyed_) return;
+bool ObjectAccess::TickTimers(Component& c, bool endOfFrame) {
+    if (!c.timing_ || c.destroyed_) return false;
+    bool ran = false;
     auto& timing = *c.timing_;
     const std::uint64_t frame = CurrentFrame(c);
     ++timing.ticking;
@@ -228,7 +229,10 @@ void ObjectAccess::TickTimers(Component& c, bool endOfFrame) {
     const std::size_t routines = timing.routines.size();
     for (std::size_t i = 0; i < routines; ++i) {
         RoutineSlot& slot = *timing.routines[i];
-        if (!slot.stopped && Ready(slot, endOfFrame, frame)) Advance(c, slot);
+        if (!slot.stopped && Ready(slot, endOfFrame, frame)) {
+            Advance(c, slot);
+            ran = true;
+        }
     }
     if (!endOfFrame) {
         const double now = Clock::Instance().Time();
@@ -244,10 +248,12 @@ void ObjectAccess::TickTimers(Component& c, bool endOfFrame) {
             }
             auto call = slot.call; // the call may cancel or add invokes
             Guarded(c, "invoke", [&] { call(); });
+            ran = true;
         }
     }
     --timing.ticking;
     timing.Sweep();
+    return ran;
 }
 
 void ObjectAccess::Report(const Component& c, const char* hook, const char* what) {

@@ -162,7 +162,11 @@ void Engine::UpdateLayout() {
 }
 
 void Engine::BuildDrawList(DrawList& list) {
-    UpdateLayout();
+    BuildDrawList(list, false);
+}
+
+void Engine::BuildDrawList(DrawList& list, bool layoutFresh) {
+    if (!layoutFresh) UpdateLayout();
     const float s = CanvasScale();
     glm::mat3 toPixels(1.f);
     toPixels[0] = {s, 0, 0};
@@ -180,7 +184,7 @@ void Engine::BuildDrawList(DrawList& list) {
 }
 
 bool Engine::NeedsRedraw() {
-    BuildDrawList(built_);
+    BuildDrawList(built_, std::exchange(layoutFresh_, false));
     return dirty_ || !hasDrawn_ || !(built_ == drawn_);
 }
 
@@ -231,9 +235,10 @@ void Engine::Frame(float realDeltaSeconds) {
     }
     RunLateUpdate();
     UpdateLayout();
-    RunTimers(true);
-    DestroyPendingNow();
-    ApplyPendingScene();
+    bool changedSinceLayout = RunTimers(true);
+    changedSinceLayout = DestroyPendingNow() || changedSinceLayout;
+    changedSinceLayout = ApplyPendingScene() || changedSinceLayout;
+    layoutFresh_ = !changedSinceLayout;
 }
 
 void Engine::DispatchInput() {
@@ -259,11 +264,13 @@ void Engine::RunStartAndUpdate() {
             ObjectAccess::Guarded(*c, "Update", [&] { c->Update(); });
 }
 
-void Engine::RunTimers(bool endOfFrame) {
+bool Engine::RunTimers(bool endOfFrame) {
     // Components added this frame joined the tree after the last snapshot; those make a fresh one.
     TakeSnapshot();
+    bool ran = false;
     for (Component* c : snapshot_)
-        ObjectAccess::TickTimers(*c, endOfFrame);
+        ran = ObjectAccess::TickTimers(*c, endOfFrame) || ran;
+    return ran;
 }
 
 void Engine::RunLateUpdate() {
@@ -277,7 +284,8 @@ void Engine::QueueDestroy(Object& object) {
     destroyQueue_.emplace_back(&object);
 }
 
-void Engine::DestroyPendingNow() {
+bool Engine::DestroyPendingNow() {
+    const bool any = !destroyQueue_.empty();
     // OnDestroy may destroy more; keep going until the queue stays empty.
     while (!destroyQueue_.empty()) {
         std::vector<Handle<Object>> batch;
@@ -287,13 +295,14 @@ void Engine::DestroyPendingNow() {
         for (auto& handle : batch)
             if (Object* o = handle.Get()) ObjectAccess::Detach(*o).reset();
     }
+    return any;
 }
 
-void Engine::ApplyPendingScene() {
-    if (scenes_->PendingScene()) {
-        scenes_->ApplyPending();
-        DestroyPendingNow();
-    }
+bool Engine::ApplyPendingScene() {
+    if (!scenes_->PendingScene()) return false;
+    scenes_->ApplyPending();
+    DestroyPendingNow();
+    return true;
 }
 
 void Engine::Pause(bool paused) {

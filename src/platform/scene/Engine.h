@@ -80,7 +80,11 @@ public:
     bool Render(bool present = true);
     // The rendered frame's pixels (needs a renderer).
     std::optional<Image> CaptureFrame();
-    void MarkDirty() { dirty_ = true; }
+    // Also lays the tree out again before the next draw: something changed after the frame's layout.
+    void MarkDirty() {
+        dirty_ = true;
+        layoutFresh_ = false;
+    }
     // An object or component joined or left the tree, or moved in it: the next phase walks it again.
     void StructureChanged() { ++structure_; }
 
@@ -104,8 +108,8 @@ public:
 
     // Used by objects and components.
     void QueueDestroy(Object& object);
-    // Destroys what is marked now (the frame end does this).
-    void DestroyPendingNow();
+    // Destroys what is marked now (the frame end does this); true when anything was.
+    bool DestroyPendingNow();
     struct InputState;
     InputState& InputData() const { return *input_; }
 
@@ -119,10 +123,11 @@ private:
     struct Queued;
     void RemoveSystem(unsigned long long id);
     void RunStartAndUpdate();
-    void RunTimers(bool endOfFrame);
+    bool RunTimers(bool endOfFrame);
     void RunLateUpdate();
     void DispatchInput();
-    void ApplyPendingScene();
+    bool ApplyPendingScene();
+    void BuildDrawList(DrawList& list, bool layoutFresh);
 
     glm::ivec2 window_;
     std::unique_ptr<Object> canvas_;
@@ -137,6 +142,8 @@ private:
     // Every component in tree order, walked again only after the tree changed: on a still screen the
     // walk was most of the frame.
     std::vector<Component*> snapshot_;
+    // The frame's layout still holds: nothing ran after it (the draw need not lay out again).
+    bool layoutFresh_ = false;
     std::uint64_t structure_ = 0;
     std::uint64_t snapshotStructure_ = ~std::uint64_t{0};
     void TakeSnapshot();

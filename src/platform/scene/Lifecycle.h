@@ -19,7 +19,8 @@ public:
     // OnDisable and OnDestroy through the subtree, and its timing stopped, before it is deleted.
     static void TearDown(Object& object);
     static void CollectComponents(Object& object, std::vector<Component*>& out);
-    static void TickTimers(Component& component, bool endOfFrame);
+    // True when a routine stepped or a delayed call ran.
+    static bool TickTimers(Component& component, bool endOfFrame);
     static bool Started(const Component& c) { return c.started_; }
     static void MarkStarted(Component& c) { c.started_ = true; }
     static bool Live(const Component& c) { return c.live_ && !c.destroyed_; }
