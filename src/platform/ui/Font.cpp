@@ -5,10 +5,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace Morvane::Platform {
 
@@ -22,6 +25,8 @@ constexpr std::size_t MaxCachedWidths = 8192;
 
 struct FontCache {
     std::filesystem::path folder;
+    // Each face's file, read once: every size opens from it, and glyphs load without a disk seek.
+    std::map<std::string, std::vector<unsigned char>> files;
     std::map<std::pair<std::string, int>, TTF_Font*> open;
     std::set<std::string> reportedMissing;
     std::unordered_map<std::string, float> widths;
@@ -51,6 +56,11 @@ bool EnsureInit() {
     return true;
 }
 
+std::vector<unsigned char> ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TTF_Font* Open(const Font& font, bool bold, int pixelSize) {
     if (pixelSize < 1 || !EnsureInit()) return nullptr;
     FontCache& cache = Cache();
@@ -58,11 +68,19 @@ TTF_Font* Open(const Font& font, bool bold, int pixelSize) {
     auto key = std::make_pair(file, pixelSize);
     if (auto it = cache.open.find(key); it != cache.open.end()) return it->second;
     if (cache.open.size() >= MaxOpenFonts) cache.Close();
-    std::filesystem::path path = Fonts::ResolveFile(file);
-    TTF_Font* opened = path.empty() ? nullptr : TTF_OpenFont(path.string().c_str(), pixelSize);
+    auto bytes = cache.files.find(file);
+    if (bytes == cache.files.end()) {
+        const std::filesystem::path path = Fonts::ResolveFile(file);
+        bytes = cache.files.emplace(file, path.empty() ? std::vector<unsigned char>{} : ReadAll(path)).first;
+    }
+    const std::vector<unsigned char>& data = bytes->second;
+    TTF_Font* opened =
+        data.empty()
+            ? nullptr
+            : TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pixelSize);
     if (!opened && cache.reportedMissing.insert(file).second)
         Log::Error("Fonts: cannot open the type face {}: {}", file,
-                   path.empty() ? "file not found" : TTF_GetError());
+                   data.empty() ? "file not found" : TTF_GetError());
     if (opened) TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
     cache.open[key] = opened;
     return opened;
@@ -72,6 +90,7 @@ TTF_Font* Open(const Font& font, bool bold, int pixelSize) {
 
 void Fonts::SetFolder(std::filesystem::path folder) {
     CloseAll();
+    Cache().files.clear();
     Cache().folder = std::move(folder);
 }
 
