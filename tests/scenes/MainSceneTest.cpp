@@ -145,7 +145,8 @@ TEST_F(MainSceneTest, FirstBoardShowsTheGameScreenWithItsPartsApartAndPressable)
     EXPECT_TRUE(pill->ActiveInHierarchy());
     for (auto* button : pill->GetComponentsInChildren<Platform::Button>())
         buttons.push_back(button);
-    EXPECT_GE(buttons.size(), 2u);
+    // The first board hides its way home, so the coin pill's plus may be the only one.
+    EXPECT_GE(buttons.size(), 1u);
     for (auto* button : buttons) {
         const Object& o = button->GetObject();
         const WorldRect r = RectOf(o.Find("HitArea") ? *o.Find("HitArea") : o);
