@@ -79,7 +79,17 @@ private:
     TextureId next_ = 1;
     TextureId fallback_ = 0;
     std::unordered_map<TextureId, Entry> textures_;
-    std::map<std::tuple<std::string, int, int>, TextureId, std::less<>> sprites_;
+    // Sprite path and raster size; looked up by a path view, so a draw copies no name.
+    struct SpriteKeyLess {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return View(a) < View(b);
+        }
+        template <class K> static std::tuple<std::string_view, int, int> View(const K& k) {
+            return {std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+        }
+    };
+    std::map<std::tuple<std::string, int, int>, TextureId, SpriteKeyLess> sprites_;
     std::map<std::string, float, std::less<>> aspects_;
     std::map<std::string, Resolved, std::less<>> resolved_;
     std::filesystem::path resolvedRoot_;
