@@ -15,39 +15,13 @@ namespace Morvane::Zandrel::Testing {
 
 namespace {
 
-// A relay that insists on STARTTLS and a login, and writes each accepted mail to a file named after
-// its recipient.
-constexpr const char* Relay = R"PY(
-import socket, ssl, sys, time
-from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult
-folder, cert, key = sys.argv[1:4]
-class Keep:
-    async def handle_DATA(self, server, session, envelope):
-        for rcpt in envelope.rcpt_tos:
-            with open(folder + '/' + rcpt + '.eml', 'wb') as f:
-                f.write(envelope.original_content)
-        return '250 OK'
-def login(server, session, envelope, mechanism, auth_data):
-    ok = auth_data.login == b'game@example.test' and auth_data.password == b'secret123'
-    return AuthResult(success=ok, handled=False)
-probe = socket.socket(); probe.bind(('127.0.0.1', 0)); port = probe.getsockname()[1]; probe.close()
-tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-tls.load_cert_chain(cert, key)
-controller = Controller(Keep(), hostname='127.0.0.1', port=port, tls_context=tls, require_starttls=True,
-                        auth_require_tls=True, auth_required=True, authenticator=login)
-controller.start()
-print('PORT', port)
-while True: time.sleep(1)
-)PY";
-
 class SupportMailTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         folder_ = Platform::DataFolder::Root();
         ASSERT_TRUE(MakeCertificate(folder_, "relay"));
-        relay_ = std::make_unique<LoopbackPeer>(folder_, "relay", Relay,
+        relay_ = std::make_unique<LoopbackPeer>(folder_, "relay", SmtpRelayScript,
                                                 std::vector<std::string>{folder_.string(),
                                                                          (folder_ / "relay.pem").string(),
                                                                          (folder_ / "relay.key").string()});

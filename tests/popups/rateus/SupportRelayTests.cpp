@@ -13,31 +13,6 @@
 namespace Morvane::Zandrel::Testing {
 namespace {
 
-// Keeps each accepted mail in a file named after its recipient.
-constexpr const char* Relay = R"PY(
-import socket, ssl, sys, time
-from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult
-folder, cert, key = sys.argv[1:4]
-class Keep:
-    async def handle_DATA(self, server, session, envelope):
-        for rcpt in envelope.rcpt_tos:
-            with open(folder + '/' + rcpt + '.eml', 'wb') as f:
-                f.write(envelope.original_content)
-        return '250 OK'
-def login(server, session, envelope, mechanism, auth_data):
-    ok = auth_data.login == b'game@example.test' and auth_data.password == b'secret123'
-    return AuthResult(success=ok, handled=False)
-probe = socket.socket(); probe.bind(('127.0.0.1', 0)); port = probe.getsockname()[1]; probe.close()
-tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-tls.load_cert_chain(cert, key)
-controller = Controller(Keep(), hostname='127.0.0.1', port=port, tls_context=tls, require_starttls=True,
-                        auth_require_tls=True, auth_required=True, authenticator=login)
-controller.start()
-print('PORT', port)
-while True: time.sleep(1)
-)PY";
-
 class SupportRelayTest : public RewardsFixture {
 protected:
     void SetUp() override {
@@ -60,7 +35,7 @@ protected:
     void StartRelay() {
         ASSERT_TRUE(MakeCertificate(mailFolder_, "relay"));
         relay_ = std::make_unique<LoopbackPeer>(
-            mailFolder_, "relay", Relay,
+            mailFolder_, "relay", SmtpRelayScript,
             std::vector<std::string>{mailFolder_.string(), (mailFolder_ / "relay.pem").string(),
                                      (mailFolder_ / "relay.key").string()});
         ASSERT_TRUE(relay_->Started()) << "the relay needs python3-aiosmtpd";
