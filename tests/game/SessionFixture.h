@@ -2,6 +2,7 @@
 
 // The real game started headless in its own data folder, with rewarded ads from the local ad source whose
 // cards the test closes. Sessions can be ended and started again on the same folder and the clock moved.
+#include "game/GameFolder.h"
 #include "game/GameManager.h"
 #include "game/records/Player.h"
 #include "game/records/Settings.h"
@@ -59,9 +60,7 @@ protected:
 
     void SetUp() override {
         previousRoot_ = Platform::Resources::Root();
-        folder_ = std::filesystem::temp_directory_path() /
-                  (prefix_ + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()));
+        folder_ = TestFolder(prefix_);
         std::filesystem::remove_all(folder_);
         sdk_ = std::make_shared<Platform::LocalAdSdk>(Platform::LocalAdSdk::Options{0ms, 1});
         AdMobNetworkHandler::SetSdkForTesting(sdk_);
@@ -82,13 +81,8 @@ protected:
     // One run of the game in the test's data folder, up to its last loading step and a rewarded ad ready;
     // `loaded` runs at the last loading step, before anything waits for the ad.
     void Boot(Platform::UtcTime at, const std::function<void()>& loaded = {}) {
-        ASSERT_TRUE(Platform::DataFolder::Set(folder_).Ok());
-        Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
-        Platform::Prefs::Instance().Load();
-        Platform::Device::ResetForTesting();
-        Platform::Random::SeedGeneral(seed_);
+        ASSERT_TRUE(PrepareGameIn(folder_, seed_));
         MobileAdsSettings::ResetForTesting();
-        GameManager::ClearFatalErrorForTesting();
         record_ = std::make_shared<AnalyticsRecord>();
         // Frames of 1/20 s: the animations run as they would, in fewer frames.
         runner_ = std::make_unique<Platform::HeadlessRunner>(

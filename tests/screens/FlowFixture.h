@@ -2,6 +2,7 @@
 
 // The real game started headless up to its last loading step, for the home, list and completion screens.
 #include "economy/rewards/MetaRewardsController.h"
+#include "game/GameFolder.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/records/Player.h"
@@ -48,17 +49,9 @@ class FlowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         previousRoot_ = Platform::Resources::Root();
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("zandrel-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
+        folder_ = TestFolder("zandrel-flow-");
         std::filesystem::remove_all(folder_);
-        ASSERT_TRUE(Platform::DataFolder::Set(folder_).Ok());
-        Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
-        Platform::Prefs::Instance().Load();
-        Platform::Device::ResetForTesting();
-        Platform::Random::SeedGeneral(11);
-        GameManager::ClearFatalErrorForTesting();
+        ASSERT_TRUE(PrepareGameIn(folder_, 11));
         record_ = std::make_shared<AnalyticsRecord>();
         using namespace std::chrono_literals;
         runner_ = std::make_unique<Platform::HeadlessRunner>(Platform::HeadlessSettings{

@@ -1,6 +1,7 @@
 #pragma once
 
 // The real game started headless with a developer's scene option, up to that scene's first screen.
+#include "game/GameFolder.h"
 #include "game/GameManager.h"
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
@@ -45,17 +46,9 @@ protected:
 
     void SetUp() override {
         previousRoot_ = Platform::Resources::Root();
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("zandrel-timed-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
+        folder_ = TestFolder("zandrel-timed-");
         std::filesystem::remove_all(folder_);
-        ASSERT_TRUE(Platform::DataFolder::Set(folder_).Ok());
-        Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
-        Platform::Prefs::Instance().Load();
-        Platform::Device::ResetForTesting();
-        Platform::Random::SeedGeneral(5);
-        GameManager::ClearFatalErrorForTesting();
+        ASSERT_TRUE(PrepareGameIn(folder_, 5));
         record_ = std::make_shared<AnalyticsRecord>();
         using namespace std::chrono_literals;
         runner_ = std::make_unique<Platform::HeadlessRunner>(Platform::HeadlessSettings{
