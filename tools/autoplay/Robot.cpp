@@ -222,7 +222,7 @@ int Player::Run() {
             diskFull_ = true;
             Trace("the disk is full from now on");
         }
-        if (options_.monkey > 0 && monkeyDone_ < options_.monkey) {
+        if (InMonkey()) {
             if (!MonkeyStep()) return Finish("restart");
             lastProgress = hands_.Seconds();
         } else {
@@ -255,12 +255,12 @@ void Player::ConnectCounters() {
         LetterBoard::OnWordFound.Connect([this](const std::u16string&, const LetterBoard::Tiles&, bool all) {
             ++words_;
             missedSwipes_ = 0;
-            if (all) ++levels_;
+            if (all) ++(InMonkey() ? monkeyLevels_ : levels_);
         }));
     connections_.push_back(LetterBoard::OnWordPotFound.Connect(
         [this](const std::u16string&, const LetterBoard::Tiles&) { ++potWords_; }));
     connections_.push_back(LetterBoard::OnNoSolution.Connect([this] {
-        ++deadEnds_;
+        ++(InMonkey() ? monkeyDeadEnds_ : deadEnds_);
         planOnly_ = true;
     }));
     connections_.push_back(LetterBoard::OnSelectedWordChanged.Connect([this](const std::u16string& word) {
@@ -647,11 +647,12 @@ int Player::Finish(std::string_view failure) {
         "\"metaRewards\": {}, \"tutorials\": {}, \"coins\": {}, \"firstBoard\": {}, \"lastBoard\": {}, "
         "\"deadEnds\": {}, \"stoppedMidBoard\": {}, \"rssAfterFirstLevelKb\": {}, \"rssEndKb\": {}, "
         "\"rssPeakKb\": {}, "
-        "\"restarts\": {}, \"errors\": {}, \"seconds\": {:.0f}, \"monkey\": {}{}}}\n",
+        "\"restarts\": {}, \"errors\": {}, \"seconds\": {:.0f}, \"monkey\": {}, \"monkeyLevels\": {}, "
+        "\"monkeyDeadEnds\": {}{}}}\n",
         levels_, words_, potWords_, powerUps_, packRewards, metaRewards, JsonList(tutorials), coins,
         JsonPrint(firstBoard_), JsonPrint(last), deadEnds_, stopped_, rssAfterFirstLevelKb_,
-        StatusKb("VmRSS"), StatusKb("VmHWM"), restarts_, errors, hands_.Seconds(), monkeyDone_,
-        failure.empty() ? "" : fmt::format(", \"failure\": \"{}\"", failure));
+        StatusKb("VmRSS"), StatusKb("VmHWM"), restarts_, errors, hands_.Seconds(), monkeyDone_, monkeyLevels_,
+        monkeyDeadEnds_, failure.empty() ? "" : fmt::format(", \"failure\": \"{}\"", failure));
     std::fflush(stdout);
     if (!failure.empty()) return 3;
     return errors == 0 ? 0 : 4;

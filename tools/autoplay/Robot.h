@@ -112,6 +112,11 @@ private:
     int powerUps_ = 0;
     int monkeyDone_ = 0;
     int deadEnds_ = 0;
+    // What the random input itself finished or ran into: apart, so --levels and the dead ends count only
+    // the robot's own play after it.
+    int monkeyLevels_ = 0;
+    bool InMonkey() const { return options_.monkey > 0 && monkeyDone_ < options_.monkey; }
+    int monkeyDeadEnds_ = 0;
     int missedSwipes_ = 0; // on this board since its last word was found
     // After a dead end the board is played by its plan alone.
     bool planOnly_ = false;
