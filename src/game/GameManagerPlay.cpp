@@ -324,7 +324,8 @@ Platform::Routine GameManager::WaitThenHideCompleteScreen(std::string screenID, 
 
 void GameManager::showInterstitial(const std::string& screenID, bool instantAction, bool /*overlay*/,
                                    Callback onTweenFinished, ScreenData data) {
-    auto show = [this, screenID, instantAction, onTweenFinished, data] {
+    auto show = [this, screenID, instantAction, onTweenFinished = std::move(onTweenFinished),
+                 data = std::move(data)] {
         if (!screenID.empty()) ShowScreen(screenID, instantAction, onTweenFinished, data);
     };
     try {

@@ -106,7 +106,7 @@ void Utilities::SendEmailFromTulvex(const std::string& subjectParam, const std::
     if (Platform::Text::ToU16(bodyParam).size() < 3) return;
     // The result comes back through the main thread's queue, made here on the main thread.
     InvokeOnMainThread::CreateInstance();
-    auto finish = [onDone](bool sent, std::string error) {
+    auto finish = [onDone = std::move(onDone)](bool sent, std::string error) {
         InvokeOnMainThread::Action([onDone, sent, error = std::move(error)] {
             if (!sent) ReportException("SendEmail", error);
             if (onDone) onDone(sent, error);

@@ -51,8 +51,8 @@ bool IsActive(const TutorialPopUp::Obj& object) {
     Platform::Object* o = object.Get();
     return o && o->ActiveSelf();
 }
-void SetText(const TutorialPopUp::Txt& text, std::string value) {
-    if (Platform::UIText* t = text.Get()) t->SetText(std::move(value));
+void SetText(const TutorialPopUp::Txt& text, std::string_view value) {
+    if (Platform::UIText* t = text.Get()) t->SetText(value);
 }
 void Lift(const TutorialPopUp::Obj& object, float by) {
     if (Platform::Object* o = object.Get()) o->SetLocalPosition(o->LocalPosition() + glm::vec2(0.f, by));

@@ -95,11 +95,11 @@ Platform::Scrollbar& FillBar(Object& parent, const std::string& name, glm::vec2 
 }
 
 VideoAdsButton& VideoButton(Object& parent, const std::string& id, glm::vec2 size,
-                            const std::string& captionKey, std::string fallback) {
+                            const std::string& captionKey, const std::string& fallback) {
     Object& root = Kit::Node(parent, "Video_" + id, Anchor::Center, {}, size);
     auto& button =
         ThemedButton(root, "Button", Kind::ButtonAds, size, captionKey, true, "Sprites/icon_video");
-    Caption(button).SetText(std::move(fallback));
+    Caption(button).SetText(fallback);
     auto& video = root.AddComponent<VideoAdsButton>();
     video.id = id;
     video.button = &button.GetObject();

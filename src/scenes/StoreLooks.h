@@ -60,7 +60,7 @@ Platform::Scrollbar& FillBar(Platform::Object& parent, const std::string& name, 
 
 // A rewarded-video button of that id: a violet button with the video icon.
 VideoAdsButton& VideoButton(Platform::Object& parent, const std::string& id, glm::vec2 size,
-                            const std::string& captionKey, std::string fallback);
+                            const std::string& captionKey, const std::string& fallback);
 
 } // namespace EconomyLook
 

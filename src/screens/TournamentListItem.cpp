@@ -13,8 +13,8 @@ namespace Morvane::Zandrel {
 namespace {
 
 using RowLook::SetShown;
-void SetText(const Platform::Handle<Platform::UIText>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
+void SetText(const Platform::Handle<Platform::UIText>& text, std::string_view value) {
+    if (text) text->SetText(value);
 }
 
 // Gold, silver and bronze for the first three places.

@@ -59,8 +59,8 @@ template <class T> Object* ObjectOf(const Platform::Handle<T>& handle) {
     }
     return nullptr;
 }
-void SetText(const Platform::Handle<Platform::UIText>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
+void SetText(const Platform::Handle<Platform::UIText>& text, std::string_view value) {
+    if (text) text->SetText(value);
 }
 // Shows a particle effect's object and plays it.
 void ShowEffect(const Platform::Handle<Platform::ParticleSystem>& effect) {

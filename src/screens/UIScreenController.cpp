@@ -132,9 +132,10 @@ void UIScreenController::SubscribeHandlers() {
     connections_.clear();
     if (GameManager::Exists()) {
         GameManager* gm = GameManager::Instance();
-        connections_.push_back(gm->OnHardCurrencyAdded.Connect(
-            [this](Object* parent, int amount, float duration, float scale, std::function<void()> done) {
-                onHardCurrencyAdded(parent, amount, duration, scale, std::move(done));
+        connections_.push_back(
+            gm->OnHardCurrencyAdded.Connect([this](Object* parent, int amount, float duration, float scale,
+                                                   const std::function<void()>& done) {
+                onHardCurrencyAdded(parent, amount, duration, scale, done);
             }));
         connections_.push_back(gm->OnHardCurrencySpent.Connect([this] { onHardCurrencySpent(); }));
         if (Store* store = gm->GameStore())
@@ -206,7 +207,7 @@ void UIScreenController::ShowUIScreen(UIScreen& screen, bool instantAction, bool
     element->showStarted.Add([target, shared] {
         if (UIScreen* s = target.Get()) s->OnBeforeShowing(*shared);
     });
-    element->showFinished.Add([this, target, shared, onTweenFinished] {
+    element->showFinished.Add([this, target, shared, onTweenFinished = std::move(onTweenFinished)] {
         if (onTweenFinished) onTweenFinished();
         if (UIScreen* s = target.Get()) s->OnAfterShowing(*shared);
         isAnimating_ = false;
@@ -304,7 +305,7 @@ Object* UIScreenController::GetPopUp(std::string_view id) const {
 
 void UIScreenController::ShowModal(std::string_view id, const std::string& text, float duration,
                                    bool forceShow, ModalStyle modalStyle, bool clickable,
-                                   std::function<void()> onClickedAction) {
+                                   const std::function<void()>& onClickedAction) {
     const UIScreen* current = currentUIScreen_.Get();
     if (!current || current->id == MainScreenId) return;
     for (const auto& entry : modals)
@@ -426,12 +427,12 @@ void UIScreenController::onSpecialOfferSetup() {
 }
 
 void UIScreenController::onHardCurrencyAdded(Object* parent, int amount, float duration, float coinsScale,
-                                             std::function<void()> OnAnimationFinished) {
+                                             const std::function<void()>& OnAnimationFinished) {
     if (Object* holder = BalanceHolder()) holder->SetActive(true);
     StartCoinCounter(duration);
     PulseBalanceHolder(duration);
     StartRoutine(DelayedHardCurrencyAddSound(1, duration));
-    if (parent) FlyCoins(*parent, amount, duration, coinsScale, std::move(OnAnimationFinished));
+    if (parent) FlyCoins(*parent, amount, duration, coinsScale, OnAnimationFinished);
 }
 
 void UIScreenController::StartCoinCounter(float duration) {
@@ -467,7 +468,7 @@ Platform::Routine UIScreenController::DelayedHardCurrencyAddSound(float delayTim
 }
 
 void UIScreenController::FlyCoins(Object& parent, int amount, float duration, float coinsScale,
-                                  std::function<void()> onFinished) {
+                                  const std::function<void()>& onFinished) {
     const int count = amount < 10 ? amount : 10 * static_cast<int>(std::ceil(duration));
     UIText* text = hardCurrencyBalanceText.Get();
     if (count < 1 || !coinsForAnimationObjectPool_ || !text) return;

@@ -84,7 +84,7 @@ public:
     // The object of the first popup with that id, or none.
     Platform::Object* GetPopUp(std::string_view id) const;
     void ShowModal(std::string_view id, const std::string& text, float duration, bool forceShow,
-                   ModalStyle modalStyle, bool clickable, std::function<void()> onClickedAction);
+                   ModalStyle modalStyle, bool clickable, const std::function<void()>& onClickedAction);
     void HideModalForced(std::string_view id);
     // True with no current screen or while a completion screen is current.
     bool IsCurrentScreenAnimatingOrLevelComplete() const;
@@ -105,7 +105,7 @@ public:
 
     // Handlers (subscribed at start; public for the scene and the tests).
     void onHardCurrencyAdded(Platform::Object* parent, int amount, float duration, float coinsScale,
-                             std::function<void()> OnAnimationFinished);
+                             const std::function<void()>& OnAnimationFinished);
     void onHardCurrencySpent();
     void onSpecialOfferSetup();
 
@@ -153,7 +153,7 @@ private:
     void StartCoinCounter(float duration);
     void PulseBalanceHolder(float duration);
     void FlyCoins(Platform::Object& parent, int amount, float duration, float coinsScale,
-                  std::function<void()> onFinished);
+                  const std::function<void()>& onFinished);
     Platform::Object* BalanceHolder() const;
     // Once every coin of the pool has landed, the pool takes them all back.
     void ReturnLandedCoins();

@@ -39,8 +39,8 @@ GameManager* Manager() {
 UIScreenController* Controller() {
     return UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
 }
-void SetText(const Platform::Handle<Platform::UIText>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
+void SetText(const Platform::Handle<Platform::UIText>& text, std::string_view value) {
+    if (text) text->SetText(value);
 }
 std::string WithNumber(std::string text, const std::string& number) {
     if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, number);

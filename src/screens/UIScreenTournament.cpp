@@ -29,8 +29,8 @@ UIScreenController* Controller() {
 void SetShown(const Platform::Handle<Platform::Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-void SetText(const Platform::Handle<Platform::UIText>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
+void SetText(const Platform::Handle<Platform::UIText>& text, std::string_view value) {
+    if (text) text->SetText(value);
 }
 std::string TwoDigits(long long value) {
     return fmt::format("{}{}", value < 10 ? "0" : "", value);

@@ -59,9 +59,10 @@ void BoardHiddenCoinPotButton::Start() {
         }
     ShowInAppPanel();
     if (game) {
-        connections_.push_back(game->OnHiddenCoinAddedToPot.Connect(
-            [this](Object* parent, std::pair<int, int> info, float duration, std::function<void()> done) {
-                onHiddenCoinAddedToPot(parent, info, duration, std::move(done));
+        connections_.push_back(
+            game->OnHiddenCoinAddedToPot.Connect([this](Object* parent, std::pair<int, int> info,
+                                                        float duration, const std::function<void()>& done) {
+                onHiddenCoinAddedToPot(parent, info, duration, done);
             }));
         connections_.push_back(game->OnHiddenCoinsCapacityPurchased.Connect(
             [this](const std::string& id) { onHiddenCoinsCapacityPurchased(id); }));
@@ -195,7 +196,7 @@ void BoardHiddenCoinPotButton::FallAway(Object& parent, int lost, float duration
 
 void BoardHiddenCoinPotButton::onHiddenCoinAddedToPot(Object* parent, std::pair<int, int> coinsInformation,
                                                       float duration,
-                                                      std::function<void()> onAnimationFinished) {
+                                                      const std::function<void()>& onAnimationFinished) {
     const auto [added, lost] = coinsInformation;
     if (added >= 1) {
         OnHiddenCoinsPotAddCoins();

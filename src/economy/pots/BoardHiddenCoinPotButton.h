@@ -49,7 +49,7 @@ public:
 
     void setUp(bool active);
     void onHiddenCoinAddedToPot(Platform::Object* parent, std::pair<int, int> coinsInformation,
-                                float duration, std::function<void()> onAnimationFinished);
+                                float duration, const std::function<void()>& onAnimationFinished);
     void onHiddenCoinsPotCollected();
     void onHiddenCoinsCapacityPurchased(const std::string& productId);
     void OnHiddenCoinsPotAddCoins();

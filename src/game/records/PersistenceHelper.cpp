@@ -206,7 +206,7 @@ Json PersistenceHelper::LoadArrayFromResources(std::string_view path, std::strin
 
 Platform::FileResult PersistenceHelper::BackupAllFiles(const fs::path& saveFolder) {
     Platform::FileResult outcome;
-    auto fail = [&](std::string message) {
+    auto fail = [&](const std::string& message) {
         if (!outcome.error.empty()) outcome.error += "; ";
         outcome.error += message;
     };

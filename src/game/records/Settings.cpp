@@ -301,7 +301,7 @@ std::unique_ptr<Settings> ReadStored(const Settings::Hooks& hooks) {
 
 } // namespace
 
-std::unique_ptr<Settings> Settings::loadSettingsFromMemory(std::string_view, Hooks hooks) {
+std::unique_ptr<Settings> Settings::loadSettingsFromMemory(std::string_view, const Hooks& hooks) {
     auto settings = ReadStored(hooks);
     if (!settings) return loadSettingsFromBundle(hooks);
     settings->BuildAutoSolverTable();
@@ -322,7 +322,7 @@ std::unique_ptr<Settings> Settings::loadSettingsFromBundleAfterUpdate(const Hook
     return settings;
 }
 
-Settings::Obtained Settings::ObtainForStart(bool newPlayer, Hooks hooks) {
+Settings::Obtained Settings::ObtainForStart(bool newPlayer, const Hooks& hooks) {
     if (newPlayer) return {loadSettingsFromBundle(hooks), false};
     auto settings = loadSettingsFromMemory("", hooks);
     if (settings->settingsVersion < SETTING_VERSION) return {loadSettingsFromBundleAfterUpdate(hooks), true};

@@ -44,7 +44,7 @@ public:
     // Loading. A missing or malformed asset throws ContentError naming "ConfigFiles/Settings".
     static std::unique_ptr<Settings> loadSettingsFromBundle(const Hooks& hooks = {});
     // "conf.dat" (or its backup copy); the asset when neither can be read. The path is not used.
-    static std::unique_ptr<Settings> loadSettingsFromMemory(std::string_view path, Hooks hooks = {});
+    static std::unique_ptr<Settings> loadSettingsFromMemory(std::string_view path, const Hooks& hooks = {});
     // The asset's values, keeping the stored language and notification switch.
     static std::unique_ptr<Settings> loadSettingsFromBundleAfterUpdate(const Hooks& hooks = {});
 
@@ -55,7 +55,7 @@ public:
         std::unique_ptr<Settings> settings;
         bool reloadedAfterUpdate = false;
     };
-    static Obtained ObtainForStart(bool newPlayer, Hooks hooks = {});
+    static Obtained ObtainForStart(bool newPlayer, const Hooks& hooks = {});
 
     // Writes the record as "conf.dat"; a failure is reported and the values stay in memory.
     void saveSettingsToMemory() const;

@@ -196,7 +196,7 @@ fs::path DataFolder::PlatformDir() {
     return Root() / "platform";
 }
 
-FileResult DataFolder::Set(std::optional<fs::path> dir) {
+FileResult DataFolder::Set(const std::optional<fs::path>& dir) {
     const auto chosen = dir ? dir : DefaultFolder();
     if (!chosen || chosen->empty()) return {"no data folder: neither XDG_DATA_HOME nor HOME is set"};
     std::error_code ec;

@@ -31,7 +31,7 @@ public:
     static const std::filesystem::path& Root();
     static std::filesystem::path PlatformDir();
     // Chooses the folder (default: the XDG data folder + "/zandrel"); creates it. Error when unwritable.
-    static FileResult Set(std::optional<std::filesystem::path> dir);
+    static FileResult Set(const std::optional<std::filesystem::path>& dir);
 };
 
 } // namespace Morvane::Platform

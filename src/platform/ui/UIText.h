@@ -44,7 +44,7 @@ private:
 class UIText : public Cloneable<UIText, Graphic> {
 public:
     UIText() = default;
-    explicit UIText(std::string text) { SetText(std::move(text)); }
+    explicit UIText(std::string_view text) { SetText(text); }
 
     const std::string& Text() const { return text_; }
     // Bytes that are not UTF-8 are replaced by U+FFFD, so a damaged string still shows.

@@ -281,12 +281,13 @@ void AdMobNetworkHandler::DoLoadRewardAd() {
                 h.NotifyRewardAdClosed();
                 h.PreLoadRewardAd();
             });
-        listener.earnedReward = [post = OnMainWith<std::pair<std::string, double>>(
-                                     [](AdMobNetworkHandler& h, std::pair<std::string, double> reward) {
-                                         h.NotifyRewardAdGranted(reward.first, reward.second);
-                                     })](const std::string& type, double amount) {
-            post({type, amount});
-        };
+        listener.earnedReward =
+            [post = OnMainWith<std::pair<std::string, double>>(
+                 [](AdMobNetworkHandler& h, const std::pair<std::string, double>& reward) {
+                     h.NotifyRewardAdGranted(reward.first, reward.second);
+                 })](const std::string& type, double amount) {
+                post({type, amount});
+            };
         listener.opening = OnMain([](AdMobNetworkHandler& h) { h.NotifyRewardAdShown(); });
         listener.closed = OnMain([](AdMobNetworkHandler& h) {
             h.NotifyRewardAdClosed();

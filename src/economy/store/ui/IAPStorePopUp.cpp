@@ -34,8 +34,8 @@ void SetShown(Object* object, bool shown) {
 template <class T> void SetShown(const Platform::Handle<T>& ref, bool shown) {
     if (T* target = ref.Get()) SetShown(&target->GetObject(), shown);
 }
-void SetText(const Platform::Handle<UIText>& ref, std::string text) {
-    if (UIText* label = ref.Get()) label->SetText(std::move(text));
+void SetText(const Platform::Handle<UIText>& ref, std::string_view text) {
+    if (UIText* label = ref.Get()) label->SetText(text);
 }
 void SetColor(const Platform::Handle<UIImage>& ref, glm::vec4 color) {
     if (UIImage* image = ref.Get()) image->color = color;

@@ -10,8 +10,8 @@
 namespace Morvane::Zandrel {
 
 namespace {
-void SetText(const Platform::Handle<Platform::UIText>& ref, std::string text) {
-    if (Platform::UIText* label = ref.Get()) label->SetText(std::move(text));
+void SetText(const Platform::Handle<Platform::UIText>& ref, std::string_view text) {
+    if (Platform::UIText* label = ref.Get()) label->SetText(text);
 }
 void SetShown(const Platform::Handle<IAPStoreButtonSmallItemUI>& ref, bool shown) {
     if (auto* item = ref.Get()) item->GetObject().SetActive(shown);
