@@ -22,16 +22,16 @@ public:
         int parent;
     };
     struct Item {
-        const Graphic* graphic;
-        const Object* object;
-        glm::mat3 world;
-        float alpha;
+        const Graphic* graphic{};
+        const Object* object{};
+        glm::mat3 world{};
+        float alpha{};
         std::optional<PixelRect> clip;
-        int layer;
-        int mask; // innermost RectMask above, or -1
-        bool blocks;
-        const Object* enterObject; // nearest EnterArea owner, or nullptr
-        float enterRadius;
+        int layer{};
+        int mask{}; // innermost RectMask above, or -1
+        bool blocks{};
+        const Object* enterObject{}; // nearest EnterArea owner, or nullptr
+        float enterRadius{};
     };
 
     void Collect(const Object& canvas, const glm::mat3& canvasToPixels);
@@ -45,13 +45,13 @@ public:
 
 private:
     struct State {
-        float alpha;
+        float alpha{};
         std::optional<PixelRect> clip;
-        int layer;
-        int mask;
-        bool blocks;
-        const Object* enterObject;
-        float enterRadius;
+        int layer{};
+        int mask{};
+        bool blocks{};
+        const Object* enterObject{};
+        float enterRadius{};
     };
     void Visit(const Object& object, State state);
     bool InsideMasks(int mask, glm::vec2 point) const;

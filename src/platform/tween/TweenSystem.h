@@ -43,7 +43,7 @@ private:
     std::vector<std::shared_ptr<detail::TweenNode>> pending_;
     bool updating_ = false;
     // The engine's system handle is never destroyed by us: it may outlive its engine (tests make many).
-    alignas(std::max_align_t) std::byte handleStorage_[64];
+    alignas(std::max_align_t) std::byte handleStorage_[64]{};
     Handle<Trackable> attachedCanvas_;
 };
 

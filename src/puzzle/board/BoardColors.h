@@ -7,17 +7,18 @@ namespace Morvane::Zandrel {
 // The colours the letter board and the answer grid take from the active theme. Until the theme
 // controller is up (tests, tools), the look's own palette serves.
 struct BoardColors {
-    glm::vec4 letterTileBackgroundNormalColor, letterTileLineNormalColor, letterTileLetterNormalColor;
-    glm::vec4 letterTileBackgroundSelectedColor, letterTileLineSelectedColor, letterTileLetterSelectedColor;
-    glm::vec4 letterTileBackgroundFailedColor, letterTileLineFailedColor, letterTileLetterFailedColor;
-    glm::vec4 letterTileBackgroundFoundColor, letterTileLineFoundColor, letterTileLetterFoundColor;
-    glm::vec4 letterTileBackgroundHintBoardColor, letterTileLineHintBoardColor,
-        letterTileLetterHintBoardColor;
-    glm::vec4 letterTileGlareNormalColor;
+    glm::vec4 letterTileBackgroundNormalColor{}, letterTileLineNormalColor{}, letterTileLetterNormalColor{};
+    glm::vec4 letterTileBackgroundSelectedColor{}, letterTileLineSelectedColor{},
+        letterTileLetterSelectedColor{};
+    glm::vec4 letterTileBackgroundFailedColor{}, letterTileLineFailedColor{}, letterTileLetterFailedColor{};
+    glm::vec4 letterTileBackgroundFoundColor{}, letterTileLineFoundColor{}, letterTileLetterFoundColor{};
+    glm::vec4 letterTileBackgroundHintBoardColor{}, letterTileLineHintBoardColor{},
+        letterTileLetterHintBoardColor{};
+    glm::vec4 letterTileGlareNormalColor{};
     bool letterTileLineEnabled = true;
     bool letterTileGlareEnabled = true;
-    glm::vec4 wordTileBackgroundNormalColor, wordTileLetterNormalColor, wordTileBackgroundHintColor;
-    glm::vec4 lineColor;
+    glm::vec4 wordTileBackgroundNormalColor{}, wordTileLetterNormalColor{}, wordTileBackgroundHintColor{};
+    glm::vec4 lineColor{};
 
     // The palette of the look.
     static BoardColors Defaults();
