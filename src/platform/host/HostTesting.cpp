@@ -61,7 +61,7 @@ void PostShortcut(char letter) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = static_cast<SDL_Keycode>(letter);
+    event.key.keysym.sym = static_cast<SDL_Keycode>(static_cast<unsigned char>(letter));
     event.key.keysym.mod = KMOD_LCTRL;
     SDL_PushEvent(&event);
 }

@@ -139,7 +139,8 @@ int TweenSystem::ActiveCount() const {
 }
 
 void TweenSystem::SetCapacity(int tweens, int sequences) {
-    tweens_.reserve(static_cast<std::size_t>(std::max(0, tweens) + std::max(0, sequences)));
+    tweens_.reserve(static_cast<std::size_t>(std::max(0, tweens)) +
+                    static_cast<std::size_t>(std::max(0, sequences)));
 }
 
 void TweenSystem::Clear() {

@@ -40,7 +40,8 @@ float AlignX(TextAnchor a) {
     return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
 }
 float AlignY(TextAnchor a) {
-    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+    const int row = static_cast<int>(a) / 3;
+    return static_cast<float>(row) * 0.5f;
 }
 
 // Where each laid-out run starts in the shown string (runs are its pieces in order, minus wrap spaces).

@@ -65,15 +65,18 @@ WordBoard WordBoard::CreateWordBoardFromSwypeList(const std::vector<WordTile>& u
                                      [&](const WordTile& t) { return t.position == used.position; });
         if (it != flat.end()) it->used = true;
     }
+    const auto at = [this](int c, int r) {
+        return static_cast<std::size_t>(c) + static_cast<std::size_t>(width_) * static_cast<std::size_t>(r);
+    };
     for (int c = 0; c < width_; ++c) {
         int j = 0;
         for (int r = height_ - 1; r >= 0; --r) {
-            WordTile& tile = flat[static_cast<std::size_t>(c + width_ * r)];
+            WordTile& tile = flat[at(c, r)];
             if (tile.position.IsNone()) continue;
             if (tile.used) {
                 ++j;
             } else if (j > 0) {
-                WordTile& below = flat[static_cast<std::size_t>(c + width_ * (r + j))];
+                WordTile& below = flat[at(c, r + j)];
                 std::swap(tile, below);
                 std::swap(tile.position, below.position);
             }

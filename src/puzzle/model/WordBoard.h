@@ -110,8 +110,11 @@ public:
     int FlatIndex(Position p) const { return p.x + width_ * (height_ - 1 - p.y); }
 
 private:
-    WordTile& Cell(int x, int y) { return grid_[static_cast<std::size_t>(x * height_ + y)]; }
-    const WordTile& Cell(int x, int y) const { return grid_[static_cast<std::size_t>(x * height_ + y)]; }
+    std::size_t CellIndex(int x, int y) const {
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) + static_cast<std::size_t>(y);
+    }
+    WordTile& Cell(int x, int y) { return grid_[CellIndex(x, y)]; }
+    const WordTile& Cell(int x, int y) const { return grid_[CellIndex(x, y)]; }
     // Moves every flat tile to the cell that the mapping gives and rebuilds the grid from them.
     template <typename Map> void Remap(Map&& map);
     void TurnBackToBottom();

@@ -40,6 +40,7 @@ std::vector<TextureScale::ThreadData> TextureScale::Slices(int processorCount, i
     if (cores < 2) return {{0, newHeight}};
     int slice = newHeight / cores;
     std::vector<ThreadData> slices;
+    slices.reserve(static_cast<std::size_t>(cores));
     for (int i = 0; i < cores - 1; ++i)
         slices.push_back({slice * i, slice * (i + 1)});
     slices.push_back({slice * (cores - 1), newHeight});
@@ -111,19 +112,20 @@ void TextureScale::BilinearScale(ThreadData slice) {
         float fy = static_cast<float>(y) * ratioY;
         int yFloor = static_cast<int>(std::floor(fy));
         // A source one pixel high or wide has no second sample: the edge pixel stands in for it.
-        int y1 = std::min(yFloor, h - 1) * w;
-        int y2 = std::min(yFloor + 1, h - 1) * w;
-        int yw = y * w2;
+        const auto row = [](int r, int width) {
+            return static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
+        };
+        const std::size_t y1 = row(std::min(yFloor, h - 1), w);
+        const std::size_t y2 = row(std::min(yFloor + 1, h - 1), w);
+        const std::size_t yw = row(y, w2);
         for (int x = 0; x < w2; ++x) {
             float fx = static_cast<float>(x) * ratioX;
-            int xFloor = std::min(static_cast<int>(std::floor(fx)), w - 1);
-            int xNext = std::min(xFloor + 1, w - 1);
+            const auto xFloor = static_cast<std::size_t>(std::min(static_cast<int>(std::floor(fx)), w - 1));
+            const auto xNext = static_cast<std::size_t>(std::min(static_cast<int>(xFloor) + 1, w - 1));
             float xLerp = fx - std::floor(fx);
-            glm::vec4 top = Lerp(texColors[static_cast<std::size_t>(y1 + xFloor)],
-                                 texColors[static_cast<std::size_t>(y1 + xNext)], xLerp);
-            glm::vec4 bottom = Lerp(texColors[static_cast<std::size_t>(y2 + xFloor)],
-                                    texColors[static_cast<std::size_t>(y2 + xNext)], xLerp);
-            newColors[static_cast<std::size_t>(yw + x)] = Lerp(top, bottom, fy - static_cast<float>(yFloor));
+            glm::vec4 top = Lerp(texColors[y1 + xFloor], texColors[y1 + xNext], xLerp);
+            glm::vec4 bottom = Lerp(texColors[y2 + xFloor], texColors[y2 + xNext], xLerp);
+            newColors[yw + static_cast<std::size_t>(x)] = Lerp(top, bottom, fy - static_cast<float>(yFloor));
         }
     }
     std::lock_guard lock(mutex);

@@ -44,7 +44,7 @@ public:
         std::string url;
         std::filesystem::path cacheFile;
         std::chrono::milliseconds timeout{10000};
-        std::size_t maxBytes = 256 * 1024;
+        std::size_t maxBytes = std::size_t{256} * 1024;
         // Extra certificate authority to trust (a self-hosted server); empty: the system's.
         std::string caFile;
     };
