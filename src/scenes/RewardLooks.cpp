@@ -32,8 +32,6 @@ namespace PopupPieces {
 
 namespace {
 
-constexpr float ButtonHeight = 150.f;
-
 using Kit::Layer;
 using Kit::LayeredPiece;
 using Kit::Layers;

@@ -152,6 +152,7 @@ void UIImage::DrawFilled(DrawContext& ctx, const RectF& full) const {
     if (fillMethod == FillMethod::Radial360) {
         std::vector<glm::vec2> points = RadialFan(rect, fillAmount_, fillOrigin, fillClockwise);
         std::vector<glm::vec2> uvs;
+        uvs.reserve(points.size());
         for (glm::vec2 p : points)
             uvs.push_back(Uv(rect, p));
         std::vector<int> indices;

@@ -399,6 +399,7 @@ void LetterBoard::RemoveSelectWord() {
 
 void LetterBoard::FoundWord(const std::u16string& word, const Tiles& letterTilesForWord, bool isPotWord) {
     // Handlers may start another board; they get a list that stays whole while they run.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the caller's list may change under them
     const Tiles tiles = letterTilesForWord;
     if (isPotWord) {
         potWords_.push_back(word);

@@ -19,6 +19,7 @@
 #include "puzzle/board/WordLetterTile.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Morvane::Zandrel {
 
@@ -321,7 +322,7 @@ bool WordGrid::FoundWord(const std::u16string& word, const std::vector<LetterTil
         slots[i]->SetDisplayed(true);
         const bool last = i + 1 == letterTiles.size();
         TransitionAnimateOver(*letterTiles[i], *slots[i], finalWord, static_cast<int>(i),
-                              last ? std::move(onTweenFinished) : std::function<void()>{});
+                              last ? std::exchange(onTweenFinished, {}) : std::function<void()>{});
     }
     return true;
 }

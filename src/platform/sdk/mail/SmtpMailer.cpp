@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <cstring>
 #include <curl/curl.h>
 #include <deque>
 #include <fmt/chrono.h>
@@ -44,8 +43,8 @@ struct Upload {
 
 std::size_t Read(char* buffer, std::size_t size, std::size_t count, void* user) {
     auto& up = *static_cast<Upload*>(user);
-    const std::size_t n = std::min(size * count, up.data.size() - up.offset);
-    std::memcpy(buffer, up.data.data() + up.offset, n);
+    // curl wants raw bytes here, no terminator.
+    const std::size_t n = up.data.copy(buffer, size * count, up.offset);
     up.offset += n;
     return n;
 }
