@@ -89,6 +89,19 @@ Platform::UIImage& Image(Object& parent, std::string name, std::string sprite, g
     return image;
 }
 
+std::pair<Platform::UIImage*, Platform::UIImage*> GroundGlows(Object& parent, std::string topName,
+                                                              std::string bottomName) {
+    auto& top = Image(parent, std::move(topName), "Sprites/Kit/glow");
+    Place(top.GetObject(), Anchor::Top, {-200.f, 150.f}, {1500.f, 1500.f});
+    auto& bottom = Image(parent, std::move(bottomName), "Sprites/Kit/glow");
+    Place(bottom.GetObject(), Anchor::Bottom, {250.f, -250.f}, {1600.f, 1600.f});
+    for (Platform::UIImage* glow : {&top, &bottom}) {
+        glow->raycastTarget = false;
+        glow->rasterScale = 0.25f;
+    }
+    return {&top, &bottom};
+}
+
 Platform::UIImage& Panel(Object& parent, std::string name, glm::vec4 color, float radius, bool lip) {
     Object& object = Fill(parent.CreateChild(std::move(name)));
     return Sliced(object, lip ? kPanel : kFlat, color, radius, kPanelShare);

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+#include <utility>
 
 namespace Morvane::Platform {
 class Object;
@@ -88,6 +89,12 @@ Platform::UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 bo
 // Flat cards go without the glare: on a flat cream card it shows as a box.
 Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, glm::vec4 share,
                     bool glare = true);
+
+// The two soft glows over the teal ground that every scene shows, the first at the top, the second at the
+// bottom. They are rasterised at a quarter size: a soft gradient looks the same and the first frame comes
+// sooner.
+std::pair<Platform::UIImage*, Platform::UIImage*> GroundGlows(Object& parent, std::string topName,
+                                                              std::string bottomName);
 
 // A small round count on a corner of its parent; returns its text.
 Platform::UIText& Badge(Object& parent, std::string name, std::string text, glm::vec4 color = Palette::Orange,

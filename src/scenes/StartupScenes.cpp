@@ -29,12 +29,9 @@ void BuildTitleSplash(Platform::Object& root, std::string_view captionText, cons
     auto& ground = root.AddComponent<Platform::UIImage>();
     ground.color = Kit::Palette::Teal;
     ground.raycastTarget = false;
-    auto& glowTop = Kit::Image(root, "GlowTop", "Sprites/Kit/glow", Kit::Hex(0xffffff, 0.22f));
-    Kit::Place(glowTop.GetObject(), Kit::Anchor::Top, {-200.f, 150.f}, {1500.f, 1500.f});
-    glowTop.raycastTarget = false;
-    auto& glowBottom = Kit::Image(root, "GlowBottom", "Sprites/Kit/glow", Kit::Hex(0x3dbb6c, 0.25f));
-    Kit::Place(glowBottom.GetObject(), Kit::Anchor::Bottom, {250.f, -250.f}, {1600.f, 1600.f});
-    glowBottom.raycastTarget = false;
+    const auto [glowTop, glowBottom] = Kit::GroundGlows(root, "GlowTop", "GlowBottom");
+    glowTop->color = Kit::Hex(0xffffff, 0.22f);
+    glowBottom->color = Kit::Hex(0x3dbb6c, 0.25f);
 
     Platform::Object& title = Kit::Node(root, "Title", Kit::Anchor::Center, {0.f, 120.f}, {1000.f, 300.f});
     auto& text = Kit::Label(title, "Text", "Zandrel", 200);

@@ -51,13 +51,8 @@ Ground BuildGround(Object& parent, const char* name) {
     Object& object = Kit::Fill(parent.CreateChild(name));
     auto& background = object.AddComponent<UIImage>();
     background.color = Palette::Teal;
-    auto& green = Kit::Image(object, "GlowGreen", "Sprites/Kit/glow");
-    Kit::Place(green.GetObject(), Anchor::Top, {-200.f, 150.f}, {1500.f, 1500.f});
-    green.raycastTarget = false;
-    auto& white = Kit::Image(object, "GlowWhite", "Sprites/Kit/glow");
-    Kit::Place(white.GetObject(), Anchor::Bottom, {250.f, -250.f}, {1600.f, 1600.f});
-    white.raycastTarget = false;
-    return {&background, &green, &white};
+    const auto [green, white] = Kit::GroundGlows(object, "GlowGreen", "GlowWhite");
+    return {&background, green, white};
 }
 
 // A text of the language's table, named after its key so a language change fills it again.

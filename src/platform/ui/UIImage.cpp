@@ -95,7 +95,8 @@ std::vector<glm::vec2> UIImage::RadialFan(const RectF& rect, float amount, int o
 
 TextureId UIImage::Texture(DrawContext& ctx, glm::vec2 ownSize) const {
     if (sprite_.empty()) return 0;
-    return Textures::Sprite(sprite_, RasterSize(glm::abs(glm::vec2(ctx.PixelSize(ownSize)))));
+    return Textures::Sprite(
+        sprite_, RasterSize(glm::abs(glm::vec2(ctx.PixelSize(ownSize))) * std::clamp(rasterScale, 0.f, 1.f)));
 }
 
 void UIImage::Draw(DrawContext& ctx) const {

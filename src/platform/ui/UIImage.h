@@ -38,6 +38,9 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     bool fillClockwise = true;
+    // Below 1 the sprite is rasterised smaller and drawn scaled up: soft art (a glow) looks the same and
+    // costs a fraction to draw.
+    float rasterScale = 1;
 
     void Draw(DrawContext& ctx) const override;
 
