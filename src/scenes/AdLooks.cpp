@@ -105,8 +105,9 @@ public:
         Object& strip = Kit::Node(GetObject(), "Banner", top ? Kit::Anchor::Top : Kit::Anchor::Bottom, {},
                                   {1080.f, 150.f});
         Kit::Panel(strip, "Ground", Kit::Palette::Cream, 24.f, false);
-        Kit::Place(Kit::Image(strip, "Icon", game.icon).GetObject(), Kit::Anchor::Left, {24.f, 0.f},
-                   {110.f, 110.f});
+        // The icon sits low enough for the "Ad" mark standing over the strip's top edge to clear it.
+        Kit::Place(Kit::Image(strip, "Icon", game.icon).GetObject(), Kit::Anchor::Left, {30.f, -20.f},
+                   {90.f, 90.f});
         auto& text = Kit::Label(strip, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
                                 Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
         Kit::Place(text.GetObject(), Kit::Anchor::Left, {160.f, 0.f}, {640.f, 110.f});
