@@ -108,13 +108,18 @@ stage_levels() {
   fi
 }
 
-# One seed's random input, from one of three starting points in turn: a new player, a player some levels
-# on (past the first tutorials and pack rewards) and one three times as far.
+# One seed's random input, from one of four starting points in turn: a new player, a player some levels
+# on (past the first tutorials and pack rewards), one three times as far, and the timed board (every start
+# opens it, as the game's --scene timed does) for a player some levels on, whose level is then a timed board.
 monkey_one() {
-  local seed=$1 actions=${MONKEY_ACTIONS:-25000} played=0 data line rc=0
-  case $((seed % 3)) in
+  local seed=$1 actions=${MONKEY_ACTIONS:-25000} played=0 scene=() data line rc=0
+  case $((seed % 4)) in
   1) played=${MONKEY_AFTER_LEVELS:-25} ;;
   2) played=$((${MONKEY_AFTER_LEVELS:-25} * 3)) ;;
+  3)
+    played=${MONKEY_AFTER_LEVELS:-25}
+    scene=(--scene timed)
+    ;;
   esac
   data=$(mktemp -d)
   if [ "$played" -gt 0 ] &&
@@ -124,9 +129,9 @@ monkey_one() {
     rm -rf "$data" "$data.err"
     return 1
   fi
-  line=$("$SANITIZE/autoplay" --data-dir "$data" --seed "$seed" --monkey "$actions" --levels 1 \
+  line=$("$SANITIZE/autoplay" --data-dir "$data" --seed "$seed" --monkey "$actions" --levels 1 "${scene[@]}" \
     2>"$data.err" | tail -n 1) || rc=$?
-  echo "monkey seed $seed after $played levels: $line rc=$rc"
+  echo "monkey seed $seed after $played levels${scene:+ in the timed scene}: $line rc=$rc"
   # A crash, a sanitizer report, an "Error" or "Exception" report (4), a stall, a dead end or random input
   # cut short fails the seed.
   if [ "$rc" -ne 0 ] || [[ "$line" != *'"levels": 1,'* ]] ||

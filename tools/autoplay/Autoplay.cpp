@@ -7,6 +7,7 @@
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/StartUp.h"
 #include "scenes/StartupScenes.h"
+#include "scenes/TimedScene.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random sources");
     app.add_option("--levels", options.levels, "Levels to complete");
     app.add_option("--monkey", options.monkey, "Random taps, swipes and keys before playing on");
+    app.add_option("--scene", options.scene, "Start in another scene, as the game's option does")
+        ->check(CLI::IsMember({"timed"}));
     app.add_option("--shots", options.shots, "Folder for a screenshot of each screen and popup");
     app.add_flag("--stop-mid-board", options.stopMidBoard,
                  "After the levels, find a word on the next board and close the game there");
@@ -83,8 +86,10 @@ int main(int argc, char** argv) {
         launched = true;
         auto runner = std::make_unique<Platform::HeadlessRunner>(settings);
         if (!runner->Start(
-                [](Platform::Engine& engine, const Platform::HostOptions&) {
-                    return Zandrel::RegisterStartupScenes(engine);
+                [&options](Platform::Engine& engine, const Platform::HostOptions&) {
+                    std::string first = Zandrel::RegisterStartupScenes(engine);
+                    Zandrel::EnterSceneAfterStartUp(engine, options.scene);
+                    return first;
                 },
                 host))
             return nullptr;

@@ -20,6 +20,7 @@
 #include "screens/UIScreen.h"
 #include "screens/UIScreenCompleteOverlay.h"
 #include "screens/UIScreenController.h"
+#include "screens/timed/UIScreenControllerMoney.h"
 #include "services/ads/AdMobNetworkHandler.h"
 
 #include <algorithm>
@@ -225,6 +226,8 @@ int Player::Run() {
         if (InMonkey()) {
             if (!MonkeyStep()) return Finish("restart");
             lastProgress = hands_.Seconds();
+        } else if (LeftTimedScene()) {
+            if (!Restart()) return Finish("restart");
         } else {
             Act();
         }
@@ -247,7 +250,12 @@ int Player::Run() {
 bool Player::OnCompleteScreen() const {
     if (!UIScreenController::Exists()) return false;
     const UIScreen* screen = UIScreenController::Instance()->CurrentScreen();
-    return screen && (screen->id == "complete" || screen->id == "hourly");
+    return screen && (screen->id == "complete" || screen->id == "hourly" ||
+                      screen->id == UIScreenControllerMoney::RealMoneyCompleteScreenId);
+}
+
+bool Player::LeftTimedScene() const {
+    return options_.scene == "timed" && UIScreenController::Exists() && !UIScreenControllerMoney::Exists();
 }
 
 void Player::ConnectCounters() {
@@ -289,6 +297,10 @@ void Player::Act() {
             return;
         }
     }
+    if (UIScreenControllerMoney* timed = UIScreenControllerMoney::Instance()) {
+        ActOnTimed(*timed);
+        return;
+    }
     UIScreenController* ui = UIScreenController::Instance();
     if (Popup* popup = ui->CurrentPopUp()) {
         ActOnPopup(popup->id, popup->GetObject());
@@ -319,6 +331,31 @@ void Player::ActOnPopup(const std::string& id, Object& root) {
     if (!TapButtonIn(root, {"retrybutton", "close", "continue", "collect", "ok", "play", "claim",
                             "taptoclose", "later", "nothanks", "nobutton"}))
         hands_.Key(Platform::Key::Back);
+}
+
+// The timed scene: its popups (retry, word pot) stand in the timed controller's own list, its board is
+// played like any other, and its completion screen's continue leads back to scene "Main".
+void Player::ActOnTimed(UIScreenControllerMoney& ui) {
+    if (ui.PopUpIsShowing() && !ui.PopUpShowList().empty()) {
+        const std::string id = ui.PopUpShowList().front();
+        if (Object* popup = ui.GetPopUp(id)) {
+            ActOnPopup(id, *popup);
+            hands_.Step(kFramesPerAction);
+            return;
+        }
+    }
+    UIScreen* screen = ui.CurrentScreen();
+    const std::string id = screen ? screen->id : "";
+    if (Tracing() && runner_->GetEngine().FrameIndex() % 600 < kFramesPerAction) Trace("timed screen " + id);
+    if (id == UIScreenControllerMoney::GameScreenId) {
+        ActOnGame(screen->GetObject());
+        return;
+    }
+    // The continue button shows once the score has been counted up.
+    if (id == UIScreenControllerMoney::RealMoneyCompleteScreenId &&
+        !TapButtonIn(screen->GetObject(), {"continue"}))
+        TraceButtons(screen->GetObject());
+    hands_.Step(kFramesPerAction);
 }
 
 void Player::ActOnGame(Object& screen) {

@@ -23,6 +23,7 @@ class Object;
 namespace Morvane::Zandrel {
 class LetterBoard;
 class UIScreen;
+class UIScreenControllerMoney;
 } // namespace Morvane::Zandrel
 
 namespace Morvane::Zandrel::Robot {
@@ -40,6 +41,9 @@ struct Options {
     std::uint64_t seed = 1;
     int levels = 10;
     int monkey = 0;
+    // "timed": every start opens the timed board instead of the main scene, and a level there is a
+    // timed board with all its words found.
+    std::string scene;
     std::string shots;
     // After the levels, find a word on the next board and close the game there, as a window close does.
     bool stopMidBoard = false;
@@ -83,6 +87,9 @@ private:
     void TraceButtons(const Platform::Object& root);
     void ActOnPopup(const std::string& id, Platform::Object& root);
     void ActOnGame(Platform::Object& screen);
+    void ActOnTimed(UIScreenControllerMoney& ui);
+    // A timed run whose play went on in scene "Main": only a new start opens the timed board again.
+    bool LeftTimedScene() const;
     void NoteCompleteScreen(UIScreen& screen);
     // Steps on the game screen that are not the next word: false when none was due.
     bool UsePowerUp(Platform::Object& screen);
