@@ -17,6 +17,12 @@ Platform::Routine PreStart::WaitThenLoad() {
 }
 
 void Initial::Start() {
+    StartRoutine(ShowThenLoad());
+}
+
+Platform::Routine Initial::ShowThenLoad() {
+    // One frame with the "almost done" caption up, since the load holds the frame it runs in.
+    co_await Platform::NextFrame{};
     GameManager* gm = GameManager::Instance();
     if (gm && gm->HasRecords()) gm->Init();
 }

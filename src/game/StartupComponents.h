@@ -19,6 +19,9 @@ private:
 class Initial : public Platform::Component {
 public:
     void Start() override;
+
+private:
+    Platform::Routine ShowThenLoad();
 };
 
 } // namespace Morvane::Zandrel

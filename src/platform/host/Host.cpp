@@ -114,6 +114,10 @@ public:
                 idle ? std::min(kIdleFrameRate, Device::TargetFrameRate()) : Device::TargetFrameRate();
             // A late frame starts the schedule again instead of rushing frames to catch up.
             nextFrame = std::max(nextFrame + 1.0 / fps, seconds(ticks) + 0.25 / fps);
+            if (engine_.AwaitingStart()) {
+                lastActivity = seconds(ticks);
+                nextFrame = seconds(ticks);
+            }
         }
         // Closing while minimised: the game already paused and saved then.
         if (!minimised_) {

@@ -184,6 +184,7 @@ void Engine::BuildDrawList(DrawList& list, bool layoutFresh) {
 }
 
 bool Engine::NeedsRedraw() {
+    if (awaitingStart_) return false;
     BuildDrawList(built_, std::exchange(layoutFresh_, false));
     return dirty_ || !hasDrawn_ || !(built_ == drawn_);
 }
@@ -237,8 +238,8 @@ void Engine::Frame(float realDeltaSeconds) {
     UpdateLayout();
     bool changedSinceLayout = RunTimers(true);
     changedSinceLayout = DestroyPendingNow() || changedSinceLayout;
-    changedSinceLayout = ApplyPendingScene() || changedSinceLayout;
-    layoutFresh_ = !changedSinceLayout;
+    awaitingStart_ = ApplyPendingScene();
+    layoutFresh_ = !changedSinceLayout && !awaitingStart_;
 }
 
 void Engine::DispatchInput() {

@@ -74,7 +74,8 @@ public:
     void AttachRenderer(SDL_Renderer* renderer);
     TextureStore& Textures() const { return *textures_; }
     void BuildDrawList(DrawList& list);
-    // False when the frame's geometry equals what was last drawn and nothing was marked dirty.
+    // False when the frame's geometry equals what was last drawn and nothing was marked dirty, and while
+    // a scene loaded at the end of the frame waits for its Start.
     bool NeedsRedraw();
     // Builds and draws when needed; true when it drew.
     bool Render(bool present = true);
@@ -90,6 +91,8 @@ public:
 
     // One frame of real seconds.
     void Frame(float realDeltaSeconds);
+    // The frame ended by loading a scene: it is drawn only after its Start, so the next frame is due now.
+    bool AwaitingStart() const { return awaitingStart_; }
     std::uint64_t FrameIndex() const { return frame_; }
     void Pause(bool paused);
 
@@ -144,6 +147,8 @@ private:
     std::vector<Component*> snapshot_;
     // The frame's layout still holds: nothing ran after it (the draw need not lay out again).
     bool layoutFresh_ = false;
+    // Before Start, screens and popups that hide themselves there would all be drawn once.
+    bool awaitingStart_ = false;
     std::uint64_t structure_ = 0;
     std::uint64_t snapshotStructure_ = ~std::uint64_t{0};
     void TakeSnapshot();

@@ -143,6 +143,35 @@ TEST_F(SceneTest, SceneChangeKeepsPersistentRoots) {
     EXPECT_NE(engine->Canvas().Find("menu"), nullptr);
 }
 
+// Hides its object in Start, as screens and popups do; or loads a scene from Update.
+class HideOnStart : public Cloneable<HideOnStart> {
+public:
+    void Start() override { GetObject().SetActive(false); }
+};
+class LoadOnUpdate : public Cloneable<LoadOnUpdate> {
+public:
+    void Update() override { SceneManager::Instance().LoadScene("popups"); }
+};
+
+TEST_F(SceneTest, ASceneLoadedMidFrameIsFirstDrawnAfterItsStart) {
+    engine->Scenes().Register("popups", [](Scene& s) {
+        Object& popup = s.CreateRoot("popup");
+        popup.AddComponent<Box>();
+        popup.AddComponent<HideOnStart>();
+    });
+    Root("title").AddComponent<LoadOnUpdate>();
+    Frames(1);
+    EXPECT_NE(engine->Canvas().Find("popup"), nullptr) << "the scene loads at the end of the frame";
+    EXPECT_TRUE(engine->AwaitingStart());
+    EXPECT_FALSE(engine->NeedsRedraw()) << "the popup would be drawn before it hides itself";
+    Frames(1);
+    EXPECT_FALSE(engine->AwaitingStart());
+    EXPECT_TRUE(engine->NeedsRedraw());
+    DrawList list;
+    engine->BuildDrawList(list);
+    EXPECT_TRUE(list.commands.empty());
+}
+
 TEST_F(SceneTest, AFreshEngineStartsClean) {
     Root("leftover");
     engine->Frame(0.05f);
