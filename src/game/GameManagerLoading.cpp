@@ -121,6 +121,8 @@ void GameManager::Start() {
         if (!LoadSettingsAndPlayer()) {
             Design("Error", "SettingsPlayerNull", {"Quit"});
             Quit("the settings or the player record cannot be obtained");
+        } else if (!isNewPlayer_) {
+            Progression::PrefetchFiles(SaveDataPath());
         }
     } catch (const ContentError& e) {
         Quit(e.what());

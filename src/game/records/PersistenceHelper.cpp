@@ -5,8 +5,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
+#include <algorithm>
 #include <exception>
 #include <fmt/format.h>
+#include <future>
+#include <iterator>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
@@ -75,17 +79,82 @@ bool Exists(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
+// A file's size and change time: a prefetched document stands for the file only while both hold.
+struct Stamp {
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> StampOf(const fs::path& path) {
+    std::error_code error;
+    Stamp stamp{fs::file_size(path, error), {}};
+    if (error) return std::nullopt;
+    stamp.written = fs::last_write_time(path, error);
+    if (error) return std::nullopt;
+    return stamp;
+}
+
+struct Prefetched {
+    fs::path path;
+    Stamp stamp;
+    Json document;
+};
+
+// Only files that read and parse are kept; the others are read again where their failure is reported.
+std::vector<Prefetched> ReadAndParse(const std::vector<fs::path>& paths) {
+    std::vector<Prefetched> done;
+    for (const fs::path& path : paths) {
+        const auto stamp = StampOf(path);
+        auto text = stamp ? Platform::ReadFile(path) : std::nullopt;
+        if (!text || text->size() != stamp->size) continue;
+        try {
+            done.push_back({path, *stamp, JsonHelper::Parse(*text)});
+        } catch (const std::exception&) {
+        }
+    }
+    return done;
+}
+
+struct PrefetchState {
+    std::mutex mutex;
+    std::future<std::vector<Prefetched>> job;
+    std::vector<Prefetched> ready;
+};
+
+PrefetchState& Prefetches() {
+    static PrefetchState state;
+    return state;
+}
+
+// The file's prefetched entry, taken out of the store (waiting for the worker if it still runs).
+std::optional<Prefetched> TakeEntry(const fs::path& path) {
+    PrefetchState& state = Prefetches();
+    std::lock_guard lock(state.mutex);
+    if (state.job.valid()) {
+        auto done = state.job.get();
+        std::move(done.begin(), done.end(), std::back_inserter(state.ready));
+    }
+    auto it = std::find_if(state.ready.begin(), state.ready.end(),
+                           [&](const Prefetched& entry) { return entry.path == path; });
+    if (it == state.ready.end()) return std::nullopt;
+    Prefetched entry = std::move(*it);
+    state.ready.erase(it);
+    return entry;
+}
+
+std::optional<Json> TakePrefetched(const fs::path& path) {
+    auto entry = TakeEntry(path);
+    if (!entry || StampOf(path) != entry->stamp) return std::nullopt;
+    return std::move(entry->document);
+}
+
 enum class Outcome { Loaded, Unreadable, Unusable };
 
-// Reads and parses one file; failures are logged. A file that cannot be read at all is not judged.
-Outcome TryFile(const fs::path& path, const PersistenceHelper::RecordParser& parse) {
-    auto text = Platform::ReadFile(path);
-    if (!text) {
-        Platform::Log::Error("Cannot read {}", path.string());
-        return Outcome::Unreadable;
-    }
+Outcome Parsed(const fs::path& path, const PersistenceHelper::RecordParser& parse,
+               const std::function<Json()>& document) {
     try {
-        parse(JsonHelper::Parse(*text));
+        parse(document());
         return Outcome::Loaded;
     } catch (const std::exception& e) {
         Platform::Log::Error("Unusable save file {}: {}", path.string(), e.what());
@@ -93,7 +162,20 @@ Outcome TryFile(const fs::path& path, const PersistenceHelper::RecordParser& par
     }
 }
 
+// Reads and parses one file; failures are logged. A file that cannot be read at all is not judged.
+Outcome TryFile(const fs::path& path, const PersistenceHelper::RecordParser& parse) {
+    if (auto document = TakePrefetched(path))
+        return Parsed(path, parse, [&] { return std::move(*document); });
+    auto text = Platform::ReadFile(path);
+    if (!text) {
+        Platform::Log::Error("Cannot read {}", path.string());
+        return Outcome::Unreadable;
+    }
+    return Parsed(path, parse, [&] { return JsonHelper::Parse(*text); });
+}
+
 void Discard(const fs::path& path) {
+    TakeEntry(path);
     if (auto result = Platform::RemoveFile(path); !result)
         RecordsReport::Exception("PersistenceDelete", result.error);
 }
@@ -123,6 +205,8 @@ bool Load(const fs::path& saveFolder, std::string_view fileName, const Persisten
 
 bool Save(const fs::path& saveFolder, std::string_view fileName, const char* place,
           const std::function<std::string()>& text) {
+    // A write inside the file system's time step would leave the stamp as it was.
+    TakeEntry(saveFolder / fileName);
     try {
         auto result = Platform::WriteFileAtomic(saveFolder / fileName, text());
         if (result) return true;
@@ -134,6 +218,21 @@ bool Save(const fs::path& saveFolder, std::string_view fileName, const char* pla
 }
 
 } // namespace
+
+void PersistenceHelper::Prefetch(const fs::path& saveFolder, const std::vector<std::string>& fileNames) {
+    std::vector<fs::path> paths;
+    for (const std::string& name : fileNames)
+        paths.push_back(saveFolder / name);
+    PrefetchState& state = Prefetches();
+    std::lock_guard lock(state.mutex);
+    if (state.job.valid()) state.job.wait();
+    state.ready.clear();
+    try {
+        state.job = std::async(std::launch::async, ReadAndParse, std::move(paths));
+    } catch (const std::system_error&) {
+        // No thread to spare: the files are read when they are needed.
+    }
+}
 
 fs::path PersistenceHelper::SaveDataPath() {
     return Platform::DataFolder::Root();

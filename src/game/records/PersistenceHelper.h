@@ -68,6 +68,10 @@ public:
     static bool LoadJSONFromMemory(const std::filesystem::path& saveFolder, std::string_view fileName,
                                    const RecordParser& parse);
 
+    // Reads and parses these save files on a worker thread, so the loads that follow (above) find them
+    // done: at start the title's pause is otherwise idle. A file changed since it was read is read again.
+    static void Prefetch(const std::filesystem::path& saveFolder, const std::vector<std::string>& fileNames);
+
     // Text assets shipped with the game, by folder and name without extension.
     static std::optional<std::string> LoadTextAssetFromResources(std::string_view path,
                                                                  std::string_view fileName);

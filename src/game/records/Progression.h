@@ -52,6 +52,8 @@ public:
     static std::unique_ptr<Progression> loadProgressionFromMemory(ProgressionContext context, Player& player,
                                                                   const Packs& packs,
                                                                   Platform::Event<>* languageChanged);
+    // Starts reading the board files that loadProgressionFromMemory reads, while the title shows.
+    static void PrefetchFiles(const std::filesystem::path& saveFolder);
 
     int CurrentLevelID() const { return currentLevelID_; }
     // The old value moves to the previous level.

@@ -225,28 +225,43 @@ void Progression::loadCurrentProgressFromMemory(std::optional<int>& savedCurrent
 }
 
 bool Progression::ReadBoardStateFile(std::string_view fileName, BoardStateMap& into, bool hourlyOnly) const {
-    std::vector<Json> elements;
+    std::vector<BoardState> states;
+    std::vector<std::pair<std::string, std::string>> dropped;
     const bool loaded =
         PersistenceHelper::LoadJSONFromMemory(context_.saveFolder, fileName, [&](const Json& doc) {
             if (!doc.is_object()) Malformed("board states are no object");
-            std::vector<Json> read;
-            ForEach(doc, "boardStates", [&](const Json& e) { read.push_back(e); });
-            elements = std::move(read);
+            std::vector<BoardState> read;
+            std::vector<std::pair<std::string, std::string>> refused;
+            // A damaged board goes alone, so its level gets a new one; the file's other boards stay.
+            ForEach(doc, "boardStates", [&](const Json& element) {
+                try {
+                    BoardState state = createBoardStateFromJson(element);
+                    if (hourlyOnly && !IsHourly(state.wordBoardId))
+                        refused.emplace_back("ProgressionHourlyForeignId", state.wordBoardId);
+                    else
+                        read.push_back(std::move(state));
+                } catch (const std::exception& e) {
+                    refused.emplace_back("ProgressionBoardStateDropped",
+                                         fmt::format("{}: {}", fileName, e.what()));
+                }
+            });
+            states = std::move(read);
+            dropped = std::move(refused);
         });
-    // A damaged board goes alone, so its level gets a new one; the file's other boards stay.
-    for (const Json& element : elements) {
-        try {
-            BoardState state = createBoardStateFromJson(element);
-            if (hourlyOnly && !IsHourly(state.wordBoardId)) {
-                RecordsReport::Error("ProgressionHourlyForeignId", state.wordBoardId);
-                continue;
-            }
-            into.Add(state);
-        } catch (const std::exception& e) {
-            RecordsReport::Error("ProgressionBoardStateDropped", fmt::format("{}: {}", fileName, e.what()));
-        }
-    }
+    for (const auto& [event, detail] : dropped)
+        RecordsReport::Error(event, detail);
+    for (const BoardState& state : states)
+        into.Add(state);
     return loaded;
+}
+
+void Progression::PrefetchFiles(const fs::path& saveFolder) {
+    std::vector<std::string> names{std::string(PersistenceHelper::OnGoingBoardStatesProgressionFileName),
+                                   std::string(PersistenceHelper::HourlyBoardStatesProgressionFileName)};
+    std::error_code error;
+    for (int n = 0; fs::is_regular_file(saveFolder / PersistenceHelper::BoardStatesFileNameOf(n), error); ++n)
+        names.push_back(PersistenceHelper::BoardStatesFileNameOf(n));
+    PersistenceHelper::Prefetch(saveFolder, names);
 }
 
 void Progression::loadBoardStatesFromMemory() {

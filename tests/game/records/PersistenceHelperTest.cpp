@@ -4,6 +4,7 @@
 #include "game/records/JsonHelper.h"
 #include "platform/core/Resources.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Morvane::Zandrel {
@@ -118,15 +119,32 @@ TEST_F(PersistenceTest, FallsBackToTheBackupAndRestoresTheMainFile) {
         {"garbage", "also garbage", true, "none", "<missing>", false},
         {"[1]", "", false, "none", "<missing>", false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.main ? c.main : "no main");
-        std::filesystem::remove_all(folder_);
-        if (c.main) Put(folder_ / "f.dat", c.main);
-        Put(Backup() / "f.dat", c.backup);
-        EXPECT_EQ(LoadV(c.record), c.loaded);
-        EXPECT_EQ(Get(folder_ / "f.dat"), c.mainAfter);
-        EXPECT_EQ(Exists(Backup() / "f.dat"), c.backupKept);
+    // Read ahead on the worker or not, a file loads the same way.
+    for (bool prefetched : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("{}, prefetched {}", c.main ? c.main : "no main", prefetched));
+            std::filesystem::remove_all(folder_);
+            if (c.main) Put(folder_ / "f.dat", c.main);
+            Put(Backup() / "f.dat", c.backup);
+            if (prefetched) PersistenceHelper::Prefetch(folder_, {"f.dat", "missing.dat"});
+            EXPECT_EQ(LoadV(c.record), c.loaded);
+            EXPECT_EQ(Get(folder_ / "f.dat"), c.mainAfter);
+            EXPECT_EQ(Exists(Backup() / "f.dat"), c.backupKept);
+        }
     }
+}
+
+TEST_F(PersistenceTest, APrefetchedFileChangedSinceIsReadAgain) {
+    Put(folder_ / "f.dat", R"({"v":"read ahead"})");
+    PersistenceHelper::Prefetch(folder_, {"f.dat"});
+    Put(folder_ / "f.dat", R"({"v":"changed"})");
+    EXPECT_EQ(LoadV(false), "changed");
+    // The game's own write of the same size, within the file system's time step.
+    Put(folder_ / "f.dat", R"({"v":"aaaa"})");
+    PersistenceHelper::Prefetch(folder_, {"f.dat"});
+    ASSERT_TRUE(PersistenceHelper::SaveToMemoryConvertToJson(folder_, "f.dat", Json{{"v", "bbbb"}}));
+    EXPECT_EQ(LoadV(false), "bbbb");
+    EXPECT_EQ(LoadV(false), "bbbb") << "a document is taken once";
 }
 
 TEST_F(PersistenceTest, BackupCopiesByTheRules) {
