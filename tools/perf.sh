@@ -332,15 +332,22 @@ def tracing(folder, board):
     if len(shown) < 2:
         print("tracing: no frames")
         return
-    gaps = [b[2] - a[2] for a, b in zip(shown, shown[1:])]
+    # Between words the screen stands still and nothing is presented: a long gap before a frame that
+    # took little time itself is such a pause, not a slow frame, and is left out of the moving time.
+    pairs = list(zip(shown, shown[1:]))
+    still = [(a, b) for a, b in pairs if b[2] - a[2] > 2 / 60 and b[2] - b[0] < (b[2] - a[2]) / 2]
+    moving = [b[2] - a[2] for a, b in pairs if (a, b) not in still]
+    busy = sorted(f[2] - f[0] for f in shown)
     work_times = sorted(f[1] - f[0] for f in shown)
     present_times = sorted(f[2] - f[1] for f in shown)
-    gaps.sort()
+    moving.sort()
     pct = lambda v, q: v[min(len(v) - 1, int(q * len(v)))] * 1000
     print(f"tracing {len(words[:6])} words on the {board['side']}x{board['side']} board: "
-          f"{len(shown) / (ended - began):.1f} frames/s; frame gap median {pct(gaps, .5):.1f} ms, "
-          f"p95 {pct(gaps, .95):.1f} ms, max {gaps[-1] * 1000:.1f} ms; engine frame and draw calls median "
-          f"{pct(work_times, .5):.1f} ms, p95 {pct(work_times, .95):.1f} ms; present median "
+          f"{len(moving) / sum(moving):.1f} frames/s while it moves ({len(shown) / (ended - began):.1f} counting "
+          f"{len(still)} still pauses); frame gap median {pct(moving, .5):.1f} ms, p95 {pct(moving, .95):.1f} ms, "
+          f"max {moving[-1] * 1000:.1f} ms; a frame from waking to presented median {pct(busy, .5):.1f} ms, "
+          f"p95 {pct(busy, .95):.1f} ms, {sum(1 for b in busy if b > 1 / 60)} of {len(busy)} over 16.7 ms; "
+          f"engine frame and draw calls median {pct(work_times, .5):.1f} ms; present median "
           f"{pct(present_times, .5):.1f} ms, p95 {pct(present_times, .95):.1f} ms")
 
 
