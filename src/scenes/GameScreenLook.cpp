@@ -27,11 +27,11 @@ namespace {
 
 // Canvas layout, top to bottom (1920 units tall, the top edge at +960 relative to the centre).
 constexpr float Edge = 40.f;
-constexpr float TopBarY = -Edge;             // from the top: back button, title, coin pill
-constexpr float LineY = -175.f;              // from the top: the traced word
-constexpr float PotY = -192.f;               // from the top: the pots, the right one under the sale countdown
-constexpr glm::vec2 GridSize{1000.f, 330.f}; // answer grid, its top 290 below the top edge
-constexpr float GridTop = -290.f;
+constexpr float TopBarY = -Edge; // from the top: back button, title, coin pill
+constexpr float LineY = -175.f;  // from the top: the traced word
+constexpr float PotY = -178.f;   // from the top: the pots, the right one under the sale countdown
+constexpr glm::vec2 GridSize{1080.f - 2.f * GameGridSideGap, GameGridHeight};
+constexpr float GridTop = -GameGridTop;
 constexpr glm::vec2 BoardSize{1000.f, 1000.f}; // letter board, centred a little below the middle
 constexpr float BoardCentreY = -210.f;
 constexpr float BoardTopGap = 670.f;      // from the top edge to the board's area

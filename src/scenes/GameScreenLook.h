@@ -6,6 +6,12 @@ class Object;
 
 namespace Morvane::Zandrel {
 
+// The answer grid's place, from the game screen's top edge. It keeps clear of both sides by
+// `GameGridSideGap`: the pots stand above its corners and the side panel's tab at the left edge beside it.
+inline constexpr float GameGridTop = 310.f;
+inline constexpr float GameGridHeight = 320.f;
+inline constexpr float GameGridSideGap = 150.f;
+
 // Screen "game" under `parent`: top bar (back buttons, level title), the line under it with the two pot
 // places, the answer grid, the letter board, the power-up row and the restart button, the tutorial bubble
 // and hand, the encouragement text and the input catcher. Returns the screen's object, which carries its

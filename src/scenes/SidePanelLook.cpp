@@ -6,6 +6,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/sidepanel/SideModal.h"
+#include "scenes/GameScreenLook.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 #include "screens/UIScreenGame.h"
@@ -20,13 +21,14 @@ using namespace PopupPieces;
 
 namespace {
 
-// Beside the answer grid (its top 290 units below the top edge, 330 tall), where no finger traces.
-constexpr float PanelY = 960.f - 290.f - 165.f;
 constexpr float Slot = 190.f;                   // one button with its timer
 constexpr float ButtonsWidth = 3 * Slot + 50.f; // the strip that slides out
 constexpr float StripHeight = 250.f;
 constexpr glm::vec2 Tab{120.f, 170.f};
 constexpr float RoundSide = 124.f;
+// Beside the answer grid, where no finger traces, counted from the top edge as the grid is, so a banner or
+// a tall screen leaves the two side by side.
+constexpr float PanelTop = GameGridTop + GameGridHeight / 2.f - StripHeight / 2.f;
 
 struct Item {
     Platform::Button& button;
@@ -124,7 +126,7 @@ SideModal* BuildSidePanel(Object& screens) {
     if (!game) return nullptr;
     Object& screen = game->GetObject();
     // Closed, only the tab shows at the edge; open, the strip lies flush with it.
-    Object& root = Kit::Node(screen, "SidePanel", Anchor::Left, {-ButtonsWidth, PanelY},
+    Object& root = Kit::Node(screen, "SidePanel", Anchor::TopLeft, {-ButtonsWidth, -PanelTop},
                              {ButtonsWidth + Tab.x, StripHeight});
     auto& panel = root.AddComponent<SideModal>();
     panel.id = "sideModal";

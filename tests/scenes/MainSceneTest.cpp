@@ -158,6 +158,32 @@ TEST_F(MainSceneTest, FirstBoardShowsTheGameScreenWithItsPartsApartAndPressable)
     EXPECT_FALSE(UIScreenController::Instance()->HardCurrencyBalanceText()->Text().empty());
 }
 
+// The side panel's tab at the left edge and the two pots above the grid's corners stand beside the answer
+// grid, never over its slots, however wide the grid's rows are.
+TEST_F(MainSceneTest, TheSidePanelTabAndThePotsStandClearOfTheAnswerGrid) {
+    UIScreenGame* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    Object* panel = game->sideModal.Get();
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    runner_->RunFor(0.1);
+    const WorldRect grid = RectOf(*game->wordGridObject);
+    for (const Object* part :
+         {panel->Find("Arrow"), game->wordPotButton.Get(), game->hiddenCoinPotButton.Get()}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_FALSE(RectOf(*part).Overlaps(grid)) << part->Path();
+    }
+    // The coin pot's count under it, as wide as its text is drawn at its fullest.
+    Object* amount = game->hiddenCoinPotButton->Find("Amount");
+    auto* count = amount ? amount->GetComponentInChildren<Platform::UIText>(true) : nullptr;
+    ASSERT_NE(count, nullptr);
+    count->SetText("10/10");
+    const WorldRect box = RectOf(count->GetObject());
+    const float half = std::min(count->PreferredSize().x, box.max.x - box.min.x) / 2.f;
+    const float middle = (box.min.x + box.max.x) / 2.f;
+    EXPECT_FALSE((WorldRect{{middle - half, box.min.y}, {middle + half, box.max.y}}.Overlaps(grid)));
+}
+
 TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
     auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
     ASSERT_NE(game, nullptr);
