@@ -34,7 +34,8 @@ constexpr float ButtonHeight = 150.f;
 constexpr float GearBottom = 150.f; // the gear stands 40 units from the top, 110 tall
 constexpr glm::vec2 MenuPanel{470.f, 790.f};
 constexpr float RowHeight = 130.f;
-constexpr float LanguageSheetHeight = 560.f;
+constexpr float LanguageSheetHeight = 580.f;
+constexpr float LanguageSheetLift = 30.f;
 
 // A menu row: a round icon on the left and its label, the whole row pressable.
 struct Row {
@@ -83,9 +84,11 @@ void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
         Kit::Node(root, "LanguagePanel", Anchor::Bottom, {0.f, 0.f}, {1080.f, LanguageSheetHeight});
     sheet.pivot = {0.5f, 1.f};
     menu.languageMenuPanel = &sheet;
+    // A whole card standing a little above the bottom edge, so over a banner it ends on the banner's top
+    // instead of running on under it.
     Object& back = Kit::Fill(sheet.CreateChild("Back"));
-    back.sizeDelta = {-40.f, 60.f}; // the rounded bottom lies below the screen
-    back.anchoredPosition = {0.f, -30.f};
+    back.sizeDelta = {-40.f, -LanguageSheetLift};
+    back.anchoredPosition = {0.f, LanguageSheetLift / 2.f};
     CardLayers(back).popUpTitleText =
         &LocalLabel(Kit::Node(sheet, "Title", Anchor::Top, {0.f, -40.f}, {900.f, 90.f}), "txt_ui_language",
                     "Language", 58);
