@@ -221,6 +221,7 @@ bool Save(const fs::path& saveFolder, std::string_view fileName, const char* pla
 
 void PersistenceHelper::Prefetch(const fs::path& saveFolder, const std::vector<std::string>& fileNames) {
     std::vector<fs::path> paths;
+    paths.reserve(fileNames.size());
     for (const std::string& name : fileNames)
         paths.push_back(saveFolder / name);
     PrefetchState& state = Prefetches();
