@@ -20,6 +20,7 @@
 #include "popups/themes/TutorialThemeController.h"
 #include "scenes/AdLooks.h"
 #include "scenes/CrossPromoLook.h"
+#include "scenes/GameScreenLook.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 #include "scenes/SettingsLooks.h"
@@ -339,8 +340,15 @@ void BuildTutorialPopup(Object& parent) {
         &Picture(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", WordPotCentre);
     FeaturePanel(root, "SideModalPanel", tutorial.tutorialSideModalPanel,
                  tutorial.tutorialSideModalPopUpObject, tutorial.tutorialSideModalHandObject, {0.f, 0.f},
-                 {-440.f, 0.f}, "txt_ui_tutorial_side_panel",
+                 {0.f, 0.f}, "txt_ui_tutorial_side_panel",
                  "Your rewards and the hourly puzzle are always here!");
+    // The side panel's tab sits at the left edge beside the answer grid, counted from the top: the hand
+    // points at it from below right and the frame stands under it, leaving the tab in sight.
+    const float tabMiddle = GameGridTop + GameGridHeight / 2.f;
+    Kit::Place(*tutorial.tutorialSideModalHandObject, Anchor::TopLeft, {70.f, -(tabMiddle + 30.f)},
+               {120.f, 120.f});
+    Kit::Place(*tutorial.tutorialSideModalPopUpObject, Anchor::Top, {0.f, -(tabMiddle + 170.f)},
+               {900.f, 260.f});
 
     auto& element = root.AddComponent<Platform::PanelAnimation>();
     element.showStyle.duration = 0.2f;

@@ -739,6 +739,8 @@ void UIScreenGame::powerUpTutorial(int type) {
 }
 
 void UIScreenGame::sideModalTutorial() {
+    // The tab the tutorial points at shows with it.
+    SetUpSideModal(true);
     if (TutorialPopUp* popup = tutorialPopUp.Get()) {
         sideModalTutorialConnection_ =
             popup->OnSideModalTutorialCompleted.Connect([this] { OnSideModalTutorialCompleted(); });

@@ -32,6 +32,7 @@
 #include "popups/Popup.h"
 #include "popups/TutorialPopUp.h"
 #include "popups/settings/SettingsMenu.h"
+#include "popups/sidepanel/SideModal.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/model/Pack.h"
@@ -632,7 +633,14 @@ inline std::vector<Shot> Catalog() {
          }},
         {"popup_tutorial_side_panel",
          [](Stage& s) {
-             return Tutorial(s, C::MainScreenId, [](TutorialPopUp& t) { t.setUpSideModalTutorial(0); });
+             // On the game screen, whose side panel comes out with the tutorial.
+             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t) {
+                 auto* game = dynamic_cast<UIScreenGame*>(Stage::Controller().CurrentScreen());
+                 Platform::Object* panel = game ? game->sideModal.Get() : nullptr;
+                 if (auto* side = panel ? panel->GetComponent<SideModal>() : nullptr)
+                     side->OnSetupSideModal(true);
+                 t.setUpSideModalTutorial(0);
+             });
          }},
         {"popup_store", popup(C::MainScreenId, C::storePopUp)},
         {"popup_store_over_game", popup(C::GameScreenId, C::storePopUp)},
