@@ -144,7 +144,7 @@ monkey_one() {
 }
 
 stage_monkey() {
-  local seeds=${MONKEY_SEEDS:-40} start=$SECONDS out
+  local seeds=${MONKEY_SEEDS:-40} first=${MONKEY_FIRST_SEED:-1} start=$SECONDS out
   if [ ! -x "$SANITIZE/autoplay" ]; then
     cmake --preset sanitize >/dev/null
     cmake --build --preset sanitize --target autoplay >/dev/null
@@ -152,13 +152,13 @@ stage_monkey() {
   export -f monkey_one
   export SANITIZE MONKEY_ACTIONS MONKEY_AFTER_LEVELS
   out=$(mktemp)
-  if ! seq 1 "$seeds" | xargs -P "$JOBS" -I{} bash -c 'monkey_one {}' | tee -a "$SOAK_LOG" "$out"; then
+  if ! seq "$first" $((first + seeds - 1)) | xargs -P "$JOBS" -I{} bash -c 'monkey_one {}' | tee -a "$SOAK_LOG" "$out"; then
     fail "monkey: a run crashed, reported an error, stopped short or could not finish a level"
   fi
   # The actions the robot says it made, not the ones asked for.
   local made
   made=$(sed -n 's/.*"monkey": \([0-9]*\).*/\1/p' "$out" | awk '{ n += $1 } END { print n + 0 }')
-  note "monkey: $seeds seeds x ${MONKEY_ACTIONS:-25000} actions asked, $made made, in $((SECONDS - start))s"
+  note "monkey: seeds $first-$((first + seeds - 1)) x ${MONKEY_ACTIONS:-25000} actions asked, $made made, in $((SECONDS - start))s"
   rm -f "$out"
 }
 
