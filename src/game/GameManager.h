@@ -124,6 +124,8 @@ public:
     const Packs& PackAndLevels() const { return packs_; }
     Combinations& LevelCombinations() const;
     Localization& GameLocalization() const;
+    // The current language's text of `key`, or "MISSING TEXT: " and the key while no game has its table.
+    static std::string LocalizedText(std::string_view key);
     MetaRewardsController* MetaRewardsInfo() const { return metaRewards_.get(); }
     // The store of the run, made in Init; null before.
     Store* GameStore() const { return store_.get(); }

@@ -92,6 +92,12 @@ Localization& GameManager::GameLocalization() const {
     return Platform::Deref(localization_.get(), "no localisation table");
 }
 
+std::string GameManager::LocalizedText(std::string_view key) {
+    GameManager* gm = Exists() ? Instance() : nullptr;
+    if (!gm || !gm->localization_) return std::string(Localization::MissingPrefix) + std::string(key);
+    return gm->localization_->getLocalizationEntry(key);
+}
+
 void GameManager::Design(std::string_view eventName, std::string_view parameterName,
                          const std::vector<std::string>& values) {
     if (AnalyticsManager::Exists())

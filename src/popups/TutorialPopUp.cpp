@@ -26,10 +26,7 @@ GameManager* Game() {
 }
 
 std::string Entry(std::string_view key) {
-    GameManager* gm = Game();
-    // The table comes with the game's initialisation.
-    return gm && gm->Initialized() ? gm->GameLocalization().getLocalizationEntry(key)
-                                   : "MISSING TEXT: " + std::string(key);
+    return GameManager::LocalizedText(key);
 }
 
 std::string Highlight(std::string_view text) {

@@ -49,9 +49,7 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
     categoryName = std::to_string(pack.PackID());
     type = state;
     GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr;
-    const auto text = [gm](std::string_view key) {
-        return gm ? gm->GameLocalization().getLocalizationEntry(key) : "MISSING TEXT: " + std::string(key);
-    };
+    const auto text = [](std::string_view key) { return GameManager::LocalizedText(key); };
     const auto& levels = pack.GetLevels();
     const int first = levels.empty() ? 0 : levels.front().LevelGlobalPosition();
     const int last = levels.empty() ? 0 : levels.back().LevelGlobalPosition();

@@ -89,8 +89,7 @@ RewardSettings RewardSettingsOf(const Settings& s) {
 } // namespace
 
 std::string UIScreenCompleteOverlay::Text(std::string_view key) const {
-    GameManager* gm = Manager();
-    return gm ? gm->GameLocalization().getLocalizationEntry(key) : "MISSING TEXT: " + std::string(key);
+    return GameManager::LocalizedText(key);
 }
 
 std::string UIScreenCompleteOverlay::LevelIdText() const {

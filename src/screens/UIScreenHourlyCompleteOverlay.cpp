@@ -75,8 +75,7 @@ std::string UIScreenHourlyCompleteOverlay::EncourageTime(std::chrono::duration<d
 }
 
 std::string UIScreenHourlyCompleteOverlay::Text(std::string_view key) const {
-    GameManager* gm = Manager();
-    return gm ? gm->GameLocalization().getLocalizationEntry(key) : "MISSING TEXT: " + std::string(key);
+    return GameManager::LocalizedText(key);
 }
 
 std::string UIScreenHourlyCompleteOverlay::LevelIdText() const {

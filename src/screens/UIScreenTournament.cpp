@@ -36,8 +36,7 @@ std::string TwoDigits(long long value) {
     return fmt::format("{}{}", value < 10 ? "0" : "", value);
 }
 std::string Text(std::string_view key) {
-    GameManager* gm = Manager();
-    return gm ? gm->GameLocalization().getLocalizationEntry(key) : "MISSING TEXT: " + std::string(key);
+    return GameManager::LocalizedText(key);
 }
 // The player's index in the standings, or none.
 std::optional<std::size_t> PlayerIndex(const Tournament::Leaderboard& standings, const std::string& name) {

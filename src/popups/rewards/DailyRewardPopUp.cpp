@@ -25,9 +25,7 @@ GameManager* Game() {
 }
 
 std::string Text(std::string_view key) {
-    GameManager* gm = Game();
-    if (!gm || !gm->Initialized()) return "MISSING TEXT: " + std::string(key);
-    return gm->GameLocalization().getLocalizationEntry(key);
+    return GameManager::LocalizedText(key);
 }
 
 std::string Replaced(std::string text, std::string_view marker, const std::string& by) {

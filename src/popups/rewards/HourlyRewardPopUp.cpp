@@ -25,9 +25,7 @@ GameManager* Game() {
 }
 
 std::string Text(std::string_view key) {
-    GameManager* gm = Game();
-    if (!gm || !gm->Initialized()) return "MISSING TEXT: " + std::string(key);
-    return gm->GameLocalization().getLocalizationEntry(key);
+    return GameManager::LocalizedText(key);
 }
 
 void SetShown(const Platform::Handle<Platform::Object>& object, bool shown) {

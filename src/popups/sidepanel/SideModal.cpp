@@ -30,8 +30,7 @@ GameManager* Game() {
 }
 
 std::string Text(std::string_view key) {
-    GameManager* gm = Game();
-    return gm ? gm->GameLocalization().getLocalizationEntry(key) : "MISSING TEXT: " + std::string(key);
+    return GameManager::LocalizedText(key);
 }
 
 UtcTime Now() {

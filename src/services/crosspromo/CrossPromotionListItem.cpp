@@ -45,8 +45,7 @@ void CrossPromotionListItem::Setup(const std::string& gameID, const std::string&
     GameManager* gm = Game();
     if (Platform::UIText* title = elementTitle.Get()) {
         const std::string key = "txt_more_games_" + gameID;
-        title->SetText(gm && gm->Initialized() ? gm->GameLocalization().getLocalizationEntry(key)
-                                               : "MISSING TEXT: " + key);
+        title->SetText(GameManager::LocalizedText(key));
     }
     // A game without a picture keeps an empty picture; the row still works.
     if (Platform::UIImage* image = elementImage.Get())

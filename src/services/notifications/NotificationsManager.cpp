@@ -59,9 +59,7 @@ void ReportException(const char* place, const char* message) {
 }
 
 std::string Entry(const std::string& key) {
-    GameManager* gm = Game();
-    return gm && gm->Initialized() ? gm->GameLocalization().getLocalizationEntry(key)
-                                   : "MISSING TEXT: " + key;
+    return GameManager::LocalizedText(key);
 }
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
