@@ -112,7 +112,7 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     Object& hand = Kit::Node(screen, "Hand", Anchor::Center, {}, {120.f, 120.f});
     hand.AddComponent<Platform::LayoutElement>().ignoreLayout = true;
     auto& mark = hand.AddComponent<Platform::UIImage>("Sprites/Kit/disc");
-    mark.color = Palette::White;
+    mark.color = Kit::Hex(0xffffff, 0.55f); // the letter it rests on shows through
     mark.raycastTarget = false;
     Kit::Image(hand, "Ring", "Sprites/Kit/ring", Palette::Orange).raycastTarget = false;
     hand.SetSortingLayer(5);
@@ -120,13 +120,13 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     game.HandBoardTutorialObject = &mark;
 }
 
-void BuildEncouragement(Object& screen, UIScreenGame& game) {
-    Object& holder =
-        Kit::Node(screen, "Encourage", Anchor::Center, {0.f, BoardCentreY + 40.f}, {1000.f, 220.f});
+} // namespace
+
+Encouragement BuildEncouragement(Object& screen, float y) {
+    Object& holder = Kit::Node(screen, "Encourage", Anchor::Center, {0.f, y}, {1000.f, 220.f});
     auto& text = Kit::Label(holder, "Text", "", 110, Palette::Cream);
     text.GetObject().SetSortingLayer(4);
     text.GetObject().SetActive(false);
-    game.encourageText = &text;
 
     Object& burst = Kit::Node(holder, "Particles", Anchor::Center, {}, {10.f, 10.f});
     auto& fx = burst.AddComponent<Platform::ParticleSystem>();
@@ -145,10 +145,8 @@ void BuildEncouragement(Object& screen, UIScreenGame& game) {
     fx.raycastTarget = false;
     burst.SetSortingLayer(4);
     burst.SetActive(false);
-    game.encourageTextParticles = &fx;
+    return {text, fx};
 }
-
-} // namespace
 
 Object& BuildGameScreen(Object& parent) {
     Object& screen = Kit::Fill(parent.CreateChild("GameScreen"));
@@ -199,7 +197,9 @@ Object& BuildGameScreen(Object& parent) {
     game.letterBoardObject = &boardArea;
 
     BuildPowerUpRow(screen, game);
-    BuildEncouragement(screen, game);
+    const Encouragement encouragement = BuildEncouragement(screen, BoardCentreY + 40.f);
+    game.encourageText = &encouragement.text;
+    game.encourageTextParticles = &encouragement.burst;
     theme.gameScreenEncourageMessageText = game.encourageText;
     BuildTutorialParts(screen, game);
 

@@ -2,7 +2,9 @@
 
 namespace Morvane::Platform {
 class Object;
-}
+class ParticleSystem;
+class UIText;
+} // namespace Morvane::Platform
 
 namespace Morvane::Zandrel {
 
@@ -17,5 +19,13 @@ inline constexpr float GameGridSideGap = 150.f;
 // and hand, the encouragement text and the input catcher. Returns the screen's object, which carries its
 // UIScreenGame and PanelAnimation.
 Platform::Object& BuildGameScreen(Platform::Object& parent);
+
+// The praise over the board after a good word, centred `y` above the screen's middle, and the burst of gold
+// sparks behind it; both start hidden. The main and the timed game screen share it.
+struct Encouragement {
+    Platform::UIText& text;
+    Platform::ParticleSystem& burst;
+};
+Encouragement BuildEncouragement(Platform::Object& screen, float y);
 
 } // namespace Morvane::Zandrel

@@ -17,6 +17,7 @@
 #include "popups/Modal.h"
 #include "popups/RetryPopUp.h"
 #include "scenes/BoardLook.h"
+#include "scenes/GameScreenLook.h"
 #include "scenes/Kit.h"
 #include "scenes/PopupLooks.h"
 #include "scenes/StartupScenes.h"
@@ -136,32 +137,6 @@ void BuildTimedRow(Object& screen, UIScreenGameMoney& game) {
     }
 }
 
-void BuildEncouragement(Object& screen, UIScreenGameMoney& game, float boardY) {
-    Object& holder = Kit::Node(screen, "Encourage", Anchor::Center, {0.f, boardY + 40.f}, {1000.f, 220.f});
-    auto& text = Kit::Label(holder, "Text", "", 110, Palette::Cream);
-    text.GetObject().SetSortingLayer(4);
-    text.GetObject().SetActive(false);
-    game.encourageText = &text;
-    Object& burst = Kit::Node(holder, "Particles", Anchor::Center, {}, {10.f, 10.f});
-    auto& fx = burst.AddComponent<Platform::ParticleSystem>();
-    fx.sprite = "Sprites/Kit/disc";
-    fx.duration = 0.6f;
-    fx.bursts = {{0.f, 24}};
-    fx.maxParticles = 40;
-    fx.lifetime = {0.5f, 0.9f};
-    fx.speed = {300.f, 700.f};
-    fx.startSize = {14.f, 26.f};
-    fx.spread = 180.f;
-    fx.gravity = {0.f, -900.f};
-    fx.endSize = 0.3f;
-    fx.startColor = Palette::Gold;
-    fx.endColor = Kit::Hex(0xfffaf0, 0.f);
-    fx.raycastTarget = false;
-    burst.SetSortingLayer(4);
-    burst.SetActive(false);
-    game.encourageTextParticles = &fx;
-}
-
 Object& BuildTimedGameScreen(Object& parent) {
     Object& screen = Kit::Fill(parent.CreateChild("GameMoneyScreen"));
     auto& element = screen.AddComponent<Platform::PanelAnimation>();
@@ -196,7 +171,9 @@ Object& BuildTimedGameScreen(Object& parent) {
     game.letterBoardObject = &boardArea;
 
     BuildTimedRow(screen, game);
-    BuildEncouragement(screen, game, BoardY);
+    const Encouragement encouragement = BuildEncouragement(screen, BoardY + 40.f);
+    game.encourageText = &encouragement.text;
+    game.encourageTextParticles = &encouragement.burst;
 
     Object& catcher = Kit::Fill(screen.CreateChild("PanelCaptureClick"));
     catcher.AddComponent<UIImage>().color = glm::vec4(0.f);
