@@ -75,17 +75,6 @@ GameManager* Manager() {
     return GameManager::Exists() ? GameManager::Instance() : nullptr;
 }
 
-RewardSettings RewardSettingsOf(const Settings& s) {
-    return {s.hintPrice,
-            s.rewardMultiplierHighTierMin,
-            s.rewardMultiplierHighTierMax,
-            s.rewardMultiplierMidTierMin,
-            s.rewardMultiplierMidTierMax,
-            s.rewardMultiplierLowTierMin,
-            s.rewardMultiplierLowTierMax,
-            s.rewardMultiplierLastRewardEnabled};
-}
-
 } // namespace
 
 std::string UIScreenCompleteOverlay::Text(std::string_view key) const {
@@ -197,9 +186,9 @@ void UIScreenCompleteOverlay::SetUpMetaReward() {
     SetShown(metaRewardCoinsClosedIcon, true);
     SetText(metaRewardLabelClosedText, std::to_string(cond));
     if (!metaRewardToGive_.empty() && reward) {
-        giveMetaRewardAmount_ = gm.PlayerInfo().CheckRewardToGive("metaReward", reward->rewardAmount,
-                                                                  RewardSettingsOf(gm.GameSettings()),
-                                                                  Platform::Random::General());
+        giveMetaRewardAmount_ =
+            gm.PlayerInfo().CheckRewardToGive("metaReward", reward->rewardAmount,
+                                              gm.GameSettings().RewardSizing(), Platform::Random::General());
         SetText(metaRewardCoinsAmountText, "x" + std::to_string(giveMetaRewardAmount_));
     } else {
         giveMetaRewardAmount_ = 0;
@@ -492,7 +481,7 @@ void UIScreenCompleteOverlay::PackRewardCenterAnimation() {
     GameManager* gm = Manager();
     if (gm && pack_)
         givePackRewardAmount_ = gm->PlayerInfo().CheckRewardToGive(
-            "pack", pack_->Reward(), RewardSettingsOf(gm->GameSettings()), Platform::Random::General());
+            "pack", pack_->Reward(), gm->GameSettings().RewardSizing(), Platform::Random::General());
     SetText(levelRewardCoinsAmountText, "x " + std::to_string(givePackRewardAmount_));
     Object* chest = levelRewardCoinsIcon.Get();
     if (!chest) {

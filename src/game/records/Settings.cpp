@@ -2,6 +2,7 @@
 
 #include "game/Utilities.h"
 #include "game/records/PersistenceHelper.h"
+#include "game/records/Player.h"
 #include "game/records/RecordsReport.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
@@ -450,6 +451,17 @@ void Settings::updateValuesFromServer(const std::vector<std::pair<std::string, s
     } catch (const std::exception& e) {
         RecordsReport::Exception("SettingsUpdateValuesServer", e.what());
     }
+}
+
+RewardSettings Settings::RewardSizing() const {
+    return {hintPrice,
+            rewardMultiplierHighTierMin,
+            rewardMultiplierHighTierMax,
+            rewardMultiplierMidTierMin,
+            rewardMultiplierMidTierMax,
+            rewardMultiplierLowTierMin,
+            rewardMultiplierLowTierMax,
+            rewardMultiplierLastRewardEnabled};
 }
 
 } // namespace Morvane::Zandrel

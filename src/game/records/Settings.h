@@ -13,6 +13,8 @@
 
 namespace Morvane::Zandrel {
 
+struct RewardSettings;
+
 // The game's tuning record, saved whole as "conf.dat" after every change. Values come from the
 // built-in defaults below, then the "ConfigFiles/Settings" asset (first start and version rise), then
 // remote "settings_" keys. One table in Settings.cpp lists every field once for reading, writing and
@@ -64,6 +66,9 @@ public:
     static std::string getLocaleFromSystem();
     static std::string LocaleFromLanguage(std::string_view systemLanguage);
     static bool IsSupportedLanguage(std::string_view code);
+
+    // The fields that size coin rewards.
+    RewardSettings RewardSizing() const;
 
     // Seconds after which the auto-solve button is offered on a board of `size` cells.
     int getAutoSolverForSize(int size) const;

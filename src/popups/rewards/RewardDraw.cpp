@@ -23,17 +23,6 @@ GameManager* Game() {
     return gm && gm->HasRecords() ? gm : nullptr;
 }
 
-RewardSettings SizingOf(const Settings& s) {
-    return {s.hintPrice,
-            s.rewardMultiplierHighTierMin,
-            s.rewardMultiplierHighTierMax,
-            s.rewardMultiplierMidTierMin,
-            s.rewardMultiplierMidTierMax,
-            s.rewardMultiplierLowTierMin,
-            s.rewardMultiplierLowTierMax,
-            s.rewardMultiplierLastRewardEnabled};
-}
-
 } // namespace
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -83,7 +72,7 @@ bool PlayerPowerUpDone(std::string_view type) {
 int SizedCoins(std::string_view kind, int amount) {
     GameManager* gm = Game();
     if (!gm) return amount;
-    return gm->PlayerInfo().CheckRewardToGive(kind, amount, SizingOf(gm->GameSettings()),
+    return gm->PlayerInfo().CheckRewardToGive(kind, amount, gm->GameSettings().RewardSizing(),
                                               Platform::Random::General());
 }
 
