@@ -177,96 +177,97 @@ void NotificationsManager::NotificationsSetupLocalNotifications(bool setupAllLoc
             AnalyticsManager::Instance()->submitGameAnalyticsEventAsString("Notification", "Schedule",
                                                                            {"Local"});
         NotificationsCancelLocalNotifications();
-        const Player& player = gm->PlayerInfo();
-        const auto& data = player.Data();
+        const auto& data = gm->PlayerInfo().Data();
         const UtcTime now = Platform::Clock::Instance().UtcNow();
-        const sys_days today = UtcDate(now);
         const int v = Platform::Random::General().Range(0, 3);
         const std::string variant = Entry("txt_notification_1_days_" + std::to_string(v) + "_title");
         const std::string title = Entry("txt_notification_title");
-        const auto dailyTime =
+        const minutes dailyTime =
             hours(NotificationsLocalGetHourDaily()) + minutes(NotificationsLocalGetMinuteDaily());
-
-        if (setupAllLocal) {
-            const UtcTime puzzleAt = data.nextHourlyPuzzleAt;
-            if (UtcDate(puzzleAt) == today && now < puzzleAt &&
-                Platform::Clock::Instance().LocalNow() < ToLocal(puzzleAt) &&
-                data.activeHourlyPuzzleIndex >= 1)
-                NotificationsComposeLocalNotification(
-                    title,
-                    ReplaceAll(Entry("txt_notification_hourly_title"), "%s",
-                               std::to_string(data.activeHourlyPuzzleIndex + 1)) +
-                        " " + variant,
-                    "ZDRewardedPuzzleIntraReminder", ToLocal(puzzleAt),
-                    "HourlyIndex" + std::to_string(data.activeHourlyPuzzleIndex));
-            const UtcTime rewardAt = data.nextHourlyDailyRewardAt;
-            if (rewardAt > now && UtcDate(rewardAt) == today && data.sideModalTutorialCompleted) {
-                const bool sameDay = UtcDate(puzzleAt) == UtcDate(rewardAt);
-                const auto apart = abs(duration_cast<seconds>(puzzleAt - rewardAt)).count();
-                if (!sameDay || apart > gm->GameSettings().hourlyPuzzleGap)
-                    NotificationsComposeLocalNotification(
-                        title, Entry("txt_notification_hourly_reward_title"), "ZDHourlyRewardReminder",
-                        ToLocal(rewardAt), "HourlyRewardReminder");
-            }
-            if (data.hourlyPuzzleTutorialCompleted)
-                NotificationsComposeLocalNotification(
-                    title, ReplaceAll(Entry("txt_notification_hourly_title"), "%s", "1") + " " + variant,
-                    "ZDRewardedPuzzleNewReminder",
-                    LocalMidnight() + days(1) + hours(NotificationsLocalGetHourNextDayHourly()) +
-                        minutes(NotificationsLocalGetMinuteNextDayHourly()),
-                    "HourlyNewDay");
-        }
-
-        struct DayRow {
-            int n;
-            const char* entry;
-            const char* channel;
-            const char* intent;
-        };
-        static constexpr DayRow dayRows[] = {
-            {1, "txt_notification_1_days_title", "ZDDailyReminder1Day", "1day"},
-            {3, "txt_notification_3_days_title", "ZDDailyReminder3Days", "3days"},
-            {7, "txt_notification_7_days_title", "ZDDailyReminder7Days", "7days"},
-            {28, "txt_notification_15_days_title", "ZDDailyReminder28Days", "28days"},
-            {30, "txt_notification_7_days_title", "ZDDailyReminder30Days", "30days"},
-        };
-        for (const auto& row : dayRows)
-            NotificationsComposeLocalNotification(title, Entry(row.entry), row.channel,
-                                                  LocalMidnight() + days(row.n) + dailyTime, row.intent);
-
-        if (data.installDate != Utilities::MinDate()) {
-            struct InstallRow {
-                int n;
-                std::vector<int> avoid;
-                const char* entry;
-                const char* channel;
-                const char* intent;
-            };
-            const InstallRow installRows[] = {
-                {7, {1, 3, 7}, "txt_notification_7_days_title", "ZDDailyReminder7Days", "7DaysSinceInstall"},
-                {15,
-                 {1, 3, 7, 15},
-                 "txt_notification_15_days_title",
-                 "ZDDailyReminder15Days",
-                 "15DaysSinceInstall"},
-                {30,
-                 {1, 3, 7, 28, 30},
-                 "txt_notification_3_days_title",
-                 "ZDDailyReminder30Days",
-                 "30DaysSinceInstall"},
-            };
-            for (const auto& row : installRows) {
-                const sys_days due = UtcDate(data.installDate + days(row.n));
-                if (!(today < due)) continue;
-                if (std::any_of(row.avoid.begin(), row.avoid.end(),
-                                [&](int k) { return due == today + days(k); }))
-                    continue;
-                NotificationsComposeLocalNotification(title, Entry(row.entry), row.channel,
-                                                      UtcTime(due) + dailyTime, row.intent);
-            }
-        }
+        if (setupAllLocal)
+            ScheduleHourlyReminders(data, now, gm->GameSettings().hourlyPuzzleGap, title, variant);
+        ScheduleDayReminders(title, dailyTime);
+        if (data.installDate != Utilities::MinDate()) ScheduleInstallReminders(data, now, title, dailyTime);
     } catch (const std::exception& e) {
         ReportException("NotificationsSetupLocal", e.what());
+    }
+}
+
+void NotificationsManager::ScheduleHourlyReminders(const PlayerData& data, UtcTime now, int hourlyPuzzleGap,
+                                                   const std::string& title, const std::string& variant) {
+    const sys_days today = UtcDate(now);
+    const UtcTime puzzleAt = data.nextHourlyPuzzleAt;
+    if (UtcDate(puzzleAt) == today && now < puzzleAt &&
+        Platform::Clock::Instance().LocalNow() < ToLocal(puzzleAt) && data.activeHourlyPuzzleIndex >= 1)
+        NotificationsComposeLocalNotification(title,
+                                              ReplaceAll(Entry("txt_notification_hourly_title"), "%s",
+                                                         std::to_string(data.activeHourlyPuzzleIndex + 1)) +
+                                                  " " + variant,
+                                              "ZDRewardedPuzzleIntraReminder", ToLocal(puzzleAt),
+                                              "HourlyIndex" + std::to_string(data.activeHourlyPuzzleIndex));
+    const UtcTime rewardAt = data.nextHourlyDailyRewardAt;
+    if (rewardAt > now && UtcDate(rewardAt) == today && data.sideModalTutorialCompleted) {
+        const bool sameDay = UtcDate(puzzleAt) == UtcDate(rewardAt);
+        const auto apart = abs(duration_cast<seconds>(puzzleAt - rewardAt)).count();
+        if (!sameDay || apart > hourlyPuzzleGap)
+            NotificationsComposeLocalNotification(title, Entry("txt_notification_hourly_reward_title"),
+                                                  "ZDHourlyRewardReminder", ToLocal(rewardAt),
+                                                  "HourlyRewardReminder");
+    }
+    if (data.hourlyPuzzleTutorialCompleted)
+        NotificationsComposeLocalNotification(
+            title, ReplaceAll(Entry("txt_notification_hourly_title"), "%s", "1") + " " + variant,
+            "ZDRewardedPuzzleNewReminder",
+            LocalMidnight() + days(1) + hours(NotificationsLocalGetHourNextDayHourly()) +
+                minutes(NotificationsLocalGetMinuteNextDayHourly()),
+            "HourlyNewDay");
+}
+
+void NotificationsManager::ScheduleDayReminders(const std::string& title, minutes dailyTime) {
+    struct DayRow {
+        int n;
+        const char* entry;
+        const char* channel;
+        const char* intent;
+    };
+    static constexpr DayRow dayRows[] = {
+        {1, "txt_notification_1_days_title", "ZDDailyReminder1Day", "1day"},
+        {3, "txt_notification_3_days_title", "ZDDailyReminder3Days", "3days"},
+        {7, "txt_notification_7_days_title", "ZDDailyReminder7Days", "7days"},
+        {28, "txt_notification_15_days_title", "ZDDailyReminder28Days", "28days"},
+        {30, "txt_notification_7_days_title", "ZDDailyReminder30Days", "30days"},
+    };
+    for (const auto& row : dayRows)
+        NotificationsComposeLocalNotification(title, Entry(row.entry), row.channel,
+                                              LocalMidnight() + days(row.n) + dailyTime, row.intent);
+}
+
+void NotificationsManager::ScheduleInstallReminders(const PlayerData& data, UtcTime now,
+                                                    const std::string& title, minutes dailyTime) {
+    struct InstallRow {
+        int n;
+        std::vector<int> avoid;
+        const char* entry;
+        const char* channel;
+        const char* intent;
+    };
+    const InstallRow installRows[] = {
+        {7, {1, 3, 7}, "txt_notification_7_days_title", "ZDDailyReminder7Days", "7DaysSinceInstall"},
+        {15, {1, 3, 7, 15}, "txt_notification_15_days_title", "ZDDailyReminder15Days", "15DaysSinceInstall"},
+        {30,
+         {1, 3, 7, 28, 30},
+         "txt_notification_3_days_title",
+         "ZDDailyReminder30Days",
+         "30DaysSinceInstall"},
+    };
+    const sys_days today = UtcDate(now);
+    for (const auto& row : installRows) {
+        const sys_days due = UtcDate(data.installDate + days(row.n));
+        if (!(today < due)) continue;
+        if (std::any_of(row.avoid.begin(), row.avoid.end(), [&](int k) { return due == today + days(k); }))
+            continue;
+        NotificationsComposeLocalNotification(title, Entry(row.entry), row.channel, UtcTime(due) + dailyTime,
+                                              row.intent);
     }
 }
 

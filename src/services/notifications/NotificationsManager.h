@@ -4,10 +4,13 @@
 #include "platform/core/Events.h"
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace Morvane::Zandrel {
+
+struct PlayerData;
 
 // Keeps the local reminders scheduled (rebuilt from the player record at start-up, at every pause and when
 // notifications are switched on; cancelled when they are switched off), registers the two push topics
@@ -36,6 +39,13 @@ private:
     static void onNotificationsChanged(int enabled);
     static void NotificationsSetupLocalNotifications(bool setupAllLocal);
     static void NotificationsCancelLocalNotifications();
+    // The parts of the schedule: today's hourly puzzle and hourly reward and tomorrow's first puzzle;
+    // the fixed days from tonight; the days counted from the install.
+    static void ScheduleHourlyReminders(const PlayerData& data, Platform::UtcTime now, int hourlyPuzzleGap,
+                                        const std::string& title, const std::string& variant);
+    static void ScheduleDayReminders(const std::string& title, std::chrono::minutes dailyTime);
+    static void ScheduleInstallReminders(const PlayerData& data, Platform::UtcTime now,
+                                         const std::string& title, std::chrono::minutes dailyTime);
     static void NotificationsComposeLocalNotification(const std::string& title, const std::string& body,
                                                       const std::string& channel,
                                                       Platform::UtcTime localFireTime,
