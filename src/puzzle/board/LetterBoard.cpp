@@ -128,81 +128,26 @@ void LetterBoard::Setup(const BoardState& boardState) {
     gravity_ = GravityFromInt(boardState.gravity);
     const int cells = std::max(0, boardState.wordBoardSize);
     currentBoardSize_ = static_cast<int>(std::sqrt(static_cast<double>(cells)) + 1e-9);
-
     Object& container = *letterTileContainer;
-    const glm::vec2 area = container.Rect().Size();
-    const int side = std::max(1, currentBoardSize_);
-    const float gaps = tileSpacing * static_cast<float>(side - 1);
-    currentTileSize_ =
-        std::min((area.x - gaps) / static_cast<float>(side), (area.y - gaps) / static_cast<float>(side));
-    auto* grid = container.GetComponent<Platform::GridLayout>();
-    if (!grid) grid = &container.AddComponent<Platform::GridLayout>();
-    grid->cellSize = glm::vec2(currentTileSize_);
-    grid->spacing = glm::vec2(tileSpacing);
-    grid->constraint = Platform::GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = side;
-    grid->childAlignment = Platform::TextAnchor::MiddleCenter;
+    FitGrid(container, std::max(1, currentBoardSize_));
 
-    auto stateOf = [&](int k) {
-        return k < static_cast<int>(boardState.tileStates.size())
-                   ? boardState.tileStates[static_cast<std::size_t>(k)]
-                   : BoardState::TileState::NotUsed;
-    };
-    auto intAt = [](const std::vector<int>& values, int k) {
-        return k < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(k)] : -1;
-    };
     int usedCells = 0;
     for (int k = 0; k < cells; ++k) {
         Object& cell = container.CreateChild("grid_object " + std::to_string(k));
         gridCells_.push_back(&cell);
-        if (stateOf(k) != BoardState::TileState::UsedButNotFound) {
+        const bool used =
+            k < static_cast<int>(boardState.tileStates.size()) &&
+            boardState.tileStates[static_cast<std::size_t>(k)] == BoardState::TileState::UsedButNotFound;
+        if (!used) {
             letterTiles_.push_back(nullptr);
             continue;
         }
         ++usedCells;
-        Object& object = LetterTilePool->GetObject();
-        auto* tile = object.GetComponent<LetterTile>();
-        Platform::Check(tile != nullptr, "LetterBoard: the tile template has no LetterTile");
-        tile->OnExtractedFromPool();
-        tile->SetTileIndex(k);
-        tile->SetLetter(k < static_cast<int>(boardState.tileLetters.size())
-                            ? boardState.tileLetters[static_cast<std::size_t>(k)]
-                            : u'?');
-        object.SetParent(&cell, false);
-        object.anchorMin = object.anchorMax = object.pivot = glm::vec2(0.5f);
-        object.anchoredPosition = {0.f, 0.f};
-        object.SetActive(true);
-        const float width = object.Rect().Size().x;
-        const float s = width > 0.f ? currentTileSize_ / width : 1.f;
-        object.localScale = {s, s};
-        object.localRotation = 0.f;
-        tile->SetScale(s);
-        tile->SetCharPositionInWord(intAt(boardState.CharPositionInWord, k));
-        tile->SetWordIndex(intAt(boardState.WordIndex, k));
-        tileConnections_.push_back((*tile->OnBeginDrag).Connect([this](LetterTile* t) { onBeginDrag(t); }));
-        tileConnections_.push_back((*tile->OnDrag).Connect([this](LetterTile* t) { onDrag(t); }));
-        tileConnections_.push_back((*tile->OnEndDrag).Connect([this] { onEndDrag(); }));
-        tile->OnSetupStartAnimation();
-        letterTiles_.push_back(tile);
+        letterTiles_.push_back(&PlaceTile(cell, k, boardState));
     }
 
     PlaceHiddenCoins(boardState);
-
-    int remainingLetters = 0;
-    for (std::size_t i = 0; i < boardState.words.size(); ++i) {
-        const std::u16string& word = boardState.words[i];
-        if (word.empty() || Blank(word)) {
-            Design("Board", {"EmptyWord", LevelText()});
-            continue;
-        }
-        currentWords_.push_back(word);
-        const bool found = i < boardState.foundWords.size() && boardState.foundWords[i];
-        if (found)
-            foundWords_.push_back(word);
-        else
-            remainingLetters += static_cast<int>(word.size());
-    }
-    if (usedCells < remainingLetters) Design("BoardTileStatesNotMatching", {LevelText()});
+    if (usedCells < ReadWords(boardState)) Design("BoardTileStatesNotMatching", {LevelText()});
 
     potEnabled_ = DecidePotEnabled(boardState);
     if (potEnabled_) potWords_ = boardState.potWords;
@@ -217,6 +162,68 @@ void LetterBoard::Setup(const BoardState& boardState) {
     }
     GameManager::debugEvents(joined);
     checkBoardIntegrity();
+}
+
+void LetterBoard::FitGrid(Object& container, int side) {
+    const glm::vec2 area = container.Rect().Size();
+    const float gaps = tileSpacing * static_cast<float>(side - 1);
+    currentTileSize_ =
+        std::min((area.x - gaps) / static_cast<float>(side), (area.y - gaps) / static_cast<float>(side));
+    auto* grid = container.GetComponent<Platform::GridLayout>();
+    if (!grid) grid = &container.AddComponent<Platform::GridLayout>();
+    grid->cellSize = glm::vec2(currentTileSize_);
+    grid->spacing = glm::vec2(tileSpacing);
+    grid->constraint = Platform::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = side;
+    grid->childAlignment = Platform::TextAnchor::MiddleCenter;
+}
+
+LetterTile& LetterBoard::PlaceTile(Object& cell, int k, const BoardState& boardState) {
+    auto intAt = [k](const std::vector<int>& values) {
+        return k < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(k)] : -1;
+    };
+    Object& object = LetterTilePool->GetObject();
+    auto* tile = object.GetComponent<LetterTile>();
+    Platform::Check(tile != nullptr, "LetterBoard: the tile template has no LetterTile");
+    tile->OnExtractedFromPool();
+    tile->SetTileIndex(k);
+    tile->SetLetter(k < static_cast<int>(boardState.tileLetters.size())
+                        ? boardState.tileLetters[static_cast<std::size_t>(k)]
+                        : u'?');
+    object.SetParent(&cell, false);
+    object.anchorMin = object.anchorMax = object.pivot = glm::vec2(0.5f);
+    object.anchoredPosition = {0.f, 0.f};
+    object.SetActive(true);
+    const float width = object.Rect().Size().x;
+    const float s = width > 0.f ? currentTileSize_ / width : 1.f;
+    object.localScale = {s, s};
+    object.localRotation = 0.f;
+    tile->SetScale(s);
+    tile->SetCharPositionInWord(intAt(boardState.CharPositionInWord));
+    tile->SetWordIndex(intAt(boardState.WordIndex));
+    tileConnections_.push_back((*tile->OnBeginDrag).Connect([this](LetterTile* t) { onBeginDrag(t); }));
+    tileConnections_.push_back((*tile->OnDrag).Connect([this](LetterTile* t) { onDrag(t); }));
+    tileConnections_.push_back((*tile->OnEndDrag).Connect([this] { onEndDrag(); }));
+    tile->OnSetupStartAnimation();
+    return *tile;
+}
+
+int LetterBoard::ReadWords(const BoardState& boardState) {
+    int remainingLetters = 0;
+    for (std::size_t i = 0; i < boardState.words.size(); ++i) {
+        const std::u16string& word = boardState.words[i];
+        if (word.empty() || Blank(word)) {
+            Design("Board", {"EmptyWord", LevelText()});
+            continue;
+        }
+        currentWords_.push_back(word);
+        const bool found = i < boardState.foundWords.size() && boardState.foundWords[i];
+        if (found)
+            foundWords_.push_back(word);
+        else
+            remainingLetters += static_cast<int>(word.size());
+    }
+    return remainingLetters;
 }
 
 bool LetterBoard::DecidePotEnabled(const BoardState& boardState) const {

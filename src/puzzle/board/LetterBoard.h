@@ -108,6 +108,12 @@ public:
 private:
     void Reset();
     void PlaceHiddenCoins(const BoardState& boardState);
+    // The container's grid for `side` tiles a row, at the largest tile size that fits.
+    void FitGrid(Platform::Object& container, int side);
+    // A pooled tile for cell `k`, set up from the saved board and listened to.
+    LetterTile& PlaceTile(Platform::Object& cell, int k, const BoardState& boardState);
+    // Takes the board's words and found words; the letters of the words still to find.
+    int ReadWords(const BoardState& boardState);
     bool DecidePotEnabled(const BoardState& boardState) const;
     void InvokeCallBoardComplete();
     void SubscribeToDoublePotRewards();
