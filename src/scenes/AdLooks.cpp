@@ -142,13 +142,14 @@ private:
         Object& panel = Kit::Node(root, "Panel", Kit::Anchor::Center, {0.f, 40.f}, {900.f, 1300.f});
         Kit::Panel(panel, "Ground", Kit::Palette::Cream, 60.f, true);
         AdMark(panel, Kit::Anchor::TopLeft, {40.f, -40.f});
-        Kit::Place(Kit::Image(panel, "Icon", game.icon).GetObject(), Kit::Anchor::Top, {0.f, -170.f},
-                   {460.f, 460.f});
-        Kit::Place(Kit::Label(panel, "Name", game.name, 110).GetObject(), Kit::Anchor::Top, {0.f, -680.f},
+        // Top to bottom with air between: the icon, the name, a two-line tagline, then the button.
+        Kit::Place(Kit::Image(panel, "Icon", game.icon).GetObject(), Kit::Anchor::Top, {0.f, -150.f},
+                   {420.f, 420.f});
+        Kit::Place(Kit::Label(panel, "Name", game.name, 110).GetObject(), Kit::Anchor::Top, {0.f, -610.f},
                    {800.f, 140.f});
         Kit::Place(Kit::Label(panel, "Tagline", Text(game.tagline, ""), 52, Kit::Hex(0x002a37, 0.75f), false)
                        .GetObject(),
-                   Kit::Anchor::Top, {0.f, -820.f}, {780.f, 130.f});
+                   Kit::Anchor::Top, {0.f, -760.f}, {780.f, 130.f});
         auto& install =
             Kit::Button(panel, "Install", Text("txt_ad_get_free", "Get it free"), Kit::Palette::Orange);
         Kit::Place(install.GetObject(), Kit::Anchor::Bottom, {0.f, 200.f}, {620.f, 150.f});
