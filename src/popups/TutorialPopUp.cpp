@@ -104,10 +104,12 @@ void TutorialPopUp::SetUpPowerUpPanel(int heightIncrementParam) {
                     Platform::Tweens::Scale(*o, width / ReferenceWidth, 0.01f);
         }
     }
+    // A showing that ended without the tutorial's own close still stands lifted: only the difference moves.
+    const auto by = static_cast<float>(heightIncrementParam - heightIncrement);
     heightIncrement = heightIncrementParam;
-    Lift(tutorialPowerUpContainer, static_cast<float>(heightIncrementParam));
+    Lift(tutorialPowerUpContainer, by);
     ShowOnly(Panel::PowerUp, true);
-    Lift(tutorialPowerUpPopUpObject, static_cast<float>(heightIncrementParam));
+    Lift(tutorialPowerUpPopUpObject, by);
     SetActive(tutorialPowerUpPopUpObject, true);
 }
 

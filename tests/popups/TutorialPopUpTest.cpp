@@ -63,6 +63,20 @@ TEST_F(TutorialTest, APowerUpTutorialOnANarrowContainerScalesLiftsAndIsUndoneOnC
     EXPECT_FALSE(tutorial->tutorialPowerUpPanel.Get()->ActiveSelf());
 }
 
+// A showing ended by another way than the tutorial's own close (the controller hiding it) leaves the row
+// lifted; the next set-up lifts it to its own height, not on top of the old one.
+TEST_F(TutorialTest, APowerUpTutorialSetUpAgainWithoutItsCloseLiftsOnlyOnce) {
+    Platform::Object& container = *tutorial->tutorialPowerUpContainer.Get();
+    Platform::Object& frame = *tutorial->tutorialPowerUpPopUpObject.Get();
+    const float rest = container.LocalPosition().y;
+    const float frameRest = frame.LocalPosition().y;
+    for (const int lift : {150, 150, 90, 0}) {
+        tutorial->setUpPowerUpTutorial(PowerUp::hint, lift);
+        EXPECT_FLOAT_EQ(container.LocalPosition().y, rest + static_cast<float>(lift)) << lift;
+        EXPECT_FLOAT_EQ(frame.LocalPosition().y, frameRest + static_cast<float>(lift)) << lift;
+    }
+}
+
 TEST_F(TutorialTest, TheFullWidthRowIsNotScaled) {
     tutorial->setUpAutoSolveTutorial(0);
     Run(0.1f);

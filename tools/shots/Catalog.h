@@ -500,9 +500,14 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     return reached;
 }
 
+// The setup is handed the room the screen made for a banner, as the game screen hands it on, so the
+// tutorial's copy of a button stands where the button does.
 template <class Setup> bool Tutorial(Stage& s, std::string_view screen, Setup setup) {
     return s.ShowPopupOver(screen, UIScreenController::tutorialPopUp, [&] {
-        if (auto* tutorial = s.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp)) setup(*tutorial);
+        const UIScreen* shown = Stage::Controller().CurrentScreen();
+        const int lift = shown && shown->ScreenResized() ? shown->BannerHeight() : 0;
+        if (auto* tutorial = s.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp))
+            setup(*tutorial, lift);
     });
 }
 
@@ -595,51 +600,59 @@ inline std::vector<Shot> Catalog() {
         {"popup_tutorial_hint",
          [](Stage& s) {
              return Tutorial(s, C::GameScreenId,
-                             [](TutorialPopUp& t) { t.setUpPowerUpTutorial(Type::hint, 0); });
+                             [](TutorialPopUp& t, int lift) { t.setUpPowerUpTutorial(Type::hint, lift); });
          }},
         {"popup_tutorial_hint_board",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId,
-                             [](TutorialPopUp& t) { t.setUpPowerUpTutorial(Type::hintBoard, 0); });
+             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t, int lift) {
+                 t.setUpPowerUpTutorial(Type::hintBoard, lift);
+             });
          }},
         {"popup_tutorial_hint_word",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId,
-                             [](TutorialPopUp& t) { t.setUpPowerUpTutorial(Type::hintWord, 0); });
+             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t, int lift) {
+                 t.setUpPowerUpTutorial(Type::hintWord, lift);
+             });
          }},
         {"popup_tutorial_auto_solve",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t) { t.setUpAutoSolveTutorial(0); });
+             return Tutorial(s, C::GameScreenId,
+                             [](TutorialPopUp& t, int lift) { t.setUpAutoSolveTutorial(lift); });
          }},
         {"popup_tutorial_ask_for_help",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t) { t.setUpAskForHelpTutorial(0); });
+             return Tutorial(s, C::GameScreenId,
+                             [](TutorialPopUp& t, int lift) { t.setUpAskForHelpTutorial(lift); });
          }},
         {"popup_tutorial_hidden_coins",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t) { t.setUpHiddenCoinsTutorial(0); });
+             return Tutorial(s, C::GameScreenId,
+                             [](TutorialPopUp& t, int lift) { t.setUpHiddenCoinsTutorial(lift); });
          }},
         {"popup_tutorial_word_pot",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t) { t.setUpWordPotTutorial(0); });
+             return Tutorial(s, C::GameScreenId,
+                             [](TutorialPopUp& t, int lift) { t.setUpWordPotTutorial(lift); });
          }},
         {"popup_tutorial_hourly",
          [](Stage& s) {
-             return Tutorial(s, C::MainScreenId, [](TutorialPopUp& t) { t.setUpHourlyTutorial(0); });
+             return Tutorial(s, C::MainScreenId,
+                             [](TutorialPopUp& t, int lift) { t.setUpHourlyTutorial(lift); });
          }},
         {"popup_tutorial_tournament",
          [](Stage& s) {
-             return Tutorial(s, C::MainScreenId, [](TutorialPopUp& t) { t.setUpTournamentTutorial(0); });
+             return Tutorial(s, C::MainScreenId,
+                             [](TutorialPopUp& t, int lift) { t.setUpTournamentTutorial(lift); });
          }},
         {"popup_tutorial_side_panel",
          [](Stage& s) {
              // On the game screen, whose side panel comes out with the tutorial.
-             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t) {
+             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t, int lift) {
                  auto* game = dynamic_cast<UIScreenGame*>(Stage::Controller().CurrentScreen());
                  Platform::Object* panel = game ? game->sideModal.Get() : nullptr;
                  if (auto* side = panel ? panel->GetComponent<SideModal>() : nullptr)
                      side->OnSetupSideModal(true);
-                 t.setUpSideModalTutorial(0);
+                 t.setUpSideModalTutorial(lift);
              });
          }},
         {"popup_store", popup(C::MainScreenId, C::storePopUp)},
