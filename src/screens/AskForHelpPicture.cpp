@@ -1,6 +1,8 @@
 #include "screens/AskForHelpPicture.h"
 
 #include "platform/core/Guard.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Object.h"
 #include "screens/utilities/TextureScale.h"
 
 #include <algorithm>
@@ -111,6 +113,21 @@ Image AskForHelpBackground(const std::string& language, glm::vec4 fallbackColor)
     if (background && background->width == BackgroundWidth && background->height == BackgroundHeight)
         return std::move(*background);
     return PlainAskForHelpBackground(fallbackColor);
+}
+
+AskForHelpBlocks MeasureAskForHelpBlocks(const Platform::Engine& engine, const Image& capture,
+                                         const Platform::Object& grid, const Platform::Object& board) {
+    const auto fromBottom = [&](glm::vec2 world) {
+        return static_cast<float>(capture.height) - engine.CanvasToPixel(world).y;
+    };
+    const auto gridCorners = grid.WorldCorners();
+    AskForHelpBlocks blocks;
+    blocks.scaleFactor = static_cast<float>(capture.height) / engine.CanvasSize().y;
+    blocks.gridSize = grid.Size() * grid.WorldScale();
+    blocks.boardSize = board.Size() * board.WorldScale();
+    blocks.gridScreenY = fromBottom((gridCorners[0] + gridCorners[2]) * 0.5f);
+    blocks.boardScreenY = fromBottom(board.WorldCorners()[1]);
+    return blocks;
 }
 
 } // namespace Morvane::Zandrel

@@ -6,6 +6,11 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+namespace Morvane::Platform {
+class Engine;
+class Object;
+} // namespace Morvane::Platform
+
 namespace Morvane::Zandrel {
 
 // Where the answer grid and the letter board lie in a capture of the game screen. Screen y counts pixels
@@ -17,6 +22,10 @@ struct AskForHelpBlocks {
     float gridScreenY = 0.f;
     float boardScreenY = 0.f;
 };
+
+// Where `grid` and `board` lie in `capture`, a frame of `engine`'s canvas.
+AskForHelpBlocks MeasureAskForHelpBlocks(const Platform::Engine& engine, const Platform::Image& capture,
+                                         const Platform::Object& grid, const Platform::Object& board);
 
 // The size the composed picture is scaled to: at most 480 wide and 700 high, keeping its aspect.
 glm::ivec2 FitAskForHelpPicture(int width, int height);

@@ -801,21 +801,7 @@ Platform::Routine UIScreenGame::takeScreenShot() {
         ScreenDesign("Error", "AskForHelp", {"NoCapture"});
         co_return;
     }
-    const Platform::Engine& engine = GetObject().GetEngine();
-    const float sf = static_cast<float>(capture->height) / engine.CanvasSize().y;
-    // Pixels from the bottom of the capture: the grid's centre and the board's
-    // top edge.
-    const auto fromBottom = [&](glm::vec2 world) {
-        return static_cast<float>(capture->height) - engine.CanvasToPixel(world).y;
-    };
-    const auto gridCorners = grid->WorldCorners();
-    const auto boardCorners = board->WorldCorners();
-    AskForHelpBlocks blocks;
-    blocks.scaleFactor = sf;
-    blocks.gridSize = grid->Size() * grid->WorldScale();
-    blocks.boardSize = board->Size() * board->WorldScale();
-    blocks.gridScreenY = fromBottom((gridCorners[0] + gridCorners[2]) * 0.5f);
-    blocks.boardScreenY = fromBottom(boardCorners[1]);
+    const AskForHelpBlocks blocks = MeasureAskForHelpBlocks(GetObject().GetEngine(), *capture, *grid, *board);
     try {
         Platform::Image picture = ComposeAskForHelpPicture(
             CutAskForHelpBlocks(*capture, blocks),

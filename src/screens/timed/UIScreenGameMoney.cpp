@@ -337,17 +337,7 @@ Platform::Routine UIScreenGameMoney::takeScreenShot() {
         ScreenDesign("Error", "AskForHelp", {"NoCapture"});
         co_return;
     }
-    const Platform::Engine& engine = GetObject().GetEngine();
-    const auto fromBottom = [&](glm::vec2 world) {
-        return static_cast<float>(capture->height) - engine.CanvasToPixel(world).y;
-    };
-    const auto gridCorners = grid->WorldCorners();
-    AskForHelpBlocks blocks;
-    blocks.scaleFactor = static_cast<float>(capture->height) / engine.CanvasSize().y;
-    blocks.gridSize = grid->Size() * grid->WorldScale();
-    blocks.boardSize = board->Size() * board->WorldScale();
-    blocks.gridScreenY = fromBottom((gridCorners[0] + gridCorners[2]) * 0.5f);
-    blocks.boardScreenY = fromBottom(board->WorldCorners()[1]);
+    const AskForHelpBlocks blocks = MeasureAskForHelpBlocks(GetObject().GetEngine(), *capture, *grid, *board);
     try {
         const GameManager* gm = Manager();
         Platform::Image picture = ComposeAskForHelpPicture(
