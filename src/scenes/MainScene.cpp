@@ -92,29 +92,20 @@ template <class T> void Collect(Object& parent, std::vector<Platform::Handle<T>>
 
 } // namespace
 
-void BuildMainScene(Platform::Scene& scene) {
-    BuildThemeManager(scene);
-    Object& root = scene.CreateRoot("Main");
-    Object& controllerObject = Kit::Fill(root.CreateChild("ScreenController"));
-    auto& controller = controllerObject.AddComponent<UIScreenController>();
-
+void BuildGlobalGround(Object& root, UIScreenController& controller) {
     const Ground global = BuildGround(root, "GlobalBackground");
     controller.globalBackground = global.background;
     controller.globalBackgroundGlowGreen = global.glowGreen;
     controller.globalBackgroundGlowWhite = global.glowWhite;
+}
 
-    // The content keeps out of notches and rounded corners; the grounds fill the whole screen.
-    Object& screens = Kit::Fill(root.CreateChild("Screens"));
-    screens.AddComponent<SafeAreaHelper>();
-    for (Object* screen :
-         {&BuildMainScreen(screens), &BuildCategoriesScreen(screens), &BuildCategoryLevelsScreen(screens),
-          &BuildGameScreen(screens), &BuildCompleteScreen(screens), &BuildHourlyCompleteScreen(screens),
-          &BuildTournamentScreen(screens)})
-        if (UIScreen* component = screen->GetComponent<UIScreen>())
-            controller.uiScreens.emplace_back(component);
+Object& BuildSafeLayer(Object& root, const char* name) {
+    Object& layer = Kit::Fill(root.CreateChild(name));
+    layer.AddComponent<SafeAreaHelper>();
+    return layer;
+}
 
-    // The dimming background and the curtain wait inactive until a popup or a
-    // completion screen takes them.
+void BuildDimmingGrounds(Object& root, UIScreenController& controller) {
     const Ground dim = BuildGround(root, "HideContentBackground");
     controller.hideContentBackground = dim.background;
     controller.hideContentBackgroundGlowGreen = dim.glowGreen;
@@ -125,9 +116,28 @@ void BuildMainScene(Platform::Scene& scene) {
     curtain.color = Kit::Hex(0x002a37, 0.7f);
     curtainObject.SetActive(false);
     controller.hideContentBackgroundCurtain = &curtain;
+}
 
-    Object& popups = Kit::Fill(root.CreateChild("Popups"));
-    popups.AddComponent<SafeAreaHelper>();
+void BuildMainScene(Platform::Scene& scene) {
+    BuildThemeManager(scene);
+    Object& root = scene.CreateRoot("Main");
+    Object& controllerObject = Kit::Fill(root.CreateChild("ScreenController"));
+    auto& controller = controllerObject.AddComponent<UIScreenController>();
+
+    BuildGlobalGround(root, controller);
+
+    // The content keeps out of notches and rounded corners; the grounds fill the whole screen.
+    Object& screens = BuildSafeLayer(root, "Screens");
+    for (Object* screen :
+         {&BuildMainScreen(screens), &BuildCategoriesScreen(screens), &BuildCategoryLevelsScreen(screens),
+          &BuildGameScreen(screens), &BuildCompleteScreen(screens), &BuildHourlyCompleteScreen(screens),
+          &BuildTournamentScreen(screens)})
+        if (UIScreen* component = screen->GetComponent<UIScreen>())
+            controller.uiScreens.emplace_back(component);
+
+    BuildDimmingGrounds(root, controller);
+
+    Object& popups = BuildSafeLayer(root, "Popups");
     BuildPopups(popups);
     BuildStorePopups(popups);
     BuildPotPopups(popups, screens);
@@ -135,8 +145,7 @@ void BuildMainScene(Platform::Scene& scene) {
     if (auto* game = screens.GetComponentInChildren<UIScreenGame>(true))
         game->tutorialPopUp = popups.GetComponentInChildren<TutorialPopUp>(true);
     BuildSidePanel(screens);
-    Object& modals = Kit::Fill(root.CreateChild("Modals"));
-    modals.AddComponent<SafeAreaHelper>();
+    Object& modals = BuildSafeLayer(root, "Modals");
     BuildTopModal(modals);
     Collect(modals, controller.modals);
 

@@ -19,6 +19,7 @@
 #include "scenes/BoardLook.h"
 #include "scenes/GameScreenLook.h"
 #include "scenes/Kit.h"
+#include "scenes/MainScene.h"
 #include "scenes/PopupLooks.h"
 #include "scenes/StartupScenes.h"
 #include "scenes/StoreLooks.h"
@@ -27,7 +28,6 @@
 #include "screens/timed/UIScreenCompleteOverlayMoney.h"
 #include "screens/timed/UIScreenControllerMoney.h"
 #include "screens/timed/UIScreenGameMoney.h"
-#include "screens/utilities/SafeAreaHelper.h"
 
 #include <memory>
 
@@ -43,18 +43,6 @@ namespace {
 
 constexpr float Edge = 40.f;
 constexpr int PopupLayer = 7;
-
-struct Ground {
-    UIImage *background, *glowGreen, *glowWhite;
-};
-
-Ground BuildGround(Object& parent, const char* name) {
-    Object& object = Kit::Fill(parent.CreateChild(name));
-    auto& background = object.AddComponent<UIImage>();
-    background.color = Palette::Teal;
-    const auto [green, white] = Kit::GroundGlows(object, "GlowGreen", "GlowWhite");
-    return {&background, green, white};
-}
 
 // A text of the language's table, named after its key so a language change fills it again.
 UIText& Localized(Object& parent, const char* /*name*/, const char* key, int size, glm::vec4 color,
@@ -324,34 +312,19 @@ void BuildTimedScene(Platform::Scene& scene) {
     auto& controller = controllerObject.AddComponent<UIScreenControllerMoney>();
     controller.mainCanvas = &root;
 
-    const Ground global = BuildGround(root, "GlobalBackground");
-    controller.globalBackground = global.background;
-    controller.globalBackgroundGlowGreen = global.glowGreen;
-    controller.globalBackgroundGlowWhite = global.glowWhite;
+    BuildGlobalGround(root, controller);
 
     // The content keeps out of notches and rounded corners; the grounds fill the whole screen.
-    Object& screens = Kit::Fill(root.CreateChild("Screens"));
-    screens.AddComponent<SafeAreaHelper>();
+    Object& screens = BuildSafeLayer(root, "Screens");
     for (Object* screen : {&BuildTimedGameScreen(screens), &BuildTimedCompleteScreen(screens)})
         controller.uiScreens.emplace_back(screen->GetComponent<UIScreen>());
 
-    const Ground dim = BuildGround(root, "HideContentBackground");
-    controller.hideContentBackground = dim.background;
-    controller.hideContentBackgroundGlowGreen = dim.glowGreen;
-    controller.hideContentBackgroundGlowWhite = dim.glowWhite;
-    dim.background->GetObject().SetActive(false);
-    Object& curtainObject = Kit::Fill(root.CreateChild("Curtain"));
-    auto& curtain = curtainObject.AddComponent<UIImage>();
-    curtain.color = Kit::Hex(0x002a37, 0.7f);
-    curtainObject.SetActive(false);
-    controller.hideContentBackgroundCurtain = &curtain;
+    BuildDimmingGrounds(root, controller);
 
-    Object& popups = Kit::Fill(root.CreateChild("Popups"));
-    popups.AddComponent<SafeAreaHelper>();
+    Object& popups = BuildSafeLayer(root, "Popups");
     BuildTimedPopups(popups);
     Collect<PopupMoney>(popups, controller.popups);
-    Object& modals = Kit::Fill(root.CreateChild("Modals"));
-    modals.AddComponent<SafeAreaHelper>();
+    Object& modals = BuildSafeLayer(root, "Modals");
     BuildTimedBanner(modals);
     Collect<Modal>(modals, controller.modals);
 }
