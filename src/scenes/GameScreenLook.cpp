@@ -120,6 +120,37 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     game.HandBoardTutorialObject = &mark;
 }
 
+// Top bar: one of the two back buttons, the level title; the coin pill is the scene's. Under it the line
+// between the two pots. Returns the screen's theme, which takes the parts whose colours it holds.
+GameScreenThemeManager& BuildTopBar(Object& screen, UIScreenGame& game) {
+    auto& back = BackButton(screen, "BackToLevelsButton");
+    back.onClick.AddListener([&game] { game.OnBackToLevelsClicked(); });
+    auto& backNormal = BackButton(screen, "BackToNormalLevelsButton");
+    backNormal.onClick.AddListener([&game] { game.OnBackToNormalLevelsClicked(); });
+    backNormal.GetObject().SetActive(false);
+    game.backToLevelsButton = &back.GetObject();
+    game.backToNormalLevelsButton = &backNormal.GetObject();
+
+    Object& title = Kit::Node(screen, "Title", Anchor::Top, {0.f, TopBarY}, {560.f, Kit::MinTouch});
+    game.levelText = &Kit::Label(title, "Text", "", 64, Palette::White);
+
+    // The line under the title: the traced word or the players' ratio, between the two pot places.
+    Object& line = Kit::Node(screen, "SelectedWord", Anchor::Top, {0.f, LineY}, {700.f, 130.f});
+    auto& lineText = Kit::Label(line, "Text", "", 60, Palette::Navy);
+    lineText.minSize = 24;
+    game.selectedWordText = &lineText;
+    // The theme takes the parts whose colours it holds as the look shows them.
+    auto& theme = screen.AddComponent<GameScreenThemeManager>();
+    theme.gameScreenSelectedWordText = &lineText;
+    Object& wordPot = PotPlace(screen, "WordPotPlace", Anchor::TopLeft, Edge);
+    BuildWordPotButton(wordPot);
+    game.wordPotButton = &wordPot;
+    Object& coinPot = PotPlace(screen, "HiddenCoinsPlace", Anchor::TopRight, -Edge);
+    BuildHiddenCoinsPotButton(coinPot);
+    game.hiddenCoinPotButton = &coinPot;
+    return theme;
+}
+
 } // namespace
 
 Encouragement BuildEncouragement(Object& screen, float y) {
@@ -155,32 +186,7 @@ Object& BuildGameScreen(Object& parent) {
     auto& game = screen.AddComponent<UIScreenGame>();
     game.showBannerAd = true;
 
-    // Top bar: one of the two back buttons, the level title; the coin pill is the scene's.
-    auto& back = BackButton(screen, "BackToLevelsButton");
-    back.onClick.AddListener([&game] { game.OnBackToLevelsClicked(); });
-    auto& backNormal = BackButton(screen, "BackToNormalLevelsButton");
-    backNormal.onClick.AddListener([&game] { game.OnBackToNormalLevelsClicked(); });
-    backNormal.GetObject().SetActive(false);
-    game.backToLevelsButton = &back.GetObject();
-    game.backToNormalLevelsButton = &backNormal.GetObject();
-
-    Object& title = Kit::Node(screen, "Title", Anchor::Top, {0.f, TopBarY}, {560.f, Kit::MinTouch});
-    game.levelText = &Kit::Label(title, "Text", "", 64, Palette::White);
-
-    // The line under the title: the traced word or the players' ratio, between the two pot places.
-    Object& line = Kit::Node(screen, "SelectedWord", Anchor::Top, {0.f, LineY}, {700.f, 130.f});
-    auto& lineText = Kit::Label(line, "Text", "", 60, Palette::Navy);
-    lineText.minSize = 24;
-    game.selectedWordText = &lineText;
-    // The theme takes the parts whose colours it holds as the look shows them.
-    auto& theme = screen.AddComponent<GameScreenThemeManager>();
-    theme.gameScreenSelectedWordText = &lineText;
-    Object& wordPot = PotPlace(screen, "WordPotPlace", Anchor::TopLeft, Edge);
-    BuildWordPotButton(wordPot);
-    game.wordPotButton = &wordPot;
-    Object& coinPot = PotPlace(screen, "HiddenCoinsPlace", Anchor::TopRight, -Edge);
-    BuildHiddenCoinsPotButton(coinPot);
-    game.hiddenCoinPotButton = &coinPot;
+    GameScreenThemeManager& theme = BuildTopBar(screen, game);
 
     // The answer grid and the letter board, built by the board's own look.
     Object& gridArea = Kit::Node(screen, "WordGridArea", Anchor::Top, {0.f, GridTop}, GridSize);

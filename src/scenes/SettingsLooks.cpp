@@ -213,36 +213,10 @@ Platform::Button& PanelButton(Object& panel, const std::string& name, Kind style
     return button;
 }
 
-void BuildRatePopup(Object& parent) {
-    Object& root = PopupRoot(parent, "rate");
-    auto& popup = root.AddComponent<Popup>();
-    popup.id = "rate";
-    Card card = BuildCard(root, {940.f, 1000.f}, "txt_ui_rate_us", "Rate us", false);
-    auto& rate = card.object.AddComponent<RateUsPopUp>();
-
-    Object& question = StepPanel(card.object, "Question");
-    Object& stars = Kit::Node(question, "Stars", Anchor::Top, {0.f, -240.f}, {560.f, 130.f});
-    for (int i = 0; i < 5; ++i) {
-        Object& star =
-            Kit::Node(stars, "Star" + std::to_string(i), Anchor::Left, {i * 110.f, 0.f}, {110.f, 110.f});
-        Kit::Image(star, "Image", "Sprites/icon_star", Kit::Palette::Gold).raycastTarget = false;
-    }
-    card.theme.popUpBodyText.emplace_back(
-        &LocalLabel(Kit::Node(question, "Text", Anchor::Top, {0.f, -450.f}, {820.f, 160.f}),
-                    "txt_ui_rate_question", "Do you enjoy Zandrel?", 60, false));
-    Object& ratePanel = StepPanel(card.object, "Rate");
-    card.theme.popUpBodyText.emplace_back(
-        &LocalLabel(Kit::Node(ratePanel, "Text", Anchor::Top, {0.f, -220.f}, {820.f, 300.f}),
-                    "txt_ui_rate_us_body", "Enjoying Zandrel? Give us a rating!", 58, false));
-    Object& feedback = StepPanel(card.object, "Feedback");
-    card.theme.popUpBodyText.emplace_back(
-        &LocalLabel(Kit::Node(feedback, "Text", Anchor::Top, {0.f, -170.f}, {820.f, 90.f}),
-                    "txt_ui_feedback_body", "Tell us what we could do better.", 46, false));
-    rate.feedbackInput = &TextField(feedback, "FeedbackInput", {0.f, -280.f}, {820.f, 280.f},
-                                    "txt_ui_message_hint", "Your message", true);
-    rate.emailInput = &TextField(feedback, "EmailInput", {0.f, -590.f}, {820.f, 110.f}, "txt_ui_email_hint",
-                                 "Your e-mail", false);
-
+// The rate popup's three steps, a question, the rating and the feedback form, each with its two buttons.
+// Returns the call that shows one step and hides the others.
+std::function<void(Object*)> BindRateSteps(Popup& popup, RateUsPopUp& rate, Object& question,
+                                           Object& ratePanel, Object& feedback) {
     Handle<Popup> self(&popup);
     auto show = [&question, &ratePanel, &feedback](Object* panel) {
         question.SetActive(panel == &question);
@@ -282,6 +256,40 @@ void BuildRatePopup(Object& parent) {
             rate.OnFeedbackNoClick();
             close();
         });
+    return show;
+}
+
+void BuildRatePopup(Object& parent) {
+    Object& root = PopupRoot(parent, "rate");
+    auto& popup = root.AddComponent<Popup>();
+    popup.id = "rate";
+    Card card = BuildCard(root, {940.f, 1000.f}, "txt_ui_rate_us", "Rate us", false);
+    auto& rate = card.object.AddComponent<RateUsPopUp>();
+
+    Object& question = StepPanel(card.object, "Question");
+    Object& stars = Kit::Node(question, "Stars", Anchor::Top, {0.f, -240.f}, {560.f, 130.f});
+    for (int i = 0; i < 5; ++i) {
+        Object& star =
+            Kit::Node(stars, "Star" + std::to_string(i), Anchor::Left, {i * 110.f, 0.f}, {110.f, 110.f});
+        Kit::Image(star, "Image", "Sprites/icon_star", Kit::Palette::Gold).raycastTarget = false;
+    }
+    card.theme.popUpBodyText.emplace_back(
+        &LocalLabel(Kit::Node(question, "Text", Anchor::Top, {0.f, -450.f}, {820.f, 160.f}),
+                    "txt_ui_rate_question", "Do you enjoy Zandrel?", 60, false));
+    Object& ratePanel = StepPanel(card.object, "Rate");
+    card.theme.popUpBodyText.emplace_back(
+        &LocalLabel(Kit::Node(ratePanel, "Text", Anchor::Top, {0.f, -220.f}, {820.f, 300.f}),
+                    "txt_ui_rate_us_body", "Enjoying Zandrel? Give us a rating!", 58, false));
+    Object& feedback = StepPanel(card.object, "Feedback");
+    card.theme.popUpBodyText.emplace_back(
+        &LocalLabel(Kit::Node(feedback, "Text", Anchor::Top, {0.f, -170.f}, {820.f, 90.f}),
+                    "txt_ui_feedback_body", "Tell us what we could do better.", 46, false));
+    rate.feedbackInput = &TextField(feedback, "FeedbackInput", {0.f, -280.f}, {820.f, 280.f},
+                                    "txt_ui_message_hint", "Your message", true);
+    rate.emailInput = &TextField(feedback, "EmailInput", {0.f, -590.f}, {820.f, 110.f}, "txt_ui_email_hint",
+                                 "Your e-mail", false);
+
+    const auto show = BindRateSteps(popup, rate, question, ratePanel, feedback);
     auto& element = Finish(popup, root, card);
     // Every showing starts at the first question with empty fields.
     element.showStarted.Bind([&rate, &question, show] {
