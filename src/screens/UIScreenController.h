@@ -101,7 +101,7 @@ public:
 
     // The back key: closes the current popup when it is one that closes so, does nothing over any other
     // popup, and otherwise goes to the current screen's back operation.
-    void OnBackPressed();
+    virtual void OnBackPressed();
 
     // Handlers (subscribed at start; public for the scene and the tests).
     void onHardCurrencyAdded(Platform::Object* parent, int amount, float duration, float coinsScale,

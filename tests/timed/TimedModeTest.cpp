@@ -173,6 +173,11 @@ TEST_F(TimedModeTest, ADeadEndOffersTheRetryAndTheClockRunsOn) {
     SwipeWord(0);
     ASSERT_TRUE(runner_->StepUntil([] { return Timed().PopUpIsShowing(); }, 60 * 5));
     EXPECT_TRUE(Game().NoSolutionAnimating());
+    // Back over the retry card leaves it up and the board behind it in play.
+    runner_->PressKey(Platform::Key::Back);
+    runner_->RunFor(0.5);
+    EXPECT_TRUE(Timed().PopUpIsShowing());
+    EXPECT_EQ(Current(), "gameMoney");
     Modal* banner = Timed().modals.front().Get();
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->id, "topModalMoney");
@@ -195,6 +200,16 @@ TEST_F(TimedModeTest, ADeadEndOffersTheRetryAndTheClockRunsOn) {
     SwipeWord(0);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Board().FoundWords().size(), 1u);
+}
+
+TEST_F(TimedModeTest, TheBackKeyClosesTheWordPot) {
+    Timed().ShowPopup(UIScreenControllerMoney::potPopUp, true);
+    runner_->Step();
+    ASSERT_TRUE(Timed().PopUpIsShowing());
+    runner_->PressKey(Platform::Key::Back);
+    runner_->RunFor(0.5);
+    EXPECT_FALSE(Timed().PopUpIsShowing());
+    EXPECT_EQ(Current(), "gameMoney");
 }
 
 TEST_F(TimedModeTest, APopupIdClosesEveryPopupOfThatId) {

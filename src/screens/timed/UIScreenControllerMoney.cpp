@@ -107,6 +107,14 @@ void UIScreenControllerMoney::HidePopup(std::string_view id, bool instantAction)
     if (!popUpShowList_.empty()) ShowPopup(popUpShowList_.front(), instantAction);
 }
 
+void UIScreenControllerMoney::OnBackPressed() {
+    if (!popUpIsShowing_) {
+        UIScreenController::OnBackPressed();
+        return;
+    }
+    if (!popUpShowList_.empty() && popUpShowList_.front() == potPopUp) HidePopup(potPopUp, false);
+}
+
 Platform::Object* UIScreenControllerMoney::GetPopUp(std::string_view id) const {
     PopupMoney* popup = FirstWithId(popups, id);
     return popup ? &popup->GetObject() : nullptr;

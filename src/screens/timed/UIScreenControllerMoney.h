@@ -43,6 +43,9 @@ public:
 
     const std::vector<std::string>& PopUpShowList() const { return popUpShowList_; }
     bool PopUpIsShowing() const { return popUpIsShowing_; }
+    // The timed popups stand in this controller's own list: Back closes the word pot, as in the main
+    // scene, and does nothing over the retry card, so the board behind it stays.
+    void OnBackPressed() override;
 
     void Start() override;
 
