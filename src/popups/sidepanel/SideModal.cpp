@@ -93,10 +93,10 @@ void ShowIcons(const Platform::Handle<Platform::Object>& ready,
     SetActive(notReady, !isReady);
 }
 
-void Banner(const std::string& text, std::function<void()> tap) {
+void Banner(const std::string& text, const std::function<void()>& tap) {
     if (UIScreenController* c = Controller())
         c->ShowModal(UIScreenController::topModal, text, SideModal::BannerSeconds, true, ModalStyle::Positive,
-                     true, std::move(tap));
+                     true, tap);
 }
 
 std::chrono::seconds Until(UtcTime at, UtcTime now) {
