@@ -107,14 +107,18 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     bubble.SetActive(false);
     game.popupBoardTutorialObject = &bubble;
 
-    // The pointing hand: a soft touch mark with a ring, above the tiles. It moves into the board's grid of
-    // cells, whose layout must leave it alone.
-    Object& hand = Kit::Node(screen, "Hand", Anchor::Center, {}, {120.f, 120.f});
+    // The pointing hand, above the tiles. It moves into the board's grid of cells, whose layout must leave it
+    // alone.
+    Object& hand = Kit::Node(screen, "Hand", Anchor::Center, {}, {150.f, 150.f});
     hand.AddComponent<Platform::LayoutElement>().ignoreLayout = true;
-    auto& mark = hand.AddComponent<Platform::UIImage>("Sprites/Kit/disc");
-    mark.color = Kit::Hex(0xffffff, 0.55f); // the letter it rests on shows through
+    // Two rings, white round orange, so the letter it rests on shows through; the white one dims while the
+    // player traces.
+    auto& mark = hand.AddComponent<Platform::UIImage>("Sprites/Kit/ring");
+    mark.color = Palette::White;
     mark.raycastTarget = false;
-    Kit::Image(hand, "Ring", "Sprites/Kit/ring", Palette::Orange).raycastTarget = false;
+    auto& ring = Kit::Image(hand, "Ring", "Sprites/Kit/ring", Palette::Orange);
+    ring.raycastTarget = false;
+    Kit::Fill(ring.GetObject(), 9.f);
     hand.SetSortingLayer(5);
     hand.SetActive(false);
     game.HandBoardTutorialObject = &mark;

@@ -558,6 +558,7 @@ Sequence UIScreenGame::PointHand(const std::vector<LetterTile*>& tiles, float st
     UIImage* hand = HandBoardTutorialObject.Get();
     if (!hand || tiles.empty()) return {};
     Object& handObject = hand->GetObject();
+    hand->color = White;
     handObject.SetActive(true);
     KillSequence(tutorialSequence_);
     KillSequence(solveSequence_);
