@@ -151,27 +151,21 @@ std::optional<Json> TakePrefetched(const fs::path& path) {
 
 enum class Outcome { Loaded, Unreadable, Unusable };
 
-Outcome Parsed(const fs::path& path, const PersistenceHelper::RecordParser& parse,
-               const std::function<Json()>& document) {
+// Reads and parses one file; failures are logged. A file that cannot be read at all is not judged.
+Outcome TryFile(const fs::path& path, const PersistenceHelper::RecordParser& parse) {
+    std::optional<Json> document = TakePrefetched(path);
+    std::optional<std::string> text;
+    if (!document && !(text = Platform::ReadFile(path))) {
+        Platform::Log::Error("Cannot read {}", path.string());
+        return Outcome::Unreadable;
+    }
     try {
-        parse(document());
+        parse(document ? std::move(*document) : JsonHelper::Parse(*text));
         return Outcome::Loaded;
     } catch (const std::exception& e) {
         Platform::Log::Error("Unusable save file {}: {}", path.string(), e.what());
         return Outcome::Unusable;
     }
-}
-
-// Reads and parses one file; failures are logged. A file that cannot be read at all is not judged.
-Outcome TryFile(const fs::path& path, const PersistenceHelper::RecordParser& parse) {
-    if (auto document = TakePrefetched(path))
-        return Parsed(path, parse, [&] { return std::move(*document); });
-    auto text = Platform::ReadFile(path);
-    if (!text) {
-        Platform::Log::Error("Cannot read {}", path.string());
-        return Outcome::Unreadable;
-    }
-    return Parsed(path, parse, [&] { return JsonHelper::Parse(*text); });
 }
 
 void Discard(const fs::path& path) {
