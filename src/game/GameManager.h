@@ -329,7 +329,8 @@ private:
     bool CanPayHint(int freeBalance, int price);
     // The coins paid: 0 when a free hint was used.
     int PayHint(PowerUpType type);
-    void FinishHint(PowerUpType type, int paid, bool changed);
+    // Saves the board with a revealed hint (when it changed), then pays for the hint and counts it.
+    void KeepAndPayHint(PowerUpType type, bool changed);
     void AddHintPair(int word, int letter);
     std::string CurrentLevelText() const;
     std::string PreviousLevelText() const;

@@ -220,10 +220,13 @@ int GameManager::PayHint(PowerUpType type) {
     return price;
 }
 
-void GameManager::FinishHint(PowerUpType type, int paid, bool changed) {
+void GameManager::KeepAndPayHint(PowerUpType type, bool changed) {
+    // The board with the hint is written before the payment: a crash between the two writes then gives
+    // the hint away instead of taking the coins for nothing.
+    if (changed) SaveBoardState();
+    const int paid = PayHint(type);
     if (AnalyticsManager::Exists())
         AnalyticsManager::Instance()->submitPowerUpEvent(KindOf(type).name, CurrentLevelText(), paid);
-    if (changed) SaveBoardState();
     PlayerInfo().SetNumOfPowerUpsUsed(PlayerInfo().NumOfPowerUpsUsed() + 1, IsCurrentLevelHourly());
 }
 
@@ -237,30 +240,27 @@ void GameManager::DisplayNextHint() {
     if (!CanPayHint(PlayerInfo().CurrentHints(), PowerUpPrice(PowerUpType::hint))) return;
     const auto revealed = RevealNextHint();
     if (!revealed) return;
-    const int paid = PayHint(PowerUpType::hint);
     activeBoardState_->hintLettersShown.push_back(*revealed);
-    FinishHint(PowerUpType::hint, paid, true);
+    KeepAndPayHint(PowerUpType::hint, true);
 }
 
 void GameManager::DisplayNextHintBoard() {
     if (!CanPayHint(PlayerInfo().CurrentHintsBoard(), PowerUpPrice(PowerUpType::hintBoard))) return;
     const auto revealed = RevealNextHintBoard();
     if (!revealed) return;
-    const int paid = PayHint(PowerUpType::hintBoard);
     if (revealed->second) activeBoardState_->hintLettersShown.emplace_back(revealed->first, 0);
-    FinishHint(PowerUpType::hintBoard, paid, revealed->second);
+    KeepAndPayHint(PowerUpType::hintBoard, revealed->second);
 }
 
 void GameManager::DisplayNextHintWord() {
     if (!CanPayHint(PlayerInfo().CurrentHintsWord(), PowerUpPrice(PowerUpType::hintWord))) return;
     const auto revealed = RevealNextHintWord();
     if (!revealed) return;
-    const int paid = PayHint(PowerUpType::hintWord);
     const auto& words = activeBoardState_->words;
     if (*revealed >= 0 && static_cast<std::size_t>(*revealed) < words.size())
         for (int i = 0; i < static_cast<int>(words[static_cast<std::size_t>(*revealed)].size()); ++i)
             AddHintPair(*revealed, i);
-    FinishHint(PowerUpType::hintWord, paid, true);
+    KeepAndPayHint(PowerUpType::hintWord, true);
 }
 
 void GameManager::AddHintBalance(int valueToAdd) {
