@@ -20,6 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The numbered board files in order, up to the first that is not there.
+std::vector<std::string> BoardStateFileNames(const fs::path& saveFolder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (int n = 0; fs::is_regular_file(saveFolder / PersistenceHelper::BoardStatesFileNameOf(n), error); ++n)
+        names.push_back(PersistenceHelper::BoardStatesFileNameOf(n));
+    return names;
+}
+
 constexpr std::size_t kPerFile = Progression::NUMBER_OF_LEVELS_TO_SPLIT_FILE;
 
 [[noreturn]] void Malformed(const std::string& what) {
@@ -256,20 +265,16 @@ bool Progression::ReadBoardStateFile(std::string_view fileName, BoardStateMap& i
 }
 
 void Progression::PrefetchFiles(const fs::path& saveFolder) {
-    std::vector<std::string> names{std::string(PersistenceHelper::OnGoingBoardStatesProgressionFileName),
-                                   std::string(PersistenceHelper::HourlyBoardStatesProgressionFileName)};
-    std::error_code error;
-    for (int n = 0; fs::is_regular_file(saveFolder / PersistenceHelper::BoardStatesFileNameOf(n), error); ++n)
-        names.push_back(PersistenceHelper::BoardStatesFileNameOf(n));
+    std::vector<std::string> names = BoardStateFileNames(saveFolder);
+    names.emplace_back(PersistenceHelper::OnGoingBoardStatesProgressionFileName);
+    names.emplace_back(PersistenceHelper::HourlyBoardStatesProgressionFileName);
     PersistenceHelper::Prefetch(saveFolder, names);
 }
 
 void Progression::loadBoardStatesFromMemory() {
-    std::error_code error;
     bool gap = false;
-    for (int n = 0;
-         fs::is_regular_file(context_.saveFolder / PersistenceHelper::BoardStatesFileNameOf(n), error); ++n)
-        gap = !ReadBoardStateFile(PersistenceHelper::BoardStatesFileNameOf(n), boardStates_, false) || gap;
+    for (const std::string& name : BoardStateFileNames(context_.saveFolder))
+        gap = !ReadBoardStateFile(name, boardStates_, false) || gap;
     // An unusable file is gone now; renumbered files keep the scan from stopping there at the next start.
     if (gap) saveAllBoardStatesToMemory();
 }
