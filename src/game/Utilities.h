@@ -91,15 +91,21 @@ public:
     static void OpenAppStorePage();
     static void OpenAppStorePage(const std::string& id, const std::string& source);
     static std::string StorePageLink(std::string_view packageId, std::string_view source = {});
+    // Opens a link, or tells the player that nothing on this device opens it.
+    static void OpenLinkOrTell(const std::string& url);
     static std::string GetInternalGameIdentifier();
     static std::string GetExternalGameIdentifier(std::string_view id);
-    // Sends on the mail thread; `onDone(sent, error)` runs on the main thread, so a caller can keep the
-    // player's text when the mail did not go. A body under 3 characters sends nothing and calls nothing.
+    // A "mailto:" link that fills in the player's mail program.
+    static std::string MailLink(const std::string& to, const std::string& subject, const std::string& body);
+    // With a relay it sends on the mail thread, without one it opens the player's mail program; `onDone(sent,
+    // error)` runs on the main thread, so a caller can keep the player's text when the mail did not go. A
+    // body under 3 characters sends nothing and calls nothing.
     using MailDone = std::function<void(bool sent, const std::string& error)>;
     static void SendEmailFromTulvex(const std::string& subjectParam, const std::string& bodyParam,
                                     const std::string& emailParam, MailDone onDone = {});
     static std::string SupportMailBody(const std::string& bodyParam, const std::string& emailParam);
-    static void ShareToSocial(const std::string& subject, const std::string& text, const std::string& filePath);
+    static void ShareToSocial(const std::string& subject, const std::string& text,
+                              const std::string& filePath);
     static const std::string& ApplicationVersion();
     static void SetApplicationVersion(std::string version);
 

@@ -10,6 +10,7 @@
 #include "services/ads/InvokeOnMainThread.h"
 
 #include <array>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -26,6 +27,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> DefaultPa
     {"fennick", "com.morvane.fennick"},
     {"ostrel", "com.morvane.ostrel"},
 }};
+
+// Where a message goes when the deployment names no mailbox: the player's own mail program sends it.
+constexpr std::string_view DefaultSupportMailbox = "support@morvane.com";
+constexpr std::string_view DefaultFeedbackMailbox = "feedback@morvane.com";
 
 std::string PackageIdOf(std::string_view shortId) {
     const auto& values = Platform::Deployment::Values();
@@ -59,11 +64,32 @@ std::string Utilities::StorePageLink(std::string_view packageId, std::string_vie
 }
 
 void Utilities::OpenAppStorePage() {
-    Platform::OpenLink(StorePageLink(RunningPackageId()));
+    OpenLinkOrTell(StorePageLink(RunningPackageId()));
 }
 
 void Utilities::OpenAppStorePage(const std::string& id, const std::string& source) {
-    Platform::OpenLink(StorePageLink(id, source));
+    OpenLinkOrTell(StorePageLink(id, source));
+}
+
+void Utilities::OpenLinkOrTell(const std::string& url) {
+    if (!Platform::OpenLink(url)) Platform::TellPlayer(GameManager::LocalizedText("txt_ui_link_failed"));
+}
+
+std::string Utilities::MailLink(const std::string& to, const std::string& subject, const std::string& body) {
+    // Everything but the unreserved characters is escaped; line breaks go as CR LF.
+    auto escape = [](const std::string& text) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c == '\n' && (i == 0 || text[i - 1] != '\r')) out += "%0D";
+            if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~')
+                out += static_cast<char>(c);
+            else
+                out += fmt::format("%{:02X}", c);
+        }
+        return out;
+    };
+    return "mailto:" + escape(to) + "?subject=" + escape(subject) + "&body=" + escape(body);
 }
 
 std::string Utilities::GetInternalGameIdentifier() {
@@ -100,6 +126,25 @@ std::string Utilities::SupportMailBody(const std::string& bodyParam, const std::
            "\nProperties: " + properties;
 }
 
+namespace {
+
+// Without a relay the message is handed to the desktop's mail program, filled in, for the player to send.
+template <typename Finish>
+void SendWithMailProgram(bool feedback, const std::string& subject, const std::string& body,
+                         const Finish& finish) {
+    const auto& values = Platform::Deployment::Values();
+    std::string to = std::string(feedback ? DefaultFeedbackMailbox : DefaultSupportMailbox);
+    if (const auto mail = values.find("mail"); mail != values.end() && mail->is_object()) {
+        const auto named = mail->find(feedback ? "feedback" : "support");
+        if (named != mail->end() && named->is_string() && !named->get<std::string>().empty())
+            to = named->get<std::string>();
+    }
+    if (Platform::OpenLink(Utilities::MailLink(to, subject, body))) return finish(true, "");
+    finish(false, "no mail relay is configured and no mail program opens the message");
+}
+
+} // namespace
+
 void Utilities::SendEmailFromTulvex(const std::string& subjectParam, const std::string& bodyParam,
                                     const std::string& emailParam, MailDone onDone) {
     // Characters, not bytes: "hé" is two.
@@ -113,11 +158,13 @@ void Utilities::SendEmailFromTulvex(const std::string& subjectParam, const std::
         });
     };
     try {
+        const bool feedback = subjectParam.find("feedback") != std::string::npos;
         const auto settings = Platform::MailSettings::FromDeployment();
-        if (!settings) return finish(false, "no mail relay is configured");
+        if (!settings)
+            return SendWithMailProgram(feedback, subjectParam, SupportMailBody(bodyParam, emailParam),
+                                       finish);
         Platform::MailMessage message;
-        message.to = subjectParam.find("feedback") != std::string::npos ? settings->feedbackMailbox
-                                                                        : settings->supportMailbox;
+        message.to = feedback ? settings->feedbackMailbox : settings->supportMailbox;
         message.subject = subjectParam;
         message.body = SupportMailBody(bodyParam, emailParam);
         Platform::SmtpMailer::SendAsync(*settings, std::move(message), [finish](Platform::MailResult result) {

@@ -202,3 +202,77 @@ TEST_F(NotificationsManagerTest, PushTopicsFollowTheLanguageAndWaitForTheSuite) 
 }
 
 } // namespace Morvane::Zandrel::Testing
+
+namespace Morvane::Zandrel::Testing {
+
+namespace {
+
+// The desktop as the player sees it: what was shown, and clicks on it.
+struct ClickableDesktop : Platform::DesktopNotifier {
+    std::vector<Platform::LocalNotification> shown;
+    std::vector<int> clicks;
+    bool Show(const Platform::LocalNotification& n) override {
+        shown.push_back(n);
+        return true;
+    }
+    std::vector<int> TakeClicked() override { return std::exchange(clicks, {}); }
+};
+
+class ClickedReminderTest : public NotificationsManagerTest {
+protected:
+    void SetUp() override {
+        NotificationsManagerTest::SetUp();
+        desktop_ = std::make_shared<ClickableDesktop>();
+        Platform::LocalNotifications::SetInstanceForTesting(std::make_unique<Platform::LocalNotifications>(
+            Platform::DataFolder::PlatformDir() / "notifications.json", desktop_));
+    }
+    // A day and a half on: the one-day reminder has fallen due and shows; the player clicks it.
+    void ClickTheOneDayReminder() {
+        auto& reminders = Platform::LocalNotifications::Instance();
+        const auto later = Start() + std::chrono::hours(36);
+        reminders.Tick(later);
+        ASSERT_FALSE(desktop_->shown.empty());
+        ASSERT_EQ(desktop_->shown.front().intentData, "1day");
+        desktop_->clicks.push_back(desktop_->shown.front().id);
+        reminders.Tick(later);
+    }
+    int Opens(const std::vector<std::string>& lines) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("Notification") != std::string::npos && l.find("Open") != std::string::npos &&
+                   l.find("1day") != std::string::npos;
+        }));
+    }
+    std::shared_ptr<ClickableDesktop> desktop_;
+};
+
+} // namespace
+
+TEST_F(ClickedReminderTest, AClickOnAShownReminderIsTheLaunchIntentAndIsReportedOnce) {
+    NotificationsManager::NotificationsInitialize();
+    record_->Take();
+    int raised = 0;
+    const auto raise = Platform::LocalNotifications::Instance().OnOpened.Connect(
+        [&](const Platform::LocalNotification&) { ++raised; });
+    ClickTheOneDayReminder();
+    EXPECT_EQ(raised, 1);
+    ASSERT_TRUE(Platform::LocalNotifications::Instance().LaunchIntent());
+    EXPECT_EQ(Platform::LocalNotifications::Instance().LaunchIntent()->intentData, "1day");
+    EXPECT_GE(Opens(record_->Take()), 1);
+    // The same reminder is reported once in a run, even when the check runs again.
+    NotificationsManager::NotificationsCheckOpenLocalNotification();
+    EXPECT_EQ(Opens(record_->Take()), 0);
+}
+
+TEST_F(ClickedReminderTest, WithNotificationsOffAtTheStartAClickRaisesTheGameButIsNotReported) {
+    gm_->GameSettings().notification = 1;
+    NotificationsManager::NotificationsSetup(true, true); // scheduled at a pause, never initialised
+    record_->Take();
+    int raised = 0;
+    const auto raise = Platform::LocalNotifications::Instance().OnOpened.Connect(
+        [&](const Platform::LocalNotification&) { ++raised; });
+    ClickTheOneDayReminder();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Opens(record_->Take()), 0);
+}
+
+} // namespace Morvane::Zandrel::Testing

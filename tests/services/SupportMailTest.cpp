@@ -1,4 +1,5 @@
 #include "game/GameFixture.h"
+#include "game/GameManager.h"
 #include "game/Utilities.h"
 #include "platform/core/Deployment.h"
 #include "platform/core/Files.h"
@@ -129,6 +130,116 @@ TEST(StorePages, TheCrossPromotionLinkCarriesTheReferrerOfTheShowingGame) {
     EXPECT_FALSE(Utilities::GetExternalGameIdentifier("fennick").empty());
     EXPECT_EQ(Utilities::GetExternalGameIdentifier("Fennick"), "");
     EXPECT_EQ(Utilities::GetExternalGameIdentifier(""), "");
+}
+
+namespace {
+
+// The desktop stands in as a link opener that takes only the schemes it is given.
+class DesktopLinksTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Platform::SetLinkOpenerForTesting([this](const std::string& url) {
+            asked_.push_back(url);
+            const bool taken = std::any_of(schemes_.begin(), schemes_.end(),
+                                           [&](const std::string& s) { return url.starts_with(s + ":"); });
+            if (taken) opened_.push_back(url);
+            return taken;
+        });
+        Platform::SetPlayerNotice([this](const std::string& text) { told_.push_back(text); });
+    }
+    void TearDown() override {
+        Platform::SetLinkOpenerForTesting({});
+        Platform::SetPlayerNotice({});
+        Platform::Deployment::Clear();
+        GameFixture::TearDown();
+    }
+    void Deploy(const nlohmann::json& values) {
+        const auto file = Platform::DataFolder::Root() / "deploy.json";
+        ASSERT_TRUE(Platform::WriteFileAtomic(file, values.dump()).Ok());
+        ASSERT_TRUE(Platform::Deployment::Load(file).Ok());
+    }
+    std::optional<std::pair<bool, std::string>> Send(const std::string& subject, const std::string& body) {
+        std::optional<std::pair<bool, std::string>> result;
+        Utilities::SendEmailFromTulvex(
+            subject, body, "player@example.test",
+            [&](bool sent, const std::string& error) { result.emplace(sent, error); });
+        for (int i = 0; i < 10 && !result; ++i)
+            engine_->Frame(1.f / 60.f);
+        return result;
+    }
+    std::vector<std::string> schemes_;
+    std::vector<std::string> asked_, opened_, told_;
+};
+
+} // namespace
+
+TEST_F(DesktopLinksTest, AStoreLinkNoProgramTakesOpensTheStoresWebPageWithTheSameIdAndReferrer) {
+    const std::string referrer =
+        "&referrer=utm_source%3Dzandrel%26utm_medium%3Dcrosspromo%26utm_campaign%3Dzandrel_crosspromo";
+    struct Case {
+        std::vector<std::string> schemes;
+        nlohmann::json deployment;
+        std::string opened; // empty: nothing opened, the player is told
+    } cases[] = {
+        {{"market", "https"}, nlohmann::json::object(), "market://details?id=pkg.ostrel" + referrer},
+        {{"https"},
+         nlohmann::json::object(),
+         "https://play.google.com/store/apps/details?id=pkg.ostrel" + referrer},
+        {{"https"},
+         {{"storeWebPage", "https://store.example.test/app"}},
+         "https://store.example.test/app?id=pkg.ostrel" + referrer},
+        {{}, nlohmann::json::object(), ""},
+    };
+    for (const auto& c : cases) {
+        schemes_ = c.schemes;
+        opened_.clear();
+        told_.clear();
+        Deploy(c.deployment);
+        Utilities::OpenAppStorePage("pkg.ostrel", "zandrel");
+        EXPECT_EQ(opened_, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened})
+            << c.opened;
+        EXPECT_EQ(told_.size(), c.opened.empty() ? 1u : 0u) << c.opened;
+    }
+    EXPECT_EQ(told_, std::vector<std::string>{GameManager::LocalizedText("txt_ui_link_failed")});
+}
+
+TEST_F(DesktopLinksTest, WithoutARelayTheMessageOpensInTheMailProgramAndCountsAsSent) {
+    schemes_ = {"mailto"};
+    struct Case {
+        nlohmann::json deployment;
+        std::string subject;
+        std::string mailbox;
+    } cases[] = {
+        {nlohmann::json::object(), "Zandrel support", "support%40morvane.com"},
+        {nlohmann::json::object(), "Zandrel feedback", "feedback%40morvane.com"},
+        // A mailbox named without a relay to send through still receives the message.
+        {{{"mail", {{"support", "help@example.test"}}}}, "Zandrel support", "help%40example.test"},
+    };
+    for (const auto& c : cases) {
+        opened_.clear();
+        Deploy(c.deployment);
+        const auto result = Send(c.subject, "Line one\nLine & two?");
+        ASSERT_TRUE(result) << c.subject;
+        EXPECT_TRUE(result->first) << result->second;
+        ASSERT_EQ(opened_.size(), 1u);
+        const std::string& link = opened_.front();
+        EXPECT_TRUE(link.starts_with("mailto:" + c.mailbox + "?subject=")) << link;
+        EXPECT_NE(link.find("subject=" + std::string(c.subject == "Zandrel support" ? "Zandrel%20support"
+                                                                                    : "Zandrel%20feedback")),
+                  std::string::npos)
+            << link;
+        EXPECT_NE(
+            link.find("&body=Line%20one%0D%0ALine%20%26%20two%3F%0D%0A----------%20Message%20is%20above"),
+            std::string::npos)
+            << link;
+        EXPECT_NE(link.find("email%3A%20player%40example.test"), std::string::npos) << link;
+    }
+    // No mail program either: the message is not sent and the popup keeps the text.
+    schemes_.clear();
+    const auto result = Send("Zandrel support", "Help me");
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->first);
 }
 
 } // namespace Morvane::Zandrel::Testing

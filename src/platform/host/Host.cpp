@@ -8,6 +8,8 @@
 #include "platform/host/StartUp.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/Links.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -68,12 +70,32 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Stands in for the phone's notification shade: shows the reminders that fell due, about once a second
+// whatever the game is doing, and brings the window up when the player clicks one.
+class Reminders {
+public:
+    explicit Reminders(SDL_Window* window)
+        : opened_(LocalNotifications::Instance().OnOpened.Connect([window](const LocalNotification&) {
+              SDL_RestoreWindow(window);
+              SDL_RaiseWindow(window);
+          })) {}
+    void Tick(double now) {
+        if (now < next_) return;
+        next_ = now + 1.0;
+        LocalNotifications::Instance().Tick(Clock::Instance().UtcNow());
+    }
+
+private:
+    ScopedConnection opened_;
+    double next_ = 0;
+};
+
 // The frame loop: events in, one engine frame, a draw only when something changed, then sleep until
 // the next frame is due. Minimised, the game is paused and only waits for events.
 class FrameLoop {
 public:
     FrameLoop(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
-        : engine_(engine), renderer_(renderer), input_(engine, window) {}
+        : engine_(engine), renderer_(renderer), input_(engine, window), reminders_(window) {}
 
     void Run() {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -94,6 +116,7 @@ public:
             }
             if (quit_) break;
             const Uint64 ticks = SDL_GetPerformanceCounter();
+            reminders_.Tick(seconds(ticks));
             if (minimised_) {
                 last = ticks; // the time away is not a stall to catch up on
                 continue;
@@ -187,6 +210,7 @@ private:
     Engine& engine_;
     SDL_Renderer* renderer_;
     InputTranslator input_;
+    Reminders reminders_;
     bool quit_ = false;
     bool minimised_ = false;
 };
@@ -257,7 +281,13 @@ int RunHost(const HostOptions& options, const GameStart& start) {
             engine.Frame(0);
             engine.Render(true);
             SDL_ShowWindow(window.get());
+            SDL_Window* shown = window.get();
+            SetPlayerNotice([shown](const std::string& text) {
+                if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Zandrel", text.c_str(), shown) != 0)
+                    Log::Warning("for the player: {}", text);
+            });
             FrameLoop(engine, window.get(), renderer.get()).Run();
+            SetPlayerNotice({});
         }
     } catch (const std::exception& e) {
         // Components are guarded by the engine; this is what escaped the game's own start-up.

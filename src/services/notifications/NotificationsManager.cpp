@@ -8,10 +8,6 @@
 #include "platform/core/Guard.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/Handle.h"
-#include "platform/scene/Object.h"
 #include "platform/sdk/notifications/LocalNotifications.h"
 #include "platform/sdk/push/PushMessaging.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -94,28 +90,6 @@ std::string Language() {
     return gm ? gm->GameSettings().language : "en";
 }
 
-// Looks for reminders that fell due about once a second of real time, also while the game is paused.
-class NotificationsTicker : public Platform::Component {
-public:
-    void Update() override {
-        waited_ += Platform::Clock::Instance().UnscaledDeltaTime();
-        if (waited_ < 1.f) return;
-        waited_ = 0.f;
-        NotificationsManager::ShowDueNotifications();
-    }
-
-private:
-    float waited_ = 0.f;
-};
-
-void EnsureTicker() {
-    static Platform::Handle<NotificationsTicker> ticker;
-    if (ticker || !Platform::Engine::Exists()) return;
-    Platform::Object& object = Platform::Engine::Instance().Canvas().CreateChild("NotificationsTicker");
-    object.SetPersistent(true);
-    ticker = &object.AddComponent<NotificationsTicker>();
-}
-
 } // namespace
 
 int NotificationsManager::NotificationsLocalGetHourNextDayHourly() {
@@ -136,8 +110,9 @@ std::array<float, 3> NotificationsManager::NotificationsLocalGetColor() {
 
 void NotificationsManager::NotificationsInitialize() {
     notificationsFirebaseEventsAttached = false;
-    EnsureTicker();
     NotificationsCheckOpenLocalNotification();
+    openedConnection_ = Platform::LocalNotifications::Instance().OnOpened.Connect(
+        [](const Platform::LocalNotification&) { NotificationsCheckOpenLocalNotification(); });
     if (GameManager* gm = Game())
         switchConnection_ =
             gm->GameSettings().OnNotificationChanged.Connect(&NotificationsManager::onNotificationsChanged);
@@ -376,18 +351,11 @@ void NotificationsManager::NotificationsPushNotificationsOnTokenReceived(const s
     GameManager::debugEvents("Received Registration Token: ");
 }
 
-void NotificationsManager::ShowDueNotifications() {
-    try {
-        Platform::LocalNotifications::Instance().ShowDue(Platform::Clock::Instance().UtcNow());
-    } catch (const std::exception& e) {
-        ReportException("NotificationsShowDue", e.what());
-    }
-}
-
 void NotificationsManager::ResetForTesting() {
     listOfProcessedNotifications.clear();
     notificationsFirebaseEventsAttached = false;
     switchConnection_.Disconnect();
+    openedConnection_.Disconnect();
 }
 
 } // namespace Morvane::Zandrel

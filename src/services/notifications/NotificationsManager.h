@@ -19,9 +19,9 @@ class NotificationsManager {
 public:
     static void NotificationsInitialize();
     static void NotificationsSetup(bool setupAllNotifications, bool setupRemoteNotifications);
+    // Reports the reminder the game was opened from; after NotificationsInitialize also each later one
+    // the player clicks while the game runs.
     static void NotificationsCheckOpenLocalNotification();
-    // Shows reminders that have fallen due while the game runs; the frame loop calls it.
-    static void ShowDueNotifications();
 
     // The per-game table of reminder times and colours, by the running game's package.
     static int NotificationsLocalGetHourNextDayHourly();
@@ -56,6 +56,7 @@ private:
     static void NotificationsPushNotificationsOnMessageReceived();
     static void NotificationsPushNotificationsOnTokenReceived(const std::string& token);
     static inline Platform::ScopedConnection switchConnection_;
+    static inline Platform::ScopedConnection openedConnection_;
 };
 
 } // namespace Morvane::Zandrel

@@ -45,4 +45,6 @@ TEST_F(DeploymentTest, TheShippedExampleReadsWithEveryServiceConfigured) {
     for (const char* key : {"host", "account", "password", "support", "feedback"})
         EXPECT_TRUE(mail[key].is_string()) << key;
     EXPECT_TRUE(Deployment::Values()["packageIds"].is_object());
+    for (const char* key : {"packageId", "storeWebPage", "remoteConfigCaFile"})
+        EXPECT_TRUE(Deployment::Values()[key].is_string()) << key;
 }

@@ -21,7 +21,8 @@ namespace Morvane::Platform {
 namespace {
 
 // A private session bus with a tiny listener that owns the desktop's notification name and writes each
-// notification it receives as "summary|body" lines into a file. Prints "ADDRESS <bus>" when ready.
+// notification it receives as "summary|body|actions" lines into a file. A body starting "click" is
+// clicked at once. Prints "ADDRESS <bus>" when ready.
 constexpr const char* Listener = R"PY(
 import ctypes, os, signal, subprocess, sys
 import dbus, dbus.service
@@ -42,11 +43,19 @@ address = daemon.stdout.readline().strip()
 DBusGMainLoop(set_as_default=True)
 bus = dbus.bus.BusConnection(address)
 class Notifications(dbus.service.Object):
+    shown = 0
     @dbus.service.method('org.freedesktop.Notifications', in_signature='susssasa{sv}i', out_signature='u')
     def Notify(self, app, replaces, icon, summary, body, actions, hints, timeout):
         with open(out, 'a') as f:
-            f.write(summary + '|' + body + '\n')
-        return 1
+            f.write(summary + '|' + body + '|' + ','.join(actions) + '\n')
+        Notifications.shown += 1
+        nid = 40 + Notifications.shown
+        if body.startswith('click'):
+            GLib.timeout_add(20, lambda: self.ActionInvoked(dbus.UInt32(nid), 'default') and False)
+        return nid
+    @dbus.service.signal('org.freedesktop.Notifications', signature='us')
+    def ActionInvoked(self, nid, key):
+        pass
 name = dbus.service.BusName('org.freedesktop.Notifications', bus)
 Notifications(bus, '/org/freedesktop/Notifications')
 print('ADDRESS', address, flush=True)
@@ -139,11 +148,39 @@ TEST_F(DesktopNotificationsTest, ADueReminderReachesTheDesktopsNotificationServi
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         text = ReadFile(received).value_or("");
     }
-    EXPECT_EQ(text, "Zandrel|Come back for today's puzzle\n");
+    EXPECT_EQ(text, "Zandrel|Come back for today's puzzle|default,Open\n");
     // What is still to come is kept for the next start.
     LocalNotifications reread(folder_ / "notifications.json", nullptr);
     ASSERT_EQ(reread.Pending().size(), 1u);
     EXPECT_EQ(reread.Pending()[0].text, "Tomorrow's words are waiting");
+}
+
+TEST_F(DesktopNotificationsTest, AClickOnAShownReminderComesBackAsTheReminderTheGameWasOpenedFrom) {
+    const auto received = folder_ / "received.txt";
+    Bus bus(folder_, received);
+    ASSERT_FALSE(bus.address.empty()) << "needs dbus-daemon and python3-dbus";
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.address.c_str(), 1);
+
+    const auto now = Clock::Instance().UtcNow();
+    const auto local = now + Clock::Instance().LocalOffset();
+    LocalNotifications schedule(folder_ / "notifications.json", std::make_shared<DbusNotifier>());
+    auto shown = Reminder("not clicked");
+    shown.intentData = "3days";
+    schedule.Send(shown, local - std::chrono::seconds(2));
+    auto clicked = Reminder("click for today's puzzle");
+    clicked.intentData = "1day";
+    schedule.Send(clicked, local - std::chrono::seconds(1));
+    std::vector<std::string> opened;
+    const auto listening =
+        schedule.OnOpened.Connect([&](const LocalNotification& n) { opened.push_back(n.intentData); });
+    EXPECT_FALSE(schedule.LaunchIntent());
+    for (int i = 0; i < 500 && opened.empty(); ++i) {
+        schedule.Tick(now);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"1day"});
+    ASSERT_TRUE(schedule.LaunchIntent());
+    EXPECT_EQ(schedule.LaunchIntent()->intentData, "1day");
 }
 
 TEST_F(DesktopNotificationsTest, WithoutABusNothingIsShownAndNothingFails) {

@@ -161,8 +161,23 @@ int LocalNotifications::ShowDue(UtcTime utcNow) {
     if (due.empty()) return 0;
     Save();
     for (const auto& n : due)
-        if (notifier_) notifier_->Show(n);
+        if (notifier_ && notifier_->Show(n)) shown_.push_back(n);
+    // A long run keeps only the latest; older ones have long left the desktop's list.
+    constexpr std::size_t kKeptShown = 64;
+    if (shown_.size() > kKeptShown) shown_.erase(shown_.begin(), shown_.end() - kKeptShown);
     return static_cast<int>(due.size());
+}
+
+void LocalNotifications::Tick(UtcTime utcNow) {
+    ShowDue(utcNow);
+    if (!notifier_) return;
+    for (const int id : notifier_->TakeClicked()) {
+        const auto it =
+            std::find_if(shown_.begin(), shown_.end(), [id](const auto& n) { return n.id == id; });
+        if (it == shown_.end()) continue;
+        opened_ = *it;
+        OnOpened(*opened_);
+    }
 }
 
 } // namespace Morvane::Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Clock.h"
+#include "platform/core/Events.h"
 
 #include <filesystem>
 #include <memory>
@@ -51,15 +52,18 @@ class DesktopNotifier {
 public:
     virtual ~DesktopNotifier() = default;
     virtual bool Show(const LocalNotification& notification) = 0;
+    // The ids of shown reminders the player has clicked since the last call, oldest first.
+    virtual std::vector<int> TakeClicked() { return {}; }
 };
 
 // The desktop's notification service on the session bus (org.freedesktop.Notifications). Without a bus
-// nothing is shown and nothing waits.
+// nothing is shown and nothing waits. Each reminder carries a default action, so clicking it is heard.
 class DbusNotifier : public DesktopNotifier {
 public:
     DbusNotifier();
     ~DbusNotifier() override;
     bool Show(const LocalNotification& notification) override;
+    std::vector<int> TakeClicked() override;
 
 private:
     struct Connection;
@@ -83,8 +87,12 @@ public:
     const std::vector<LocalNotification>& Pending() const { return pending_; }
     // Shows and drops every reminder due at `utcNow`; returns how many were due.
     int ShowDue(UtcTime utcNow);
-    // The reminder the game was opened from; a desktop start never has one.
-    std::optional<LocalNotification> LaunchIntent() const { return std::nullopt; }
+    // Shows what is due, then hears the clicks on shown reminders: each click makes that reminder the
+    // one the game was opened from and is announced on OnOpened. The host calls it about once a second.
+    void Tick(UtcTime utcNow);
+    // The reminder the game was last opened from; none until the player clicks one.
+    std::optional<LocalNotification> LaunchIntent() const { return opened_; }
+    Event<const LocalNotification&> OnOpened;
 
 private:
     void Load();
@@ -94,6 +102,9 @@ private:
     std::shared_ptr<DesktopNotifier> notifier_;
     std::vector<NotificationChannel> channels_;
     std::vector<LocalNotification> pending_;
+    // Shown during this run, so that a click can be traced back to its reminder.
+    std::vector<LocalNotification> shown_;
+    std::optional<LocalNotification> opened_;
     int nextId_ = 1;
 };
 
