@@ -10,5 +10,6 @@ find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(glm REQUIRED)
 find_package(Threads REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# Only the tests and benchmarks need these; a player's build has neither (tools/install-deps.sh --test).
+find_package(GTest QUIET)
+find_package(benchmark QUIET)
