@@ -10,7 +10,7 @@ echo "clang-tidy over src/ ..."
 # The GCC build's own warning switches are unknown to clang; they are not findings.
 if ! "$tidy" -quiet -p "$build" -j "${JOBS:-$(nproc)}" -extra-arg=-Wno-unknown-warning-option \
     "$(pwd)/src/.*\.cpp$" >"$build/tidy.log" 2>&1; then
-  grep -E "(warning|error):" "$build/tidy.log" | grep -v "warnings generated" | sort -u >&2 || true
+  sed "s/\x1b\[[0-9;]*m//g" "$build/tidy.log" | grep -E "(warning|error):" | sort -u >&2 || true
   echo "tidy: findings above (whole log in $build/tidy.log)" >&2
   exit 1
 fi

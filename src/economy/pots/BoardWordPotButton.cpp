@@ -204,7 +204,7 @@ void BoardWordPotButton::Message(const char* key, int style, bool clickable) {
                 UIScreenController::Instance()->ShowPopup(UIScreenController::potPopUp, false);
         };
     UIScreenController::Instance()->ShowModal(UIScreenController::topModal, StoreUi::Text(key), 5.f, false,
-                                              static_cast<ModalStyle>(style), clickable, std::move(open));
+                                              static_cast<ModalStyle>(style), clickable, open);
 }
 
 void BoardWordPotButton::onWordPotAlreadyFound(bool potIsFull) {

@@ -55,7 +55,7 @@ void BoardWordPotButtonMoney::Message(const char* key, ModalStyle style, bool cl
                 c->ShowPopup(UIScreenControllerMoney::potPopUp, false);
         };
     controller->ShowModal(UIScreenControllerMoney::topModal, gm->GameLocalization().getLocalizationEntry(key),
-                          5.f, false, style, clickable, std::move(open));
+                          5.f, false, style, clickable, open);
 }
 
 } // namespace Morvane::Zandrel
