@@ -89,7 +89,11 @@ std::string Utilities::MailLink(const std::string& to, const std::string& subjec
         }
         return out;
     };
-    return "mailto:" + escape(to) + "?subject=" + escape(subject) + "&body=" + escape(body);
+    std::string address = escape(to);
+    // The address keeps its "@", which mail programs expect to read as it is.
+    for (std::size_t at = address.find("%40"); at != std::string::npos; at = address.find("%40", at + 1))
+        address.replace(at, 3, "@");
+    return "mailto:" + address + "?subject=" + escape(subject) + "&body=" + escape(body);
 }
 
 std::string Utilities::GetInternalGameIdentifier() {

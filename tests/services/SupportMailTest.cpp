@@ -211,10 +211,10 @@ TEST_F(DesktopLinksTest, WithoutARelayTheMessageOpensInTheMailProgramAndCountsAs
         std::string subject;
         std::string mailbox;
     } cases[] = {
-        {nlohmann::json::object(), "Zandrel support", "support%40morvane.com"},
-        {nlohmann::json::object(), "Zandrel feedback", "feedback%40morvane.com"},
+        {nlohmann::json::object(), "Zandrel support", "support@morvane.com"},
+        {nlohmann::json::object(), "Zandrel feedback", "feedback@morvane.com"},
         // A mailbox named without a relay to send through still receives the message.
-        {{{"mail", {{"support", "help@example.test"}}}}, "Zandrel support", "help%40example.test"},
+        {{{"mail", {{"support", "help@example.test"}}}}, "Zandrel support", "help@example.test"},
     };
     for (const auto& c : cases) {
         opened_.clear();

@@ -283,8 +283,11 @@ int RunHost(const HostOptions& options, const GameStart& start) {
             SDL_ShowWindow(window.get());
             SDL_Window* shown = window.get();
             SetPlayerNotice([shown](const std::string& text) {
-                if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Zandrel", text.c_str(), shown) != 0)
-                    Log::Warning("for the player: {}", text);
+                // A desktop without message boxes may still show notifications.
+                if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Zandrel", text.c_str(), shown) !=
+                        0 &&
+                    !LocalNotifications::Instance().ShowNow("Zandrel", text))
+                    Log::Warning("for the player: {} (no message box: {})", text, SDL_GetError());
             });
             FrameLoop(engine, window.get(), renderer.get()).Run();
             SetPlayerNotice({});

@@ -168,6 +168,13 @@ int LocalNotifications::ShowDue(UtcTime utcNow) {
     return static_cast<int>(due.size());
 }
 
+bool LocalNotifications::ShowNow(const std::string& title, const std::string& text) {
+    LocalNotification message;
+    message.title = title;
+    message.text = text;
+    return notifier_ && notifier_->Show(message);
+}
+
 void LocalNotifications::Tick(UtcTime utcNow) {
     ShowDue(utcNow);
     if (!notifier_) return;

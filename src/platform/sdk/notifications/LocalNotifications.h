@@ -90,6 +90,9 @@ public:
     // Shows what is due, then hears the clicks on shown reminders: each click makes that reminder the
     // one the game was opened from and is announced on OnOpened. The host calls it about once a second.
     void Tick(UtcTime utcNow);
+    // Shows a one-off message through the desktop's notifications, outside the schedule; false when none
+    // could be shown.
+    bool ShowNow(const std::string& title, const std::string& text);
     // The reminder the game was last opened from; none until the player clicks one.
     std::optional<LocalNotification> LaunchIntent() const { return opened_; }
     Event<const LocalNotification&> OnOpened;
