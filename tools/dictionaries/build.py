@@ -56,8 +56,11 @@ POT_PART_WORDS = 40000
 POT_LIMIT = 240000
 # Board words per grade, most familiar first.
 GRADE_SIZES = [1000, 1500, 2000, 2500]
+# Unjudged candidates listed for reading, per place that judged-fit words cannot fill yet.
+PENDING_MARGIN = 1.3
 
-INFLECTION_MARGIN = 1.0  # in mean log rank
+INFLECTION_MARGIN = 1.0  # in log rank
+FORM_PENALTY = 1.0       # in log rank, for a word ranked by its forms
 NOUN_BONUS = 0.7         # German nouns make better boards than its many small adverbs
 
 SCOWL_SIZES = [10, 20, 35, 40, 50, 55, 60, 70]
@@ -86,7 +89,8 @@ LANGS = {
     "pl": dict(extra="ąćęłńóśźż", never="qvx", order="AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ",
                hunspell="pl_PL", onboard="pl_PL", forms=[("polish", "utf-8")], unmunch=[],
                need_flags=True),
-    "pt": dict(extra="ç", order="ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", hunspell="pt_BR", onboard="pt_BR",
+    # ã and õ keep their tilde like ç keeps its cedilla (não, mãe); the other accents fall away.
+    "pt": dict(extra="çãõ", order="AÃBCÇDEFGHIJKLMNOÕPQRSTUVWXYZ", hunspell="pt_BR", onboard="pt_BR",
                forms=[], unmunch=["pt_BR"],
                drop=[r"...(ando|endo|indo)$", r"..(aram|eram|iram|avam|aria|ariam|eria|eriam|iria|iriam)$"]),
     "se": dict(extra="åäö", order="ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ", hunspell="sv_SE", onboard="sv_SE",
@@ -309,6 +313,56 @@ def read_lists(lang):
     return sections
 
 
+# Spellings the board files used before a spelling rule changed, so that words judged under the old
+# spelling keep their verdict: Portuguese dropped the tilde until it got tiles of its own.
+OLD_SPELLINGS = {"pt": str.maketrans("ãõ", "ao")}
+
+
+class Reviewed:
+    """The hand-read verdicts on board words (reviewed/<language>.txt): [fit] words may be board
+    words, [unfit] ones stay off the board but may be bonus words, [block] ones are shipped nowhere.
+    Where a word sits in two sections the stricter one holds. A language without the file has every
+    word unjudged."""
+
+    SECTIONS = ("fit", "unfit", "block")
+
+    def __init__(self, lang, path):
+        self.lang = lang
+        self.words = {}
+        self.old = OLD_SPELLINGS.get(lang)
+        current = None
+        for raw in read_lines(path, "utf-8") if path.exists() else []:
+            line = raw.split("#", 1)[0].strip()
+            if not line:
+                continue
+            m = re.fullmatch(r"\[([a-z]+)\]", line)
+            if m:
+                current = m.group(1)
+                if current not in self.SECTIONS:
+                    raise SystemExit(f"{path}: unknown section {current}")
+                continue
+            if current is None:
+                raise SystemExit(f"{path}: word before any section: {line}")
+            for w in line.split():
+                w = w.lower()
+                if self.SECTIONS.index(current) >= self.SECTIONS.index(self.words.get(w, "fit")):
+                    self.words[w] = current
+
+    @classmethod
+    def of(cls, lang):
+        return cls(lang, HERE / "reviewed" / f"{lang}.txt")
+
+    def verdict(self, word):
+        """"fit", "unfit", "block" or None (not judged yet) for a word in tile spelling."""
+        v = self.words.get(word)
+        if v is None and self.old:
+            v = self.words.get(word.translate(self.old))
+        return v
+
+    def count(self, section):
+        return sum(1 for v in self.words.values() if v == section)
+
+
 def blocked_words(lang, npm, lists):
     blocked = set(lists["block"])
     data = npm.get(lang, {})
@@ -327,26 +381,52 @@ def blocked_words(lang, npm, lists):
 
 
 def familiarity(lang, npm, onboard_lower):
-    """Lower is more familiar: mean log rank over the frequency lists that know the word."""
-    ranks = []
-    common = npm.get(lang, {}).get("common", [])
-    if common:
-        r = {}
-        for i, w in enumerate(common):
-            t = tiles(w, lang) if w.isalpha() else None
-            if t and t not in r:
-                r[t] = i + 1
-        ranks.append((r, len(common) * 2))
-    ob = {w: i + 1 for i, (w, _) in enumerate(sorted(onboard_lower.items(), key=lambda kv: -kv[1]))}
-    ranks.append((ob, len(ob) * 2))
+    """Lower is more familiar. The spoken (subtitle) frequency list ranks the words it knows; the
+    keyboard's counts, which come from written text, rank the words it lacks, after all of them.
+    Swedish has no spoken list, so the keyboard's counts rank it alone. Within each list, a word it
+    lacks but whose forms it knows (Polish samochód through samochodu) takes its best form's rank,
+    a little behind. Returns the score and the score from the word's own counts alone."""
+    spoken = {}
+    for i, w in enumerate(npm.get(lang, {}).get("common", [])):
+        t = tiles(w, lang) if w.isalpha() else None
+        if t and t not in spoken:
+            spoken[t] = i + 1
+    written = {w: i + 1 for i, (w, _) in enumerate(sorted(onboard_lower.items(), key=lambda kv: -kv[1]))}
+    spellings = {w for w in npm.get(lang, {}).get("common", []) if w.isalpha()}
+    spoken_forms = lemma_ranks(lang, spoken, spellings)
+    written_forms = lemma_ranks(lang, written, set(written))
+    after = math.log(len(spoken) + 1) + FORM_PENALTY if spoken else 0.0
+
+    def own(word):
+        if word in spoken:
+            return math.log(spoken[word])
+        if word in written:
+            return after + math.log(written[word])
+        return None
 
     def score(word):
-        known = [table.get(word) for table, _ in ranks]
-        if not any(known):
-            return None
-        return sum(math.log(k if k else miss) for k, (_, miss) in zip(known, ranks)) / len(ranks)
+        if word in spoken:
+            return math.log(spoken[word])
+        if word in spoken_forms:
+            return math.log(spoken_forms[word]) + FORM_PENALTY
+        if word in written:
+            return after + math.log(written[word])
+        if word in written_forms:
+            return after + math.log(written_forms[word]) + FORM_PENALTY
+        return None
 
-    return score
+    return score, own
+
+
+def lemma_ranks(lang, ranks, spellings):
+    """Entry -> the best rank among the forms hunspell derives from it."""
+    best = {}
+    if spellings:
+        for form, roots in hunspell_roots(lang, spellings).items():
+            for r in roots:
+                if form in ranks and ranks[form] < best.get(r, math.inf):
+                    best[r] = ranks[form]
+    return best
 
 
 def is_plural(word, lang, valid):
@@ -359,7 +439,7 @@ def is_plural(word, lang, valid):
     if word.endswith("es"):
         singulars += [word[:-2]]
     if lang == "pt":
-        for plural, singular in (("oes", "ao"), ("aes", "ao"), ("ais", "al"), ("eis", "el"), ("ns", "m")):
+        for plural, singular in (("ões", "ão"), ("ães", "ão"), ("ais", "al"), ("eis", "el"), ("ns", "m")):
             if word.endswith(plural):
                 singulars.append(word[: -len(plural)] + singular)
     return any(len(x) >= BOARD_MIN and x in valid for x in singulars)
@@ -400,17 +480,28 @@ def looks_like_name(word, spellings, lower, upper, firstnames, lang, foreign):
     return False
 
 
-def build_language(lang, npm, cache, review):
+def build_language(lang, npm, cache, review, pending_dir):
     cfg = LANGS[lang]
     lists = read_lists(lang)
+    reviewed = Reviewed.of(lang)
     forms = full_forms(lang, cache)
     entries = hunspell_stems(lang)
     stems = {w for w in entries if w in forms}
     lower, upper = onboard_counts(lang)
     blocked = blocked_words(lang, npm, lists)
+    review_blocked = {w for w in forms if reviewed.verdict(w) == "block"}
+    blocked |= review_blocked
+    # Inflections of a hand-blocked word go too (bögens beside bög); hunspell names their stem.
+    # Only the hand list: the downloaded lists hold plain stems (pee, white) of good words.
+    hand_blocked = lists["block"] | review_blocked
+    heads = {b[:3] for b in hand_blocked}
+    spelled = {w for w in forms if BOARD_MIN <= len(w) <= POT_LONG_MAX and w[:3] in heads}
+    inflected = {w for w, rs in hunspell_roots(lang, spelled).items() if rs & hand_blocked}
+    blocked = blocked | inflected
     board_blocked = blocked | lists["board-block"]
+    board_blocked |= {w for w in stems if reviewed.verdict(w) == "unfit"}
     firstnames = {tiles(n, lang) for n in npm.get(lang, {}).get("firstnames", []) if n.isalpha()}
-    score = familiarity(lang, npm, lower)
+    score, own_score = familiarity(lang, npm, lower)
     foreign_letters = cfg.get("board_foreign", "")
     foreign_counts = foreign_capitals() if lang == "de" else ({}, {})
 
@@ -418,28 +509,35 @@ def build_language(lang, npm, cache, review):
     roots = hunspell_roots(lang, {o for w in pool for o in entries[w][0]})
     all_spellings = {x for spellings, _ in entries.values() for x in spellings}
     drop = re.compile("|".join(cfg.get("drop", [])) or "(?!)")
-    candidates = []
-    for w in pool:
+
+    def guessed_unfit(w, s):
+        """Inflections, names and foreign words, as far as the dictionaries and counts tell."""
         spellings, flagged = entries[w]
         # Where the affix rules make the inflections, an entry without any rule is a listed
         # irregular form (estaba, dnia, gjordes) or a small word (und, och).
         if cfg.get("need_flags") and not flagged:
-            continue
+            return True
         if drop.search(w) and not (lang == "de" and any(x[0].isupper() for x in spellings)):
-            continue
+            return True
         if is_plural(w, lang, forms) or is_verb_form(spellings, lang, all_spellings):
-            continue
-        if not (BOARD_MIN <= len(w) <= BOARD_MAX) or w in board_blocked or w in lists["allow"]:
-            continue
+            return True
         if any(c in foreign_letters for c in w) or \
                 looks_like_name(w, spellings, lower, upper, firstnames, lang, foreign_counts):
-            continue
-        s = score(w) - (NOUN_BONUS if lang == "de" and any(x[0].isupper() for x in spellings) else 0)
+            return True
         # An inflection of another entry (called, Kinder) is no base form, unless it is far
         # more familiar than that entry (morning beside morn).
-        if any(score(r) is not None and score(r) < s + INFLECTION_MARGIN for r in roots.get(w, ())):
+        return any(own_score(r) is not None and own_score(r) < s + INFLECTION_MARGIN for r in roots.get(w, ()))
+
+    candidates = []
+    for w in pool:
+        spellings = entries[w][0]
+        if not (BOARD_MIN <= len(w) <= BOARD_MAX) or w in board_blocked or w in lists["allow"]:
             continue
-        candidates.append((s, w))
+        s = score(w) - (NOUN_BONUS if lang == "de" and any(x[0].isupper() for x in spellings) else 0)
+        # A word read and judged fit is a base form whatever the guesses below say (jogo, a noun
+        # beside the verb jogar).
+        if reviewed.verdict(w) == "fit" or not guessed_unfit(w, s):
+            candidates.append((s, w))
     candidates.sort()
 
     grades = {}
@@ -447,24 +545,20 @@ def build_language(lang, npm, cache, review):
         if w in forms and BOARD_MIN <= len(w) <= BOARD_MAX and w not in board_blocked:
             grades[w] = g
         else:
-            print(f"  {lang}: allowed word {w} is no valid board word, left out", file=sys.stderr)
-    # Hand-graded words fill their grade first; the ranked words fill what is left.
+            print(f"  {lang}: allowed word {w} is no valid board word or judged unfit, left out", file=sys.stderr)
+    ranked = [w for _, w in candidates]
+    chosen, pending = choose_board(ranked, grades, reviewed)
+    # Hand-graded words fill their grade first; the chosen words fill what is left, most familiar first.
     filled = [sum(1 for g in grades.values() if g == i + 1) for i in range(4)]
-    ranked = iter(w for _, w in candidates)
+    chosen = iter(chosen)
     for i, size in enumerate(GRADE_SIZES):
         while filled[i] < size:
-            w = next(ranked, None)
+            w = next(chosen, None)
             if w is None:
                 break
             grades[w] = i + 1
             filled[i] += 1
 
-    # Inflections of a hand-blocked slur go too (bögens beside bög); hunspell names their stem.
-    # Only the hand list: the downloaded lists hold plain stems (pee, white) of good words.
-    heads = {b[:3] for b in lists["block"]}
-    spelled = {w for w in forms if BOARD_MIN <= len(w) <= POT_LONG_MAX and w[:3] in heads}
-    inflected = {w for w, rs in hunspell_roots(lang, spelled).items() if rs & lists["block"]}
-    blocked = blocked | inflected
     short, long_known = set(), set()
     known_long = set(lower) | {tiles(w, lang) for w in npm.get(lang, {}).get("common", []) if w.isalpha()}
     for w in forms:
@@ -474,19 +568,18 @@ def build_language(lang, npm, cache, review):
             short.add(w)
         elif POT_ALL_MAX < len(w) <= POT_LONG_MAX and w in known_long:
             long_known.add(w)
-    # Within the size limit (Polish reaches it) board words stay, then the short forms, then the
-    # most familiar long ones. Past the limit the rarest short forms go, picked by a hash rather
-    # than by spelling so that no part of the alphabet loses more than another.
+    # Within the size limit (Polish reaches it) board words stay, then the forms a frequency list
+    # knows, long or short, most familiar first, then the unknown short forms. Past the limit the
+    # rarest short forms go, picked by a hash rather than by spelling so that no part of the
+    # alphabet loses more than another.
     def familiar(w):
         sc = score(w)
         return (sc is None, sc if sc is not None else 0.0, len(w),
                 hashlib.sha1(w.encode("utf-8")).hexdigest())
 
     board = set(grades)
-    rest_short = sorted(short - board, key=familiar)
-    pot = board | set(rest_short[: max(0, POT_LIMIT - len(board))])
-    room = max(0, POT_LIMIT - len(pot))
-    pot |= set(sorted(long_known - pot, key=familiar)[:room])
+    rest = sorted((short | long_known) - board, key=familiar)
+    pot = board | set(rest[: max(0, POT_LIMIT - len(board))])
 
     write_assets(lang, grades, pot)
     used = set("".join(pot) + "".join(grades))
@@ -495,7 +588,44 @@ def build_language(lang, npm, cache, review):
         write_review(lang, grades, review)
     counts = [sum(1 for g in grades.values() if g == i + 1) for i in range(4)]
     print(f"{lang}: board {counts} = {sum(counts)}, pot {len(pot)}, alphabet {alphabet}")
+    unjudged = [sum(1 for w, g in grades.items() if g == i + 1 and reviewed.verdict(w) is None)
+                for i in range(4)]
+    print(f"  {lang}: reviewed {len(reviewed.words)} (fit {reviewed.count('fit')}, unfit "
+          f"{reviewed.count('unfit')}, block {reviewed.count('block')}); unjudged board words shipped "
+          f"{unjudged} = {sum(unjudged)}; pending {len(pending)}")
+    if pending_dir:
+        write_pending(pending_dir, lang, pending)
     return alphabet
+
+
+def choose_board(ranked, seeded, reviewed):
+    """The words that fill the grades after the hand-graded ones, most familiar first, and the
+    unjudged candidates to read next. Only judged-fit words are chosen while there are enough;
+    the places left go to the most familiar unjudged words. The words to read are the unjudged
+    ones more familiar than the last word chosen, and enough after it to fill the places that fit
+    words cannot, with a margin for those that will be found unfit."""
+    need = sum(GRADE_SIZES) - len(seeded)
+    fit = [w for w in ranked if reviewed.verdict(w) == "fit"]
+    unjudged = [w for w in ranked if reviewed.verdict(w) is None]
+    gap = max(0, need - len(fit))
+    picked = set(fit[:need]) | set(unjudged[:gap])
+    chosen = [w for w in ranked if w in picked]
+    last = ranked.index(chosen[-1]) if chosen else -1
+    pending = [w for w in seeded if reviewed.verdict(w) is None]
+    pending += [w for w in ranked[: last + 1] if reviewed.verdict(w) is None]
+    beyond = [w for w in ranked[last + 1:] if reviewed.verdict(w) is None]
+    pending += beyond[: max(0, math.ceil(PENDING_MARGIN * gap) - gap)]
+    return chosen, pending
+
+
+def write_pending(folder, lang, words):
+    """The candidates to read next, most familiar first, upper case as the board files spell them;
+    written whole in one step, since readers poll the file."""
+    folder.mkdir(parents=True, exist_ok=True)
+    lines = [" ".join(w.upper() for w in words[i:i + 20]) for i in range(0, len(words), 20)]
+    tmp = folder / f".{lang}.txt.tmp"
+    tmp.write_text("".join(line + "\n" for line in lines), encoding="utf-8")
+    tmp.replace(folder / f"{lang}.txt")
 
 
 def write_assets(lang, grades, pot):
@@ -529,6 +659,7 @@ def main():
     ap.add_argument("--cache", default=str(Path.home() / ".cache/zandrel-dictionaries"),
                     help="folder for expanded hunspell forms")
     ap.add_argument("--review", help="also write grade-1 and short-word lists here for reading")
+    ap.add_argument("--pending", help="write here, per language, the unjudged candidates the board needs")
     ap.add_argument("languages", nargs="*", default=list(LANGS))
     args = ap.parse_args()
 
@@ -546,7 +677,8 @@ def main():
     alphabets_path = HERE / "alphabets.json"
     alphabets = json.loads(alphabets_path.read_text(encoding="utf-8")) if alphabets_path.exists() else {}
     for lang in args.languages:
-        alphabets[lang] = build_language(lang, npm, cache, Path(args.review) if args.review else None)
+        alphabets[lang] = build_language(lang, npm, cache, Path(args.review) if args.review else None,
+                                         Path(args.pending) if args.pending else None)
     alphabets = {k: alphabets[k] for k in LANGS if k in alphabets}
     alphabets_path.write_text(json.dumps(alphabets, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
 

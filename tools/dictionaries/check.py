@@ -14,6 +14,10 @@ import build  # noqa: E402
 
 BOARD_MIN_WORDS = 4000
 POT_MIN, POT_MAX = 30000, 240000
+# Bonus words longer than the forms the pot takes whole: players trace everyday long forms too.
+LONG_FORM = build.POT_ALL_MAX + 1
+LONG_BONUS_MIN = 2000
+EVERYDAY_LONG = {"pl": ["SAMOCHODY", "DZIEWCZYNY", "ZROBIŁAM"]}
 
 
 def parts(folder, prefix):
@@ -77,6 +81,17 @@ def check_language(lang, alphabet, failures):
     for w, g in lists["allow"].items():
         if w.upper() in board and board[w.upper()] != g:
             fail(f"allowed word {w} has grade {board[w.upper()]}, not {g}")
+    reviewed = build.Reviewed.of(lang)
+    for w in sorted(set(board) | pot):
+        verdict = reviewed.verdict(w.lower())
+        if verdict == "block" or (verdict == "unfit" and w in board):
+            fail(f"{w}, judged {verdict}, is shipped {'on the board' if w in board else 'as a bonus word'}")
+    long_bonus = sum(1 for w in pot - set(board) if len(w) >= LONG_FORM)
+    if long_bonus < LONG_BONUS_MIN:
+        fail(f"only {long_bonus} bonus words of {LONG_FORM} letters or more beside the board words")
+    for w in EVERYDAY_LONG.get(lang, []):
+        if w not in pot:
+            fail(f"everyday form {w} is no bonus word")
     counts = [sum(1 for g in board.values() if g == i) for i in range(1, 5)]
     return counts, len(pot)
 
