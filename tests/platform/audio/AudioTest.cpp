@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Morvane::Platform {
@@ -47,7 +48,8 @@ void WriteWav(const fs::path& file, float seconds, int rate = 22050) {
 
 class AudioTest : public ::testing::Test {
 protected:
-    fs::path root = fs::path(::testing::TempDir()) / "zandrel_audio_assets";
+    // One folder per process: tests run side by side would read each other's half-written files.
+    fs::path root = fs::path(::testing::TempDir()) / ("zandrel_audio_assets_" + std::to_string(::getpid()));
 
     void SetUp() override {
         Audio::Instance().Close();
@@ -62,6 +64,8 @@ protected:
         Audio::Instance().Close();
         Audio::Instance().SetMuted(false);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
     }
     void Pass(double seconds) {
         Clock::Instance().Tick(static_cast<float>(seconds));
