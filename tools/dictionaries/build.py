@@ -380,12 +380,13 @@ def blocked_words(lang, npm, lists):
     return blocked - lists["unblock"]
 
 
-def familiarity(lang, npm, onboard_lower):
+def familiarity(lang, npm, onboard_lower, entries):
     """Lower is more familiar. The spoken (subtitle) frequency list ranks the words it knows; the
     keyboard's counts, which come from written text, rank the words it lacks, after all of them.
     Swedish has no spoken list, so the keyboard's counts rank it alone. Within each list, a word it
     lacks but whose forms it knows (Polish samochód through samochodu) takes its best form's rank,
-    a little behind. Returns the score and the score from the word's own counts alone."""
+    a little behind; a form that is an entry of its own counts for itself only (cinza, not the verb
+    cinzar it could come from). Returns the score and the score from the word's own counts alone."""
     spoken = {}
     for i, w in enumerate(npm.get(lang, {}).get("common", [])):
         t = tiles(w, lang) if w.isalpha() else None
@@ -393,8 +394,8 @@ def familiarity(lang, npm, onboard_lower):
             spoken[t] = i + 1
     written = {w: i + 1 for i, (w, _) in enumerate(sorted(onboard_lower.items(), key=lambda kv: -kv[1]))}
     spellings = {w for w in npm.get(lang, {}).get("common", []) if w.isalpha()}
-    spoken_forms = lemma_ranks(lang, spoken, spellings)
-    written_forms = lemma_ranks(lang, written, set(written))
+    spoken_forms = lemma_ranks(lang, spoken, spellings, entries)
+    written_forms = lemma_ranks(lang, written, set(written), entries)
     after = math.log(len(spoken) + 1) + FORM_PENALTY if spoken else 0.0
 
     def own(word):
@@ -418,11 +419,13 @@ def familiarity(lang, npm, onboard_lower):
     return score, own
 
 
-def lemma_ranks(lang, ranks, spellings):
-    """Entry -> the best rank among the forms hunspell derives from it."""
+def lemma_ranks(lang, ranks, spellings, entries):
+    """Entry -> the best rank among the forms hunspell derives from it that are no entries."""
     best = {}
     if spellings:
         for form, roots in hunspell_roots(lang, spellings).items():
+            if form in entries:
+                continue
             for r in roots:
                 if form in ranks and ranks[form] < best.get(r, math.inf):
                     best[r] = ranks[form]
@@ -501,7 +504,7 @@ def build_language(lang, npm, cache, review, pending_dir):
     board_blocked = blocked | lists["board-block"]
     board_blocked |= {w for w in stems if reviewed.verdict(w) == "unfit"}
     firstnames = {tiles(n, lang) for n in npm.get(lang, {}).get("firstnames", []) if n.isalpha()}
-    score, own_score = familiarity(lang, npm, lower)
+    score, own_score = familiarity(lang, npm, lower, entries)
     foreign_letters = cfg.get("board_foreign", "")
     foreign_counts = foreign_capitals() if lang == "de" else ({}, {})
 
