@@ -56,6 +56,8 @@ POT_PART_WORDS = 40000
 POT_LIMIT = 240000
 # Board words per grade, most familiar first.
 GRADE_SIZES = [1000, 1500, 2000, 2500]
+# Words of BOARD_MIN letters the first grade should hold.
+SHORT_WORDS = 60
 # Unjudged candidates listed for reading, per place that judged-fit words cannot fill yet.
 PENDING_MARGIN = 1.3
 
@@ -551,6 +553,7 @@ def build_language(lang, npm, cache, review, pending_dir):
             print(f"  {lang}: allowed word {w} is no valid board word or judged unfit, left out", file=sys.stderr)
     ranked = [w for _, w in candidates]
     chosen, pending = choose_board(ranked, grades, reviewed)
+    chosen = with_short_words(chosen, ranked, grades, reviewed)
     # Hand-graded words fill their grade first; the chosen words fill what is left, most familiar first.
     filled = [sum(1 for g in grades.values() if g == i + 1) for i in range(4)]
     chosen = iter(chosen)
@@ -619,6 +622,32 @@ def choose_board(ranked, seeded, reviewed):
     beyond = [w for w in ranked[last + 1:] if reviewed.verdict(w) is None]
     pending += beyond[: max(0, math.ceil(PENDING_MARGIN * gap) - gap)]
     return chosen, pending
+
+
+def with_short_words(chosen, ranked, seeded, reviewed):
+    """The chosen words reordered so that the first grade gets SHORT_WORDS words of BOARD_MIN
+    letters where the fit words allow: the first levels fill a 3x3 board with three of them, and
+    the short words judged unfit leave too few for the board maker to find a tracing order.
+    They come first from the later grades, then from the fit words past the last chosen one, which
+    take the place of the least familiar chosen word."""
+    slots = GRADE_SIZES[0] - sum(1 for g in seeded.values() if g == 1)
+    have = sum(1 for w, g in seeded.items() if g == 1 and len(w) == BOARD_MIN)
+    head, rest = chosen[:slots], chosen[slots:]
+    missing = SHORT_WORDS - have - sum(1 for w in head if len(w) == BOARD_MIN)
+    if missing <= 0:
+        return chosen
+    taken = set(chosen)
+    later = [w for w in rest if len(w) == BOARD_MIN]
+    outside = [w for w in ranked if len(w) == BOARD_MIN and w not in taken and reviewed.verdict(w) == "fit"]
+    longer = [i for i, w in enumerate(head) if len(w) != BOARD_MIN]
+    pulled = (later + outside)[: min(missing, len(longer))]
+    dropped = set(pulled)
+    # The pulled words push the least familiar longer words of the first grade into the second.
+    pushed = [head[i] for i in longer[len(longer) - len(pulled):]]
+    head = [w for w in head if w not in set(pushed)] + pulled
+    rest = pushed + [w for w in rest if w not in dropped]
+    extra = sum(1 for w in pulled if w not in taken)
+    return head + (rest[: len(rest) - extra] if extra else rest)
 
 
 def write_pending(folder, lang, words):
