@@ -104,6 +104,9 @@ public:
     // Started by the screen controller once its first screen is up.
     Platform::Routine OnContinueLoadingAfterScreenLoaded();
     void UpdateLocalization();
+    // Reads the language's table and dictionaries first and switches to it only when both load, so a
+    // damaged language never becomes the saved one. False (reported) when they do not load.
+    bool ChangeLanguage(const std::string& code);
     bool SideModalEnabled() const;
     void ValuesABTestFromServer(const std::vector<std::pair<std::string, std::string>>& values);
     void ReloadPacksAndLevelsByDifficulty(const std::string& unused);
@@ -342,6 +345,13 @@ private:
     Packs packs_;
     std::unique_ptr<Combinations> combinations_;
     std::unique_ptr<Localization> localization_;
+    // The table and dictionaries ChangeLanguage read, taken by UpdateLocalization.
+    struct LoadedLanguage {
+        std::string code;
+        std::unique_ptr<Localization> localization;
+        std::unique_ptr<Vocabulary> vocabulary;
+    };
+    std::optional<LoadedLanguage> loadedLanguage_;
     std::unique_ptr<MetaRewardsController> metaRewards_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<TournamentController> tournament_;

@@ -139,8 +139,9 @@ void GameManager::OnAwardDailyReward(Platform::Object* parent, const std::string
 }
 
 void GameManager::OnAwardFreeCoinsReward(Platform::Object* parent, int rewardAmount, float duration, bool) {
-    AddCoins(rewardAmount);
+    // The flag goes into the same write as the coins, so a quit right after cannot offer the gift again.
     PlayerInfo().SetFreeCoinsPopUpCompleted(true);
+    AddCoins(rewardAmount);
     OnHardCurrencyAdded(parent, rewardAmount, 1.f, duration, [] { HidePopup("freeCoins"); });
     CurrencyEvent(true, "freeCoins", rewardAmount, false);
 }

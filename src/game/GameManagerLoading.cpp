@@ -245,6 +245,8 @@ void GameManager::Init() {
             tournament_ =
                 TournamentController::loadTournamentFromMemory("", TournamentController::GameContext());
         if (FeatureOn("CrossPromotion")) crossPromotion_ = CrossPromotionController::LoadCrossPromotion();
+        // The ads follow the loaded settings and player; remote values may then turn formats on.
+        if (MobileAdsManager::Exists()) MobileAdsManager::Instance()->OnGameLoaded();
         RequestRemoteSettings();
         ReplaceLevelRnd(Platform::Random::General().Range(0, 99999));
         Platform::SceneManager::Instance().LoadScene("Main");
@@ -255,17 +257,43 @@ void GameManager::Init() {
     }
 }
 
-void GameManager::UpdateLocalization() {
+namespace {
+void ReportLanguageFault(const std::exception& e) {
+    if (AnalyticsManager::Exists())
+        AnalyticsManager::Instance()->submitExceptionAnalytics("Exception", "UpdateLocalization", e.what());
+}
+} // namespace
+
+bool GameManager::ChangeLanguage(const std::string& code) {
     try {
-        localization_ = std::make_unique<Localization>(Utilities::LoadLocalization(GameSettings().language));
-        vocabulary_ = std::make_unique<Vocabulary>(Utilities::LoadVocabulary(GameSettings().language));
+        loadedLanguage_ =
+            LoadedLanguage{code, std::make_unique<Localization>(Utilities::LoadLocalization(code)),
+                           std::make_unique<Vocabulary>(Utilities::LoadVocabulary(code))};
     } catch (const ContentError& e) {
-        // The language's table is damaged: keep the old one rather than stop the game.
-        if (AnalyticsManager::Exists())
-            AnalyticsManager::Instance()->submitExceptionAnalytics("Exception", "UpdateLocalization",
-                                                                   e.what());
-        return;
+        // The language's table is damaged: the old language, its save and its boards in play stay.
+        ReportLanguageFault(e);
+        return false;
     }
+    GameSettings().SetLanguage(code);
+    return true;
+}
+
+void GameManager::UpdateLocalization() {
+    if (loadedLanguage_ && loadedLanguage_->code == GameSettings().language) {
+        localization_ = std::move(loadedLanguage_->localization);
+        vocabulary_ = std::move(loadedLanguage_->vocabulary);
+    } else {
+        try {
+            localization_ =
+                std::make_unique<Localization>(Utilities::LoadLocalization(GameSettings().language));
+            vocabulary_ = std::make_unique<Vocabulary>(Utilities::LoadVocabulary(GameSettings().language));
+        } catch (const ContentError& e) {
+            ReportLanguageFault(e);
+            loadedLanguage_.reset();
+            return;
+        }
+    }
+    loadedLanguage_.reset();
     LocalizationManager::OnLanguageChanged()();
     OnLanguageChanged();
 }
@@ -292,8 +320,11 @@ void GameManager::OnApplicationPause(bool paused) {
     if (!player_) return;
     if (AdBeingShown() || !paused) return;
     try {
-        if (const auto result = PersistenceHelper::BackupAllFiles(SaveDataPath()); !result.Ok())
-            Platform::Log::Warning("backup incomplete: {}", result.error);
+        // A copy that failed is reported like any fault of the pause; the reminders are still set up.
+        if (const auto result = PersistenceHelper::BackupAllFiles(SaveDataPath());
+            !result.Ok() && AnalyticsManager::Exists())
+            AnalyticsManager::Instance()->submitExceptionAnalytics("Exception", "OnApplicationPause",
+                                                                   result.error);
         SetUpNotificationsAtPause();
     } catch (const std::exception& e) {
         if (AnalyticsManager::Exists())

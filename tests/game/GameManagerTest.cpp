@@ -2,6 +2,7 @@
 #include "game/GameManager.h"
 
 #include "game/GameFixture.h"
+#include "game/Localization.h"
 #include "game/records/PersistenceHelper.h"
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
@@ -10,6 +11,8 @@
 #include "puzzle/board/WordGrid.h"
 #include "puzzle/model/Pack.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 namespace Morvane::Zandrel {
@@ -47,6 +50,74 @@ TEST_F(GameManagerTest, APlayerFileFoundOnlyAsItsBackupIsAReturningPlayer) {
     EXPECT_FALSE(second.IsNewPlayer());
     EXPECT_EQ(second.PlayerInfo().PlayerID(), id);
     EXPECT_EQ(second.PlayerInfo().HardCurrencyBalance(), 1234);
+}
+
+TEST_F(GameManagerTest, TheFreeCoinsGiftIsSavedTakenWithItsCoins) {
+    GameManager& first = StartManager();
+    first.Init();
+    const int coins = first.PlayerInfo().HardCurrencyBalance();
+    first.OnAwardFreeCoinsReward(nullptr, 500, 1.f, false);
+    DestroyManager(first); // the game quits before anything else is saved
+
+    GameManager& second = StartManager();
+    EXPECT_TRUE(second.PlayerInfo().FreeCoinsPopUpCompleted());
+    EXPECT_EQ(second.PlayerInfo().HardCurrencyBalance(), coins + 500);
+}
+
+TEST_F(GameManagerTest, ABackupThatFailsAtPauseIsReported) {
+    GameManager& gm = StartManager();
+    // A file where the backup folder should be: no copy can be made.
+    std::filesystem::remove_all(GameManager::SaveDataBackupPath());
+    ASSERT_TRUE(Platform::WriteFileAtomic(GameManager::SaveDataBackupPath(), "not a folder").Ok());
+    record_->Take();
+    gm.OnApplicationPause(true);
+    const auto lines = record_->Take();
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const std::string& l) { return l.starts_with("design Exception:OnApplicationPause:"); }));
+}
+
+// The shipped content with the German table damaged: every other asset is the shipped one.
+TEST_F(GameManagerTest, ALanguageWhoseTextsDoNotLoadIsNotTaken) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(ZANDREL_SOURCE_DIR) / "assets";
+    const fs::path root = assets_ / "damaged";
+    fs::create_directories(root / "Locale");
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "Locale")
+            fs::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "Locale"))
+        fs::create_symlink(entry.path(), root / "Locale" / entry.path().filename());
+    fs::remove(root / "Locale/Localization_de.json");
+    ASSERT_TRUE(Platform::WriteFileAtomic(root / "Locale/Localization_de.json", "{\"Info\":[").Ok());
+    Platform::Resources::SetRoot(root);
+
+    GameManager& gm = StartManager();
+    gm.Init();
+    gm.GameSettings().SetLanguage("en");
+    gm.StartLevel(GameManager::INITIAL_LEVEL + 1, false, -1);
+    ASSERT_TRUE(gm.GameProgression().GetBoardStateOfLevel(GameManager::INITIAL_LEVEL + 1));
+    record_->Take();
+
+    EXPECT_FALSE(gm.ChangeLanguage("de"));
+    EXPECT_EQ(gm.GameSettings().language, "en");
+    EXPECT_TRUE(gm.GameProgression().GetBoardStateOfLevel(GameManager::INITIAL_LEVEL + 1));
+    const auto lines = record_->Take();
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const std::string& l) { return l.starts_with("design Exception:UpdateLocalization:"); }));
+    DestroyManager(gm);
+    // The next start keeps the language that works.
+    GameManager& again = StartManager();
+    again.Init();
+    ASSERT_TRUE(again.Initialized());
+    EXPECT_EQ(again.GameSettings().language, "en");
+
+    // A language that loads is taken, and its preference is on disk at once.
+    EXPECT_TRUE(again.ChangeLanguage("fr"));
+    EXPECT_EQ(again.GameSettings().language, "fr");
+    EXPECT_NE(again.GameLocalization().getLocalizationEntry("txt_ui_play").find("MISSING"), 0u);
+    const auto prefs = Platform::ReadFile(Platform::DataFolder::Root() / "platform/prefs.json");
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(nlohmann::json::parse(*prefs).value("language", ""), "fr") << *prefs;
 }
 
 TEST_F(GameManagerTest, AMissingSettingsAssetQuitsWithItsName) {

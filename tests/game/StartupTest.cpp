@@ -14,10 +14,12 @@
 #include "puzzle/board/LetterTile.h"
 #include "scenes/StartupScenes.h"
 #include "services/FakeAnalytics.h"
+#include "services/ads/MobileAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 namespace Morvane::Zandrel {
@@ -81,6 +83,19 @@ protected:
                 steps.push_back(line.substr(prefix.size(), line.size() - prefix.size() - 2));
         return steps;
     }
+    // Changes fields of a save file while the game is closed.
+    void Edit(const char* file, const nlohmann::json& fields) const {
+        const auto path = folder_ / file;
+        auto text = Platform::ReadFile(path);
+        ASSERT_TRUE(text);
+        auto j = nlohmann::json::parse(*text);
+        j.update(fields);
+        ASSERT_TRUE(Platform::WriteFileAtomic(path, j.dump()).Ok());
+    }
+    std::ptrdiff_t IndexOf(const std::string& line) const {
+        const auto at = std::find(record_->lines.begin(), record_->lines.end(), line);
+        return at == record_->lines.end() ? -1 : at - record_->lines.begin();
+    }
     static GameManager& Gm() { return *GameManager::Instance(); }
     const std::string& Scene() const { return runner_->GetEngine().Scenes().ActiveSceneName(); }
 
@@ -120,6 +135,52 @@ TEST_F(StartupTest, AFreshGameGoesThroughTheThreeScenesAndReportsItsStepsInOrder
     EXPECT_EQ(Gm().ActiveBoardState()->wordBoardSize, 4);
     EXPECT_EQ(Platform::Prefs::Instance().GetInt("Tournaments", -1), 0);
     EXPECT_EQ(Platform::Prefs::Instance().GetInt("MetaRewards", -1), 1);
+}
+
+// The ads are set up from the loaded settings and player record: a format switched off there is never
+// made, and the banner comes only once the texts it shows are loaded.
+TEST_F(StartupTest, TheAdsFollowTheLoadedRecords) {
+    StartSession();
+    ASSERT_TRUE(RunUntilLoaded());
+    MobileAdsManager& ads = *MobileAdsManager::Instance();
+    // The shipped settings switch interstitials off.
+    EXPECT_FALSE(ads.AreInterstitialAdsEnabled());
+    EXPECT_FALSE(ads.ShowInterstitialAd([] {}));
+    EXPECT_FALSE(ads.AdsRemoved());
+    ASSERT_TRUE(
+        runner_->StepUntil([&] { return ads.BannerAdState() != MobileAdsManager::AdState::None; }, 600));
+    // A banner shown at once comes after the texts it shows.
+    if (const auto banner = IndexOf("design Ads:impression:Banner 1"); banner >= 0) {
+        EXPECT_GT(banner, IndexOf("design Initial:Loading:LocalizationLoaded 1"));
+    }
+    EndSession();
+
+    struct Case {
+        const char* name;
+        const char* file;
+        nlohmann::json fields;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"no-ads purchase", "pla.dat", {{"bannerAds", false}, {"staticAds", false}}, true},
+        {"ads switched off", "conf.dat", {{"adsEnabled", 0}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Edit(c.file, c.fields);
+        StartSession();
+        ASSERT_TRUE(RunUntilLoaded());
+        runner_->RunFor(3.0);
+        MobileAdsManager& again = *MobileAdsManager::Instance();
+        EXPECT_EQ(again.AdsRemoved(), c.removed);
+        EXPECT_EQ(again.BannerAdState(), MobileAdsManager::AdState::None);
+        EXPECT_FALSE(again.RewardAdReady());
+        EXPECT_FALSE(again.ShowInterstitialAd([] {}));
+        EXPECT_LT(IndexOf("design Ads:impression:Banner 1"), 0);
+        EndSession();
+        Edit(c.file, c.removed ? nlohmann::json{{"bannerAds", true}, {"staticAds", true}}
+                               : nlohmann::json{{"adsEnabled", 1}});
+    }
 }
 
 TEST_F(StartupTest, ARestartResumesTheSameLevelAndBoard) {

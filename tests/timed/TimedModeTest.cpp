@@ -59,6 +59,9 @@ TEST(TimedScore, PartsComeFromTheDataAndTheSettings) {
 }
 
 TEST_F(TimedModeTest, TheLastWordStopsTheClockAndEndsTheBoardOnceThenMainPlaysTheOwnLevel) {
+    // Each screen reports its loading step as the main scene's do: its name, then "End".
+    EXPECT_EQ(CountLogged("design Initial:Loading:UIScrengameMoney:End 1"), 1);
+    EXPECT_EQ(CountLogged("design Initial:Loading:UIScrencompleteMoney:End 1"), 1);
     ASSERT_TRUE(Gm().ActiveBoardState());
     EXPECT_EQ(Gm().GameProgression().CurrentLevelID(), GameManager::MONEY_PACK_ID * 1000);
     ASSERT_EQ(Gm().ActiveBoardState()->words.size(), 2u);

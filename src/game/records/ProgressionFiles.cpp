@@ -210,7 +210,9 @@ void Progression::loadCurrentProgressFromMemory(std::optional<int>& savedCurrent
         std::vector<std::string> completed;
         std::vector<std::u16string> level, pot;
     } saved;
-    const bool loaded = PersistenceHelper::LoadJSONFromMemory(
+    // The completed levels only ever grow, so a copy found when the main file is gone is still the
+    // player's own: read it, as the player and settings records do.
+    const bool loaded = PersistenceHelper::LoadFromMemory(
         context_.saveFolder, PersistenceHelper::CurrentProgressionFileName, [&](const Json& doc) {
             if (!doc.is_object()) Malformed("progress is no object");
             Saved read;

@@ -359,7 +359,9 @@ void Settings::SetLanguage(const std::string& code) {
     saveSettingsToMemory();
     if (hooks_.reportProperty) hooks_.reportProperty("language", code);
     if (hooks_.reportEvent) hooks_.reportEvent("Player", "Language", code);
+    // Written now: the loading captions of the next start read it, also after a crash.
     Platform::Prefs::Instance().SetString("language", code);
+    Platform::Prefs::Instance().Save();
     OnLanguageChanged();
 }
 

@@ -102,12 +102,13 @@ void SettingsMenu::OnTapOnLanguage(SettingsMenuLanguageButton& button) {
     if (!settings) return;
     const std::string chosen = button.Language();
     if (chosen.empty() || chosen == settings->language) return;
-    ShowFlag(languageIcon, chosen);
     const std::string previous = settings->language;
+    // A language whose texts do not load is not taken: the flags stay as they are.
+    if (!GameManager::Instance()->ChangeLanguage(chosen)) return;
+    ShowFlag(languageIcon, chosen);
     // The tapped flag becomes the one left behind, so the list always holds every other language.
     button.SetLanguage(previous);
     ShowFlag(button.flagIcon, previous);
-    settings->SetLanguage(chosen);
 }
 
 void SettingsMenu::OnTapOnSound() {

@@ -8,7 +8,7 @@
 namespace Morvane::Zandrel {
 
 void UIScreenMoney::Initialize() {
-    ScreenDesign("Initial", "Loading", {"UIScren" + id + "End"});
+    ScreenDesign("Initial", "Loading", {"UIScren" + id, "End"});
 }
 
 void UIScreenMoney::OnBeforeShowing(const ScreenData& /*data*/) {

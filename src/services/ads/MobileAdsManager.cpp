@@ -91,14 +91,33 @@ void MobileAdsManager::SetUpInstance() {
     }
     Recorded() = this;
     isInstanceInitialized = true;
-    const Player* player = PlayerRecord();
-    adsRemoved_ = player && !player->Data().bannerAds;
+    adsRemoved_ = false;
+    TakeRemovalFromPlayer();
     GetObject().SetPersistent(true);
+}
+
+void MobileAdsManager::TakeRemovalFromPlayer() {
+    if (const Player* player = PlayerRecord(); player && !player->Data().bannerAds) adsRemoved_ = true;
+}
+
+// The enable rules read the settings and the player record, and an ad shown at once needs the texts: while
+// a game manager is still loading them, the set-up waits for OnGameLoaded.
+bool MobileAdsManager::GameStillLoading() {
+    if (!GameManager::Exists()) return false;
+    const GameManager* gm = GameManager::Instance();
+    return gm && !gm->Initialized();
 }
 
 void MobileAdsManager::Start() {
     consentStatus_ = ConsentType::Personalized;
+    started_ = true;
+    TakeRemovalFromPlayer();
     SetUpAds();
+}
+
+void MobileAdsManager::OnGameLoaded() {
+    TakeRemovalFromPlayer();
+    if (started_) SetUpAds();
 }
 
 void MobileAdsManager::OnDestroy() {
@@ -107,7 +126,8 @@ void MobileAdsManager::OnDestroy() {
 }
 
 void MobileAdsManager::SetUpAds() {
-    if (!isInstanceInitialized || isAdsInitialized || adsRemoved_ || !AreAdsEnabled()) return;
+    if (!isInstanceInitialized || isAdsInitialized || GameStillLoading() || adsRemoved_ || !AreAdsEnabled())
+        return;
     CreateHandlers();
     isAdsInitialized = true;
     OnInitialized();
@@ -400,6 +420,21 @@ bool MobileAdsManager::RequestGuard(Format format) const {
     return isAdsInitialized && !adsRemoved_ && HandlerOf(format) != nullptr;
 }
 
+// A format switched off since its handler was made keeps the handler, but shows nothing.
+bool MobileAdsManager::ShowGuard(Format format) const {
+    return RequestGuard(format) && FormatRule(format);
+}
+
+bool MobileAdsManager::BannerAdReady() const {
+    return !adsRemoved_ && FormatRule(Format::Banner) && BannerAdState() == AdState::Loaded;
+}
+bool MobileAdsManager::InterstitialAdReady() const {
+    return !adsRemoved_ && FormatRule(Format::Interstitial) && InterstitialAdState() == AdState::Loaded;
+}
+bool MobileAdsManager::RewardAdReady() const {
+    return !adsRemoved_ && FormatRule(Format::Rewarded) && RewardAdState() == AdState::Loaded;
+}
+
 void MobileAdsManager::LoadBannerAd() {
     if (!RequestGuard(Format::Banner)) return;
     StopRetry(Format::Banner);
@@ -407,7 +442,7 @@ void MobileAdsManager::LoadBannerAd() {
 }
 
 void MobileAdsManager::ShowBannerAd() {
-    if (RequestGuard(Format::Banner)) BannerAdHandler()->ShowBannerAd();
+    if (ShowGuard(Format::Banner)) BannerAdHandler()->ShowBannerAd();
 }
 
 void MobileAdsManager::HideBannerAd() {
@@ -437,14 +472,14 @@ void MobileAdsManager::LoadRewardAd() {
 }
 
 bool MobileAdsManager::ShowInterstitialAd(Callback onFinished) {
-    if (!RequestGuard(Format::Interstitial)) return false;
+    if (!ShowGuard(Format::Interstitial)) return false;
     onInterstitialAdClosedCallback = std::move(onFinished);
     adBeingShown_ = InterstitialAdHandler()->ShowInterstitialAd();
     return adBeingShown_;
 }
 
 bool MobileAdsManager::ShowRewardAd(Callback onClosedCallback, GrantCallback onGrantedCallback) {
-    if (!RequestGuard(Format::Rewarded)) return false;
+    if (!ShowGuard(Format::Rewarded)) return false;
     onRewardAdClosedCallback = std::move(onClosedCallback);
     onRewardGrantedCallback = std::move(onGrantedCallback);
     adBeingShown_ = RewardAdHandler()->ShowRewardAd();

@@ -40,6 +40,8 @@ public:
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
+    // The game manager has loaded its records and texts: the ads are set up from them now.
+    void OnGameLoaded();
 
     bool IsInitialized() const { return isInstanceInitialized && isAdsInitialized; }
     bool AdsRemoved() const { return adsRemoved_; }
@@ -53,11 +55,11 @@ public:
     AdState BannerAdState() const;
     AdState InterstitialAdState() const;
     AdState RewardAdState() const;
-    // An ad loaded before the ads were removed stays loaded in its handler but can never be shown, so it
-    // is not ready: the buttons that offer it hide.
-    bool BannerAdReady() const { return !adsRemoved_ && BannerAdState() == AdState::Loaded; }
-    bool InterstitialAdReady() const { return !adsRemoved_ && InterstitialAdState() == AdState::Loaded; }
-    bool RewardAdReady() const { return !adsRemoved_ && RewardAdState() == AdState::Loaded; }
+    // An ad loaded before the ads were removed or its format was switched off stays loaded in its handler
+    // but can never be shown, so it is not ready: the buttons that offer it hide.
+    bool BannerAdReady() const;
+    bool InterstitialAdReady() const;
+    bool RewardAdReady() const;
 
     bool AreAdsEnabled() const;
     bool AreBannerAdsEnabled() const;
@@ -110,6 +112,9 @@ private:
 
     void SetUpInstance();
     void SetUpAds();
+    void TakeRemovalFromPlayer();
+    static bool GameStillLoading();
+    bool ShowGuard(Format format) const;
     void CreateHandlers();
     AdNetworkHandler* CreateHandler(const std::string& networkId);
     bool FormatRule(Format format) const;
@@ -132,6 +137,7 @@ private:
     void OnHandlerRewardClicked();
 
     bool adsRemoved_ = false;
+    bool started_ = false;
     ConsentType consentStatus_ = ConsentType::Unknown;
     bool adBeingShown_ = false;
     std::optional<std::map<std::string, std::shared_ptr<AdNetworkHandler>>> networkHandlers;

@@ -99,6 +99,19 @@ TEST_F(ProgressionTest, ProgressFileReadsAndWritesItsFormat) {
               R"("usedWordsInLevel":["CAT","DOG"],"usedWordsInPot":["ANT"]})");
 }
 
+// The completed levels come back from the copy when the main file is gone; the boards in play do not.
+TEST_F(ProgressionTest, AMissingProgressFileIsReadFromItsBackup) {
+    const std::string progress = R"({"currentLevelID":1003,"completedBoards":["01000","01001","01002"],)"
+                                 R"("usedWordsInLevel":["CAT"],"usedWordsInPot":[]})";
+    std::filesystem::create_directories(Backup());
+    Put(Backup() / "prog_0.dat", progress);
+    auto progression = Load();
+    EXPECT_EQ(progression->numberOfBoardsComplete(), 3);
+    EXPECT_EQ(progression->CurrentLevelID(), 1003);
+    // Restored, so the next start finds it even without the copy.
+    EXPECT_EQ(Get(folder_ / "prog_0.dat"), progress);
+}
+
 TEST_F(ProgressionTest, NextLevel) {
     struct Case {
         int current;
