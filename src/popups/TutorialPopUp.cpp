@@ -6,11 +6,14 @@
 #include "platform/core/Text.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIText.h"
 #include "popups/Popup.h"
 #include "screens/UIScreenController.h"
 #include "screens/timed/PopupMoney.h"
+#include "services/ads/MobileAdsManager.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -176,15 +179,27 @@ void TutorialPopUp::setUpAskForHelpTutorial(int heightIncrementParam) {
     PutHandOn(tutorialAskForHelpObject);
 }
 
-void TutorialPopUp::setUpHourlyTutorial(int) {
+void TutorialPopUp::MakeRoomForBanner(const Obj& panel, int bannerHeight) {
+    Platform::Object* o = panel.Get();
+    if (!o) return;
+    const bool top = MobileAdsManager::Exists() && MobileAdsManager::Instance()->GetBannerPosition() ==
+                                                       MobileAdsSettings::BannerPosition::Top;
+    o->pivot = top ? glm::vec2{0.5f, 0.f} : glm::vec2{0.5f, 1.f};
+    o->sizeDelta.y = -static_cast<float>(std::max(bannerHeight, 0));
+    Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*o);
+}
+
+void TutorialPopUp::setUpHourlyTutorial(int heightIncrementParam) {
     EnsureStarted();
+    MakeRoomForBanner(tutorialHourlyPanel, heightIncrementParam);
     ShowOnly(Panel::Hourly, false);
     SetActive(tutorialHourlyPopUpObject, true);
     SetActive(tutorialHourlyHandObject, true);
 }
 
-void TutorialPopUp::setUpTournamentTutorial(int) {
+void TutorialPopUp::setUpTournamentTutorial(int heightIncrementParam) {
     EnsureStarted();
+    MakeRoomForBanner(tutorialTournamentPanel, heightIncrementParam);
     ShowOnly(Panel::Tournament, false);
     SetActive(tutorialTournamentPopUpObject, true);
     SetActive(tutorialTournamentHandObject, true);

@@ -71,6 +71,9 @@ private:
     // banner.
     void SetUpPowerUpPanel(int heightIncrementParam);
     void ShowOnly(Panel panel, bool curtain);
+    // The main screen's panels point at buttons of a screen that made room for a banner: the panel makes
+    // the same room, so its frame and hand stand where the screen put what they explain.
+    static void MakeRoomForBanner(const Obj& panel, int bannerHeight);
     void PutHandOn(const Obj& button);
     void disableObjects();
     // The clean-up of the component's start runs once, before the first set-up if that comes earlier.

@@ -24,6 +24,7 @@
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 #include "scenes/SettingsLooks.h"
+#include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -93,7 +94,9 @@ void BuildRetryPopup(Object& parent) {
     Kit::Place(solve.GetObject(), Anchor::Bottom, {0.f, -ButtonHeight - 20.f}, solve.GetObject().sizeDelta);
     solve.onClick.AddListener([&retry] { retry.OnSolveButtonClick(); });
     solve.GetObject().SetActive(false);
-    MakeVideoAdsButton(solve, "solvePopup");
+    MakeVideoAdsButton(solve, "solvePopup").onRewardGiven.AddListener([&popup] {
+        popup.OnCloseClicked(false);
+    });
     Finish(popup, *root, card);
 }
 
@@ -115,7 +118,9 @@ void BuildFreeHintPopup(Object& parent) {
                                "Watch video", {600.f, ButtonHeight}, "Sprites/icon_video");
     Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, 150.f}, watch.GetObject().sizeDelta);
     watch.onClick.AddListener([&hint] { hint.OnWatchAdButtonClick(); });
-    MakeVideoAdsButton(watch, "freeHintPopup");
+    MakeVideoAdsButton(watch, "freeHintPopup").onRewardGiven.AddListener([&popup] {
+        popup.OnCloseClicked(false);
+    });
 
     Object& no = Kit::Node(card.object, "NoButton", Anchor::Bottom, {0.f, 30.f}, {420.f, Kit::MinTouch});
     auto& noHit = no.AddComponent<UIImage>();
@@ -159,10 +164,12 @@ constexpr glm::vec2 HourlyPillCentre{0.f, -545.f};
 constexpr glm::vec2 TournamentButtonCentre{445.f, 735.f};
 constexpr glm::vec2 WordPotCentre{-435.f, 720.f};
 constexpr glm::vec2 HiddenCoinsCentre{435.f, 720.f};
+// The canvas's top edge, from its centre.
+constexpr float ScreenTop = 960.f;
 
 // A pointing hand: a soft touch mark with a ring.
-Object& Hand(Object& parent, glm::vec2 at) {
-    Object& hand = Kit::Node(parent, "Hand", Anchor::Center, at, {120.f, 120.f});
+Object& Hand(Object& parent, glm::vec2 at, Anchor anchor = Anchor::Center) {
+    Object& hand = Kit::Node(parent, "Hand", anchor, at, {120.f, 120.f});
     auto& mark = hand.AddComponent<UIImage>("Sprites/Kit/disc");
     mark.color = Kit::Hex(0xffffff, 0.55f); // the highlighted button shows through
     mark.raycastTarget = false;
@@ -273,18 +280,27 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) 
     tutorial.tutorialPowerUpHandObject = &hand;
 }
 
+// Where a feature panel's frame and hand stand, anchored as the screen anchors what they explain, so both
+// move with it when the screen makes room for a banner.
+struct FeaturePlace {
+    glm::vec2 frameAt;
+    glm::vec2 handAt;
+    Anchor anchor = Anchor::Center;
+    float frameHeight = 260.f;
+};
+
 // A feature panel: a frame with its text and a hand pointing at `handAt`.
 void FeaturePanel(Object& root, const char* name, TutorialPopUp::Obj& panelSlot,
-                  TutorialPopUp::Obj& frameSlot, TutorialPopUp::Obj& handSlot, glm::vec2 frameAt,
-                  glm::vec2 handAt, const std::string& key, std::string fallback, UIText** body = nullptr) {
+                  TutorialPopUp::Obj& frameSlot, TutorialPopUp::Obj& handSlot, const FeaturePlace& place,
+                  const std::string& key, std::string fallback, UIText** body = nullptr) {
     Object& panel = Panel(root, name);
     panelSlot = &panel;
-    Frame frame = TutorialFrame(panel, Kind::TutorialNormal, Anchor::Center, frameAt, {900.f, 260.f}, key,
-                                std::move(fallback), nullptr);
+    Frame frame = TutorialFrame(panel, Kind::TutorialNormal, place.anchor, place.frameAt,
+                                {900.f, place.frameHeight}, key, std::move(fallback), nullptr);
     frame.object.SetActive(false);
     frameSlot = &frame.object;
     if (body) *body = &frame.body;
-    Object& hand = Hand(panel, handAt);
+    Object& hand = Hand(panel, place.handAt, place.anchor);
     hand.SetActive(false);
     handSlot = &hand;
 }
@@ -317,31 +333,34 @@ void BuildTutorialPopup(Object& parent) {
         [&tutorial] { tutorial.onTutorialClose(); });
 
     BuildPowerUpPanel(root, tutorial, curtain);
+    // Between the pill and the ring's "next reward" line above it, clear of both.
     FeaturePanel(root, "HourlyPanel", tutorial.tutorialHourlyPanel, tutorial.tutorialHourlyPopUpObject,
-                 tutorial.tutorialHourlyHandObject, HourlyPillCentre + glm::vec2(0.f, 250.f),
-                 HourlyPillCentre + glm::vec2(250.f, -30.f), "txt_ui_tutorial_hourly",
-                 "A new puzzle every hour! Tap here to play it.");
+                 tutorial.tutorialHourlyHandObject,
+                 {HourlyPillCentre + glm::vec2(0.f, 210.f), HourlyPillCentre + glm::vec2(250.f, -30.f),
+                  Anchor::Center, 220.f},
+                 "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.");
+    // The trophy hangs from the top of the screen, so the frame and hand do too.
     FeaturePanel(root, "TournamentPanel", tutorial.tutorialTournamentPanel,
-                 tutorial.tutorialTournamentPopUpObject, tutorial.tutorialTournamentHandObject, {0.f, 470.f},
-                 TournamentButtonCentre + glm::vec2(-40.f, -60.f), "txt_ui_tutorial_tournament",
-                 "Compete with other players! Every word you find counts.");
+                 tutorial.tutorialTournamentPopUpObject, tutorial.tutorialTournamentHandObject,
+                 {glm::vec2(0.f, 470.f - ScreenTop),
+                  TournamentButtonCentre + glm::vec2(-40.f, -60.f - ScreenTop), Anchor::Top},
+                 "txt_ui_tutorial_tournament", "Compete with other players! Every word you find counts.");
     FeaturePanel(root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel,
                  tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,
-                 {0.f, 430.f}, HiddenCoinsCentre + glm::vec2(-70.f, -90.f), "txt_ui_tutorial_hidden_coins",
+                 {{0.f, 430.f}, HiddenCoinsCentre + glm::vec2(-70.f, -90.f)}, "txt_ui_tutorial_hidden_coins",
                  "Some tiles hide coins. Find them to fill your piggy bank!");
     tutorial.tutorialHiddenCoinsPiggyObject = &Picture(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy",
                                                        "Sprites/img_coins_many_3", HiddenCoinsCentre);
     UIText* wordPotBody = nullptr;
     FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
-                 tutorial.tutorialWordPotHandObject, {0.f, 430.f}, WordPotCentre + glm::vec2(70.f, -90.f), "",
-                 "", &wordPotBody);
+                 tutorial.tutorialWordPotHandObject, {{0.f, 430.f}, WordPotCentre + glm::vec2(70.f, -90.f)},
+                 "", "", &wordPotBody);
     tutorial.tutorialWordPotTextBody = wordPotBody;
     tutorial.tutorialWordPotPotObject =
         &Picture(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", WordPotCentre);
     FeaturePanel(root, "SideModalPanel", tutorial.tutorialSideModalPanel,
-                 tutorial.tutorialSideModalPopUpObject, tutorial.tutorialSideModalHandObject, {0.f, 0.f},
-                 {0.f, 0.f}, "txt_ui_tutorial_side_panel",
-                 "Your rewards and the hourly puzzle are always here!");
+                 tutorial.tutorialSideModalPopUpObject, tutorial.tutorialSideModalHandObject, {},
+                 "txt_ui_tutorial_side_panel", "Your rewards and the hourly puzzle are always here!");
     // The side panel's tab sits at the left edge beside the answer grid, counted from the top: the hand
     // points at it from below right and the frame stands under it, leaving the tab in sight.
     const float tabMiddle = GameGridTop + GameGridHeight / 2.f;

@@ -78,8 +78,9 @@ std::string UIScreenMain::TournamentTimeText(std::chrono::seconds left) {
     const long long hours = total / 3600;
     const std::string minutes = TwoDigits((total / 60) % 60);
     const std::string seconds = TwoDigits(total % 60);
-    // The form follows the total hours: a day and more still shows its hours.
-    if (hours >= 1) return fmt::format("{0}:{1}:{2}", TwoDigits(hours), minutes, seconds);
+    // The hours written are the total ones, but the form follows the hours of the day: a whole day and a
+    // few minutes reads as minutes and seconds.
+    if (hours % 24 >= 1) return fmt::format("{0}:{1}:{2}", TwoDigits(hours), minutes, seconds);
     return fmt::format("{0}:{1}", minutes, seconds);
 }
 

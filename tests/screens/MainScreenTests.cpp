@@ -2,8 +2,10 @@
 #include "game/GameManager.h"
 #include "platform/core/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIText.h"
 #include "popups/Popup.h"
+#include "popups/TutorialPopUp.h"
 #include "screens/FlowFixture.h"
 #include "screens/ProgressRing.h"
 #include "screens/UIScreenGame.h"
@@ -15,14 +17,14 @@ namespace {
 using Testing::FlowFixture;
 using namespace std::chrono_literals;
 
-TEST(TournamentTimeText, ChoosesTheFormByTheTotalHours) {
+TEST(TournamentTimeText, WritesTheTotalHoursInTheFormOfTheHoursOfTheDay) {
     struct Case {
         std::chrono::seconds left;
         const char* text;
     };
-    for (const Case& c :
-         {Case{5h + 3min + 9s, "05:03:09"}, Case{42min + 7s, "42:07"}, Case{24h + 10min + 5s, "24:10:05"},
-          Case{59min + 59s, "59:59"}, Case{1h, "01:00:00"}, Case{-5s, "00:00"}})
+    for (const Case& c : {Case{5h + 3min + 9s, "05:03:09"}, Case{42min + 7s, "42:07"},
+                          Case{24h + 10min + 5s, "10:05"}, Case{25h + 10min + 5s, "25:10:05"},
+                          Case{59min + 59s, "59:59"}, Case{1h, "01:00:00"}, Case{-5s, "00:00"}})
         EXPECT_EQ(UIScreenMain::TournamentTimeText(c.left), c.text) << c.left.count();
 }
 
@@ -31,6 +33,56 @@ protected:
     UIScreenMain& Screen() { return ScreenOf<UIScreenMain>("main"); }
     std::string Text(const char* key) { return Gm().GameLocalization().getLocalizationEntry(key); }
 };
+
+struct Box {
+    glm::vec2 min{1e9f}, max{-1e9f};
+    explicit Box(const Platform::Object& o) {
+        for (glm::vec2 c : o.WorldCorners()) {
+            min = glm::min(min, c);
+            max = glm::max(max, c);
+        }
+    }
+    bool Holds(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Meets(const Box& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+    glm::vec2 Centre() const { return (min + max) / 2.f; }
+};
+
+// The home screen's tutorials point at their buttons wherever the screen put them: as it laid itself out,
+// and after it made room for a banner. The hourly frame leaves the pill and the ring's sentence in sight.
+TEST_F(MainScreenTest, TheHourlyAndTournamentTutorialsPointAtTheirButtonsWithAndWithoutABanner) {
+    PlayerRecord().setTutorialBoardCompleted(4);
+    PlayerRecord().SetHourlyPuzzleTutorialCompleted(true);
+    ShowAndSettle("main");
+    Platform::Object& main = Screen().GetObject();
+    auto& tutorial = *Controller().GetPopUp("tutorial")->GetComponent<TutorialPopUp>();
+    Platform::Object* sentence = Screen().progressRing->metaRewardObject->Find("NextReward");
+    ASSERT_NE(sentence, nullptr);
+    Screen().tournamentButton->SetActive(true);
+    for (const float banner : {0.f, 150.f}) {
+        SCOPED_TRACE(banner);
+        // As the screen makes room for a bottom banner.
+        main.pivot = {0.5f, 1.f};
+        main.sizeDelta.y = -banner;
+        Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(main);
+
+        tutorial.setUpHourlyTutorial(static_cast<int>(banner));
+        runner_->Step();
+        const Box pill(*Screen().hourlyButton);
+        const Box frame(*tutorial.tutorialHourlyPopUpObject);
+        EXPECT_TRUE(pill.Holds(Box(*tutorial.tutorialHourlyHandObject).Centre()));
+        EXPECT_FALSE(frame.Meets(pill));
+        EXPECT_FALSE(frame.Meets(Box(*sentence)));
+
+        tutorial.setUpTournamentTutorial(static_cast<int>(banner));
+        runner_->Step();
+        const Box trophy(*Screen().tournamentButton);
+        const Box hand(*tutorial.tutorialTournamentHandObject);
+        EXPECT_TRUE(hand.Meets(trophy));
+        EXPECT_LT(glm::distance(hand.Centre(), trophy.Centre()), 120.f);
+    }
+}
 
 TEST_F(MainScreenTest, ThePlayButtonNamesTheNextUncompletedLevelAndStartsIt) {
     PlayerRecord().setTutorialBoardCompleted(4);

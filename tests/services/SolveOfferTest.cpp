@@ -53,7 +53,7 @@ TEST_F(SolveOfferTest, TheSolvePopupsVideoStartsTheSolve) {
 }
 
 // The retry popup's solve and the free-hint popup's watch button are video buttons: a video closed early
-// pays nothing, one watched out solves the board or adds one hint.
+// pays nothing, one watched out solves the board or adds one hint and closes the popup.
 TEST_F(SolveOfferTest, ThePopupsVideoButtonsPayOnlyWhenTheVideoIsWatchedOut) {
     Play();
     const int hints = PlayerRecord().CurrentHints();
@@ -73,6 +73,8 @@ TEST_F(SolveOfferTest, ThePopupsVideoButtonsPayOnlyWhenTheVideoIsWatchedOut) {
                 EXPECT_EQ(Game().IsSolveActive(), watchedOut);
             else
                 EXPECT_EQ(PlayerRecord().CurrentHints(), hints + (watchedOut ? 1 : 0));
+            // A video that paid closes the card that offered it; one closed early leaves it open.
+            EXPECT_EQ(Until([&] { return Closed(popup); }, 60), watchedOut);
             Controller().HidePopup(popup, true);
             Frames(2);
         }

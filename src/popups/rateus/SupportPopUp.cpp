@@ -57,7 +57,8 @@ void SupportPopUp::OnMailResult(bool accepted) {
     SetStatus("");
     if (Platform::InputField* field = supportInput.Get()) field->SetText("");
     if (Platform::InputField* field = emailInput.Get()) field->SetText("");
-    OnCloseClicked(false);
+    // A result that comes after the player closed the form must not hide the popup showing now.
+    if (isShowing) OnCloseClicked(false);
 }
 
 void SupportPopUp::OnCloseButtonClick() {

@@ -116,6 +116,7 @@ void VideoAdsButton::OnGiveReward() {
                                                                Utilities::LevelIDToString(level));
     }
     if (!it->second.event->Empty()) (*it->second.event)();
+    onRewardGiven();
 }
 
 } // namespace Morvane::Zandrel

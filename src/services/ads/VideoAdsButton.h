@@ -3,6 +3,7 @@
 #include "platform/core/Events.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/ui/UiEvent.h"
 #include "services/ads/AdEvents.h"
 
 #include <string>
@@ -54,6 +55,8 @@ public:
     Platform::Handle<Platform::Object> button;
     Platform::Handle<Platform::Object> connectionMessage;
     bool rewardGiven = false;
+    // Raised after the id's event once the video has paid; the scene closes the card that offered it.
+    Platform::UiEvent<> onRewardGiven;
 
 private:
     bool HiddenById() const;

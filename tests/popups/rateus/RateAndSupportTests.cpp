@@ -3,6 +3,7 @@
 #include "game/Localization.h"
 #include "game/Utilities.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/rateus/SupportPopUp.h"
 #include "popups/rewards/RewardsFixture.h"
@@ -148,6 +149,25 @@ TEST_F(RateAndSupportTest, AnswerArrivingAfterTheFormClosedChangesNothing) {
     Open("support");
     EXPECT_EQ(FieldText("support", "SupportInput"), "Bonjour, où est mon niveau ?");
     EXPECT_TRUE(Part("support", "SendButton").ActiveSelf());
+}
+
+// The mail is accepted while another popup shows: that popup, its curtain and its place stay.
+TEST_F(RateAndSupportTest, AnAcceptedAnswerAfterTheFormClosedLeavesTheNextPopupShowing) {
+    Open("support");
+    Type(Part("support", "SupportInput"), "Bonjour, où est mon niveau ?");
+    Tap(Part("support", "SendButton"));
+    Tap(Named(Card("support"), "CloseButton"));
+    ASSERT_TRUE(Until([&] { return Closed("support"); }));
+    Open("freeHint");
+    Platform::UIImage* curtain = Controller().HideContentBackgroundCurtain();
+    ASSERT_NE(curtain, nullptr);
+    const bool curtainOn = curtain->GetObject().ActiveInHierarchy();
+    ASSERT_EQ(mails_.size(), 1u);
+    mails_[0].done(true);
+    Frames(30);
+    EXPECT_TRUE(PopupOf("freeHint").isShowing);
+    EXPECT_EQ(Controller().CurrentPopUp(), &PopupOf("freeHint"));
+    EXPECT_EQ(curtain->GetObject().ActiveInHierarchy(), curtainOn);
 }
 
 } // namespace
