@@ -60,8 +60,11 @@ TEST_F(StoreTest, AnyStateReadsBackAndFlagsAreLenient) {
     expected.singleItemTriggerID = "default";
     EXPECT_EQ(NewStore()->Record(), expected);
 
-    const std::pair<std::string, bool> flags[] = {{"True", true},    {"true", true},  {"\"TRUE\"", true},
-                                                  {"\"yes\"", true}, {"\"\"", false}, {"False", false}};
+    // Written bare as well as quoted: the file is hand-edited text, not strict JSON.
+    const std::pair<std::string, bool> flags[] = {{"True", true},    {"true", true},   {"\"TRUE\"", true},
+                                                  {"\"yes\"", true}, {"\"\"", false},  {"False", false},
+                                                  {"yes", true},     {"TRUE", true},   {"FALSE", false},
+                                                  {"false", false},  {"fAlSe", false}, {"anything", true}};
     for (const auto& [text, value] : flags) {
         std::string file = record.ToText();
         file.replace(file.find("\"timedOffer\":True"), 17, "\"timedOffer\":" + text);
@@ -304,6 +307,18 @@ TEST_F(StoreTest, ARemoteTimedOfferStartsCountsDownEndsAndReleasesTheNormalOffer
                                         "zandrel_package_of_coins_3_1", "zandrel_package_of_coins_4_1",
                                         "zandrel_package_of_coins_1_2", "zandrel_remove_ads_5_1",
                                         "zandrel_bundle_offer_6_1", "zandrel_bundle_offer_7_1"}));
+}
+
+TEST_F(StoreTest, ATimedOfferWithoutANormalOfferShowsItsOwnEnd) {
+    auto store = NewStore();
+    store->setStore();
+    store->updateValuesFromServer({{"store_timedOffers", "30;0_2"}});
+    Jump(60);
+    store->resetStore();
+    ASSERT_TRUE(store->isTimedOfferRunning());
+    ASSERT_EQ(store->Record().storeExpirityDate, Utilities::MinDate());
+    EXPECT_EQ(store->getExpirityDateBySKU("zandrel_package_of_coins_0_2"),
+              Start() + std::chrono::minutes{30});
 }
 
 TEST_F(StoreTest, ATriggeredSpecialOfferIsAnnouncedOncePerRunAndEnds) {

@@ -169,6 +169,14 @@ int BoardHiddenCoinPotButton::FlyIn(Object& parent, int added, float duration,
     return n;
 }
 
+std::vector<glm::vec2> BoardHiddenCoinPotButton::LostCoinPath(glm::vec2 pot) {
+    // The path's steps are world units of a canvas a few units high; on this 1920-unit canvas each is 25
+    // units, so a lost coin drops a button's height below the pot and slides off to the left instead of
+    // seeming to go in.
+    constexpr float unit = 25.f;
+    return {pot, {pot.x, pot.y - 6.f * unit}, {pot.x - 30.f * unit, pot.y - 10.f * unit}};
+}
+
 void BoardHiddenCoinPotButton::FallAway(Object& parent, int lost, float duration, float baseDelay,
                                         const std::function<void()>& done) {
     Object* pot = hiddenCoinPotObject.Get();
@@ -181,7 +189,7 @@ void BoardHiddenCoinPotButton::FallAway(Object& parent, int lost, float duration
         const float at = baseDelay + 0.1f * static_cast<float>(j);
         Tweens::Scale(*coin, 1.f, 0.25f).SetDelay(at);
         Platform::Handle<Object> handle(coin);
-        Tweens::Path(*coin, {p, {p.x, p.y - 6.f}, {p.x - 30.f, p.y - 10.f}}, 0.75f)
+        Tweens::Path(*coin, LostCoinPath(p), 0.75f)
             .SetDelay(at + 0.75f)
             .SetEase(Platform::Ease::InOutSine)
             .OnComplete([handle] {

@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ class BoardHiddenCoinPotPopUpInAppButton;
 // pays the pot out and the packs that raise its capacity.
 class BoardHiddenCoinPotButton : public Platform::Component {
 public:
+    // The world points a lost coin passes: the pot, then down and away to the left.
+    static std::vector<glm::vec2> LostCoinPath(glm::vec2 pot);
     template <class T> using Ref = Platform::Handle<T>;
     static constexpr int MODAL_FREQUECY = 10;
 

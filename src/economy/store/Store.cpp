@@ -65,6 +65,49 @@ bool ReadFlag(const Json& value) {
     return true;
 }
 
+bool IsWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The flags are written as the bare words True and False, and a hand-edited file may hold any other bare
+// word there (yes, TRUE): each becomes the text it is, so the flag's own rule decides what it means.
+std::string QuoteBareWords(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            out += c;
+            continue;
+        }
+        // A letter inside a number (1e5) is no word.
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter || (i > 0 && IsWordChar(text[i - 1]))) {
+            inString = c == '"';
+            out += c;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && IsWordChar(text[end]))
+            ++end;
+        const std::string_view word = text.substr(i, end - i);
+        if (word == "true" || word == "false" || word == "null")
+            out += word;
+        else
+            out += fmt::format("\"{}\"", word);
+        i = end - 1;
+    }
+    return out;
+}
+
 struct Reader {
     const Json& document;
     const Json* Find(const char* key) const {
@@ -133,7 +176,7 @@ std::unique_ptr<Store> Store::loadFromMemory(StoreContext context) {
         const auto text = Platform::ReadFile(file);
         if (!text) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
         try {
-            store->record_ = StoreRecord::FromJson(JsonHelper::Parse(*text));
+            store->record_ = StoreRecord::FromJson(JsonHelper::Parse(QuoteBareWords(*text)));
             return store;
         } catch (const std::exception& e) {
             Platform::Log::Warning("{} is unreadable: {}", file.string(), e.what());

@@ -256,8 +256,10 @@ std::optional<UtcTime> Store::getExpirityDateBySKU(const std::string& itemSKU) c
     if (const StorePack* single = getSingleItemStorePack(); single && single->storeSKU == itemSKU)
         return record_.singleItemExpirityDate;
     const UtcTime timed = record_.storeTimedOfferExpirityDate;
-    if (timed != Utilities::MinDate() && timed < record_.storeExpirityDate) return timed;
-    return record_.storeExpirityDate;
+    const UtcTime normal = record_.storeExpirityDate;
+    // A timed offer that runs alone has the only end there is; the unset normal end would hide it.
+    if (timed != Utilities::MinDate() && (timed < normal || normal == Utilities::MinDate())) return timed;
+    return normal;
 }
 
 const StorePack* Store::getWordPotDoubleStorePack() const {

@@ -28,6 +28,17 @@ namespace {
 using Testing::EconomyUiFixture;
 using Type = GameManager::PowerUpType;
 
+// A lost coin must be seen to miss: each point after the pot lies a touch target or more away from it.
+TEST(LostHiddenCoins, FallClearOfThePot) {
+    const glm::vec2 pot{435.f, 720.f};
+    const auto path = BoardHiddenCoinPotButton::LostCoinPath(pot);
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_EQ(path[0], pot);
+    EXPECT_LE(path[1].y, pot.y - 110.f);
+    EXPECT_LE(path[2].x, pot.x - 110.f);
+    EXPECT_LT(path[2].y, path[1].y + 1.f);
+}
+
 class GameScreenEconomyTest : public EconomyUiFixture {
 protected:
     // The largest board of the first packs, where extra words are easy to find.
