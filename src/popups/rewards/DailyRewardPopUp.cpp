@@ -71,7 +71,7 @@ void DailyRewardPopUp::SetupDailyRewardPopUp() {
         child->Destroy();
     }
     if (Platform::UIText* body = txtPopUpBody.Get())
-        body->SetText(Replaced(Text("txt_daily_reward_info"), "%s", Text("txt_day_title")));
+        body->SetText(Replaced(Text("txt_daily_reward_info"), "%s", Text("txt_day_lower")));
 
     Platform::Handle<DailyRewardPopUp> self(this);
     doubleConnection_ = VideoAdsButton::OnDoubleDailyReward.Connect([self] {

@@ -1,8 +1,12 @@
 // The daily track played through its popup: taps on the real scene, a virtual clock, rewarded videos from
 // the local ad source.
+#include "game/Localization.h"
+#include "game/records/Settings.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 #include "popups/rewards/DailyRewardPopUp.h"
 #include "popups/rewards/DailyRewardPopUpItem.h"
+#include "popups/rewards/HourlyRewardPopUp.h"
 #include "popups/rewards/RewardDraw.h"
 #include "popups/rewards/RewardsFixture.h"
 
@@ -36,6 +40,40 @@ protected:
         ASSERT_TRUE(Until([&] { return Closed("dailyReward"); }, 60 * 5));
     }
 };
+
+// "Cada día", "chaque heure": the day and the hour read mid-sentence in every language, not as titles.
+TEST_F(DailyRewardTest, TheRewardLinesNameTheDayAndTheHourAsASentenceDoes) {
+    for (const std::string code : {"de", "es", "fr", "it", "nl", "pl", "pt", "se", "en"}) {
+        SCOPED_TRACE(code);
+        if (Gm().GameSettings().language != code) {
+            ASSERT_TRUE(Gm().ChangeLanguage(code));
+        }
+        const Localization& texts = Gm().GameLocalization();
+        struct Line {
+            const char* popup;
+            std::string text;
+            const char* word;
+            const char* title;
+        };
+        Open("dailyReward");
+        const std::string daily = Daily().txtPopUpBody->Text();
+        Controller().HidePopup("dailyReward", true);
+        Open("hourlyDailyReward");
+        const std::string hourly =
+            Card("hourlyDailyReward").GetComponent<HourlyRewardPopUp>()->txtPanelGemsInfo->Text();
+        Controller().HidePopup("hourlyDailyReward", true);
+        Frames(2);
+        for (const Line& line : {Line{"dailyReward", daily, "txt_day_lower", "txt_day_title"},
+                                 Line{"hourlyDailyReward", hourly, "txt_hour_title", "txt_hour_title"}}) {
+            const std::string word = texts.getLocalizationEntry(line.word);
+            const std::string title = texts.getLocalizationEntry(line.title);
+            EXPECT_NE(line.text.find(word), std::string::npos) << line.popup << ": " << line.text;
+            if (word != title) {
+                EXPECT_EQ(line.text.find(title), std::string::npos) << line.popup << ": " << line.text;
+            }
+        }
+    }
+}
 
 TEST_F(DailyRewardTest, SeventeenDaysFillTheTrackOnceAndStartItAgainWithOneDoubledDay) {
     AllPowerUpTutorialsDone();
