@@ -164,8 +164,10 @@ constexpr glm::vec2 HourlyPillCentre{0.f, -545.f};
 constexpr glm::vec2 TournamentButtonCentre{445.f, 735.f};
 constexpr glm::vec2 WordPotCentre{-435.f, 720.f};
 constexpr glm::vec2 HiddenCoinsCentre{435.f, 720.f};
-// The canvas's top edge, from its centre.
-constexpr float ScreenTop = 960.f;
+// A node of this height centred at `centre` (from the canvas's centre), placed from the top edge instead.
+constexpr glm::vec2 FromTop(glm::vec2 centre, float height) {
+    return {centre.x, centre.y + height / 2.f - 960.f};
+}
 
 // A pointing hand: a soft touch mark with a ring.
 Object& Hand(Object& parent, glm::vec2 at, Anchor anchor = Anchor::Center) {
@@ -342,8 +344,8 @@ void BuildTutorialPopup(Object& parent) {
     // The trophy hangs from the top of the screen, so the frame and hand do too.
     FeaturePanel(root, "TournamentPanel", tutorial.tutorialTournamentPanel,
                  tutorial.tutorialTournamentPopUpObject, tutorial.tutorialTournamentHandObject,
-                 {glm::vec2(0.f, 470.f - ScreenTop),
-                  TournamentButtonCentre + glm::vec2(-40.f, -60.f - ScreenTop), Anchor::Top},
+                 {FromTop({0.f, 470.f}, 260.f),
+                  FromTop(TournamentButtonCentre + glm::vec2(-40.f, -60.f), 120.f), Anchor::Top},
                  "txt_ui_tutorial_tournament", "Compete with other players! Every word you find counts.");
     FeaturePanel(root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel,
                  tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,

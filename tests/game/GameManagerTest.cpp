@@ -12,8 +12,8 @@
 #include "puzzle/model/Pack.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Morvane::Zandrel {
 namespace {
