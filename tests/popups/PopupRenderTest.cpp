@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -30,8 +31,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("zandrel-popups-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        dataDir_ = std::filesystem::temp_directory_path() / ("zandrel-popups-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir_);
         host_.dataDir = dataDir_;
         const auto prepared = Platform::PrepareStartUp(host_, true);

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -52,8 +53,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         dataDir_ =
-            std::filesystem::temp_directory_path() /
-            ("zandrel-main-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+            std::filesystem::temp_directory_path() / ("zandrel-main-scene-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir_);
         host_.dataDir = dataDir_;
         ASSERT_TRUE(Platform::PrepareStartUp(host_, true).Ok());
