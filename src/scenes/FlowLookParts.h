@@ -38,7 +38,7 @@ template <class T> Platform::Handle<T> H(T& target) {
 
 // A picture placed on the parent, kept in aspect and not pressable.
 Platform::UIImage& Icon(Object& parent, const char* name, const char* sprite, Kit::Anchor anchor,
-                        glm::vec2 offset, glm::vec2 size, glm::vec4 color = Kit::Palette::White);
+                        glm::vec2 offset, glm::vec2 size, glm::vec4 color = Kit::NoTint);
 // An empty text placed on the parent, for the screen to write.
 Platform::UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Kit::Anchor anchor,
                        glm::vec2 offset, glm::vec2 box,

@@ -6,8 +6,13 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/ThemeManagerController.h"
 
 namespace Morvane::Zandrel::Kit {
+
+ThemeColor::operator glm::vec4() const {
+    return ThemeManagerController::Color(field, fallback);
+}
 
 namespace {
 

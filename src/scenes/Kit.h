@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/TextLayout.h"
+#include "popups/themes/ThemeManagerThemeItemScriptable.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -28,19 +29,32 @@ constexpr glm::vec4 Hex(std::uint32_t rgb, float alpha = 1.f) {
             static_cast<float>(rgb & 0xff) / 255.f, alpha};
 }
 
-// The look's colours. Screens take theirs from the theme; these serve where no theme names one.
+// A colour of the look, read from the active theme each time a look uses it; `fallback` serves while no
+// theme is active (a look built on its own, in a test). Converts where a colour is expected.
+struct ThemeColor {
+    glm::vec4 ThemeManagerThemeItemScriptable::*field;
+    glm::vec4 fallback;
+    operator glm::vec4() const; // NOLINT: reads as the colour it names
+};
+
+// The look's colours. Every one follows the theme colour that carries it in the shipped theme, so a theme
+// recolours the parts that no applier holds as well; parts that an applier holds take their own slot.
 namespace Palette {
-inline constexpr glm::vec4 Navy = Hex(0x002a37);
-inline constexpr glm::vec4 Teal = Hex(0x12a5b0);
-inline constexpr glm::vec4 Cream = Hex(0xfffaf0);
-inline constexpr glm::vec4 Orange = Hex(0xf2762e);
-inline constexpr glm::vec4 Gold = Hex(0xffc93c);
-inline constexpr glm::vec4 Green = Hex(0x3dbb6c);
-inline constexpr glm::vec4 Violet = Hex(0x7a5af8);
-inline constexpr glm::vec4 White = Hex(0xffffff);
+using Theme = ThemeManagerThemeItemScriptable;
+inline constexpr ThemeColor Navy{&Theme::popUpWithFrameBodyTextColor, Hex(0x002a37)};
+inline constexpr ThemeColor Teal{&Theme::overallBackgroundColor, Hex(0x12a5b0)};
+inline constexpr ThemeColor Cream{&Theme::popUpWithFrameBackgroundColor, Hex(0xfffaf0)};
+inline constexpr ThemeColor Orange{&Theme::buttonNegativeBackgroundColor, Hex(0xf2762e)};
+inline constexpr ThemeColor Gold{&Theme::wordTileBackgroundHintColor, Hex(0xffc93c)};
+inline constexpr ThemeColor Green{&Theme::buttonPositiveBackgroundColor, Hex(0x3dbb6c)};
+inline constexpr ThemeColor Violet{&Theme::buttonAdsBackgroundColor, Hex(0x7a5af8)};
+inline constexpr ThemeColor White{&Theme::mainScreenLevelButtonTextColor, Hex(0xffffff)};
 // Translucent navy for wells, tracks and dark rows on the teal ground.
-inline constexpr glm::vec4 Shade = Hex(0x002a37, 0.28f);
+inline constexpr ThemeColor Shade{&Theme::mainScreenSettingsButtonBackgroundColor, Hex(0x002a37, 0.28f)};
 } // namespace Palette
+
+// The tint of a picture (coins, gems, flags): none, it keeps its own colours whatever the theme.
+inline constexpr glm::vec4 NoTint{1.f, 1.f, 1.f, 1.f};
 
 // Smallest side of anything a finger presses.
 inline constexpr float MinTouch = 110.f;
@@ -57,8 +71,7 @@ Object& Fill(Object& object, float inset = 0.f);
 Object& Node(Object& parent, std::string name, Anchor anchor = Anchor::Center, glm::vec2 offset = {},
              glm::vec2 size = {100.f, 100.f});
 // A sprite by path ("Sprites/icon_gear"), tinted.
-Platform::UIImage& Image(Object& parent, std::string name, std::string sprite,
-                         glm::vec4 color = Palette::White);
+Platform::UIImage& Image(Object& parent, std::string name, std::string sprite, glm::vec4 color = NoTint);
 // A rounded rect; with a lip it has the darker band at the bottom that buttons and tiles carry.
 Platform::UIImage& Panel(Object& parent, std::string name, glm::vec4 color, float radius = 40.f,
                          bool lip = true);
