@@ -98,6 +98,12 @@ Platform::UIText& CaptionOf(Platform::Button& button) {
     return *button.GetObject().Find("Caption")->GetComponent<Platform::UIText>();
 }
 
+// A part of a kit piece by name, or none.
+template <class T> Platform::Handle<T> PartOf(Object& piece, const char* name) {
+    Object* part = piece.Find(name);
+    return Platform::Handle<T>(part ? part->GetComponent<T>() : nullptr);
+}
+
 } // namespace
 
 Object& BuildMainScreen(Object& parent) {
@@ -113,6 +119,8 @@ Object& BuildMainScreen(Object& parent) {
 
     // The theme takes the parts whose colours it holds as the look shows them.
     auto& theme = root.AddComponent<MainScreenThemeManager>();
+    theme.mainScreenSettingsButtonBackground = gear.GetObject().GetComponent<Platform::UIImage>();
+    theme.mainScreenSettingsButtonIcon = PartOf<Platform::UIImage>(gear.GetObject(), "Icon");
     Title(root, theme);
     screen.progressRing = Platform::Handle<ProgressRing>(&Ring(root));
 
@@ -121,6 +129,8 @@ Object& BuildMainScreen(Object& parent) {
     play.onClick.AddListener([&screen] { screen.OnLevelButtonClicked(); });
     screen.levelBtnText = Platform::Handle<Platform::UIText>(&CaptionOf(play));
     theme.mainScreenLevelButtonBackground = play.GetObject().GetComponent<Platform::UIImage>();
+    theme.mainScreenLevelButtonGlare = PartOf<Platform::UIImage>(play.GetObject(), "Glare");
+    theme.mainScreenLevelButtonText = &CaptionOf(play);
 
     // The hourly puzzle: its title while one is due, else the countdown.
     Object& hourly = BuildHourlyPuzzleButton(root);
@@ -128,6 +138,7 @@ Object& BuildMainScreen(Object& parent) {
     screen.hourlyButton = Platform::Handle<Object>(&hourly);
     theme.mainScreenHourlyButtonBackground = hourly.GetComponent<Platform::UIImage>();
     theme.mainScreenHourlyButtonText = hourly.Find("Caption")->GetComponent<Platform::UIText>();
+    theme.mainScreenHourlyButtonGlare = PartOf<Platform::UIImage>(hourly, "Glare");
     if (Object* clock = hourly.Find("Clock"))
         theme.mainScreenHourlyButtonIcon = clock->GetComponentInChildren<Platform::UIImage>(true);
 
@@ -153,6 +164,9 @@ Object& BuildMainScreen(Object& parent) {
     moreGames.onClick.AddListener([&screen] { screen.OnMoreGamesButtonClicked(); });
     screen.socialButton = Platform::Handle<Object>(&moreGames.GetObject());
     auto& invite = pill("InviteFriendsButton", "txt_ui_invite_friends");
+    // Inviting friends is the main screen's share button.
+    theme.mainScreenShareButtonBackground = invite.GetObject().GetComponent<Platform::UIImage>();
+    theme.mainScreenShareButtonText = PartOf<Platform::UIText>(invite.GetObject(), "txt_ui_invite_friends");
     invite.onClick.AddListener([&screen] { screen.OnInviteFriendsButtonClicked(); });
 
     // The tournament waits under the coin pill, its time left on a small dark strip below it; hidden while
@@ -169,11 +183,13 @@ Object& BuildMainScreen(Object& parent) {
     Kit::Fill(strip.GetObject(), 4.f);
     trophy.onClick.AddListener([&screen] { screen.OnTournamentButtonClicked(); });
     screen.tournamentButton = Platform::Handle<Object>(&trophy.GetObject());
-    theme.mainScreenTournamentButtonIcon = trophy.GetObject().Find("Icon")->GetComponent<Platform::UIImage>();
+    theme.mainScreenTournamentButtonBackground = trophy.GetObject().GetComponent<Platform::UIImage>();
+    theme.mainScreenTournamentButtonIcon = PartOf<Platform::UIImage>(trophy.GetObject(), "Icon");
+    theme.mainScreenTournamentButtonText = &strip;
     screen.tournamentTimerText = Platform::Handle<Platform::UIText>(&strip);
     trophy.GetObject().SetActive(false);
     // The menu opens over the whole screen, so it is built last.
-    BindSettingsGear(BuildSettingsMenu(root), gear);
+    BindSettingsGear(BuildSettingsMenu(root, theme), gear);
     return root;
 }
 

@@ -12,6 +12,7 @@
 #include "popups/settings/SettingsMenu.h"
 #include "popups/settings/SettingsMenuLanguageButton.h"
 #include "popups/themes/ButtonThemeContoller.h"
+#include "popups/themes/MainScreenThemeManager.h"
 #include "popups/themes/PopUpThemeController.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
@@ -118,7 +119,7 @@ void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
 
 } // namespace
 
-SettingsMenu& BuildSettingsMenu(Object& parent) {
+SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
     Object& root = Kit::Fill(parent.CreateChild("SettingsMenu"));
     // Built asleep, so each part takes its theme colours once it is set up, and woken by the gear's first
     // tap.
@@ -132,14 +133,27 @@ SettingsMenu& BuildSettingsMenu(Object& parent) {
     Object& back = Kit::Fill(panel.CreateChild("Back"));
     back.sizeDelta = {60.f, 0.f}; // the left rounding lies beyond the screen edge
     back.anchoredPosition = {-30.f, 0.f};
-    CardLayers(back);
+    // The main screen's theme colours the panel and its icons.
+    const Kit::Layers layers =
+        Kit::LayeredPiece(back, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), true);
+    for (UIImage* image : {layers.base, layers.glare})
+        theme.mainScreenSettingsPanelBackground.emplace_back(image);
+    for (UIImage* image : {layers.lip, layers.shade})
+        theme.mainScreenSettingsPanelLine.emplace_back(image);
+    const auto panelIcon = [&theme](Row& row) {
+        auto* button = row.icon.GetComponent<ButtonThemeContoller>();
+        theme.mainScreenSettingsPanelIcons.push_back(button->buttonIcon);
+        button->buttonIcon = nullptr;
+    };
 
     Row sound = MenuRow(panel, "Sound", 0, "Sprites/icon_sound_on", "txt_sound_title", "Sound");
     menu.soundDisable = &OffMark(sound.icon, "Sprites/icon_sound_off");
+    panelIcon(sound);
     sound.button.onClick.AddListener([&menu] { menu.OnTapOnSound(); });
     Row notifications = MenuRow(panel, "Notifications", 1, "Sprites/icon_notification_on",
                                 "txt_notifications_title", "Notifications");
     menu.notificationDisable = &OffMark(notifications.icon, "Sprites/icon_notification_off");
+    panelIcon(notifications);
     notifications.button.onClick.AddListener([&menu] { menu.OnTapOnNotifications(); });
     Row language = MenuRow(panel, "Language", 2, "Sprites/img_flag_en", "txt_ui_language", "Language");
     // The flag keeps its own colours: the theme does not tint it.
@@ -150,8 +164,10 @@ SettingsMenu& BuildSettingsMenu(Object& parent) {
     language.button.onClick.AddListener([&menu] { menu.OnToggleLanguage(false); });
     Row rate = MenuRow(panel, "Rate", 3, "Sprites/icon_star", "txt_ui_rate_us", "Rate us");
     rate.button.onClick.AddListener([&menu] { menu.OnTapOnRateUs(); });
+    panelIcon(rate);
     Row contact = MenuRow(panel, "Contact", 4, "Sprites/icon_mail", "txt_ui_support", "Support");
     contact.button.onClick.AddListener([&menu] { menu.OnTapOnContactUs(); });
+    panelIcon(contact);
 
     BuildLanguageSheet(root, menu);
     return menu;

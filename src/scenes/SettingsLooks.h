@@ -7,11 +7,12 @@ class Object;
 
 namespace Morvane::Zandrel {
 
+class MainScreenThemeManager;
 class SettingsMenu;
 
 // The settings menu under `parent` (a screen), stretched over it: the panel that slides in from the left
 // below the gear, and the language panel that rises from the bottom edge.
-SettingsMenu& BuildSettingsMenu(Platform::Object& parent);
+SettingsMenu& BuildSettingsMenu(Platform::Object& parent, MainScreenThemeManager& theme);
 
 // Makes `gear` open and close the menu and turn with it (its icon is the first image below it).
 void BindSettingsGear(SettingsMenu& menu, Platform::Button& gear);

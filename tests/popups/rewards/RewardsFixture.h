@@ -5,6 +5,7 @@
 #include "game/SessionFixture.h"
 #include "popups/rateus/Outreach.h"
 #include "popups/settings/SettingsMenu.h"
+#include "popups/themes/MainScreenThemeManager.h"
 #include "scenes/RewardLooks.h"
 #include "scenes/SettingsLooks.h"
 #include "services/ads/VideoAdsButton.h"
@@ -58,7 +59,9 @@ protected:
         if (!main->GetComponentInChildren<SettingsMenu>(true)) {
             Platform::Object* gear = main->Find("SettingsButton");
             ASSERT_NE(gear, nullptr);
-            BindSettingsGear(BuildSettingsMenu(*main), *gear->GetComponent<Platform::Button>());
+            auto* theme = main->GetComponent<MainScreenThemeManager>();
+            if (!theme) theme = &main->AddComponent<MainScreenThemeManager>();
+            BindSettingsGear(BuildSettingsMenu(*main, *theme), *gear->GetComponent<Platform::Button>());
         }
     }
 
