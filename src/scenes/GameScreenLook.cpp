@@ -8,6 +8,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/ButtonThemeContoller.h"
 #include "popups/themes/GameScreenThemeManager.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/WordGrid.h"
@@ -39,10 +40,46 @@ constexpr float BoardBottomGap = 250.f;   // from the bottom edge to the board's
 constexpr float PowerUpRowHeight = 170.f; // from the bottom edge
 constexpr float PowerUpRowBottom = 45.f;
 
+// A part of a kit piece by name, or none.
+template <class T> Handle<T> PartOf(Object& piece, const char* name) {
+    Object* part = piece.Find(name);
+    return Handle<T>(part ? part->GetComponent<T>() : nullptr);
+}
+
+// A round kit button coloured as a back, close or restart button.
+Platform::Button& BackStyled(Platform::Button& button) {
+    auto& theme = button.GetObject().AddComponent<ButtonThemeContoller>();
+    theme.buttonType = ThemeManagerController::ThemeItem::ButtonCloseBackRestart;
+    theme.buttonBackground = button.GetObject().GetComponent<Platform::UIImage>();
+    theme.buttonIcon = PartOf<Platform::UIImage>(button.GetObject(), "Icon");
+    return button;
+}
+
 Platform::Button& BackButton(Object& screen, const char* name) {
-    auto& button = Kit::IconButton(screen, name, "Sprites/icon_back", Palette::Shade, Palette::White);
+    auto& button =
+        BackStyled(Kit::IconButton(screen, name, "Sprites/icon_back", Palette::Shade, Palette::White));
     Kit::Place(button.GetObject(), Anchor::TopLeft, {Edge, TopBarY}, {Kit::MinTouch, Kit::MinTouch});
     return button;
+}
+
+// The power-up buttons' faces, icons and prices for the screen's theme.
+void ThemePowerUps(Object& row, GameScreenThemeManager& theme) {
+    for (const char* holder : {"HintHolder", "HintBoardHolder", "HintWordHolder"}) {
+        Object* face = row.FindPath(std::string(holder) + "/PowerUpButton/Graphic");
+        if (!face) continue;
+        theme.gameScreenPowerUpButtonBackground.push_back(PartOf<Platform::UIImage>(*face, "Base"));
+        theme.gameScreenPowerUpButtonLine1.push_back(PartOf<Platform::UIImage>(*face, "Lip"));
+        theme.gameScreenPowerUpButtonLine2.push_back(PartOf<Platform::UIImage>(*face, "Shade"));
+        theme.gameScreenPowerUpButtonGlare.push_back(PartOf<Platform::UIImage>(*face, "Glare"));
+        theme.gameScreenPowerUpButtonIcon.push_back(PartOf<Platform::UIImage>(*face, "Icon"));
+    }
+}
+
+// A round kit button as the only entry of a game-screen group: face and icon.
+void ThemeRound(Platform::Button& button, std::vector<Handle<Platform::UIImage>>& background,
+                std::vector<Handle<Platform::UIImage>>& icon) {
+    background.emplace_back(button.GetObject().GetComponent<Platform::UIImage>());
+    icon.push_back(PartOf<Platform::UIImage>(button.GetObject(), "Icon"));
 }
 
 // A pot's place beside the traced word; the pot's own look turns it into the button.
@@ -50,14 +87,15 @@ Object& PotPlace(Object& screen, const char* name, Anchor anchor, float x) {
     return Kit::Node(screen, name, anchor, {x, PotY}, {130.f, 130.f});
 }
 
-void BuildPowerUpRow(Object& screen, UIScreenGame& game) {
+void BuildPowerUpRow(Object& screen, UIScreenGame& game, GameScreenThemeManager& theme) {
     Object& row = Kit::Node(screen, "PowerUpsPanel", Anchor::Bottom, {0.f, PowerUpRowBottom},
                             {1080.f, PowerUpRowHeight});
     game.PowerUpsPanel = &row;
 
     // The restart button sits in a holder: the no-solution animation pulses the holder.
     Object& restartHolder = Kit::Node(row, "RestartHolder", Anchor::Left, {60.f, 0.f}, {130.f, 130.f});
-    auto& restart = Kit::IconButton(restartHolder, "RestartButton", "Sprites/icon_restart", Palette::Shade);
+    auto& restart =
+        BackStyled(Kit::IconButton(restartHolder, "RestartButton", "Sprites/icon_restart", Palette::Shade));
     Kit::Fill(restart.GetObject(), 10.f);
     restart.onClick.AddListener([&game] {
         game.OnResetClicked();
@@ -77,11 +115,13 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game) {
         *slots[i] = &slot;
     }
     BuildPowerUpButtons(row);
+    ThemePowerUps(row, theme);
 
     Object& solve = Kit::Node(row, "AutoSolveButton", Anchor::Right, {-60.f, 0.f}, {130.f, 130.f});
     auto& solveGraphic = Kit::IconButton(solve, "Graphic", "Sprites/icon_wand", Palette::Violet);
     Kit::Fill(solveGraphic.GetObject());
     solveGraphic.onClick.AddListener([&game] { game.OnSolveClicked(); });
+    ThemeRound(solveGraphic, theme.gameScreenSolveButtonBackground, theme.gameScreenSolveButtonIcon);
     solveGraphic.GetObject().SetActive(false);
     game.autoSolveButton = &solve;
     game.autoSolveButtonGraphic = &solveGraphic.GetObject();
@@ -90,6 +130,8 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game) {
     auto& helpGraphic = Kit::IconButton(help, "Graphic", "Sprites/icon_share", Palette::Shade);
     Kit::Fill(helpGraphic.GetObject());
     helpGraphic.onClick.AddListener([&game] { game.OnAskForHelpClicked(); });
+    // Asking friends for help is the game screen's share button.
+    ThemeRound(helpGraphic, theme.gameScreenShareButtonBackground, theme.gameScreenShareButtonIcon);
     helpGraphic.GetObject().SetActive(false);
     game.askForHelpButton = &help;
     game.askForHelpButtonGraphic = &helpGraphic.GetObject();
@@ -146,6 +188,7 @@ GameScreenThemeManager& BuildTopBar(Object& screen, UIScreenGame& game) {
     // The theme takes the parts whose colours it holds as the look shows them.
     auto& theme = screen.AddComponent<GameScreenThemeManager>();
     theme.gameScreenSelectedWordText = &lineText;
+    theme.gameScreenTitleText.push_back(game.levelText);
     Object& wordPot = PotPlace(screen, "WordPotPlace", Anchor::TopLeft, Edge);
     BuildWordPotButton(wordPot);
     game.wordPotButton = &wordPot;
@@ -206,7 +249,7 @@ Object& BuildGameScreen(Object& parent) {
     game.wordGridObject = &gridArea;
     game.letterBoardObject = &boardArea;
 
-    BuildPowerUpRow(screen, game);
+    BuildPowerUpRow(screen, game, theme);
     const Encouragement encouragement = BuildEncouragement(screen, BoardCentreY + 40.f);
     game.encourageText = &encouragement.text;
     game.encourageTextParticles = &encouragement.burst;

@@ -224,8 +224,18 @@ BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType t
     auto& button = place.AddComponent<BoardPowerUpButton>();
     button.type = type;
     Object& face = Kit::Fill(place.CreateChild("Graphic"));
-    auto& square = Kit::Image(face, "Face", "Sprites/Kit/square_violet");
-    square.preserveAspect = false;
+    // The face in layers, so the game screen's theme colours each; the base takes the presses.
+    constexpr std::pair<const char*, const char*> layers[] = {{"Base", "Sprites/Kit/square_base"},
+                                                              {"Lip", "Sprites/Kit/square_lip"},
+                                                              {"Shade", "Sprites/Kit/square_shade"},
+                                                              {"Glare", "Sprites/Kit/square_glare"}};
+    UIImage* square = nullptr;
+    for (const auto& [name, sprite] : layers) {
+        auto& image = Kit::Image(face, name, sprite);
+        image.preserveAspect = false;
+        image.raycastTarget = square == nullptr;
+        if (!square) square = &image;
+    }
     Object& iconHolder = Kit::Fill(face.CreateChild("Icon"), 36.f);
     iconHolder.anchoredPosition = {0.f, 6.f};
     auto& icon = iconHolder.AddComponent<UIImage>(PowerUpIcon(type));
@@ -248,7 +258,7 @@ BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType t
     button.sparkles = &Sparkles(face, "Sparkles", 24);
 
     auto& control = place.AddComponent<Platform::Button>();
-    control.targetGraphic = Platform::Handle<Platform::Graphic>(&square);
+    control.targetGraphic = Platform::Handle<Platform::Graphic>(square);
     control.onClick.AddListener([&button] {
         button.OnClick();
         if (!SoundManager::Exists()) return;

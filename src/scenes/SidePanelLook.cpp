@@ -6,6 +6,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/sidepanel/SideModal.h"
+#include "popups/themes/GameScreenThemeManager.h"
 #include "scenes/GameScreenLook.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
@@ -58,13 +59,24 @@ Item BuildItem(Object& strip, const std::string& name, int index, const std::str
     return {button, timer, ready, waiting};
 }
 
-void BuildStrip(Object& root, SideModal& panel) {
+// A card back whose layers the game screen's theme colours as a piece of the side panel: face and glare
+// as its ground, lip and shade as its line, entry by entry.
+void PanelBack(Object& back, GameScreenThemeManager& theme) {
+    const Kit::Layers layers =
+        Kit::LayeredPiece(back, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), true);
+    theme.gameScreenSidePanelBackground.emplace_back(layers.base);
+    theme.gameScreenSidePanelLine.emplace_back(layers.lip);
+    theme.gameScreenSidePanelBackground.emplace_back(layers.glare);
+    theme.gameScreenSidePanelLine.emplace_back(layers.shade);
+}
+
+void BuildStrip(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
     Object& strip = Kit::Node(root, "Buttons", Anchor::Left, {0.f, 0.f}, {ButtonsWidth, StripHeight});
     panel.pnl_buttons = &strip;
     Object& back = Kit::Fill(strip.CreateChild("Back"));
     back.sizeDelta = {60.f, 0.f}; // the left rounding lies beyond the screen edge
     back.anchoredPosition = {-30.f, 0.f};
-    CardLayers(back);
+    PanelBack(back, theme);
 
     Handle<SideModal> self(&panel);
     const Item hourly = BuildItem(strip, "Hourly", 0, "Sprites/icon_clock", Kind::ButtonPositive);
@@ -94,18 +106,19 @@ void BuildStrip(Object& root, SideModal& panel) {
     tournament.button.GetObject().Parent()->SetActive(false);
 }
 
-void BuildTab(Object& root, SideModal& panel) {
+void BuildTab(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
     Object& tab = Kit::Node(root, "Arrow", Anchor::Right, {0.f, 0.f}, Tab);
     Object& back = Kit::Fill(tab.CreateChild("Back"));
     back.sizeDelta = {60.f, 0.f}; // tucked under the strip on the left
     back.anchoredPosition = {-30.f, 0.f};
-    CardLayers(back);
+    PanelBack(back, theme);
     Object& arrowHolder = Kit::Node(tab, "Icon", Anchor::Center, {14.f, 0.f}, {64.f, 64.f});
     auto& arrow = arrowHolder.AddComponent<UIImage>("Sprites/icon_forward");
     arrow.preserveAspect = true;
     arrow.raycastTarget = false;
     arrow.color = Kit::Palette::Navy;
     panel.arrow_icon = &arrow;
+    theme.gameScreenSidePanelArrowIcon.emplace_back(&arrow);
     auto& button = tab.AddComponent<Platform::Button>();
     button.targetGraphic = Handle<Platform::Graphic>(back.GetComponent<UIImage>());
     Handle<SideModal> self(&panel);
@@ -130,8 +143,11 @@ SideModal* BuildSidePanel(Object& screens) {
                              {ButtonsWidth + Tab.x, StripHeight});
     auto& panel = root.AddComponent<SideModal>();
     panel.id = "sideModal";
-    BuildTab(root, panel);
-    BuildStrip(root, panel);
+    // The game screen's theme colours the panel's ground, line and arrow.
+    auto* theme = screen.GetComponent<GameScreenThemeManager>();
+    if (!theme) theme = &screen.AddComponent<GameScreenThemeManager>();
+    BuildTab(root, panel, *theme);
+    BuildStrip(root, panel, *theme);
     root.SetActive(false);
     game->sideModal = &root;
     // Each time the game screen prepares to show, it tells the panel whether it is on.
