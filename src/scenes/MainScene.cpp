@@ -156,7 +156,9 @@ void BuildMainScene(Platform::Scene& scene) {
     auto& balance = BuildBalanceHolder(topBar, controller);
     controller.hardCurrencyBalanceText = &balance;
     // The grounds take their theme colours from the controller, which also knows the hourly ones.
-    controllerObject.AddComponent<ScreenControllerThemeManager>().coinsButtonText = &balance;
+    auto& theme = controllerObject.AddComponent<ScreenControllerThemeManager>();
+    theme.coinsButtonText = &balance;
+    theme.coinsButtonBackground = balance.GetObject().Parent()->GetComponent<UIImage>();
     Object& balanceHolder = *balance.GetObject().Parent();
     balanceHolder.SetSortingLayer(9);
     BuildCoinsBalanceTimer(balanceHolder);

@@ -160,6 +160,10 @@ void LevelListItem::populateGrid() {
     grid->childAlignment = Platform::TextAnchor::MiddleCenter;
 
     const float templateWidth = std::max(1.f, templ->Size().x);
+    // The miniature's letters in the row state's colour.
+    const auto ink = type == Type::Completed ? &Theme::levelDictionaryTextCompletedColor
+                     : type == Type::Locked  ? &Theme::levelDictionaryTextLockedColor
+                                             : &Theme::levelDictionaryTextNormalColor;
     for (int i = 0; i < n; ++i) {
         Platform::Object& cell = panel->CreateChild("grid_object " + std::to_string(i));
         Platform::Object& letter = Platform::Object::Instantiate(*templ, &cell, false);
@@ -167,8 +171,10 @@ void LevelListItem::populateGrid() {
         const char16_t ch = i < static_cast<int>(board->tileLetters.size())
                                 ? board->tileLetters[static_cast<std::size_t>(i)]
                                 : u'\0';
-        if (auto* text = letter.GetComponentInChildren<Platform::UIText>(true))
+        if (auto* text = letter.GetComponentInChildren<Platform::UIText>(true)) {
             text->SetText(ch == u'\0' ? std::string() : Platform::Text::ToUtf8(std::u16string(1, ch)));
+            text->color = C(ink, text->color);
+        }
         letter.localScale = glm::vec2(s / templateWidth);
         letter.SetActive(true);
     }

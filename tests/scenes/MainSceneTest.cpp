@@ -27,6 +27,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <unistd.h>
 
 namespace Morvane::Zandrel {
@@ -338,6 +340,104 @@ TEST_F(MainSceneTest, ThemeChangeRecoloursTheScreenPartsHandedToTheTheme) {
         ASSERT_NE(cases[i].graphic, nullptr) << i;
         EXPECT_EQ(cases[i].graphic->color, theme->*cases[i].color) << cases[i].graphic->GetObject().Path();
     }
+}
+
+using Theme = ThemeManagerThemeItemScriptable;
+
+// A theme whose every colour is its own: field i gets (i % 16, i / 16) in red and green, and `tag` in blue
+// tells the two test themes apart.
+std::shared_ptr<Theme> DistinctTheme(const Theme& base, std::string id, float tag) {
+    auto theme = std::make_shared<Theme>(base);
+    theme->themeID = std::move(id);
+    const auto& names = Theme::ColorNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        *theme->ColorByName(names[i]) = {static_cast<float>(i % 16) / 15.f, static_cast<float>(i / 16) / 17.f,
+                                         tag, 1.f};
+    return theme;
+}
+
+// The theme's colour fields each of the scene's graphics shows, shown or hidden.
+std::map<std::string_view, std::vector<Platform::Graphic*>> ShownFields(Object& root, const Theme& theme) {
+    std::map<std::string_view, std::vector<Platform::Graphic*>> shown;
+    const auto graphics = root.GetComponentsInChildren<Platform::Graphic>(true);
+    for (std::string_view name : Theme::ColorNames())
+        for (Platform::Graphic* graphic : graphics)
+            if (graphic->color == *theme.ColorByName(name)) shown[name].push_back(graphic);
+    return shown;
+}
+
+// The theme groups whose parts the scene holds from its first frame, and the slots of those groups that
+// name a part these screens do not have (a kit button has no separate outlines).
+constexpr std::string_view WiredGroups[] = {"mainScreen", "gameScreen", "coinsButton"};
+const std::set<std::string_view>& AbsentParts() {
+    static const std::set<std::string_view> absent = {"mainScreenIconColor",
+                                                      "mainScreenLevelButtonLine1Color",
+                                                      "mainScreenLevelButtonLine2Color",
+                                                      "mainScreenTournamentButtonLine1Color",
+                                                      "mainScreenTournamentButtonLine2Color",
+                                                      "mainScreenTournamentButtonGlareColor",
+                                                      "mainScreenHourlyButtonLine1Color",
+                                                      "mainScreenHourlyButtonLine2Color",
+                                                      "mainScreenShareButtonLine1Color",
+                                                      "mainScreenShareButtonLine2Color",
+                                                      "mainScreenShareButtonGlareColor",
+                                                      "mainScreenShareButtonIconColor",
+                                                      "mainScreenSettingsButtonLineColor",
+                                                      "mainScreenSettingsButtonGlareColor",
+                                                      "gameScreenLevelSubtitleTextColor",
+                                                      "gameScreenSidePanelButtonBackgroundColor",
+                                                      "gameScreenSidePanelButtonLineColor",
+                                                      "gameScreenSidePanelButtonGlareColor",
+                                                      "gameScreenSidePanelButtonTextColor",
+                                                      "gameScreenPowerUpButtonTextColor",
+                                                      "gameScreenSolveButtonLine1Color",
+                                                      "gameScreenSolveButtonLine2Color",
+                                                      "gameScreenSolveButtonGlareColor",
+                                                      "gameScreenSolveButtonTextColor",
+                                                      "gameScreenShareButtonLine1Color",
+                                                      "gameScreenShareButtonLine2Color",
+                                                      "gameScreenShareButtonGlareColor",
+                                                      "gameScreenShareButtonTextColor",
+                                                      "coinsButtonLineColor",
+                                                      "coinsButtonGlareColor"};
+    return absent;
+}
+
+bool Wired(std::string_view name) {
+    return std::ranges::any_of(WiredGroups,
+                               [name](std::string_view group) { return name.starts_with(group); }) &&
+           !AbsentParts().contains(name);
+}
+
+TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
+    auto& controller = *ThemeManagerController::Instance();
+    const auto test = DistinctTheme(*controller.ActiveTheme(), "slots", 0.125f);
+    controller.themes.push_back(test);
+    controller.ChangeActiveThemeFromEditor("slots");
+    Object& root = *UIScreenController::Instance()->GetObject().Parent();
+    const auto shown = ShownFields(root, *test);
+    for (std::string_view name : Theme::ColorNames())
+        if (Wired(name)) {
+            EXPECT_TRUE(shown.contains(name)) << name << " colours nothing";
+        }
+}
+
+TEST_F(MainSceneTest, AThemeChangeRecoloursEveryPartThatShowedTheOldTheme) {
+    auto& controller = *ThemeManagerController::Instance();
+    const auto first = DistinctTheme(*controller.ActiveTheme(), "first", 0.125f);
+    const auto second = DistinctTheme(*controller.ActiveTheme(), "second", 0.625f);
+    controller.themes.push_back(first);
+    controller.themes.push_back(second);
+    controller.ChangeActiveThemeFromEditor("first");
+    Object& root = *UIScreenController::Instance()->GetObject().Parent();
+    const auto before = ShownFields(root, *first);
+    ASSERT_FALSE(before.empty());
+    controller.ChangeActiveThemeFromEditor("second");
+    runner_->RunFor(0.1);
+    for (const auto& [name, graphics] : before)
+        for (Platform::Graphic* graphic : graphics)
+            EXPECT_EQ(graphic->color, *second->ColorByName(name))
+                << graphic->GetObject().Path() << " " << name;
 }
 
 } // namespace

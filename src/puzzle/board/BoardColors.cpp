@@ -31,6 +31,8 @@ BoardColors BoardColors::Defaults() {
     c.letterTileLineHintBoardColor = Hex(0xd9a21f);
     c.letterTileLetterHintBoardColor = Navy;
     c.letterTileGlareNormalColor = Hex(0xffffff, 0.35f);
+    c.letterTileGlareSelectedColor = c.letterTileGlareFailedColor = c.letterTileGlareFoundColor =
+        c.letterTileGlareHintBoardColor = c.letterTileGlareNormalColor;
     c.wordTileBackgroundNormalColor = Hex(0x002a37, 0.28f);
     c.wordTileLetterNormalColor = Navy;
     c.wordTileBackgroundHintColor = Gold;
@@ -59,6 +61,10 @@ BoardColors BoardColors::Active() {
     ZANDREL_BOARD_COLOR(letterTileLineHintBoardColor)
     ZANDREL_BOARD_COLOR(letterTileLetterHintBoardColor)
     ZANDREL_BOARD_COLOR(letterTileGlareNormalColor)
+    ZANDREL_BOARD_COLOR(letterTileGlareSelectedColor)
+    ZANDREL_BOARD_COLOR(letterTileGlareFailedColor)
+    ZANDREL_BOARD_COLOR(letterTileGlareFoundColor)
+    ZANDREL_BOARD_COLOR(letterTileGlareHintBoardColor)
     ZANDREL_BOARD_COLOR(letterTileLineEnabled)
     ZANDREL_BOARD_COLOR(letterTileGlareEnabled)
     ZANDREL_BOARD_COLOR(wordTileBackgroundNormalColor)

@@ -14,7 +14,8 @@ struct BoardColors {
     glm::vec4 letterTileBackgroundFoundColor{}, letterTileLineFoundColor{}, letterTileLetterFoundColor{};
     glm::vec4 letterTileBackgroundHintBoardColor{}, letterTileLineHintBoardColor{},
         letterTileLetterHintBoardColor{};
-    glm::vec4 letterTileGlareNormalColor{};
+    glm::vec4 letterTileGlareNormalColor{}, letterTileGlareSelectedColor{}, letterTileGlareFailedColor{},
+        letterTileGlareFoundColor{}, letterTileGlareHintBoardColor{};
     bool letterTileLineEnabled = true;
     bool letterTileGlareEnabled = true;
     glm::vec4 wordTileBackgroundNormalColor{}, wordTileLetterNormalColor{}, wordTileBackgroundHintColor{};

@@ -22,26 +22,27 @@ SoundManager* Sounds() {
 }
 
 struct LookColors {
-    glm::vec4 face, line, letter;
+    glm::vec4 face, line, letter, glare;
 };
 
 LookColors ColorsOf(LetterTile::Look look) {
     const BoardColors c = BoardColors::Active();
     switch (look) {
     case LetterTile::Look::Normal:
-        return {c.letterTileBackgroundNormalColor, c.letterTileLineNormalColor,
-                c.letterTileLetterNormalColor};
+        return {c.letterTileBackgroundNormalColor, c.letterTileLineNormalColor, c.letterTileLetterNormalColor,
+                c.letterTileGlareNormalColor};
     case LetterTile::Look::Selected:
         return {c.letterTileBackgroundSelectedColor, c.letterTileLineSelectedColor,
-                c.letterTileLetterSelectedColor};
+                c.letterTileLetterSelectedColor, c.letterTileGlareSelectedColor};
     case LetterTile::Look::Failed:
-        return {c.letterTileBackgroundFailedColor, c.letterTileLineFailedColor,
-                c.letterTileLetterFailedColor};
+        return {c.letterTileBackgroundFailedColor, c.letterTileLineFailedColor, c.letterTileLetterFailedColor,
+                c.letterTileGlareFailedColor};
     case LetterTile::Look::Found:
-        return {c.letterTileBackgroundFoundColor, c.letterTileLineFoundColor, c.letterTileLetterFoundColor};
+        return {c.letterTileBackgroundFoundColor, c.letterTileLineFoundColor, c.letterTileLetterFoundColor,
+                c.letterTileGlareFoundColor};
     case LetterTile::Look::HintBoard:
         return {c.letterTileBackgroundHintBoardColor, c.letterTileLineHintBoardColor,
-                c.letterTileLetterHintBoardColor};
+                c.letterTileLetterHintBoardColor, c.letterTileGlareHintBoardColor};
     }
     return {};
 }
@@ -97,9 +98,11 @@ void LetterTile::ApplyLook(Look look) {
 
 void LetterTile::TweenLook(Sequence* sequence, Look look, float seconds, bool join) {
     const LookColors colors = ColorsOf(look);
+    // The glare follows the look too, so a theme can light a selected or found tile differently.
     const std::pair<Platform::Graphic*, glm::vec4> parts[] = {{backgroundImage.Get(), colors.face},
                                                               {lineImage.Get(), colors.line},
-                                                              {letterText.Get(), colors.letter}};
+                                                              {letterText.Get(), colors.letter},
+                                                              {letterGlare.Get(), colors.glare}};
     bool first = true;
     for (auto [graphic, color] : parts) {
         if (!graphic) continue;
