@@ -58,6 +58,11 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     theme.screenType = ThemeManagerController::ThemeItem::LevelCompleteScreen;
     theme.screenCompleteScreenReward.push_back(screen.levelRewardSliderText);
     theme.screenCompleteScreenSliderFullBackground = bar.GetObject().Find("Fill")->GetComponent<UIImage>();
+    theme.screenCompleteScreenSliderEmptyBackground = bar.GetObject().GetComponent<UIImage>();
+    theme.screenCompleteScreenReward.push_back(screen.jewelSliderText);
+    theme.screenCompleteScreenLevelText = screen.categoryLevelText;
+    if (Object* complete = root.Find("txt_ui_level_complete"))
+        theme.screenCompleteScreenCompleteText = complete->GetComponent<UIText>();
 
     Object& chest = Kit::Node(card, "PackReward", Anchor::Right, {-125.f, 0.f}, {170.f, 170.f});
     // Centred on itself: the reward's move to the screen centre places its middle there.
@@ -100,6 +105,10 @@ void CaratCard(Object& root, UIScreenCompleteOverlay& screen) {
     screen.metaRewardParticlesFireworks =
         H(FlowLook::Sparkles(card, "Fireworks", Palette::White, 60, 1.2f, 520.f));
     screen.metaRewardPanel = H(card);
+    if (auto* theme = root.GetComponent<LevelCompleteScreenThemeManager>()) {
+        theme->screenCompleteScreenCarats.push_back(screen.metaPointsBalanceText);
+        theme->screenCompleteScreenCarats.push_back(screen.metaRewardLabelClosedText);
+    }
 }
 
 // The word pot of the board.
@@ -124,6 +133,8 @@ void PotCard(Object& root, UIScreenCompleteOverlay& screen) {
     auto& caption = FlowLook::Localized(card, "txt_ui_bonus_words", 40, Palette::Navy);
     Kit::Place(caption.GetObject(), Anchor::Bottom, {0.f, 24.f}, {400.f, 60.f});
     screen.potWordsObject = H(card);
+    if (auto* theme = root.GetComponent<LevelCompleteScreenThemeManager>())
+        theme->screenCompleteScreenPot.push_back(screen.potRewardAmountText);
 }
 
 // The centre of a reward: the dimming layer and the collect-or-double choice over it.

@@ -57,6 +57,11 @@ void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
     auto& theme = root.AddComponent<LevelCompleteScreenThemeManager>();
     theme.screenType = ThemeManagerController::ThemeItem::HourlyCompleteScreen;
     theme.screenCompleteScreenSliderFullBackground = bar.GetObject().Find("Fill")->GetComponent<UIImage>();
+    theme.screenCompleteScreenSliderEmptyBackground = bar.GetObject().GetComponent<UIImage>();
+    theme.screenCompleteScreenReward.push_back(screen.sliderPuzzleCurrentText);
+    theme.screenCompleteScreenLevelText = screen.puzzleTitleText;
+    if (Object* complete = root.Find("txt_ui_level_complete"))
+        theme.screenCompleteScreenCompleteText = complete->GetComponent<UIText>();
     screen.dailyRewardSliderParticleSystem =
         H(FlowLook::Sparkles(bar.GetObject(), "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
 

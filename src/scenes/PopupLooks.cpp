@@ -271,8 +271,7 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) 
                    "Sprites/icon_share", nullptr, graphic);
     tutorial.tutorialAskForHelpGraphicObject = graphic;
 
-    // Cream like the other tutorials: the highlighted words are orange, which violet would swallow.
-    Frame frame = TutorialFrame(panel, Kind::TutorialNormal, Anchor::Bottom, {0.f, PowerUpRowBottom + 230.f},
+    Frame frame = TutorialFrame(panel, Kind::TutorialPowerUp, Anchor::Bottom, {0.f, PowerUpRowBottom + 230.f},
                                 {960.f, 300.f}, "", "", &curtain);
     frame.object.SetActive(false);
     tutorial.tutorialPowerUpPopUpObject = &frame.object;

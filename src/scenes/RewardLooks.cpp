@@ -131,6 +131,14 @@ PopUpThemeController& CardLayers(Object& object, bool glare) {
     theme.popUpLine1 = layers.lip;
     theme.popUpLine2 = layers.shade;
     if (layers.glare) theme.popUpGradientTop = layers.glare;
+    // A soft wash over the lower part of the panel, inside its rounded corners.
+    Object& wash = Kit::Fill(object.CreateChild("GradientBottom"));
+    wash.anchorMax = {1.f, 0.4f};
+    wash.sizeDelta = {-128.f, -64.f};
+    wash.anchoredPosition = {0.f, 32.f};
+    auto& gradient = wash.AddComponent<UIImage>("Sprites/Kit/gradient_down");
+    gradient.raycastTarget = false;
+    theme.popUpGradientBottom = &gradient;
     return theme;
 }
 
@@ -245,6 +253,7 @@ void BuildDailyRewardPopup(Object& parent) {
     Object& root = PopupRoot(parent, "dailyReward");
     Popup& popup = AddPopup(root, "dailyReward");
     Card card = BuildCard(root, {1000.f, 1580.f}, "txt_ui_daily_reward", "Daily reward", true);
+    card.theme.popUpType = Kind::PopUpDaily;
     auto& daily = card.object.AddComponent<DailyRewardPopUp>();
     daily.txtPopUpTitle = card.theme.popUpTitleText.Get();
     daily.txtPopUpBody = &BodyText(card, "", "", {0.f, -160.f}, {880.f, 90.f}, 44);
@@ -366,6 +375,7 @@ void BuildHourlyRewardPopup(Object& parent) {
     Object& root = PopupRoot(parent, "hourlyDailyReward");
     Popup& popup = AddPopup(root, "hourlyDailyReward");
     Card card = BuildCard(root, {960.f, 1120.f}, "txt_ui_hourly_reward", "Hourly reward", true);
+    card.theme.popUpType = Kind::PopUpDaily;
     auto& hourly = card.object.AddComponent<HourlyRewardPopUp>();
     hourly.txtPopUpTitle = card.theme.popUpTitleText.Get();
 

@@ -247,7 +247,7 @@ std::function<void(Object*)> BindRateSteps(Popup& popup, RateUsPopUp& rate, Obje
             rate.OnFancyRateYesClick();
             show(&ratePanel);
         });
-    PanelButton(question, "NoButton", Kind::ButtonNeutral, "txt_ui_no", "No", -215.f)
+    PanelButton(question, "NoButton", Kind::ButtonNegative, "txt_ui_no", "No", -215.f)
         .onClick.AddListener([&rate, &feedback, show] {
             rate.OnFancyRateNoClick();
             show(&feedback);
@@ -257,7 +257,7 @@ std::function<void(Object*)> BindRateSteps(Popup& popup, RateUsPopUp& rate, Obje
             rate.OnRateNowClick();
             close();
         });
-    PanelButton(ratePanel, "LaterButton", Kind::ButtonNeutral, "txt_ui_later", "Later", -215.f)
+    PanelButton(ratePanel, "LaterButton", Kind::ButtonNegative, "txt_ui_later", "Later", -215.f)
         .onClick.AddListener([&rate, close] {
             rate.OnRateLaterClick();
             close();
@@ -267,7 +267,7 @@ std::function<void(Object*)> BindRateSteps(Popup& popup, RateUsPopUp& rate, Obje
             rate.OnFeedbackYesClick();
             close();
         });
-    PanelButton(feedback, "NoThanksButton", Kind::ButtonNeutral, "txt_ui_no_thanks", "No thanks", -215.f)
+    PanelButton(feedback, "NoThanksButton", Kind::ButtonNegative, "txt_ui_no_thanks", "No thanks", -215.f)
         .onClick.AddListener([&rate, close] {
             rate.OnFeedbackNoClick();
             close();

@@ -226,6 +226,8 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     Object& old = Kit::Node(row, "OldPrice", Anchor::TopRight, {-28.f, -(RowHeight - 110.f) / 2.f + 44.f},
                             {230.f, 40.f});
     ui.priceOldText = &Text(old, "Text", "", 30, Kit::Hex(0xfffaf0, 0.7f), false, false);
+    // The old price is the price button's second text.
+    price.GetObject().GetComponent<ButtonThemeContoller>()->buttonTextSecondary = ui.priceOldText;
 
     OfferLine(row, ui);
     ui.purchasedIndicator = &Kit::Node(row, "Purchased", Anchor::Center, {}, {10.f, 10.f});

@@ -13,6 +13,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/Popup.h"
+#include "popups/TutorialPopUp.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/ThemeManagerThemeItemScriptable.h"
 #include "puzzle/board/LetterBoard.h"
@@ -366,9 +367,22 @@ std::map<std::string_view, std::vector<Platform::Graphic*>> ShownFields(Object& 
     return shown;
 }
 
-// The theme groups whose parts the scene holds from its first frame, and the slots of those groups that
-// name a part these screens do not have (a kit button has no separate outlines).
-constexpr std::string_view WiredGroups[] = {"mainScreen", "gameScreen", "coinsButton"};
+// The theme groups whose parts the screens and popups hold, and the slots of those groups that name a part
+// these screens do not have (a kit button has no separate outlines, a tutorial frame no title).
+constexpr std::string_view WiredGroups[] = {"mainScreen",
+                                            "gameScreen",
+                                            "coinsButton",
+                                            "levelCompleteScreen",
+                                            "hourlyCompleteScreen",
+                                            "popUpDaily",
+                                            "popUpWithFrame",
+                                            "buttonPositive",
+                                            "buttonNegative",
+                                            "buttonNeutral",
+                                            "buttonAds",
+                                            "buttonPrice",
+                                            "buttonBackCloseRestart",
+                                            "tutorial"};
 const std::set<std::string_view>& AbsentParts() {
     static const std::set<std::string_view> absent = {"mainScreenIconColor",
                                                       "mainScreenLevelButtonLine1Color",
@@ -399,7 +413,28 @@ const std::set<std::string_view>& AbsentParts() {
                                                       "gameScreenShareButtonGlareColor",
                                                       "gameScreenShareButtonTextColor",
                                                       "coinsButtonLineColor",
-                                                      "coinsButtonGlareColor"};
+                                                      "coinsButtonGlareColor",
+                                                      "levelCompleteScreenSeparatorIconColor",
+                                                      "levelCompleteScreenSliderLine1Color",
+                                                      "levelCompleteScreenSliderLine2Color",
+                                                      "levelCompleteScreenSliderEmptyGlareColor",
+                                                      "levelCompleteScreenSliderFullGlareColor",
+                                                      "hourlyCompleteScreenCaratsTextColor",
+                                                      "hourlyCompleteScreenPotTextColor",
+                                                      "hourlyCompleteScreenSeparatorIconColor",
+                                                      "hourlyCompleteScreenSliderLine1Color",
+                                                      "hourlyCompleteScreenSliderLine2Color",
+                                                      "hourlyCompleteScreenSliderEmptyGlareColor",
+                                                      "hourlyCompleteScreenSliderFullGlareColor",
+                                                      "buttonNegativeIconColor",
+                                                      "buttonNeutralTextColor",
+                                                      "buttonPriceIconColor",
+                                                      "tutorialNormalGradientTopColor",
+                                                      "tutorialNormalGradientBottomColor",
+                                                      "tutorialNormalTitleTextColor",
+                                                      "tutorialPowerUpGradientTopColor",
+                                                      "tutorialPowerUpGradientBottomColor",
+                                                      "tutorialPowerUpTitleTextColor"};
     return absent;
 }
 
@@ -414,11 +449,37 @@ TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
     const auto test = DistinctTheme(*controller.ActiveTheme(), "slots", 0.125f);
     controller.themes.push_back(test);
     controller.ChangeActiveThemeFromEditor("slots");
-    Object& root = *UIScreenController::Instance()->GetObject().Parent();
-    const auto shown = ShownFields(root, *test);
+    UIScreenController& screens = *UIScreenController::Instance();
+    Object& root = *screens.GetObject().Parent();
+    // A popup's appliers colour it when it is first shown: every popup is opened in turn.
+    std::set<std::string_view> found;
+    const auto collect = [&] {
+        for (const auto& [name, graphics] : ShownFields(root, *test))
+            found.insert(name);
+    };
+    collect();
+    std::vector<std::string> popups;
+    for (const auto& popup : screens.popups)
+        if (popup) popups.push_back(popup->id);
+    const auto open = [&](std::string_view id) {
+        screens.ShowPopup(id, true);
+        runner_->RunFor(0.15);
+        collect();
+        screens.HidePopup(id, true);
+        runner_->RunFor(0.05);
+    };
+    for (const std::string& id : popups)
+        open(id);
+    // The tutorial shows one feature's panel at a time: a power-up's and a normal one.
+    auto* tutorial = root.GetComponentInChildren<TutorialPopUp>(true);
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->setUpPowerUpTutorial(GameManager::PowerUpType::hint, 0);
+    open(UIScreenController::tutorialPopUp);
+    tutorial->setUpWordPotTutorial(0);
+    open(UIScreenController::tutorialPopUp);
     for (std::string_view name : Theme::ColorNames())
         if (Wired(name)) {
-            EXPECT_TRUE(shown.contains(name)) << name << " colours nothing";
+            EXPECT_TRUE(found.contains(name)) << name << " colours nothing";
         }
 }
 
