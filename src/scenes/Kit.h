@@ -44,7 +44,7 @@ using Theme = ThemeManagerThemeItemScriptable;
 inline constexpr ThemeColor Navy{&Theme::popUpWithFrameBodyTextColor, Hex(0x002a37)};
 inline constexpr ThemeColor Teal{&Theme::overallBackgroundColor, Hex(0x12a5b0)};
 inline constexpr ThemeColor Cream{&Theme::popUpWithFrameBackgroundColor, Hex(0xfffaf0)};
-inline constexpr ThemeColor Orange{&Theme::buttonNegativeBackgroundColor, Hex(0xf2762e)};
+inline constexpr ThemeColor Orange{&Theme::letterTileBackgroundSelectedColor, Hex(0xf2762e)};
 inline constexpr ThemeColor Gold{&Theme::wordTileBackgroundHintColor, Hex(0xffc93c)};
 inline constexpr ThemeColor Green{&Theme::buttonPositiveBackgroundColor, Hex(0x3dbb6c)};
 inline constexpr ThemeColor Violet{&Theme::buttonAdsBackgroundColor, Hex(0x7a5af8)};
