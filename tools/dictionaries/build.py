@@ -533,17 +533,21 @@ def build_language(lang, npm, cache, review, pending_dir):
         # more familiar than that entry (morning beside morn).
         return any(own_score(r) is not None and own_score(r) < s + INFLECTION_MARGIN for r in roots.get(w, ()))
 
-    candidates = []
+    candidates, guessed = [], []
     for w in pool:
         spellings = entries[w][0]
         if not (BOARD_MIN <= len(w) <= BOARD_MAX) or w in board_blocked or w in lists["allow"]:
             continue
         s = score(w) - (NOUN_BONUS if lang == "de" and any(x[0].isupper() for x in spellings) else 0)
-        # A word read and judged fit is a base form whatever the guesses below say (jogo, a noun
-        # beside the verb jogar).
+        # A word read and judged fit is a base form whatever the guesses say (jogo, a noun beside
+        # the verb jogar). The guessed-unfit words come last, to be read only where the others
+        # run out.
         if reviewed.verdict(w) == "fit" or not guessed_unfit(w, s):
             candidates.append((s, w))
+        else:
+            guessed.append((s, w))
     candidates.sort()
+    guessed.sort()
 
     grades = {}
     for w, g in lists["allow"].items():
@@ -551,8 +555,8 @@ def build_language(lang, npm, cache, review, pending_dir):
             grades[w] = g
         else:
             print(f"  {lang}: allowed word {w} is no valid board word or judged unfit, left out", file=sys.stderr)
-    ranked = [w for _, w in candidates]
-    chosen, pending = choose_board(ranked, grades, reviewed)
+    ranked = [w for _, w in candidates + guessed]
+    chosen, pending = choose_board(ranked, grades, reviewed, {w for _, w in guessed})
     chosen = with_short_words(chosen, ranked, grades, reviewed)
     # Hand-graded words fill their grade first; the chosen words fill what is left, most familiar first.
     filled = [sum(1 for g in grades.values() if g == i + 1) for i in range(4)]
@@ -604,23 +608,23 @@ def build_language(lang, npm, cache, review, pending_dir):
     return alphabet
 
 
-def choose_board(ranked, seeded, reviewed):
+def choose_board(ranked, seeded, reviewed, guessed=frozenset()):
     """The words that fill the grades after the hand-graded ones, most familiar first, and the
     unjudged candidates to read next. Only judged-fit words are chosen while there are enough;
-    the places left go to the most familiar unjudged words. The words to read are the unjudged
-    ones more familiar than the last word chosen, and enough after it to fill the places that fit
-    words cannot, with a margin for those that will be found unfit."""
+    the places left go to the most familiar unjudged words, never to the ones guessed unfit. The
+    words to read are the unjudged ones more familiar than the last word chosen, and enough after
+    it to fill the places that fit words cannot, with a margin for those that will be found unfit."""
     need = sum(GRADE_SIZES) - len(seeded)
     fit = [w for w in ranked if reviewed.verdict(w) == "fit"]
-    unjudged = [w for w in ranked if reviewed.verdict(w) is None]
+    unjudged = [w for w in ranked if reviewed.verdict(w) is None and w not in guessed]
     gap = max(0, need - len(fit))
     picked = set(fit[:need]) | set(unjudged[:gap])
     chosen = [w for w in ranked if w in picked]
     last = ranked.index(chosen[-1]) if chosen else -1
     pending = [w for w in seeded if reviewed.verdict(w) is None]
-    pending += [w for w in ranked[: last + 1] if reviewed.verdict(w) is None]
+    pending += [w for w in ranked[: last + 1] if reviewed.verdict(w) is None and w not in guessed]
     beyond = [w for w in ranked[last + 1:] if reviewed.verdict(w) is None]
-    pending += beyond[: max(0, math.ceil(PENDING_MARGIN * gap) - gap)]
+    pending += beyond[: max(0, math.ceil(PENDING_MARGIN * gap) - min(gap, len(unjudged)))]
     return chosen, pending
 
 

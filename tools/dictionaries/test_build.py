@@ -53,6 +53,13 @@ class Choice(unittest.TestCase):
                 self.assertEqual(got_chosen, chosen)
                 self.assertEqual(got_pending, pending)
 
+    def test_words_guessed_unfit_are_read_but_never_shipped_unjudged(self):
+        r = reviewed("en", "[fit]\naaa\n")
+        chosen, pending = b.choose_board(["aaa", "bbb", "ccc", "ddd", "eee"], {}, r, guessed={"ccc", "ddd", "eee"})
+        self.assertEqual(chosen, ["aaa", "bbb"])
+        # two places lack a fit word and only one sure candidate is left: read the guessed ones
+        self.assertEqual(pending, ["bbb", "ccc", "ddd", "eee"])
+
     def test_first_grade_takes_short_words_from_later(self):
         b.GRADE_SIZES, b.SHORT_WORDS = [3, 3], 2
         r = reviewed("en", "[fit]\naaaa bbbb cccc ddd eeee fff ggg\n")
