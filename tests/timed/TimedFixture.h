@@ -102,10 +102,16 @@ protected:
         ASSERT_FALSE(path.empty());
         runner_->Swipe(path);
     }
-    // Until the found word's letters have landed and the tiles have settled.
+    // Until the found word's letters have landed and the tiles left have fallen into place, so the
+    // next word's path is read where its tiles stand.
     bool Settle() {
         return runner_->StepUntil(
-            [] { return !Gm().AnimatingWord() && WordGrid::Instance()->FlightsInProgress() == 0; }, 60 * 5);
+            [] {
+                const auto tiles = LetterBoard::Instance()->LetterTiles();
+                return !Gm().AnimatingWord() && WordGrid::Instance()->FlightsInProgress() == 0 &&
+                       std::ranges::none_of(tiles, [](LetterTile* t) { return t && t->Relocating(); });
+            },
+            60 * 5);
     }
     int CountLogged(const std::string& part) const {
         return static_cast<int>(std::ranges::count_if(
