@@ -2,7 +2,11 @@
 
 #include "game/records/Settings.h"
 #include "platform/core/Resources.h"
+#include "puzzle/board/LetterBoard.h"
+#include "puzzle/board/LetterTile.h"
+#include "puzzle/model/Level.h"
 #include "screens/AskForHelpPicture.h"
+#include "screens/FlowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +200,56 @@ TEST(AskForHelpPicture, TheBackgroundIsTheLanguagesPictureOrElseThePlainGround) 
     ASSERT_EQ(none.width, 600);
     EXPECT_EQ(none.Pixel(300, 450), 0x00ff00ffu);
 }
+
+// A board that fails its check at set-up is restarted once the screen has set it up, with a new board; when
+// none can be made the screen says so and keeps standing.
+struct BrokenBoardCase {
+    const char* name;
+    bool newBoardPossible;
+};
+
+class BrokenBoard : public Testing::FlowFixture, public ::testing::WithParamInterface<BrokenBoardCase> {};
+
+TEST_P(BrokenBoard, IsRestartedAfterTheScreensSetUp) {
+    PlayerRecord().setTutorialBoardCompleted(4);
+    PlayerRecord().SetWordPotTutorialCompleted(true);
+    ShowAndSettle("main");
+    const int id = PackAt(0).GetLevels().at(3).LevelID();
+    Gm().StartLevel(id, false, -1);
+    ASSERT_TRUE(Gm().ActiveBoardState());
+    // Its tiles are lost: fewer tiles than letters still to find.
+    auto& states = Gm().ActiveBoardState()->tileStates;
+    std::fill(states.begin(), states.end(), BoardState::TileState::NotUsed);
+    if (!GetParam().newBoardPossible) {
+        // No word-length combinations for a board this size.
+        Gm().GetLevelInfo(id)->SetWidth(11);
+        Gm().GetLevelInfo(id)->SetHeight(11);
+    }
+    Controller().Show("game", false, false, {}, {});
+    runner_->RunFor(2.0);
+    EXPECT_EQ(Current(), "game");
+    EXPECT_EQ(CountLogged("LetterTilesCounterCheck"), 1);
+    const LetterBoard& board = *LetterBoard::Instance();
+    EXPECT_FALSE(board.RestartPending());
+    if (GetParam().newBoardPossible) {
+        ASSERT_TRUE(Gm().ActiveBoardState());
+        const auto& now = Gm().ActiveBoardState()->tileStates;
+        const auto tiles = std::count(now.begin(), now.end(), BoardState::TileState::UsedButNotFound);
+        EXPECT_EQ(std::count_if(board.LetterTiles().begin(), board.LetterTiles().end(),
+                                [](const LetterTile* t) { return t != nullptr; }),
+                  tiles);
+        EXPECT_FALSE(Logged("ActiveBoardNull"));
+    } else {
+        EXPECT_FALSE(Gm().ActiveBoardState());
+        EXPECT_TRUE(Logged("NoCombinations"));
+        EXPECT_TRUE(Logged("ActiveBoardNull"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NewBoard, BrokenBoard,
+                         ::testing::Values(BrokenBoardCase{"Made", true},
+                                           BrokenBoardCase{"Impossible", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Morvane::Zandrel

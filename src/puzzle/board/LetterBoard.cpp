@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIImage.h"
@@ -47,11 +48,6 @@ float AngleBetween(glm::vec2 a, glm::vec2 b) {
     if (la <= 0.f || lb <= 0.f) return 0.f;
     return std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.f, 1.f)) * 180.f / kPi;
 }
-
-// Restarts a broken board at most this deep inside one set-up, so a board that keeps failing its checks
-// cannot restart itself for ever.
-constexpr int kMaxNestedRestarts = 3;
-int nestedRestarts = 0;
 
 } // namespace
 
@@ -123,6 +119,7 @@ void LetterBoard::Reset() {
 
 void LetterBoard::Setup(const BoardState& boardState) {
     if (!initialized_) Initialize();
+    CancelRestart();
     Reset();
     letterTiles_.clear();
     gravity_ = GravityFromInt(boardState.gravity);
@@ -558,23 +555,37 @@ void LetterBoard::checkBoardIntegrityAfterLevelComplete() {
                    level_ ? Utilities::LevelToString(*level_) : LevelText());
 }
 
+// The restart runs once the set-up that asked for it and its callers are done, at the frame's end, so
+// the screens never set up a board from inside its own set-up; a newer set-up cancels it.
 void LetterBoard::RestartBoard(const std::string& levelText) {
-    GameManager* gm = Manager();
-    if (!gm) return;
-    if (nestedRestarts >= kMaxNestedRestarts) {
-        Platform::Log::Error("LetterBoard: level {} failed its board checks {} times in a row; left as it is",
-                             levelText, nestedRestarts);
-        return;
-    }
-    ++nestedRestarts;
-    try {
-        gm->GameProgression().deleteBoardState(levelText);
-        gm->RestartBoard(false);
-    } catch (...) {
-        --nestedRestarts;
-        throw;
-    }
-    --nestedRestarts;
+    CancelRestart();
+    if (!Manager()) return;
+    auto restart = [this, levelText] {
+        restartRoutine_ = 0;
+        if (GameManager* gm = Manager()) {
+            gm->GameProgression().deleteBoardState(levelText);
+            gm->RestartBoard(false);
+        }
+    };
+    // An inactive board runs no routine; a delayed call still comes after the set-up.
+    if (GetObject().ActiveInHierarchy())
+        restartRoutine_ = StartRoutine(RestartAtFrameEnd(std::move(restart)));
+    else
+        Invoke("RestartBoard", 0.f, std::move(restart));
+}
+
+Platform::Routine LetterBoard::RestartAtFrameEnd(std::function<void()> restart) {
+    co_await Platform::WaitForEndOfFrame{};
+    restart();
+}
+
+void LetterBoard::CancelRestart() {
+    if (restartRoutine_ != 0) StopRoutine(std::exchange(restartRoutine_, 0));
+    CancelInvoke("RestartBoard");
+}
+
+bool LetterBoard::RestartPending() const {
+    return restartRoutine_ != 0 || IsInvoking("RestartBoard");
 }
 
 std::string LetterBoard::LevelText() const {

@@ -6,6 +6,7 @@
 #include "puzzle/model/BoardState.h"
 #include "puzzle/model/Gravity.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,8 @@ public:
     bool FoundAllWords() const;
     bool stillSolution() const;
     bool LevelCompleted() const { return foundWords_.size() >= currentWords_.size(); }
+    // A failed board check asked for a restart that has not run yet.
+    bool RestartPending() const;
 
     // Tutorial and solve.
     const Tiles& TutorialTransforms() const { return letterTiles_; }
@@ -133,6 +136,8 @@ private:
     bool stillSolutionRecursive(std::u16string_view word, std::vector<bool>& usedTiles, int previous) const;
     bool CountingChecks(const char* gridName, const char* tilesName, const std::string& levelText);
     void RestartBoard(const std::string& levelText);
+    Platform::Routine RestartAtFrameEnd(std::function<void()> restart);
+    void CancelRestart();
     std::string LevelText() const;
     void Design(std::string_view place, const std::vector<std::string>& values) const;
 
@@ -155,6 +160,7 @@ private:
     bool hintBoardActive_ = false;
     int timeLeft_ = 0;
     bool initialized_ = false;
+    Platform::RoutineId restartRoutine_ = 0;
     std::vector<Platform::ScopedConnection> tileConnections_;
     Platform::ScopedConnection doublePotPurchased_;
     Platform::ScopedConnection videoDoublePot_;

@@ -248,6 +248,7 @@ Sequence LetterTile::FoundAnimationForPot() {
 
 Sequence LetterTile::RelocateTileAnimation() {
     Stop(selectedSequence);
+    StopWobble();
     Stop(unselectedSequence);
     Stop(failedSequence);
     Stop(foundSequence);
@@ -262,6 +263,7 @@ Sequence LetterTile::RelocateTileAnimation() {
 
 Sequence LetterTile::HintBoardAnimation(std::function<void()> OnTweenFinished) {
     Stop(selectedSequence);
+    StopWobble();
     Stop(unselectedSequence);
     Stop(failedSequence);
     Stop(foundForPotSequence);

@@ -116,6 +116,7 @@ public:
     bool Relocating() const { return relocateSequence.IsActive(); }
     bool HintPulsing() const { return hintBoardSequence.IsActive(); }
     bool FailFlashing() const { return failedSequence.IsActive(); }
+    bool Wobbling() const { return wobble_.IsActive(); }
 
 private:
     // The three colours of a look over `seconds` (at once for 0), joined into `sequence` when given.

@@ -125,6 +125,10 @@ void WordGrid::Reset() {
     for (Sequence& flight : flights_)
         flight.Kill();
     flights_.clear();
+    // A tile still bouncing goes back to the pool now: the next board sets its scale.
+    for (Platform::Tween& bounce : bounces_)
+        bounce.Kill();
+    bounces_.clear();
     for (auto& [word, slots] : allWordLetterTiles)
         for (WordLetterTile* slot : slots) {
             slot->GetObject().SetActive(false);
@@ -243,9 +247,8 @@ void WordGrid::DisplayLetter(WordLetterTile& slot, bool animate, bool isFound, f
         if (text) text->SetText(letter);
         return;
     }
-    // A gentle swell to 1.05 and back.
     Platform::Handle<Platform::UIText> textHandle(text);
-    Tweens::PunchScale(slot.GetObject(), {0.05f, 0.05f}, 1.5f, 4, 0.6f)
+    Tweens::PunchScale(slot.GetObject(), {1.05f, 1.05f}, 1.5f, 4, 0.6f)
         .SetDelay(delay)
         .OnStart([textHandle, letter] {
             if (auto* t = textHandle.Get()) t->SetText(letter);
@@ -350,14 +353,22 @@ void WordGrid::TransitionAnimateOver(LetterTile& letterTile, WordLetterTile& slo
     flight.Join(Tweens::ScaleY(tile, localEnd.y, 0.3f).SetEase(Platform::Ease::OutQuad));
     flight.Join(Tweens::Move(tile, target.WorldPosition(), 0.3f).SetEase(Platform::Ease::OutQuad));
     Platform::Handle<WordLetterTile> slotHandle(&slot);
-    flight.AppendCallback([slotHandle] {
+    Platform::Handle<Object> tileHandle(&tile);
+    Platform::Handle<WordGrid> self(this);
+    // The bounce plays after the landing, outside the flight: the fall or the completion does not wait
+    // for it.
+    flight.AppendCallback([slotHandle, tileHandle, self, localEnd] {
         if (auto* s = slotHandle.Get()) {
             s->FoundLetter();
             s->FoundParticles();
         }
+        Object* landed = tileHandle.Get();
+        WordGrid* grid = self.Get();
+        if (!landed || !grid) return;
+        std::erase_if(grid->bounces_, [](const Platform::Tween& b) { return !b.IsActive(); });
+        grid->bounces_.push_back(
+            Tweens::Scale(*landed, localEnd + glm::vec2(0.1f), 0.25f).SetLoops(2, Platform::LoopType::Yoyo));
     });
-    flight.Append(
-        Tweens::Scale(tile, localEnd + glm::vec2(0.1f), 0.25f).SetLoops(2, Platform::LoopType::Yoyo));
     if (finalWord)
         if (auto* fx = slot.FireworksFX()) flight.AppendInterval(fx->Duration());
     if (elementNumber == 0)

@@ -77,6 +77,8 @@ private:
     std::map<std::u16string, std::vector<WordLetterTile*>> allWordLetterTiles;
     std::vector<Platform::Object*> rowObjects_;
     std::vector<Platform::Sequence> flights_;
+    // The landed tiles' bounces, which outlast their flights.
+    std::vector<Platform::Tween> bounces_;
 };
 
 } // namespace Morvane::Zandrel

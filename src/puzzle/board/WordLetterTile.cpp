@@ -47,14 +47,15 @@ void WordLetterTile::OnStartAnimation(float delay) {
 void WordLetterTile::ActivateHintColor(bool isFound) {
     const BoardColors colors = BoardColors::Active();
     if (isFound) {
-        // A word restored as found reads like the tiles that flew there: cream face, the tile's letter
-        // colour.
-        if (auto* text = letterText.Get()) text->color = colors.letterTileLetterNormalColor;
-        if (auto* face = backgroundImage.Get()) face->color = colors.letterTileBackgroundNormalColor;
+        // A word restored as found takes a board tile's letter colour; its face stays the slot's own.
+        if (auto* text = letterText.Get()) {
+            text->color = colors.letterTileLetterNormalColor;
+            text->SetDirty();
+        }
     } else if (auto* face = backgroundImage.Get()) {
         face->color = colors.wordTileBackgroundHintColor;
+        face->SetDirty();
     }
-    if (auto* face = backgroundImage.Get()) face->SetDirty();
 }
 
 void WordLetterTile::FoundLetter() {

@@ -1,6 +1,7 @@
 #include "BoardHarness.h"
 #include "puzzle/board/WordLetterTile.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace Morvane::Zandrel::Testing {
@@ -100,6 +101,27 @@ TEST(Flights, TheLastWordTracedDuringAFlightCompletesTheBoardOnce) {
     EXPECT_EQ(h.grid->FlightsInProgress(), 0);
     EXPECT_TRUE(h.board->LevelCompleted());
     EXPECT_EQ(h.grid->numberOfLettersDisplayed(), 6);
+}
+
+// Letter i lands 0.7 + 0.05 i s after the word is found; the fall follows the last landing at once, and
+// the landed tile bounces after it.
+TEST(Flights, TheFallFollowsTheLastLandingAndTheTileBouncesAfterIt) {
+    BoardHarness h;
+    h.Show(FourByFour());
+    const Platform::Object& last = h.board->LetterTiles()[12]->GetObject();
+    h.Trace({4, 8, 12});
+    float fellAt = -1.f, landedScale = 0.f, peak = 0.f;
+    for (float t = 0; t < 1.6f; t += 1.f / 60.f) {
+        h.engine->Frame(1.f / 60.f);
+        if (h.relocations > 0 && fellAt < 0) {
+            fellAt = t;
+            landedScale = last.localScale.x;
+        }
+        if (fellAt >= 0) peak = std::max(peak, last.localScale.x);
+    }
+    EXPECT_NEAR(fellAt, 0.8f, 0.05f);
+    EXPECT_GT(peak, landedScale + 0.08f);
+    EXPECT_NEAR(last.localScale.x, landedScale, 0.01f);
 }
 
 TEST(Flights, TheLastWordCompletesTheBoardWithoutAFall) {
@@ -245,6 +267,46 @@ TEST(BoardHint, APulseRunningRefusesTheNextHintUntilItEnds) {
     EXPECT_FALSE(h.board->HintBoardActive());
     EXPECT_TRUE(h.board->DisplayNextHintBoard(word));
 }
+
+// A tile held selected sways until a fall or the board hint's pulse moves it.
+struct SwayCase {
+    const char* name;
+    int held; // the cell pressed and held
+    void (*act)(BoardHarness&);
+};
+
+class SwayEnds : public ::testing::TestWithParam<SwayCase> {};
+
+TEST_P(SwayEnds, WhenTheHeldTileIsMovedOtherwise) {
+    const SwayCase& c = GetParam();
+    BoardHarness h;
+    h.Show(FourByFour());
+    LetterTile* held = h.board->LetterTiles()[static_cast<std::size_t>(c.held)];
+    c.act(h);
+    h.Swipe({h.CellCentre(c.held)}, false);
+    h.Run(0.2f);
+    ASSERT_TRUE(held->Wobbling());
+    h.Run(1.f);
+    EXPECT_TRUE(held->Selected());
+    EXPECT_FALSE(held->Wobbling());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SwayEnds,
+                         ::testing::Values(
+                             // D sits over CAT's column: CAT lands, D falls.
+                             SwayCase{"Fall", 0,
+                                      [](BoardHarness& h) {
+                                          h.Trace({4, 8, 12});
+                                      }},
+                             // C starts CAT: the board hint lights it.
+                             SwayCase{"BoardHint", 4,
+                                      [](BoardHarness& h) {
+                                          h.board->Invoke("hint", 0.3f, [&h] {
+                                              int word = -1;
+                                              h.board->DisplayNextHintBoard(word);
+                                          });
+                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Morvane::Zandrel::Testing

@@ -1,7 +1,11 @@
 #include "BoardHarness.h"
 #include "platform/core/Log.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "puzzle/board/BoardColors.h"
 #include "puzzle/board/WordLetterTile.h"
+
+#include <algorithm>
 
 namespace Morvane::Zandrel::Testing {
 namespace {
@@ -103,6 +107,33 @@ TEST(GridHints, WordHintShowsTheFirstWordNotShownAndHintAtRefusesShownSlots) {
     h.Run(2.f);
     const auto& slots = *h.grid->SlotsOf(u"DOG");
     EXPECT_EQ(slots[2]->LetterText()->Text(), "G");
+}
+
+// The punch adds (1.05, 1.05) to the slot's scale at its height and settles back.
+TEST(GridHints, ARevealedLetterPunchesItsSlotToAboutTwiceItsSize) {
+    BoardHarness h;
+    h.grid->Setup(Words(9, {"CAT"}));
+    ASSERT_TRUE(h.grid->DisplayHintAt(0, 1));
+    const Platform::Object& slot = (*h.grid->SlotsOf(u"CAT"))[1]->GetObject();
+    float peak = 0.f;
+    for (int frame = 0; frame < 100; ++frame) {
+        h.engine->Frame(1.f / 60.f);
+        peak = std::max(peak, slot.localScale.x);
+    }
+    EXPECT_GT(peak, 1.9f);
+    EXPECT_NEAR(slot.localScale.x, 1.f, 1e-3f);
+}
+
+// Only the letter takes the board tile's colour; the face stays the slot's own.
+TEST(GridRestore, AWordRestoredAsFoundKeepsItsFaceColour) {
+    BoardHarness h;
+    BoardState s = Words(9, {"CAT", "DOG"});
+    s.foundWords = {true, false};
+    h.grid->Setup(s);
+    const WordLetterTile& slot = *(*h.grid->SlotsOf(u"CAT"))[0];
+    const BoardColors colors = BoardColors::Active();
+    EXPECT_EQ(slot.backgroundImage->color, colors.wordTileBackgroundNormalColor);
+    EXPECT_EQ(slot.LetterText()->color, colors.letterTileLetterNormalColor);
 }
 
 TEST(GridRestore, AResumedBoardShowsFoundWordsAndHintLettersAtOnce) {
