@@ -246,11 +246,19 @@ void UIScreenCompleteOverlay::OnBackClicked() {
 
 // Step 2: the pack bar fills, then the rewards follow.
 void UIScreenCompleteOverlay::CategoryAnimation(float delayAnimation) {
-    if (!pack_) return;
+    // Without a level of a loaded pack there is nothing to show or pay: the screen only leaves.
+    if (!pack_) {
+        givePackReward_ = false;
+        OnJewelsAnimationFinished();
+        return;
+    }
     Invoke("InvokeCallCategoryAnimation", delayAnimation,
            [this] { ShowEffect(levelRewardSliderParticleSystem); });
     Platform::Slider* bar = levelRewardSlider.Get();
-    if (!bar) return;
+    if (!bar) {
+        OnPackBarFull();
+        return;
+    }
     if (givePackReward_)
         if (Object* fill = bar->fillRect.Get())
             if (auto* image = fill->GetComponent<Platform::UIImage>())
@@ -259,14 +267,16 @@ void UIScreenCompleteOverlay::CategoryAnimation(float delayAnimation) {
     Utilities::SliderSetValuesAndAnimation(
         *bar, sliderFinalValue_, EffectDuration(levelRewardSliderParticleSystem) + 0.7f,
         [self] {
-            UIScreenCompleteOverlay* s = self.Get();
-            if (!s) return;
-            if (s->MetaRewardToGiveNow() || s->givePackReward_)
-                s->RewardPotAnimation();
-            else
-                s->CheckRewards();
+            if (UIScreenCompleteOverlay* s = self.Get()) s->OnPackBarFull();
         },
         delayAnimation);
+}
+
+void UIScreenCompleteOverlay::OnPackBarFull() {
+    if (MetaRewardToGiveNow() || givePackReward_)
+        RewardPotAnimation();
+    else
+        CheckRewards();
 }
 
 void UIScreenCompleteOverlay::MetaPointsBalanceAnimation(float animationDuration) {

@@ -124,6 +124,8 @@ private:
 
     // The chain.
     void CheckRewards();
+    // The pack bar has filled: the rewards follow.
+    void OnPackBarFull();
     void RewardPotAnimation();
     void DoublePotOffer();
     bool DoublePotOfferDue() const;

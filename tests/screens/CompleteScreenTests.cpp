@@ -165,22 +165,6 @@ TEST_F(CompleteScreenTest, TheSidePanelsBannerCannotLeaveThePackChainHalfway) {
     }
 }
 
-TEST_F(CompleteScreenTest, OvertimeIsReportedOnlyPastFifteenSecondsWithTheSecondsTruncated) {
-    // Without a level the chain never starts, so the screen stays.
-    ShowAndSettle("complete", {});
-    const float shownAt = Screen().ScreenTimer();
-    Seconds(14.8 - shownAt);
-    EXPECT_FALSE(Logged("LevelCompleteOvertimeNormal"));
-    Seconds(0.5);
-    EXPECT_TRUE(Logged("Screen:LevelCompleteOvertimeNormal::15"));
-    Seconds(3);
-    EXPECT_EQ(CountLogged("LevelCompleteOvertimeNormal:"), 1);
-    // Leaving afterwards reports the continue event once.
-    ShowAndSettle("main");
-    EXPECT_TRUE(Logged("Screen:LevelCompleteOvertimeNormalContinue"));
-    EXPECT_EQ(Screen().ScreenTimer(), -1.f);
-}
-
 TEST_F(CompleteScreenTest, BackActsAsContinueOnlyWhileTheContinueButtonShows) {
     ShowAndSettle("complete", {});
     Screen().OnBackClicked();
@@ -193,6 +177,24 @@ TEST_F(CompleteScreenTest, BackActsAsContinueOnlyWhileTheContinueButtonShows) {
     EXPECT_FALSE(Screen().PotDoubled());
     Screen().hidePanelContinue();
     EXPECT_FALSE(Screen().panelContinue->ActiveSelf());
+}
+
+// Data that names no level of a loaded pack gives nothing to show or pay, and the screen still leaves.
+TEST_F(CompleteScreenTest, DataWithoutALevelOfALoadedPackPaysNothingAndLeaves) {
+    const struct {
+        const char* name;
+        ScreenData data;
+    } cases[] = {{"no data", {}}, {"unknown level", Data(false, 3, false, "", 555001)}};
+    for (const auto& c : cases) {
+        ShowAndSettle("main");
+        const int before = PlayerRecord().HardCurrencyBalance();
+        Controller().Show("complete", false, false, {}, c.data);
+        ASSERT_TRUE(runner_->StepUntil([&] { return Current() == "complete"; }, 60)) << c.name;
+        EXPECT_TRUE(runner_->StepUntil([&] { return Current() != "complete" && !Controller().IsAnimating(); },
+                                       60 * 10))
+            << c.name;
+        EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), before) << c.name;
+    }
 }
 
 TEST_F(CompleteScreenTest, ACollectWithNoRewardCurrentPaysNothing) {
@@ -247,12 +249,32 @@ protected:
     // Shows the screen for a plain level with `words` pot words and waits for the double-pot offer.
     void ShowWithPotOffer(int words) {
         const int level = CompletedLevelPastTheOfferThreshold();
+        shownLevel_ = level;
         Controller().Show("complete", false, false, {}, {false, words, false, std::string(), level});
         ASSERT_TRUE(Until([&] { return Screen().potAdsButton->ActiveInHierarchy(); }, 20 * 10));
         Frames(2);
     }
     bool Left() { return Current() == "game" && !Controller().IsAnimating(); }
+    int shownLevel_ = -1;
 };
+
+TEST_F(CompleteScreenVideoTest, OvertimeIsReportedOnlyPastFifteenSecondsWithTheSecondsTruncated) {
+    // The double-pot offer waits for the player, so the screen stays.
+    ASSERT_TRUE(Until([] { return MobileAdsManager::Instance()->RewardAdReady(); }, 100));
+    ShowWithPotOffer(6);
+    const float shownAt = Screen().ScreenTimer();
+    Seconds(14.8f - shownAt);
+    EXPECT_FALSE(Logged("LevelCompleteOvertimeNormal"));
+    Seconds(0.5f);
+    EXPECT_TRUE(Logged("Screen:LevelCompleteOvertimeNormal:" + Level::IdText(shownLevel_) + ":15"));
+    Seconds(3);
+    EXPECT_EQ(CountLogged("LevelCompleteOvertimeNormal:"), 1);
+    // Leaving afterwards reports the continue event once.
+    Tap(Named(*Screen().panelContinue, "Button"));
+    ASSERT_TRUE(Until([&] { return Left(); }, 20 * 15));
+    EXPECT_EQ(CountLogged("Screen:LevelCompleteOvertimeNormalContinue"), 1);
+    EXPECT_EQ(Screen().ScreenTimer(), -1.f);
+}
 
 TEST_F(CompleteScreenVideoTest, ThePotDoubleShowsWithAVideoReadyAndPaysOnlyAVideoWatchedToItsEnd) {
     for (bool watchedOut : {true, false}) {

@@ -462,7 +462,7 @@ inline int FirstLevelOfSize(int side) {
     return -1;
 }
 
-// The completion screens' five values: pack completed, meta points won, hourly, tournament id, level.
+// The completion screens' five values: pack completed, pot words, pot doubled, meta reward id, level.
 inline ScreenData CompleteData(bool packCompleted, int levelID) {
     return {packCompleted, packCompleted ? 0 : 5, false, std::string(), levelID};
 }
@@ -472,12 +472,15 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     const auto& packs = Stage::Gm().ProgressionPacks();
     if (packs.size() < 2) return false;
     const auto& levels = packs.front()->GetLevels();
+    if (levels.size() < 2 || packs[1]->GetLevels().empty()) return false;
     if (pack)
         for (const Level& level : levels)
             Stage::Gm().GameProgression().OnBoardStateCompleted(Level::IdText(level.LevelID()));
-    const int level = pack ? levels.back().LevelID() : levels[5].LevelID();
+    // A level late in the first pack, with the progression on the next one of the same pack.
+    const std::size_t index = std::min<std::size_t>(5, levels.size() - 2);
+    const int level = pack ? levels.back().LevelID() : levels[index].LevelID();
     Stage::Gm().GameProgression().SetCurrentLevelID(pack ? packs[1]->GetLevels().front().LevelID()
-                                                         : levels[6].LevelID());
+                                                         : levels[index + 1].LevelID());
     // From the home screen: a chain still running from the last picture would move on to the next board.
     if (!s.HasScreen(UIScreenController::CompleteScreenId) || !s.ShowScreen(UIScreenController::MainScreenId))
         return false;
