@@ -11,6 +11,12 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex), "DrawVertex must match S
 static_assert(offsetof(DrawVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ =
+        renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool Renderer::Draw(const DrawList& list, bool present) {
     if (hasLast_ && list == last_) return false;
     Render(list);
@@ -36,9 +42,19 @@ void Renderer::Render(const DrawList& list) {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
         SDL_Texture* texture = command.texture ? Textures::Native(command.texture) : nullptr;
-        SDL_RenderGeometry(renderer_, texture, vertices + command.firstVertex,
-                           static_cast<int>(command.vertexCount), list.indices.data() + command.firstIndex,
-                           static_cast<int>(command.indexCount));
+        const SDL_Vertex* first = vertices + command.firstVertex;
+        int w = 0, h = 0;
+        if (software_ && texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w > 2 &&
+            h > 2) {
+            inset_.assign(list.vertices.begin() + command.firstVertex,
+                          list.vertices.begin() + command.firstVertex + command.vertexCount);
+            const glm::vec2 texel{1.f / static_cast<float>(w), 1.f / static_cast<float>(h)};
+            for (DrawVertex& v : inset_)
+                v.uv = texel + v.uv * (1.f - 2.f * texel);
+            first = reinterpret_cast<const SDL_Vertex*>(inset_.data());
+        }
+        SDL_RenderGeometry(renderer_, texture, first, static_cast<int>(command.vertexCount),
+                           list.indices.data() + command.firstIndex, static_cast<int>(command.indexCount));
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <glm/vec4.hpp>
 #include <optional>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -13,7 +14,7 @@ namespace Morvane::Platform {
 // Draws a DrawList with SDL_RenderGeometry; a list equal to the last one drawn is not drawn again.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Renderer(SDL_Renderer* renderer);
 
     // Returns false (and leaves the screen as it is) when nothing changed since the last draw.
     bool Draw(const DrawList& list, bool present = true);
@@ -26,6 +27,10 @@ public:
 private:
     void Render(const DrawList& list);
     SDL_Renderer* renderer_;
+    // SDL's software renderer reads a texel before the texture when a triangle samples its very edge,
+    // which faults on a large texture: its texture coordinates are kept a texel inside.
+    bool software_ = false;
+    std::vector<DrawVertex> inset_;
     DrawList last_;
     bool hasLast_ = false;
 };
