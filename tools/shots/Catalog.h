@@ -17,6 +17,7 @@
 #include "game/records/Progression.h"
 #include "game/records/Settings.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
 #include "platform/host/FreshGame.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Engine.h"
@@ -36,6 +37,7 @@
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/model/Pack.h"
+#include "puzzle/model/Vocabulary.h"
 #include "scenes/AdLooks.h"
 #include "scenes/PotLooks.h"
 #include "scenes/RewardLooks.h"
@@ -47,6 +49,7 @@
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenGame.h"
 #include "services/ads/MobileAdsManager.h"
+#include "services/crosspromo/CrossPromotionController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -81,31 +84,10 @@ public:
         : settings_(std::move(settings)), language_(settings_.language),
           game_(Platform::FreshGameSettings{.headless = Headless(settings_), .assets = settings_.assets}) {
         banner_.promotedGame = "brinnow";
-        Platform::LocalAdSdk::SetPresenter(nullptr);
-        if (!Runner().Start([](Platform::Engine& engine, const Platform::HostOptions&) {
-                const std::string first = RegisterStartupScenes(engine);
-                // The ad cards' layer belongs to the first scene; made here while the scene does not make it.
-                engine.Scenes().Register(first, [](Platform::Scene& scene) {
-                    BuildPreStartScene(scene);
-                    if (!Platform::LocalAdSdk::Presenter()) BuildAdOverlay(scene);
-                });
-                return first;
-            }))
-            return;
-        ready_ = Until(
-            [] {
-                return UIScreenController::Exists() && UIScreenController::Instance()->CurrentScreen() &&
-                       GameManager::Exists() && GameManager::Instance()->Initialized();
-            },
-            60 * 60);
-        if (!ready_) return;
-        Settle(1.0);
+        if (!Boot()) return;
         PlayFirstBoard();
         if (GameSettings().language != settings_.language) GameSettings().SetLanguage(settings_.language);
-        PrepareRecords();
-        AddMissingParts();
-        WaitForRewardedAd();
-        CloseAll();
+        Prepare();
     }
     ~Stage() {
         game_.Runner().GetEngine().Pause(true);
@@ -116,6 +98,21 @@ public:
     Stage& operator=(const Stage&) = delete;
 
     bool Ready() const { return ready_; }
+    // Tournaments are switched off for a new player and on only through the stored switch, read at the
+    // next start: the game is started again with it on, the first time a picture needs it.
+    bool EnableTournaments() {
+        if (Gm().TournamentInfo()) return true;
+        Platform::Prefs::Instance().SetInt("Tournaments", 1);
+        CloseAll();
+        if (ownStore_) StoreUi::SetGameStore(nullptr);
+        connections_.clear();
+        ownStore_.reset();
+        Platform::LocalAdSdk::SetPresenter(nullptr);
+        game_.Restart();
+        if (!Boot()) return false;
+        Prepare();
+        return Gm().TournamentInfo() != nullptr;
+    }
     const StageSettings& Settings() const { return settings_; }
     Platform::HeadlessRunner& Runner() { return game_.Runner(); }
     Platform::Engine& GetEngine() { return game_.GetEngine(); }
@@ -164,6 +161,12 @@ public:
     // the settings menu.
     void CloseAll() {
         UIScreenController& c = Controller();
+        // The tutorial closes through its own close, which switches off what its set-up switched on.
+        if (const Popup* up = c.CurrentPopUp(); up && up->id == UIScreenController::tutorialPopUp)
+            if (auto* tutorial = InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp)) {
+                tutorial->onTutorialClose();
+                Frames(3);
+            }
         for (int guard = 0; guard < 16 && c.CurrentPopUp(); ++guard)
             c.HidePopup(c.CurrentPopUp()->id, true);
         c.HideModalForced(UIScreenController::topModal);
@@ -189,7 +192,12 @@ public:
     // Shows a popup over a screen and waits until its card is up.
     bool ShowPopupOver(std::string_view screen, std::string_view id,
                        const std::function<void()>& beforeShowing = {}) {
-        if (!HasPopup(id) || !ShowScreen(screen)) return false;
+        if (!HasPopup(id)) return false;
+        if (Current() != screen || Controller().IsAnimating()) {
+            if (!ShowScreen(screen)) return false;
+        } else {
+            CloseAll();
+        }
         if (beforeShowing) beforeShowing();
         Controller().ShowPopup(id, false);
         return PopupUp(id);
@@ -262,6 +270,34 @@ private:
         headless.windowPixels = settings.pixels;
         headless.frameSeconds = settings.frameSeconds;
         return headless;
+    }
+
+    bool Boot() {
+        Platform::LocalAdSdk::SetPresenter(nullptr);
+        if (!Runner().Start([](Platform::Engine& engine, const Platform::HostOptions&) {
+                const std::string first = RegisterStartupScenes(engine);
+                // The ad cards' layer belongs to the first scene; made here while the scene does not make it.
+                engine.Scenes().Register(first, [](Platform::Scene& scene) {
+                    BuildPreStartScene(scene);
+                    if (!Platform::LocalAdSdk::Presenter()) BuildAdOverlay(scene);
+                });
+                return first;
+            }))
+            return false;
+        ready_ = Until(
+            [] {
+                return UIScreenController::Exists() && UIScreenController::Instance()->CurrentScreen() &&
+                       GameManager::Exists() && GameManager::Instance()->Initialized();
+            },
+            60 * 60);
+        if (ready_) Settle(1.0);
+        return ready_;
+    }
+    void Prepare() {
+        PrepareRecords();
+        AddMissingParts();
+        WaitForRewardedAd();
+        CloseAll();
     }
 
     // A new player starts on the tutorial board; traced word by word as a finger would, it ends the
@@ -462,6 +498,75 @@ inline int FirstLevelOfSize(int side) {
     return -1;
 }
 
+// The level at a place in the progression (counted from 0), where the game introduces a feature.
+inline int LevelAtPosition(int position) {
+    for (const Pack* pack : Stage::Gm().ProgressionPacks())
+        for (const Level& level : pack->GetLevels())
+            if (level.LevelGlobalPosition() == position) return level.LevelID();
+    return -1;
+}
+inline int FirstLevelWithHiddenCoins() {
+    for (const Pack* pack : Stage::Gm().ProgressionPacks())
+        for (const Level& level : pack->GetLevels())
+            if (level.MaxNumberHiddenCoins() > 0) return level.LevelID();
+    return -1;
+}
+
+// Traces up to `count` words of the language that are on the board but not among its answers, as a player
+// finds bonus words: each goes into the word pot.
+inline int TracePotWords(Stage& s, int count) {
+    LetterBoard* board = LetterBoard::Exists() ? LetterBoard::Instance() : nullptr;
+    const Vocabulary* words = Stage::Gm().GameVocabulary();
+    if (!board || !words) return 0;
+    std::vector<LetterTile*> tiles;
+    for (LetterTile* tile : board->LetterTiles())
+        if (tile && tile->Active() && !tile->Found() && tile->GetObject().ActiveInHierarchy())
+            tiles.push_back(tile);
+    const auto centre = [](const LetterTile* tile) {
+        const auto corners = tile->GetObject().WorldCorners();
+        return (corners[0] + corners[2]) / 2.f;
+    };
+    float cell = 1e9f;
+    for (const LetterTile* a : tiles)
+        for (const LetterTile* b : tiles)
+            if (a != b) cell = std::min(cell, glm::distance(centre(a), centre(b)));
+    std::vector<std::u16string> found;
+    std::vector<LetterTile*> path;
+    std::u16string word;
+    std::vector<std::vector<glm::vec2>> swipes;
+    // Depth-first over neighbouring tiles, words of three to five letters.
+    std::function<void()> walk = [&] {
+        if (static_cast<int>(swipes.size()) >= count) return;
+        if (word.size() >= 3 &&
+            std::ranges::find(board->CurrentWords(), word) == board->CurrentWords().end() &&
+            std::ranges::find(found, word) == found.end() &&
+            std::ranges::find(board->PotWords(), word) == board->PotWords().end() &&
+            words->isWordInDictionary(word)) {
+            found.push_back(word);
+            std::vector<glm::vec2> points;
+            for (const LetterTile* tile : path)
+                points.push_back(centre(tile));
+            swipes.push_back(std::move(points));
+        }
+        if (word.size() >= 5) return;
+        for (LetterTile* next : tiles) {
+            if (std::ranges::find(path, next) != path.end()) continue;
+            if (!path.empty() && glm::distance(centre(path.back()), centre(next)) > cell * 1.5f) continue;
+            path.push_back(next);
+            word.push_back(next->Letter());
+            walk();
+            path.pop_back();
+            word.pop_back();
+        }
+    };
+    walk();
+    for (const auto& points : swipes) {
+        s.Runner().Swipe(points);
+        s.Settle(1.5);
+    }
+    return static_cast<int>(board->PotWords().size());
+}
+
 // The completion screens' five values: pack completed, pot words, pot doubled, meta reward id, level.
 inline ScreenData CompleteData(bool packCompleted, int levelID) {
     return {packCompleted, packCompleted ? 0 : 5, false, std::string(), levelID};
@@ -505,7 +610,8 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
 
 // The setup is handed the room the screen made for a banner, as the game screen hands it on, so the
 // tutorial's copy of a button stands where the button does.
-template <class Setup> bool Tutorial(Stage& s, std::string_view screen, Setup setup) {
+template <class Setup> bool Tutorial(Stage& s, std::string_view screen, Setup setup, int level = -1) {
+    if (level >= 0 && !s.ShowLevel(level)) return false;
     return s.ShowPopupOver(screen, UIScreenController::tutorialPopUp, [&] {
         const UIScreen* shown = Stage::Controller().CurrentScreen();
         const int lift = shown && shown->ScreenResized() ? shown->BannerHeight() : 0;
@@ -596,78 +702,101 @@ inline std::vector<Shot> Catalog() {
                     s.ShowScreen(C::HourlyCompleteScreenId,
                                  Detail::CompleteData(false, GameManager::INITIAL_LEVEL));
          }},
-        {"screen_tournament", screen(C::TournamentScreenId)},
         {"popup_retry", popup(C::GameScreenId, C::retryPopUp)},
         {"popup_free_hint", popup(C::GameScreenId, C::freeHintPopUp)},
         {"popup_free_coins", popup(C::MainScreenId, C::freeCoinsPopUp)},
+        // Each tutorial over the board where the game first shows it.
         {"popup_tutorial_hint",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId,
-                             [](TutorialPopUp& t, int lift) { t.setUpPowerUpTutorial(Type::hint, lift); });
+             return Tutorial(
+                 s, C::GameScreenId,
+                 [](TutorialPopUp& t, int lift) { t.setUpPowerUpTutorial(Type::hint, lift); },
+                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardHint));
          }},
         {"popup_tutorial_hint_board",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t, int lift) {
-                 t.setUpPowerUpTutorial(Type::hintBoard, lift);
-             });
+             return Tutorial(
+                 s, C::GameScreenId,
+                 [](TutorialPopUp& t, int lift) { t.setUpPowerUpTutorial(Type::hintBoard, lift); },
+                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardHintBoard));
          }},
         {"popup_tutorial_hint_word",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t, int lift) {
-                 t.setUpPowerUpTutorial(Type::hintWord, lift);
-             });
+             return Tutorial(
+                 s, C::GameScreenId,
+                 [](TutorialPopUp& t, int lift) { t.setUpPowerUpTutorial(Type::hintWord, lift); },
+                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardHintWord));
          }},
         {"popup_tutorial_auto_solve",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId,
-                             [](TutorialPopUp& t, int lift) { t.setUpAutoSolveTutorial(lift); });
+             return Tutorial(
+                 s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpAutoSolveTutorial(lift); },
+                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardHint));
          }},
         {"popup_tutorial_ask_for_help",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId,
-                             [](TutorialPopUp& t, int lift) { t.setUpAskForHelpTutorial(lift); });
+             return Tutorial(
+                 s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpAskForHelpTutorial(lift); },
+                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardSocial));
          }},
         {"popup_tutorial_hidden_coins",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId,
-                             [](TutorialPopUp& t, int lift) { t.setUpHiddenCoinsTutorial(lift); });
+             return Tutorial(
+                 s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpHiddenCoinsTutorial(lift); },
+                 Detail::FirstLevelWithHiddenCoins());
          }},
         {"popup_tutorial_word_pot",
          [](Stage& s) {
-             return Tutorial(s, C::GameScreenId,
-                             [](TutorialPopUp& t, int lift) { t.setUpWordPotTutorial(lift); });
+             return Tutorial(
+                 s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpWordPotTutorial(lift); },
+                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardWordPot));
          }},
         {"popup_tutorial_hourly",
          [](Stage& s) {
              return Tutorial(s, C::MainScreenId,
                              [](TutorialPopUp& t, int lift) { t.setUpHourlyTutorial(lift); });
          }},
-        {"popup_tutorial_tournament",
-         [](Stage& s) {
-             return Tutorial(s, C::MainScreenId,
-                             [](TutorialPopUp& t, int lift) { t.setUpTournamentTutorial(lift); });
-         }},
         {"popup_tutorial_side_panel",
          [](Stage& s) {
-             // On the game screen, whose side panel comes out with the tutorial.
-             return Tutorial(s, C::GameScreenId, [](TutorialPopUp& t, int lift) {
-                 auto* game = dynamic_cast<UIScreenGame*>(Stage::Controller().CurrentScreen());
-                 Platform::Object* panel = game ? game->sideModal.Get() : nullptr;
-                 if (auto* side = panel ? panel->GetComponent<SideModal>() : nullptr)
-                     side->OnSetupSideModal(true);
-                 t.setUpSideModalTutorial(lift);
-             });
+             // The panel comes out once the tutorial is closed.
+             return Tutorial(
+                 s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpSideModalTutorial(lift); },
+                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardSideModal));
          }},
         {"popup_store", popup(C::MainScreenId, C::storePopUp)},
         {"popup_store_over_game", popup(C::GameScreenId, C::storePopUp)},
         {"popup_special_offer", Detail::SpecialOffer},
-        {"popup_pot", popup(C::GameScreenId, C::potPopUp)},
-        {"popup_hidden_coins", popup(C::GameScreenId, C::hiddenCoinsPopUp)},
+        {"popup_pot_empty",
+         [](Stage& s) {
+             return s.ShowLevel(Stage::Gm().GameProgression().CurrentLevelID()) &&
+                    s.ShowPopupOver(C::GameScreenId, C::potPopUp);
+         }},
+        {"popup_pot",
+         [](Stage& s) {
+             return s.ShowLevel(Stage::Gm().GameProgression().CurrentLevelID()) &&
+                    Detail::TracePotWords(s, 3) > 0 && s.ShowPopupOver(C::GameScreenId, C::potPopUp);
+         }},
+        {"popup_hidden_coins",
+         [](Stage& s) {
+             Player& player = Stage::PlayerRecord();
+             player.SetHiddenCoinsPotAmount(Stage::Gm().GetHiddenCoinsPotCapacity() * 6 / 10);
+             return s.ShowLevel(Stage::Gm().GameProgression().CurrentLevelID()) &&
+                    s.ShowPopupOver(C::GameScreenId, C::hiddenCoinsPopUp);
+         }},
         {"popup_daily_reward", popup(C::MainScreenId, C::dailyRewardPopUp)},
         {"popup_hourly_reward", popup(C::MainScreenId, C::hourlyDailyRewardPopUp)},
         {"popup_rate", popup(C::MainScreenId, C::rateusPopUp)},
         {"popup_support", popup(C::MainScreenId, C::supportPopUp)},
-        {"popup_cross_promotion", popup(C::MainScreenId, C::crossPromotionPopUp)},
+        {"popup_cross_promotion",
+         [](Stage& s) {
+             // As the home screen's "More games" opens it: the list filled with the maker's other games.
+             CrossPromotionController* promotion = Stage::Gm().CrossPromotionInfo();
+             if (!promotion) s.NoteLacking();
+             if (!promotion || !s.HasPopup(C::crossPromotionPopUp) || !s.ShowScreen(C::MainScreenId))
+                 return false;
+             promotion->OnOpenButtonClicked();
+             return s.PopupUp(C::crossPromotionPopUp);
+         }},
         {"menu_settings", [](Stage& s) { return Detail::Settings(s, false); }},
         {"menu_languages", [](Stage& s) { return Detail::Settings(s, true); }},
         {"modal_banner",
@@ -682,6 +811,20 @@ inline std::vector<Shot> Catalog() {
          }},
         {"ad_rewarded", [](Stage& s) { return s.ShowAdCard(Platform::AdFormat::Rewarded); }},
         {"ad_interstitial", [](Stage& s) { return s.ShowAdCard(Platform::AdFormat::Interstitial); }},
+        // Last: the game starts again with tournaments switched on.
+        {"screen_tournament",
+         [](Stage& s) {
+             // The rows scale in one after another.
+             const bool shown = s.EnableTournaments() && s.ShowScreen(C::TournamentScreenId);
+             s.Settle(3.0);
+             return shown;
+         }},
+        {"popup_tutorial_tournament",
+         [](Stage& s) {
+             return s.EnableTournaments() && Tutorial(s, C::MainScreenId, [](TutorialPopUp& t, int lift) {
+                        t.setUpTournamentTutorial(lift);
+                    });
+         }},
     };
 }
 

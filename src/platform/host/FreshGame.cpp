@@ -21,7 +21,8 @@ std::filesystem::path MakeTemporaryFolder() {
 }
 } // namespace
 
-FreshGame::FreshGame(FreshGameSettings settings) : folder_(MakeTemporaryFolder()) {
+FreshGame::FreshGame(FreshGameSettings settings)
+    : folder_(MakeTemporaryFolder()), headless_(settings.headless) {
     const auto set = DataFolder::Set(folder_);
     Check(set.Ok(), "cannot use the temporary data folder");
     if (settings.assets) Resources::SetRoot(*settings.assets);
@@ -33,6 +34,14 @@ FreshGame::FreshGame(FreshGameSettings settings) : folder_(MakeTemporaryFolder()
     Random::SeedGeneral(settings.seed);
     Log::ResetErrorCount();
     runner_ = std::make_unique<HeadlessRunner>(settings.headless);
+}
+
+void FreshGame::Restart() {
+    runner_->GetEngine().Pause(true);
+    Prefs::Instance().Save();
+    headless_.startUtc = Clock::Instance().UtcNow();
+    runner_.reset();
+    runner_ = std::make_unique<HeadlessRunner>(headless_);
 }
 
 FreshGame::~FreshGame() {

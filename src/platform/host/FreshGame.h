@@ -30,9 +30,13 @@ public:
     const std::filesystem::path& DataDir() const { return folder_; }
     HeadlessRunner& Runner() { return *runner_; }
     Engine& GetEngine() { return runner_->GetEngine(); }
+    // The game stops as a phone leaving it would and a new runner takes the same folder, its clock going on
+    // from where the last one stood: a returning player's next start. Start the game on it again.
+    void Restart();
 
 private:
     std::filesystem::path folder_;
+    HeadlessSettings headless_;
     std::unique_ptr<HeadlessRunner> runner_;
 };
 
