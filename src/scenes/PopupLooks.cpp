@@ -157,25 +157,30 @@ void BuildFreeCoinsPopup(Object& parent) {
 
 // ---- Tutorial ----
 
-// Where the game screen's bottom row and the main screen's pills stand, so the highlights cover them.
+// Where the targets stand on their screens, from the same edges the screens place them from, so each ring
+// stays on its target at every aspect. The bottom row and the main screen's middle are centred.
 constexpr float PowerUpRowBottom = 45.f;
 constexpr float PowerUpRowHeight = 170.f;
 constexpr glm::vec2 HourlyPillCentre{0.f, -545.f};
-constexpr glm::vec2 TournamentButtonCentre{445.f, 735.f};
-constexpr glm::vec2 WordPotCentre{-435.f, 720.f};
-constexpr glm::vec2 HiddenCoinsCentre{435.f, 720.f};
-// A node of this height centred at `centre` (from the canvas's centre), placed from the top edge instead.
-constexpr glm::vec2 FromTop(glm::vec2 centre, float height) {
-    return {centre.x, centre.y + height / 2.f - 960.f};
-}
+constexpr glm::vec2 TournamentButtonCorner{-40.f, -170.f}; // from the top right, a MinTouch square
+constexpr glm::vec2 PotCorner{40.f, -178.f};               // from the top corners, 130 square
+constexpr float PotSide = 130.f;
+// The side panel's tab: the left edge beside the answer grid, its arrow a little right of its middle.
+constexpr glm::vec2 TabSize{120.f, 170.f};
+constexpr float TabMiddle = GameGridTop + GameGridHeight / 2.f;
+constexpr float TabArrowX = TabSize.x / 2.f + 14.f;
+constexpr float RingSide = 200.f;
 
-// A pointing hand: a soft touch mark with a ring.
-Object& Hand(Object& parent, glm::vec2 at, Anchor anchor = Anchor::Center) {
-    Object& hand = Kit::Node(parent, "Hand", anchor, at, {120.f, 120.f});
-    auto& mark = hand.AddComponent<UIImage>("Sprites/Kit/disc");
-    mark.color = Kit::Hex(0xffffff, 0.55f); // the highlighted button shows through
-    mark.raycastTarget = false;
-    Kit::Image(hand, "Ring", "Sprites/Kit/ring", Kit::Palette::Orange).raycastTarget = false;
+// A pointing hand: an orange ring round its target, white inside so it reads on any colour; the target
+// shows through. `shift` moves the ring inside the hand, for a hand the game places off its target.
+Object& Hand(Object& parent, Anchor anchor, glm::vec2 at, float side, glm::vec2 shift = {}) {
+    Object& hand = Kit::Node(parent, "Hand", anchor, at, {side, side});
+    Object& rings = Kit::Fill(hand.CreateChild("Rings"));
+    rings.anchoredPosition = shift;
+    Kit::Image(rings, "Outer", "Sprites/Kit/ring", Kit::Palette::Orange).raycastTarget = false;
+    auto& inner = Kit::Image(rings, "Inner", "Sprites/Kit/ring", Kit::Palette::White);
+    inner.raycastTarget = false;
+    Kit::Fill(inner.GetObject(), side * 0.09f);
     return hand;
 }
 
@@ -235,8 +240,12 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) 
     tutorial.tutorialPowerUpContainer = &row;
 
     Object* graphic = nullptr;
-    tutorial.tutorialRestartObject = &RowButton(row, "Restart", Anchor::Left, {60.f, 0.f}, {130.f, 130.f},
-                                                "round_dark", "Sprites/icon_restart", nullptr, graphic);
+    // Centred on the game's buttons (placed from the row's ends there): the hand is set relative to each
+    // button's pivot.
+    const float rowEnd = 1080.f / 2.f - 60.f - 65.f;
+    tutorial.tutorialRestartObject =
+        &RowButton(row, "Restart", Anchor::Center, {-rowEnd, 0.f}, {130.f, 130.f}, "round_dark",
+                   "Sprites/icon_restart", nullptr, graphic);
     struct PowerUp {
         const char* name;
         const char* icon;
@@ -262,12 +271,12 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) 
         *powerUps[i].balance = balance;
     }
     tutorial.tutorialAutoSolveObject =
-        &RowButton(row, "AutoSolve", Anchor::Right, {-60.f, 0.f}, {130.f, 130.f}, "round_base",
+        &RowButton(row, "AutoSolve", Anchor::Center, {rowEnd, 0.f}, {130.f, 130.f}, "round_base",
                    "Sprites/icon_wand", nullptr, graphic);
     graphic->Find("Face")->GetComponent<UIImage>()->color = Kit::Palette::Violet;
     tutorial.tutorialAutoSolveGraphicObject = graphic;
     tutorial.tutorialAskForHelpObject =
-        &RowButton(row, "AskForHelp", Anchor::Right, {-200.f, 0.f}, {130.f, 130.f}, "round_dark",
+        &RowButton(row, "AskForHelp", Anchor::Center, {rowEnd - 140.f, 0.f}, {130.f, 130.f}, "round_dark",
                    "Sprites/icon_share", nullptr, graphic);
     tutorial.tutorialAskForHelpGraphicObject = graphic;
 
@@ -276,43 +285,52 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) 
     frame.object.SetActive(false);
     tutorial.tutorialPowerUpPopUpObject = &frame.object;
     tutorial.tutorialPowerUpTextBody = &frame.body;
-    Object& hand = Hand(panel, {});
+    // The game sets the hand 25 units left of its button's middle; the ring makes up for it.
+    Object& hand = Hand(panel, Anchor::Center, {}, RingSide, {25.f, 0.f});
     hand.SetActive(false);
     tutorial.tutorialPowerUpHandObject = &hand;
 }
 
-// Where a feature panel's frame and hand stand, anchored as the screen anchors what they explain, so both
-// move with it when the screen makes room for a banner.
-struct FeaturePlace {
-    glm::vec2 frameAt;
-    glm::vec2 handAt;
-    Anchor anchor = Anchor::Center;
-    float frameHeight = 260.f;
+// Where a feature panel's frame and hand stand.
+struct Spot {
+    Anchor anchor;
+    glm::vec2 at;
 };
 
-// A feature panel: a frame with its text and a hand pointing at `handAt`.
+// A feature panel: a frame with its text and a hand round its target.
 void FeaturePanel(Object& root, const char* name, TutorialPopUp::Obj& panelSlot,
-                  TutorialPopUp::Obj& frameSlot, TutorialPopUp::Obj& handSlot, const FeaturePlace& place,
-                  const std::string& key, std::string fallback, UIText** body = nullptr) {
+                  TutorialPopUp::Obj& frameSlot, TutorialPopUp::Obj& handSlot, Spot frameAt, Spot handAt,
+                  float handSide, const std::string& key, std::string fallback, UIText** body = nullptr,
+                  UIImage* curtain = nullptr) {
     Object& panel = Panel(root, name);
     panelSlot = &panel;
-    Frame frame = TutorialFrame(panel, Kind::TutorialNormal, place.anchor, place.frameAt,
-                                {900.f, place.frameHeight}, key, std::move(fallback), nullptr);
+    Frame frame = TutorialFrame(panel, Kind::TutorialNormal, frameAt.anchor, frameAt.at, {880.f, 260.f}, key,
+                                std::move(fallback), curtain);
     frame.object.SetActive(false);
     frameSlot = &frame.object;
     if (body) *body = &frame.body;
-    Object& hand = Hand(panel, place.handAt, place.anchor);
+    Object& hand = Hand(panel, handAt.anchor, handAt.at, handSide);
     hand.SetActive(false);
     handSlot = &hand;
 }
 
-// A picture shown beside a frame (the pot, the piggy bank).
-Object& Picture(Object& panel, const char* name, const char* sprite, glm::vec2 at) {
-    Object& holder = Kit::Node(panel, name, Anchor::Center, at, {170.f, 170.f});
+// A pot copied over its place in the game screen's top corner, with a hand round it.
+Object& PotCopy(Object& panel, const char* name, const char* sprite, bool right) {
+    const Anchor corner = right ? Anchor::TopRight : Anchor::TopLeft;
+    const glm::vec2 at{right ? -PotCorner.x : PotCorner.x, PotCorner.y};
+    Object& holder = Kit::Node(panel, name, corner, at, {PotSide, PotSide});
     Kit::Image(holder, "Image", sprite).raycastTarget = false;
     holder.SetActive(false);
     return holder;
 }
+// The hand's spot round a pot: its centre on the pot's.
+Spot RoundPot(bool right) {
+    const float grow = (RingSide - PotSide) / 2.f;
+    return {right ? Anchor::TopRight : Anchor::TopLeft,
+            {right ? -(PotCorner.x - grow) : PotCorner.x - grow, PotCorner.y + grow}};
+}
+// Under the pots, clear of the answer grid's first row.
+constexpr Spot UnderThePots{Anchor::Top, {0.f, -(-PotCorner.y + PotSide + 90.f)}};
 
 void BuildTutorialPopup(Object& parent) {
     Object& root = PopupRoot(parent, "tutorial");
@@ -337,38 +355,65 @@ void BuildTutorialPopup(Object& parent) {
     // Between the pill and the ring's "next reward" line above it, clear of both.
     FeaturePanel(root, "HourlyPanel", tutorial.tutorialHourlyPanel, tutorial.tutorialHourlyPopUpObject,
                  tutorial.tutorialHourlyHandObject,
-                 {HourlyPillCentre + glm::vec2(0.f, 210.f), HourlyPillCentre + glm::vec2(250.f, -30.f),
-                  Anchor::Center, 220.f},
+                 {Anchor::Center, HourlyPillCentre + glm::vec2(0.f, 250.f)},
+                 {Anchor::Center, HourlyPillCentre + glm::vec2(250.f, -30.f)}, 150.f,
                  "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.");
-    // The trophy hangs from the top of the screen, so the frame and hand do too.
-    FeaturePanel(root, "TournamentPanel", tutorial.tutorialTournamentPanel,
-                 tutorial.tutorialTournamentPopUpObject, tutorial.tutorialTournamentHandObject,
-                 {FromTop({0.f, 470.f}, 260.f),
-                  FromTop(TournamentButtonCentre + glm::vec2(-40.f, -60.f), 120.f), Anchor::Top},
-                 "txt_ui_tutorial_tournament", "Compete with other players! Every word you find counts.");
+
+    // The tournament's panel has no curtain of the popup's: it dims the screen itself and lights a copy of
+    // the home screen's trophy button, under the title's tiles so none peeks round the frame.
+    Object& tournamentPanel = Panel(root, "TournamentPanel");
+    tutorial.tutorialTournamentPanel = &tournamentPanel;
+    auto& dim = Kit::Fill(tournamentPanel.CreateChild("Dim")).AddComponent<UIImage>();
+    dim.color = curtain.color;
+    dim.raycastTarget = false;
+    Object& trophy = Kit::Node(tournamentPanel, "Trophy", Anchor::TopRight, TournamentButtonCorner,
+                               {Kit::MinTouch, Kit::MinTouch});
+    Kit::Image(trophy, "Disc", "Sprites/Kit/circle", Kit::Palette::Teal).raycastTarget = false;
+    Kit::Fill(Kit::Image(trophy, "Icon", "Sprites/icon_trophy", Kit::Palette::Gold).GetObject(), 26.f);
+    {
+        const float grow = (170.f - Kit::MinTouch) / 2.f;
+        Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::Center, {0.f, 240.f},
+                                    {880.f, 260.f}, "txt_ui_tutorial_tournament",
+                                    "Compete with other players! Every word you find counts.", &dim);
+        frame.object.SetActive(false);
+        tutorial.tutorialTournamentPopUpObject = &frame.object;
+        Object& hand =
+            Hand(tournamentPanel, Anchor::TopRight, TournamentButtonCorner + glm::vec2(grow, grow), 170.f);
+        hand.SetActive(false);
+        tutorial.tutorialTournamentHandObject = &hand;
+    }
+
     FeaturePanel(root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel,
                  tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,
-                 {{0.f, 430.f}, HiddenCoinsCentre + glm::vec2(-70.f, -90.f)}, "txt_ui_tutorial_hidden_coins",
+                 UnderThePots, RoundPot(true), RingSide, "txt_ui_tutorial_hidden_coins",
                  "Some tiles hide coins. Find them to fill your piggy bank!");
-    tutorial.tutorialHiddenCoinsPiggyObject = &Picture(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy",
-                                                       "Sprites/img_coins_many_3", HiddenCoinsCentre);
+    tutorial.tutorialHiddenCoinsPiggyObject =
+        &PotCopy(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy", "Sprites/img_pot_coins", true);
     UIText* wordPotBody = nullptr;
     FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
-                 tutorial.tutorialWordPotHandObject, {{0.f, 430.f}, WordPotCentre + glm::vec2(70.f, -90.f)},
-                 "", "", &wordPotBody);
+                 tutorial.tutorialWordPotHandObject, UnderThePots, RoundPot(false), RingSide, "", "",
+                 &wordPotBody);
     tutorial.tutorialWordPotTextBody = wordPotBody;
     tutorial.tutorialWordPotPotObject =
-        &Picture(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", WordPotCentre);
+        &PotCopy(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", false);
+
+    // The side panel's tab, lit, with the hand round its arrow and the frame beside it.
+    constexpr float handSide = 120.f;
     FeaturePanel(root, "SideModalPanel", tutorial.tutorialSideModalPanel,
-                 tutorial.tutorialSideModalPopUpObject, tutorial.tutorialSideModalHandObject, {},
+                 tutorial.tutorialSideModalPopUpObject, tutorial.tutorialSideModalHandObject,
+                 {Anchor::TopLeft, {TabSize.x + 40.f, -(TabMiddle - 130.f)}},
+                 {Anchor::TopLeft, {TabArrowX - handSide / 2.f, -(TabMiddle - handSide / 2.f)}}, handSide,
                  "txt_ui_tutorial_side_panel", "Your rewards and the hourly puzzle are always here!");
-    // The side panel's tab sits at the left edge beside the answer grid, counted from the top: the hand
-    // points at it from below right and the frame stands under it, leaving the tab in sight.
-    const float tabMiddle = GameGridTop + GameGridHeight / 2.f;
-    Kit::Place(*tutorial.tutorialSideModalHandObject, Anchor::TopLeft, {70.f, -(tabMiddle + 30.f)},
-               {120.f, 120.f});
-    Kit::Place(*tutorial.tutorialSideModalPopUpObject, Anchor::Top, {0.f, -(tabMiddle + 170.f)},
-               {900.f, 260.f});
+    Object& tab = Kit::Node(*tutorial.tutorialSideModalPanel.Get(), "Tab", Anchor::TopLeft,
+                            {-60.f, -(TabMiddle - TabSize.y / 2.f)}, {TabSize.x + 60.f, TabSize.y});
+    Kit::Panel(tab, "Back", Kit::Palette::Cream, 40.f).raycastTarget = false;
+    auto& arrow = Kit::Image(
+        Kit::Node(tab, "Icon", Anchor::Right, {-(TabSize.x - TabArrowX) + 32.f, 0.f}, {64.f, 64.f}), "Image",
+        "Sprites/icon_forward", Kit::Palette::Navy);
+    arrow.preserveAspect = true;
+    arrow.raycastTarget = false;
+    // Drawn under the hand.
+    tab.SetSiblingIndex(0);
 
     auto& element = root.AddComponent<Platform::PanelAnimation>();
     element.showStyle.duration = 0.2f;
