@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/FreeCoinsPopUp.h"
@@ -79,19 +80,28 @@ void BuildRetryPopup(Object& parent) {
     BodyText(card, "txt_ui_retry_body", "Start this board again?", {0.f, -360.f}, {CardWidth - 120.f, 120.f},
              54);
 
-    auto& again = StyledButton(card.object, "RetryButton", Kind::ButtonPositive, "txt_ui_retry", "Retry",
-                               {560.f, ButtonHeight}, "Sprites/icon_restart");
-    Kit::Place(again.GetObject(), Anchor::Bottom, {0.f, 60.f}, again.GetObject().sizeDelta);
+    // Retry and, while a video is ready, Solve side by side in the card; alone, Retry stands in the middle.
+    Object& buttons =
+        Kit::Node(card.object, "Buttons", Anchor::Bottom, {0.f, 60.f}, {CardWidth - 80.f, ButtonHeight});
+    auto& row = buttons.AddComponent<Platform::HorizontalLayout>();
+    row.spacing = 30.f;
+    row.childAlignment = Platform::TextAnchor::MiddleCenter;
+    row.childControlWidth = false;
+    row.childControlHeight = false;
+    row.childForceExpandWidth = false;
+    row.childForceExpandHeight = false;
+    constexpr glm::vec2 PairButton{400.f, ButtonHeight};
+    auto& again = StyledButton(buttons, "RetryButton", Kind::ButtonPositive, "txt_ui_retry", "Retry",
+                               PairButton, "Sprites/icon_restart");
     again.onClick.AddListener([&retry, &popup] {
         retry.OnRetryButtonClick();
         retry.OnRetryPopUpClick();
         popup.OnCloseClicked(false);
     });
 
-    // Shown while a video is ready, under the card; the video solves the board once watched out.
-    auto& solve = StyledButton(card.object, "SolveButton", Kind::ButtonAds, "txt_ui_solve", "Solve",
-                               {560.f, ButtonHeight}, "Sprites/icon_video");
-    Kit::Place(solve.GetObject(), Anchor::Bottom, {0.f, -ButtonHeight - 20.f}, solve.GetObject().sizeDelta);
+    // Shown while a video is ready; the video solves the board once watched out.
+    auto& solve = StyledButton(buttons, "SolveButton", Kind::ButtonAds, "txt_ui_solve", "Solve", PairButton,
+                               "Sprites/icon_video");
     solve.onClick.AddListener([&retry] { retry.OnSolveButtonClick(); });
     solve.GetObject().SetActive(false);
     MakeVideoAdsButton(solve, "solvePopup").onRewardGiven.AddListener([&popup] {

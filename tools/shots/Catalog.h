@@ -668,6 +668,13 @@ inline std::vector<Shot> Catalog() {
     const auto popup = [](std::string_view over, std::string_view id) {
         return [over, id](Stage& s) { return s.ShowPopupOver(over, id); };
     };
+    // Over the board the player is on.
+    const auto overBoard = [](std::string_view id) {
+        return [id](Stage& s) {
+            return s.ShowLevel(Stage::Gm().GameProgression().CurrentLevelID()) &&
+                   s.ShowPopupOver(C::GameScreenId, id);
+        };
+    };
     const auto board = [](int side) {
         return [side](Stage& s) { return s.ShowLevel(Detail::FirstLevelOfSize(side)); };
     };
@@ -702,8 +709,8 @@ inline std::vector<Shot> Catalog() {
                     s.ShowScreen(C::HourlyCompleteScreenId,
                                  Detail::CompleteData(false, GameManager::INITIAL_LEVEL));
          }},
-        {"popup_retry", popup(C::GameScreenId, C::retryPopUp)},
-        {"popup_free_hint", popup(C::GameScreenId, C::freeHintPopUp)},
+        {"popup_retry", overBoard(C::retryPopUp)},
+        {"popup_free_hint", overBoard(C::freeHintPopUp)},
         {"popup_free_coins", popup(C::MainScreenId, C::freeCoinsPopUp)},
         // Each tutorial over the board where the game first shows it.
         {"popup_tutorial_hint",
