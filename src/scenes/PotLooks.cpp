@@ -128,9 +128,15 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     layout.constraint = Platform::GridLayout::Constraint::FixedColumnCount;
     layout.constraintCount = 2;
     pot.wordPotPopUpWordAreaParent = &grid;
-    Object& empty = Kit::Node(area, "EmptyMessage", Anchor::Center, {}, {700.f, 140.f});
-    Text(empty, "txt_ui_word_pot_empty", "Trace extra words to fill the pot", 44, Kit::Hex(0x002a37, 0.6f),
-         true, false);
+    // Nothing found yet: the empty pot over what fills it.
+    Object& empty = Kit::Node(area, "EmptyMessage", Anchor::Center, {}, {700.f, 400.f});
+    Object& emptyPot = Kit::Node(empty, "Pot", Anchor::Top, {0.f, -20.f}, {200.f, 200.f});
+    auto& emptyImage = Kit::Image(emptyPot, "Image", "Sprites/img_pot_empty");
+    emptyImage.raycastTarget = false;
+    emptyImage.preserveAspect = true;
+    Object& emptyText = Kit::Node(empty, "Text", Anchor::Bottom, {0.f, 20.f}, {700.f, 140.f});
+    Text(emptyText, "txt_ui_word_pot_empty", "Trace extra words to fill the pot", 48, Palette::Navy, true,
+         true);
     pot.wordPotPopUpWordAreaEmptyMessage = &empty;
 
     VideoAdsButton& video = VideoButton(card, VideoAdsButton::Pot, {560.f, 140.f}, "txt_ui_double", "Double");
@@ -149,8 +155,10 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     Kit::Panel(panel, "Background", Palette::Navy, 40.f, true).raycastTarget = false;
     Object& multiplier = Kit::Node(panel, "Multiplier", Anchor::Left, {40.f, 4.f}, {130.f, 130.f});
     Kit::Image(multiplier, "Image", "Sprites/img_multiplier_x2").raycastTarget = false;
-    Object& pots = Kit::Node(panel, "Pot", Anchor::Left, {190.f, 4.f}, {120.f, 120.f});
-    Kit::Image(pots, "Image", "Sprites/img_pot_coins").raycastTarget = false;
+    // What the price buys, between the badge and the price.
+    Object& label = Kit::Node(panel, "Label", Anchor::Left, {190.f, 6.f}, {340.f, 110.f});
+    Text(label, "txt_store_pack_double_pot", "Double pot", 52, Palette::Cream, true).alignment =
+        Platform::TextAnchor::MiddleLeft;
     auto& price = ThemedButton(panel, "BuyButton", Kind::ButtonPrice, {260.f, 110.f}, "", false);
     Kit::Place(price.GetObject(), Anchor::Right, {-30.f, 4.f}, {260.f, 110.f});
     auto& buy = price.GetObject().AddComponent<WordPotPopUpInAppButton>();
