@@ -304,7 +304,24 @@ private:
     // tutorial the way a player ends it.
     void PlayFirstBoard() {
         const int first = Gm().GameProgression().CurrentLevelID();
-        for (int attempt = 0; attempt < 12 && Current() == UIScreenController::GameScreenId; ++attempt) {
+        SolveBoard();
+        // Through the completion chain as a player goes: its buttons, until the next board is up.
+        for (int i = 0; i < 120; ++i) {
+            if (Current() == UIScreenController::GameScreenId &&
+                Gm().GameProgression().CurrentLevelID() != first && !Controller().IsAnimating())
+                break;
+            if (UIScreen* screen = Controller().CurrentScreen();
+                screen && Current() != UIScreenController::GameScreenId)
+                TapButton(screen->GetObject(), {"collect", "continue", "next"});
+            Settle(0.5);
+        }
+        Settle(1.0);
+    }
+
+public:
+    // Traces the board's words one by one as a finger would, until the board is left.
+    void SolveBoard() {
+        for (int attempt = 0; attempt < 40 && Current() == UIScreenController::GameScreenId; ++attempt) {
             if (!LetterBoard::Exists()) break;
             LetterBoard* board = LetterBoard::Instance();
             const int count = static_cast<int>(board->CurrentWords().size());
@@ -327,19 +344,9 @@ private:
             }
             Settle(1.5);
         }
-        // Through the completion chain as a player goes: its buttons, until the next board is up.
-        for (int i = 0; i < 120; ++i) {
-            if (Current() == UIScreenController::GameScreenId &&
-                Gm().GameProgression().CurrentLevelID() != first && !Controller().IsAnimating())
-                break;
-            if (UIScreen* screen = Controller().CurrentScreen();
-                screen && Current() != UIScreenController::GameScreenId)
-                TapButton(screen->GetObject(), {"collect", "continue", "next"});
-            Settle(0.5);
-        }
-        Settle(1.0);
     }
 
+private:
     // Taps the first pressable button whose name (or its parent's) holds one of the words.
     bool TapButton(const Platform::Object& root, std::initializer_list<std::string_view> words) {
         const auto lower = [](std::string text) {
@@ -705,9 +712,24 @@ inline std::vector<Shot> Catalog() {
         {"screen_complete_jewels", [](Stage& s) { return Detail::Complete(s, true, "jewels"); }},
         {"screen_hourly_complete",
          [](Stage& s) {
-             return s.HasScreen(C::HourlyCompleteScreenId) &&
-                    s.ShowScreen(C::HourlyCompleteScreenId,
-                                 Detail::CompleteData(false, GameManager::INITIAL_LEVEL));
+             // An hourly puzzle played from the home screen's button to its last word.
+             if (!s.HasScreen(C::HourlyCompleteScreenId) || !s.ShowScreen(C::MainScreenId)) return false;
+             Platform::Object* button = Stage::Controller().CurrentScreen()->GetObject().Find("HourlyButton");
+             if (!button) {
+                 s.NoteLacking();
+                 return false;
+             }
+             const auto corners = button->WorldCorners();
+             s.Runner().Tap((corners[0] + corners[2]) / 2.f);
+             if (!s.Until(
+                     [&] { return s.Current() == C::GameScreenId && !Stage::Controller().IsAnimating(); },
+                     60 * 10))
+                 return false;
+             s.Settle(2.5);
+             s.SolveBoard();
+             const bool shown = s.Until([&] { return s.Current() == C::HourlyCompleteScreenId; }, 60 * 10);
+             s.Settle(3.0);
+             return shown;
          }},
         {"popup_retry", overBoard(C::retryPopUp)},
         {"popup_free_hint", overBoard(C::freeHintPopUp)},
