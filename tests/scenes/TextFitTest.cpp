@@ -15,6 +15,7 @@ namespace Morvane::Zandrel {
 namespace {
 
 using Shots::Stage;
+constexpr std::size_t Parts = 4;
 
 // The desktop's language decides a new player's language; the test puts it back afterwards.
 class DesktopLanguage {
@@ -35,7 +36,7 @@ private:
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
-// A language and which half of the pictures: halves keep each run short.
+// A language and which quarter of the pictures: quarters keep each run short.
 class TextFitTest : public ::testing::TestWithParam<std::tuple<const char*, int>> {
 protected:
     void SetUp() override {
@@ -46,7 +47,7 @@ protected:
 
 TEST_P(TextFitTest, EveryScreenAndPopupShowsItsTextsWholeAndTranslated) {
     const std::string language = std::get<0>(GetParam());
-    const int half = std::get<1>(GetParam());
+    const int part = std::get<1>(GetParam());
     DesktopLanguage desktop(language);
     Shots::StageSettings settings;
     settings.language = language;
@@ -60,7 +61,7 @@ TEST_P(TextFitTest, EveryScreenAndPopupShowsItsTextsWholeAndTranslated) {
 
     int shown = 0;
     const auto catalog = Shots::Catalog();
-    for (std::size_t i = static_cast<std::size_t>(half); i < catalog.size(); i += 2) {
+    for (std::size_t i = static_cast<std::size_t>(part); i < catalog.size(); i += Parts) {
         const Shots::Shot& shot = catalog[i];
         const Stage::Opened opened = stage.Take(shot.open);
         // A part another step has still to add is not this test's fault.
@@ -71,7 +72,7 @@ TEST_P(TextFitTest, EveryScreenAndPopupShowsItsTextsWholeAndTranslated) {
         for (const std::string& problem : Shots::TextProblems(stage.GetEngine()))
             ADD_FAILURE() << language << " " << shot.id << ": " << problem;
     }
-    EXPECT_GE(shown, 15);
+    EXPECT_GE(shown, 8);
 }
 
 // The check itself, on three labels that each break one rule.
@@ -107,7 +108,7 @@ TEST(TextCheckTest, FindsAKeyATextTooLargeForItsRectAndOneCutByTheEdge) {
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
                          ::testing::Combine(::testing::Values("en", "de", "es", "fr", "it", "nl", "pl", "pt",
                                                               "se"),
-                                            ::testing::Values(0, 1)),
+                                            ::testing::Values(0, 1, 2, 3)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param)) + "_" +
                                     std::to_string(std::get<1>(info.param));
