@@ -33,7 +33,8 @@ namespace {
 
 constexpr float ButtonHeight = 150.f;
 constexpr float GearBottom = 150.f; // the gear stands 40 units from the top, 110 tall
-constexpr glm::vec2 MenuPanel{470.f, 790.f};
+// Wide enough for the longest label at the rows' one size.
+constexpr glm::vec2 MenuPanel{540.f, 790.f};
 constexpr float RowHeight = 130.f;
 constexpr float LanguageSheetHeight = 580.f;
 constexpr float LanguageSheetLift = 30.f;
@@ -44,13 +45,15 @@ struct Row {
     Object& icon;
 };
 
+// The switches' discs are green while on (the off mark covers them when off); the others are dark, so no
+// disc fades into the cream card.
 Row MenuRow(Object& panel, const std::string& name, int index, const std::string& icon,
-            const std::string& labelKey, std::string fallback) {
+            const std::string& labelKey, std::string fallback, Kind style = Kind::ButtonCloseBackRestart) {
     Object& row = Kit::Node(panel, name, Anchor::Top, {0.f, -30.f - index * (RowHeight + 16.f)},
                             {MenuPanel.x - 60.f, RowHeight});
     auto& hit = row.AddComponent<UIImage>();
     hit.color = glm::vec4(0.f);
-    auto& round = RoundButton(row, "Icon", Kind::ButtonNeutral, icon, 116.f);
+    auto& round = RoundButton(row, "Icon", style, icon, 116.f);
     Kit::Place(round.GetObject(), Anchor::Left, {0.f, 0.f}, round.GetObject().sizeDelta);
     round.SetInteractable(false);
     Object& label =
@@ -146,12 +149,13 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
         button->buttonIcon = nullptr;
     };
 
-    Row sound = MenuRow(panel, "Sound", 0, "Sprites/icon_sound_on", "txt_sound_title", "Sound");
+    Row sound =
+        MenuRow(panel, "Sound", 0, "Sprites/icon_sound_on", "txt_sound_title", "Sound", Kind::ButtonPositive);
     menu.soundDisable = &OffMark(sound.icon, "Sprites/icon_sound_off");
     panelIcon(sound);
     sound.button.onClick.AddListener([&menu] { menu.OnTapOnSound(); });
     Row notifications = MenuRow(panel, "Notifications", 1, "Sprites/icon_notification_on",
-                                "txt_notifications_title", "Notifications");
+                                "txt_notifications_title", "Notifications", Kind::ButtonPositive);
     menu.notificationDisable = &OffMark(notifications.icon, "Sprites/icon_notification_off");
     panelIcon(notifications);
     notifications.button.onClick.AddListener([&menu] { menu.OnTapOnNotifications(); });
