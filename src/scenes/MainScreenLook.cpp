@@ -154,10 +154,14 @@ Object& BuildMainScreen(Object& parent) {
     auto pill = [&pills](const char* name, const std::string& key) -> Platform::Button& {
         auto& text = Kit::Pill(pills, name, Palette::Shade, "", "", Palette::White, 40);
         Object& object = *text.GetObject().Parent();
-        object.sizeDelta = {380.f, Kit::MinTouch};
+        object.sizeDelta = {420.f, Kit::MinTouch};
         text.GetObject().SetActive(false);
+        // One line, shrunk to fit clear of the rounded ends.
         auto& label = FlowLook::Localized(object, key, 40, Palette::White);
-        label.GetObject().sizeDelta = {-56.f, -10.f};
+        label.GetObject().sizeDelta = {-80.f, -10.f};
+        label.wrap = false;
+        label.bestFit = true;
+        label.minSize = 28;
         return object.AddComponent<Platform::Button>();
     };
     auto& moreGames = pill("MoreGamesButton", "txt_ui_more_games");
