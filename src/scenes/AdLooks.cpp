@@ -57,9 +57,11 @@ std::string ReplaceSeconds(std::string text, int seconds) {
 
 // The small "Ad" mark every ad carries.
 void AdMark(Object& parent, Kit::Anchor corner, glm::vec2 offset) {
-    Object& mark = Kit::Node(parent, "AdMark", corner, offset, {150.f, 64.f});
+    // Room for the longest word of the mark ("Anzeige", "Reklama") inside its rounding.
+    Object& mark = Kit::Node(parent, "AdMark", corner, offset, {200.f, 64.f});
     Kit::Panel(mark, "Ground", Kit::Palette::Gold, 32.f, false);
-    Kit::Label(mark, "Text", Text("txt_ad_mark", "Ad"), 40, Kit::Palette::Navy);
+    Kit::Label(mark, "Text", Text("txt_ad_mark", "Ad"), 40, Kit::Palette::Navy).GetObject().sizeDelta.x =
+        -28.f;
 }
 
 // Draws the local source's cards and banner, and runs the rewarded countdown on real time, so a game
@@ -111,13 +113,14 @@ public:
         auto& text = Kit::Label(strip, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
                                 Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
         Kit::Place(text.GetObject(), Kit::Anchor::Left, {160.f, 0.f}, {640.f, 110.f});
-        auto& play = Kit::Button(strip, "Play", Text("txt_ui_play", "Play"), Kit::Palette::Orange,
+        // Navy: the ad's button must not pass for the game's own orange Play.
+        auto& play = Kit::Button(strip, "Play", Text("txt_ui_play", "Play"), Kit::Palette::Navy,
                                  Kit::Palette::White, 44);
         Kit::Place(play.GetObject(), Kit::Anchor::Right, {-24.f, 0.f}, {190.f, 110.f});
         play.onClick.AddListener([this] {
             if (bannerClicked_) bannerClicked_();
         });
-        AdMark(strip, Kit::Anchor::TopLeft, {4.f, 20.f});
+        AdMark(strip, Kit::Anchor::TopLeft, {24.f, 24.f});
         banner_ = &strip;
     }
 
