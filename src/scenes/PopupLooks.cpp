@@ -379,7 +379,10 @@ void BuildTutorialPopup(Object& parent) {
     Object& trophy = Kit::Node(tournamentPanel, "Trophy", Anchor::TopRight, TournamentButtonCorner,
                                {Kit::MinTouch, Kit::MinTouch});
     Kit::Image(trophy, "Disc", "Sprites/Kit/circle", Kit::Palette::Teal).raycastTarget = false;
-    Kit::Fill(Kit::Image(trophy, "Icon", "Sprites/icon_trophy", Kit::Palette::Gold).GetObject(), 26.f);
+    // Nothing of the copy takes taps: a tap anywhere closes the tutorial and opens the tournament.
+    auto& trophyIcon = Kit::Image(trophy, "Icon", "Sprites/icon_trophy", Kit::Palette::Gold);
+    trophyIcon.raycastTarget = false;
+    Kit::Fill(trophyIcon.GetObject(), 26.f);
     {
         const float grow = (170.f - Kit::MinTouch) / 2.f;
         Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::Center, {0.f, 240.f},

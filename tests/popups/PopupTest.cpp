@@ -23,7 +23,7 @@ TEST_F(PopupTest, PopupsStartHiddenAndColouredByTheTheme) {
     EXPECT_EQ(theme->themeID, "zandrel");
     EXPECT_EQ(Find("Popup_retry/Card/base").GetComponent<Platform::UIImage>()->color,
               theme->popUpWithFrameBackgroundColor);
-    EXPECT_EQ(Find("Popup_retry/Card/RetryButton/base").GetComponent<Platform::UIImage>()->color,
+    EXPECT_EQ(Find("Popup_retry/Card/Buttons/RetryButton/base").GetComponent<Platform::UIImage>()->color,
               theme->buttonPositiveBackgroundColor);
 }
 
@@ -91,7 +91,7 @@ TEST_F(PopupTest, RetryReportsAndClosesAndTheFreeHintDeclineCloses) {
     Run(0.4f);
     EXPECT_EQ(PopupOf("retry").GetObject().GetComponent<RetryPopUp>()->currentLevelID,
               gm->GameProgression().CurrentLevelID());
-    Tap(Find("Popup_retry/Card/RetryButton"));
+    Tap(Find("Popup_retry/Card/Buttons/RetryButton"));
     EXPECT_EQ(Count("RetryPopUp:Button:Retry"), 1);
     EXPECT_EQ(Count("RetryPopUp:PopUp:Retry"), 1);
     EXPECT_FALSE(PopupOf("retry").isShowing);

@@ -63,7 +63,7 @@ TEST_F(SolveOfferTest, ThePopupsVideoButtonsPayOnlyWhenTheVideoIsWatchedOut) {
             ASSERT_TRUE(Until([] { return MobileAdsManager::Instance()->RewardAdReady(); }, 100));
             Open(popup);
             Platform::Object& button =
-                Named(Card(popup), popup == std::string("retry") ? "SolveButton" : "WatchButton");
+                Named(Card(popup), popup == std::string("retry") ? "Buttons/SolveButton" : "WatchButton");
             ASSERT_TRUE(Until([&] { return button.ActiveInHierarchy(); }, 10));
             Tap(button);
             ASSERT_TRUE(Until([&] { return static_cast<bool>(desk_->close); }, 60));
