@@ -368,6 +368,8 @@ void BuildTutorialPopup(Object& parent) {
                  {Anchor::Center, HourlyPillCentre + glm::vec2(0.f, 250.f)},
                  {Anchor::Center, HourlyPillCentre + glm::vec2(250.f, -30.f)}, 150.f,
                  "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.");
+    Kit::Place(*tutorial.tutorialHourlyPopUpObject, Anchor::Center, HourlyPillCentre + glm::vec2(0.f, 210.f),
+               {880.f, 220.f});
 
     // The tournament's panel has no curtain of the popup's: it dims the screen itself and lights a copy of
     // the home screen's trophy button, under the title's tiles so none peeks round the frame.
