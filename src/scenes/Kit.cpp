@@ -112,9 +112,11 @@ Platform::UIImage& Panel(Object& parent, std::string name, glm::vec4 color, floa
     return Sliced(object, lip ? kPanel : kFlat, color, radius, kPanelShare);
 }
 
-Platform::UIText& Label(Object& parent, std::string name, std::string_view text, int fontSize,
-                        glm::vec4 color, bool bold, Platform::TextAnchor alignment) {
-    auto& label = Fill(parent.CreateChild(std::move(name))).AddComponent<Platform::UIText>(text);
+// Callers hand their texts on by move; the text view copies what it keeps.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+Platform::UIText& Label(Object& parent, std::string name, std::string text, int fontSize, glm::vec4 color,
+                        bool bold, Platform::TextAnchor alignment) {
+    auto& label = Fill(parent.CreateChild(std::move(name))).AddComponent<Platform::UIText>(std::move(text));
     label.fontSize = fontSize;
     label.maxSize = fontSize;
     label.minSize = std::max(12, fontSize / 2);
@@ -135,14 +137,14 @@ void ClickSound(Platform::Button& button) {
 }
 } // namespace
 
-Platform::Button& Button(Object& parent, std::string name, std::string_view caption, glm::vec4 color,
+Platform::Button& Button(Object& parent, std::string name, std::string caption, glm::vec4 color,
                          glm::vec4 textColor, int fontSize) {
     Object& object = parent.CreateChild(std::move(name));
     Place(object, Anchor::Center, {}, {480.f, 140.f});
     auto& body = Sliced(object, kButton, color, kRoundEnds, kButtonShare);
     auto& glare = Sliced(Fill(object.CreateChild("Glare")), kGlare, Palette::White, kRoundEnds, kButtonShare);
     glare.raycastTarget = false;
-    auto& label = Label(object, "Caption", caption, fontSize, textColor);
+    auto& label = Label(object, "Caption", std::move(caption), fontSize, textColor);
     // The caption sits on the face, above the lip.
     label.GetObject().anchoredPosition = {0.f, 6.f};
     label.GetObject().sizeDelta = {-60.f, -24.f};
@@ -168,7 +170,7 @@ Platform::Button& IconButton(Object& parent, std::string name, std::string iconS
 }
 
 Platform::UIText& Pill(Object& parent, std::string name, glm::vec4 color, std::string iconSprite,
-                       std::string_view text, glm::vec4 textColor, int fontSize) {
+                       std::string text, glm::vec4 textColor, int fontSize) {
     Object& object = parent.CreateChild(std::move(name));
     Place(object, Anchor::Center, {}, {320.f, 90.f});
     Sliced(object, kFlat, color, kRoundEnds, kPanelShare);
@@ -185,7 +187,7 @@ Platform::UIText& Pill(Object& parent, std::string name, glm::vec4 color, std::s
         image.raycastTarget = false;
         textLeft = 90.f;
     }
-    auto& label = Label(object, "Text", text, fontSize, textColor);
+    auto& label = Label(object, "Text", std::move(text), fontSize, textColor);
     Object& labelObject = label.GetObject();
     labelObject.pivot = {0.f, 0.5f};
     labelObject.anchorMin = {0.f, 0.f};
@@ -226,15 +228,15 @@ Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, 
             glare ? &Layer(object, piece + "_glare", border, share, false) : nullptr};
 }
 
-Platform::UIText& Badge(Object& parent, std::string name, std::string_view text, glm::vec4 color,
-                        Anchor corner, float diameter) {
+Platform::UIText& Badge(Object& parent, std::string name, std::string text, glm::vec4 color, Anchor corner,
+                        float diameter) {
     Object& object = parent.CreateChild(std::move(name));
     Place(object, corner, {}, {diameter, diameter});
     object.pivot = {0.5f, 0.5f};
     auto& disc = object.AddComponent<Platform::UIImage>(kDisc);
     disc.color = color;
     disc.raycastTarget = false;
-    return Label(object, "Count", text, static_cast<int>(diameter * 0.55f), Palette::White);
+    return Label(object, "Count", std::move(text), static_cast<int>(diameter * 0.55f), Palette::White);
 }
 
 } // namespace Morvane::Zandrel::Kit

@@ -76,18 +76,18 @@ Platform::UIImage& Image(Object& parent, std::string name, std::string sprite, g
 Platform::UIImage& Panel(Object& parent, std::string name, glm::vec4 color, float radius = 40.f,
                          bool lip = true);
 // A text over the whole parent rect unless placed again.
-Platform::UIText& Label(Object& parent, std::string name, std::string_view text, int fontSize,
+Platform::UIText& Label(Object& parent, std::string name, std::string text, int fontSize,
                         glm::vec4 color = Palette::Navy, bool bold = true,
                         Platform::TextAnchor alignment = Platform::TextAnchor::MiddleCenter);
 // A rounded button with lip, glare and a caption that shrinks to fit.
-Platform::Button& Button(Object& parent, std::string name, std::string_view caption, glm::vec4 color,
+Platform::Button& Button(Object& parent, std::string name, std::string caption, glm::vec4 color,
                          glm::vec4 textColor = Palette::White, int fontSize = 60);
 // A round button showing an icon.
 Platform::Button& IconButton(Object& parent, std::string name, std::string iconSprite, glm::vec4 color,
                              glm::vec4 iconColor = Palette::White);
 // A fully rounded strip with an optional icon on the left and a text; returns its text.
 Platform::UIText& Pill(Object& parent, std::string name, glm::vec4 color, std::string iconSprite,
-                       std::string_view text, glm::vec4 textColor = Palette::White, int fontSize = 48);
+                       std::string text, glm::vec4 textColor = Palette::White, int fontSize = 48);
 // A progress bar: a rounded track and a fill that follows the value (not pressable).
 Platform::Slider& Bar(Object& parent, std::string name, glm::vec4 trackColor = Palette::Shade,
                       glm::vec4 fillColor = Palette::Gold);
@@ -110,8 +110,7 @@ std::pair<Platform::UIImage*, Platform::UIImage*> GroundGlows(Object& parent, st
                                                               std::string bottomName);
 
 // A small round count on a corner of its parent; returns its text.
-Platform::UIText& Badge(Object& parent, std::string name, std::string_view text,
-                        glm::vec4 color = Palette::Orange, Anchor corner = Anchor::TopRight,
-                        float diameter = 64.f);
+Platform::UIText& Badge(Object& parent, std::string name, std::string text, glm::vec4 color = Palette::Orange,
+                        Anchor corner = Anchor::TopRight, float diameter = 64.f);
 
 } // namespace Morvane::Zandrel::Kit
