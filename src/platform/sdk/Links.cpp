@@ -7,9 +7,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
@@ -49,23 +47,6 @@ std::string SchemeOf(const std::string& url) {
                                 return std::isalnum(c) || c == '+' || c == '-' || c == '.';
                             });
     return wellFormed ? scheme : std::string();
-}
-
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    if (!path) return false;
-    std::string_view rest(path);
-    while (!rest.empty()) {
-        const auto end = rest.find(':');
-        const std::filesystem::path dir(std::string(rest.substr(0, end)));
-        std::error_code ec;
-        if (!dir.empty() && std::filesystem::exists(dir / program, ec) &&
-            access((dir / program).c_str(), X_OK) == 0)
-            return true;
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
-    }
-    return false;
 }
 
 struct Spawned {
@@ -165,7 +146,8 @@ bool Launch(const std::string& url) {
 bool Open(const std::string& url) {
     if (Opener()) return Opener()(url);
     const std::string scheme = SchemeOf(url);
-    return !scheme.empty() && OnPath("xdg-open") && HasProgramFor(scheme) && Launch(url);
+    // Without xdg-open on the PATH the launch itself fails, which reads as nothing opening the link.
+    return !scheme.empty() && HasProgramFor(scheme) && Launch(url);
 }
 
 } // namespace
