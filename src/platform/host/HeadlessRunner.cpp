@@ -52,7 +52,9 @@ bool HeadlessRunner::Start(const GameStart& start, const HostOptions& options) {
 void HeadlessRunner::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine_->Frame(settings_.frameSeconds);
-        engine_->Render(false);
+        // The draw list is built each frame as on screen; its pixels only when a picture is taken, as
+        // software rasterising a frame costs far more than playing it.
+        engine_->NeedsRedraw();
     }
 }
 
