@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/SingletonComponent.h"
+#include "game/WordFlight.h"
 #include "platform/core/Events.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Routine.h"
@@ -258,15 +259,6 @@ public:
     static void LoadingStep(std::string_view step);
 
 private:
-    // A found word from its trace until its tiles have settled.
-    struct Flight {
-        int id = 0;
-        int wordIndex = -1;
-        std::vector<std::pair<int, int>> addedHintPairs;
-        // Another word's fall has written this word's tiles into the board state as found.
-        bool tilesWritten = false;
-    };
-
     // Loading (GameManagerLoading.cpp).
     bool LoadSettingsAndPlayer();
     void WriteFeatureSwitches();
@@ -296,7 +288,7 @@ private:
 
     // Play (GameManagerPlay.cpp).
     void EndFlights();
-    void FinishFlight(int flightId);
+    void FinishFlight(const WordFlight& flight);
     void ShowScreen(const std::string& id, bool instantAction, Callback onTweenFinished, ScreenData data);
     // True when an interstitial is shown and onFinished goes on once it closes.
     bool ShowInterstitialWhenDue(Callback onFinished);
@@ -310,9 +302,6 @@ private:
     // The scene's boards (GameManagerBoard.cpp).
     void SubscribeToBoardEvents();
     void CopyTilesIntoBoardState(const std::vector<LetterTile*>& tiles);
-    // A callback that hands `use` a copy of the tiles that still exist when it runs.
-    static Callback WithLiveTiles(const std::vector<LetterTile*>& tiles,
-                                  std::function<void(const std::vector<LetterTile*>&)> use);
     bool AnswerGridExists() const;
     void SendToAnswerGrid(const std::u16string& word, const std::vector<LetterTile*>& tiles, bool finalWord,
                           Callback onArrived);
@@ -364,10 +353,8 @@ private:
     bool isSettingsUpdate_ = false;
     bool animatingWord_ = false;
     bool subscribed_ = false;
-    std::vector<Flight> flights_;
-    int nextFlightId_ = 1;
-    // Rises with every new or restarted board, so that callbacks of an older board's flights do nothing.
-    int boardGeneration_ = 0;
+    // The words whose letters fly, in the order found. A flight ends with its board.
+    std::vector<std::unique_ptr<WordFlight>> flights_;
     std::vector<Platform::ScopedConnection> boardSubscriptions_;
     Platform::ScopedConnection languageSubscription_;
     Platform::ScopedConnection purchaseSubscription_;

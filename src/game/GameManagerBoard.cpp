@@ -1,7 +1,6 @@
 // The game manager's side of the scene's boards: the letter board's events, the answer grid's flights
 // and reveals, and the tiles copied into the board state.
 #include "game/GameManager.h"
-#include "platform/scene/Handle.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordGrid.h"
@@ -19,19 +18,10 @@ void GameManager::SubscribeToBoardEvents() {
         }));
     boardSubscriptions_.push_back(
         LetterBoard::OnForceBoardComplete.Connect([this] { OnForceBoardComplete(); }));
+    // Letters flying from a board that is set up anew or goes with its scene never land.
+    boardSubscriptions_.push_back(LetterBoard::OnBoardCleared.Connect([this] { EndFlights(); }));
     boardSubscriptions_.push_back(VideoAdsButton::OnDoublePot.Connect([this] { onDoublePot(); }));
     boardSubscriptions_.push_back(VideoAdsButton::OnFreeHint.Connect([this] { onFreeHint(); }));
-}
-
-GameManager::Callback GameManager::WithLiveTiles(const std::vector<LetterTile*>& tiles,
-                                                 std::function<void(const std::vector<LetterTile*>&)> use) {
-    std::vector<Platform::Handle<LetterTile>> kept(tiles.begin(), tiles.end());
-    return [kept = std::move(kept), use = std::move(use)] {
-        std::vector<LetterTile*> live;
-        for (const auto& handle : kept)
-            if (LetterTile* tile = handle.Get()) live.push_back(tile);
-        use(live);
-    };
 }
 
 void GameManager::CopyTilesIntoBoardState(const std::vector<LetterTile*>& tiles) {

@@ -76,11 +76,10 @@ void GameManager::ShowScreen(const std::string& id, bool instantAction, Callback
 void GameManager::EndFlights() {
     flights_.clear();
     animatingWord_ = false;
-    ++boardGeneration_;
 }
 
-void GameManager::FinishFlight(int flightId) {
-    std::erase_if(flights_, [&](const Flight& f) { return f.id == flightId; });
+void GameManager::FinishFlight(const WordFlight& flight) {
+    std::erase_if(flights_, [&](const auto& f) { return f.get() == &flight; });
 }
 
 void GameManager::SaveBoardState() {
@@ -93,11 +92,12 @@ void GameManager::SaveBoardState() {
     // Once another word's fall has taken its tiles off the board, the saved tiles say found, and so does
     // the word, or the saved board would lack the tiles of a word still to find.
     BoardState saved = *activeBoardState_;
-    for (const Flight& flight : flights_) {
-        if (flight.tilesWritten) continue;
-        if (flight.wordIndex >= 0 && static_cast<std::size_t>(flight.wordIndex) < saved.foundWords.size())
-            saved.foundWords[static_cast<std::size_t>(flight.wordIndex)] = false;
-        for (const auto& pair : flight.addedHintPairs)
+    for (const auto& flight : flights_) {
+        if (flight->tilesWritten) continue;
+        const int w = flight->WordIndex();
+        if (w >= 0 && static_cast<std::size_t>(w) < saved.foundWords.size())
+            saved.foundWords[static_cast<std::size_t>(w)] = false;
+        for (const auto& pair : flight->AddedHintPairs())
             std::erase(saved.hintLettersShown, pair);
     }
     progression_->OnBoardStateChanged(saved);
@@ -122,12 +122,13 @@ void GameManager::OnWordFound(const std::u16string& word, const std::vector<Lett
     animatingWord_ = true;
     vocabulary_->setWordUsedInLevel(word);
 
-    Flight flight{nextFlightId_++, -1, {}};
+    int wordIndex = -1;
+    std::vector<std::pair<int, int>> addedHintPairs;
     BoardState& state = *activeBoardState_;
     const auto it = std::find(state.words.begin(), state.words.end(), word);
     if (it != state.words.end()) {
         const int i = static_cast<int>(it - state.words.begin());
-        flight.wordIndex = i;
+        wordIndex = i;
         if (static_cast<std::size_t>(i) < state.foundWords.size())
             state.foundWords[static_cast<std::size_t>(i)] = true;
         for (int j = 0; j < static_cast<int>(word.size()); ++j) {
@@ -135,29 +136,26 @@ void GameManager::OnWordFound(const std::u16string& word, const std::vector<Lett
             if (std::find(state.hintLettersShown.begin(), state.hintLettersShown.end(), pair) ==
                 state.hintLettersShown.end()) {
                 state.hintLettersShown.push_back(pair);
-                flight.addedHintPairs.push_back(pair);
+                addedHintPairs.push_back(pair);
             }
         }
     }
-    const int flightId = flight.id;
-    flights_.push_back(std::move(flight));
-    const int generation = boardGeneration_;
+    const WordFlight& flight =
+        *flights_.emplace_back(std::make_unique<WordFlight>(wordIndex, std::move(addedHintPairs)));
+    // The landing runs only while the flight lives, and so while its board and tiles do.
     Callback onArrived;
-    if (foundAllWords) {
-        // The board's selection list is emptied after this event: the callback keeps its own copy.
-        onArrived = WithLiveTiles(tiles, [this, generation, flightId](const std::vector<LetterTile*>& kept) {
-            if (generation != boardGeneration_) return;
-            FinishFlight(flightId);
+    if (foundAllWords)
+        // The board's selection list is emptied after this event: the landing keeps its own copy.
+        onArrived = flight.Landing([this, &flight, kept = tiles] {
+            FinishFlight(flight);
             OnWordFoundRelocationFinished(kept, true);
             BoardComplete();
         });
-    } else {
-        onArrived = [this, generation, flightId] {
-            if (generation != boardGeneration_) return;
-            FinishFlight(flightId);
+    else
+        onArrived = flight.Landing([this, &flight] {
+            FinishFlight(flight);
             RelocateLetterBoard();
-        };
-    }
+        });
     SendToAnswerGrid(word, tiles, foundAllWords, std::move(onArrived));
     const int current = GameProgression().CurrentLevelID();
     LevelEvent("wordFound", current, LevelPosition(current), Platform::Text::ToUtf8(word), "");
@@ -168,8 +166,8 @@ void GameManager::OnWordFoundRelocationFinished(const std::vector<LetterTile*>& 
     if (!activeBoardState_) return;
     CopyTilesIntoBoardState(tiles);
     if (!completed) {
-        for (Flight& flight : flights_)
-            flight.tilesWritten = true;
+        for (const auto& flight : flights_)
+            flight->tilesWritten = true;
         SaveBoardState();
     }
     OnBoardRelocationFinished();

@@ -14,6 +14,7 @@
 #include "platform/ui/UIImage.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/ObjectPool.h"
+#include "puzzle/model/BoardRules.h"
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Vocabulary.h"
 #include "services/ads/VideoAdsButton.h"
@@ -52,7 +53,9 @@ float AngleBetween(glm::vec2 a, glm::vec2 b) {
 } // namespace
 
 LetterBoard::LetterBoard() = default;
-LetterBoard::~LetterBoard() = default;
+LetterBoard::~LetterBoard() {
+    OnBoardCleared();
+}
 
 void LetterBoard::Initialize() {
     Platform::Check(letterTileTemplate.Get() != nullptr, "LetterBoard: no tile template");
@@ -90,6 +93,7 @@ void LetterBoard::SubscribeToVideoDoublePot() {
 }
 
 void LetterBoard::Reset() {
+    OnBoardCleared();
     for (LetterTile* tile : letterTiles_) {
         if (!tile) continue;
         tile->SetSelectedFlag(false);
@@ -291,9 +295,8 @@ void LetterBoard::UpdateSelectedTiles(LetterTile* tile) {
 
 bool LetterBoard::CheckCanSelectTile(int tileIndex) const {
     if (selectedLetterTiles_.empty()) return true;
-    const int side = std::max(1, currentBoardSize_);
-    const int p = selectedLetterTiles_.back()->TileIndex();
-    return std::abs(p / side - tileIndex / side) <= 1 && std::abs(p % side - tileIndex % side) < 2;
+    return BoardRules::AreNeighbourCells(selectedLetterTiles_.back()->TileIndex(), tileIndex,
+                                         std::max(1, currentBoardSize_));
 }
 
 void LetterBoard::AddSelectedLetter(LetterTile* tile) {
@@ -447,83 +450,43 @@ bool LetterBoard::FoundAllWords() const {
 }
 
 void LetterBoard::Relocate() {
-    const int side = currentBoardSize_;
-    if (gravity_ != Gravity::None && side > 0 && static_cast<int>(letterTiles_.size()) == side * side) {
-        for (int line = 0; line < side; ++line) {
-            // The cells of one line, from the gravity side outward.
-            std::vector<int> walk;
-            for (int step = 0; step < side; ++step) {
-                switch (gravity_) {
-                case Gravity::Top:
-                    walk.push_back(step * side + line);
-                    break;
-                case Gravity::Bottom:
-                    walk.push_back((side - 1 - step) * side + line);
-                    break;
-                case Gravity::Right:
-                    walk.push_back(line * side + (side - 1 - step));
-                    break;
-                case Gravity::Left:
-                    walk.push_back(line * side + step);
-                    break;
-                case Gravity::None:
-                    break;
-                }
-            }
-            std::erase_if(walk, [&](int k) { return letterTiles_[static_cast<std::size_t>(k)] == nullptr; });
-            int g = 0;
-            for (std::size_t i = 0; i < walk.size(); ++i) {
-                LetterTile* tile = letterTiles_[static_cast<std::size_t>(walk[i])];
-                if (tile->Found())
-                    ++g;
-                else if (g > 0)
-                    moveGridSwapElements(walk[i], walk[i - static_cast<std::size_t>(g)]);
-            }
-        }
-    }
+    MoveTiles(BoardRules::Fall(RuleCells(), gravity_));
     if (GameManager* gm = Manager()) gm->OnWordFoundRelocationFinished(letterTiles_, false);
     if (!stillSolution() && foundWords_.size() < currentWords_.size()) OnNoSolution();
 }
 
-void LetterBoard::moveGridSwapElements(int element1, int element2) {
-    auto& a = letterTiles_[static_cast<std::size_t>(element1)];
-    auto& b = letterTiles_[static_cast<std::size_t>(element2)];
-    Object* cellA = gridCells_[static_cast<std::size_t>(element1)];
-    Object* cellB = gridCells_[static_cast<std::size_t>(element2)];
-    if (a) a->GetObject().SetParent(cellB, true);
-    if (b) b->GetObject().SetParent(cellA, true);
-    std::swap(a, b);
-    if (a) a->SetTileIndex(element1);
-    if (b) b->SetTileIndex(element2);
-    for (LetterTile* tile : {a, b})
-        if (tile && !tile->Found()) tile->RelocateTileAnimation();
+// Each tile changes cells keeping its place on screen; the ones still in play then hop into their new
+// cells, while found tiles stay over the answer grid, where they flew.
+void LetterBoard::MoveTiles(const std::vector<BoardRules::TileMove>& moves) {
+    BoardRules::ApplyMoves(letterTiles_, moves);
+    for (const BoardRules::TileMove& m : moves) {
+        LetterTile* tile = letterTiles_[static_cast<std::size_t>(m.to)];
+        tile->GetObject().SetParent(gridCells_[static_cast<std::size_t>(m.to)], true);
+        tile->SetTileIndex(m.to);
+    }
+    for (const BoardRules::TileMove& m : moves)
+        if (LetterTile* tile = letterTiles_[static_cast<std::size_t>(m.to)]; !tile->Found())
+            tile->RelocateTileAnimation();
+}
+
+BoardRules::Cells LetterBoard::RuleCells() const {
+    BoardRules::Cells cells;
+    cells.side = std::max(1, currentBoardSize_);
+    for (const LetterTile* tile : letterTiles_) {
+        cells.states.push_back(!tile           ? BoardRules::TileState::NotUsed
+                               : tile->Found() ? BoardRules::TileState::Found
+                                               : BoardRules::TileState::UsedButNotFound);
+        cells.letters.push_back(tile ? tile->Letter() : u'\0');
+    }
+    return cells;
 }
 
 bool LetterBoard::stillSolution() const {
-    for (const std::u16string& word : currentWords_) {
-        if (std::find(foundWords_.begin(), foundWords_.end(), word) != foundWords_.end()) continue;
-        std::vector<bool> used(letterTiles_.size(), false);
-        if (stillSolutionRecursive(word, used, -1)) return true;
-    }
-    return false;
-}
-
-bool LetterBoard::stillSolutionRecursive(std::u16string_view word, std::vector<bool>& usedTiles,
-                                         int previous) const {
-    if (word.empty()) return true;
-    const int side = std::max(1, currentBoardSize_);
-    for (std::size_t k = 0; k < letterTiles_.size(); ++k) {
-        const LetterTile* tile = letterTiles_[k];
-        if (!tile || tile->Found() || usedTiles[k] || tile->Letter() != word.front()) continue;
-        const int cell = static_cast<int>(k);
-        if (previous >= 0 &&
-            std::max(std::abs(cell / side - previous / side), std::abs(cell % side - previous % side)) != 1)
-            continue;
-        usedTiles[k] = true;
-        if (stillSolutionRecursive(word.substr(1), usedTiles, cell)) return true;
-        usedTiles[k] = false;
-    }
-    return false;
+    std::vector<std::u16string> toFind;
+    for (const std::u16string& word : currentWords_)
+        if (std::find(foundWords_.begin(), foundWords_.end(), word) == foundWords_.end())
+            toFind.push_back(word);
+    return BoardRules::StillSolvable(RuleCells(), toFind);
 }
 
 // ---- Checks ----

@@ -3,6 +3,7 @@
 #include "game/SingletonComponentDestroyable.h"
 #include "platform/core/Events.h"
 #include "platform/scene/Handle.h"
+#include "puzzle/model/BoardRules.h"
 #include "puzzle/model/BoardState.h"
 #include "puzzle/model/Gravity.h"
 
@@ -39,6 +40,8 @@ public:
     // true: the pot is full; false: the word is already in it.
     static inline Platform::Event<bool> OnWordPotAlreadyFound;
     static inline Platform::Event<> OnForceBoardComplete;
+    // The board let go of its tiles: a new set-up began, or the board goes with its scene.
+    static inline Platform::Event<> OnBoardCleared;
 
     // Set in the scene.
     Platform::Handle<Platform::Object> letterTileContainer; // carries a GridLayout
@@ -132,8 +135,8 @@ private:
     void ReleaseSelection();
 
     // Falling and checks.
-    void moveGridSwapElements(int element1, int element2);
-    bool stillSolutionRecursive(std::u16string_view word, std::vector<bool>& usedTiles, int previous) const;
+    BoardRules::Cells RuleCells() const;
+    void MoveTiles(const std::vector<BoardRules::TileMove>& moves);
     bool CountingChecks(const char* gridName, const char* tilesName, const std::string& levelText);
     void RestartBoard(const std::string& levelText);
     Platform::Routine RestartAtFrameEnd(std::function<void()> restart);

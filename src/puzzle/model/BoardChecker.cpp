@@ -2,8 +2,6 @@
 
 #include "platform/core/Guard.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 namespace Morvane::Zandrel {
@@ -58,31 +56,12 @@ bool BoardChecker::CheckBoardAux(const WordBoard& board, std::size_t k) {
 
 std::vector<std::vector<WordTile>> BoardChecker::Paths(const WordBoard& board, const std::u16string& word) {
     std::vector<std::vector<WordTile>> paths;
-    if (word.empty()) return paths;
     const auto& tiles = board.WordTiles();
-    std::vector<std::size_t> chosen;
-    std::function<void()> extend = [&]() {
-        if (chosen.size() == word.size()) {
-            std::vector<WordTile>& path = paths.emplace_back();
-            for (const std::size_t i : chosen)
-                path.push_back(tiles[i]);
-            return;
-        }
-        const char16_t letter = word[chosen.size()];
-        for (std::size_t i = 0; i < tiles.size(); ++i) {
-            const WordTile& t = tiles[i];
-            if (t.used || t.letter != letter || std::find(chosen.begin(), chosen.end(), i) != chosen.end())
-                continue;
-            if (!chosen.empty()) {
-                const auto& last = tiles[chosen.back()].position;
-                if (std::max(std::abs(last.x - t.position.x), std::abs(last.y - t.position.y)) != 1) continue;
-            }
-            chosen.push_back(i);
-            extend();
-            chosen.pop_back();
-        }
-    };
-    extend();
+    for (const auto& cells : BoardRules::TracePaths(board.RuleCells(), word)) {
+        std::vector<WordTile>& path = paths.emplace_back();
+        for (const int k : cells)
+            path.push_back(tiles[static_cast<std::size_t>(k)]);
+    }
     return paths;
 }
 

@@ -65,24 +65,25 @@ WordBoard WordBoard::CreateWordBoardFromSwypeList(const std::vector<WordTile>& u
                                      [&](const WordTile& t) { return t.position == used.position; });
         if (it != flat.end()) it->used = true;
     }
-    const auto at = [this](int c, int r) {
-        return static_cast<std::size_t>(c) + static_cast<std::size_t>(width_) * static_cast<std::size_t>(r);
-    };
-    for (int c = 0; c < width_; ++c) {
-        int j = 0;
-        for (int r = height_ - 1; r >= 0; --r) {
-            WordTile& tile = flat[at(c, r)];
-            if (tile.position.IsNone()) continue;
-            if (tile.used) {
-                ++j;
-            } else if (j > 0) {
-                WordTile& below = flat[at(c, r + j)];
-                std::swap(tile, below);
-                std::swap(tile.position, below.position);
-            }
-        }
-    }
+    // The checker's fall is always toward the bottom row, whatever the board's gravity.
+    const auto moves = BoardRules::Fall(copy.RuleCells(), Zandrel::Gravity::Bottom);
+    BoardRules::ApplyMoves(flat, moves);
+    // Each moved tile takes the cell it now fills.
+    for (const BoardRules::TileMove& m : moves)
+        flat[static_cast<std::size_t>(m.to)].position = Position(m.to % width_, height_ - 1 - m.to / width_);
     return copy;
+}
+
+BoardRules::Cells WordBoard::RuleCells() const {
+    BoardRules::Cells cells;
+    cells.side = std::max(1, width_);
+    for (const WordTile& t : wordTiles_) {
+        cells.states.push_back(t.position.IsNone() ? BoardRules::TileState::NotUsed
+                               : t.used            ? BoardRules::TileState::Found
+                                                   : BoardRules::TileState::UsedButNotFound);
+        cells.letters.push_back(t.letter);
+    }
+    return cells;
 }
 
 bool WordBoard::IsCellEmpty(int x, int y) const {
@@ -232,10 +233,8 @@ WordTile::Position WordBoard::RandomPos() const {
 }
 
 PositionList WordBoard::GetPositionCandidate(Position position) const {
-    static constexpr std::array<std::pair<int, int>, 8> offsets{
-        {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
     PositionList list;
-    for (const auto& [dx, dy] : offsets) {
+    for (const auto& [dx, dy] : BoardRules::NeighbourOffsets) {
         const Position p(position.x + dx, position.y + dy);
         if (!IsPositionOnBoard(p) || !IsPositionInColumn(p)) continue;
         const bool fits = gravity_ == Zandrel::Gravity::None ? IsCellEmpty(p.x, p.y) : IsPositionNotFlying(p);

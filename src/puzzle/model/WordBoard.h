@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Random.h"
+#include "puzzle/model/BoardRules.h"
 #include "puzzle/model/Gravity.h"
 #include "puzzle/model/Level.h"
 #include "puzzle/model/WordTile.h"
@@ -63,6 +64,8 @@ public:
     // Copy() with the tiles at the given cells marked used and every column compacted toward the bottom
     // row: unused tiles fall below the used ones, keeping their order.
     WordBoard CreateWordBoardFromSwypeList(const std::vector<WordTile>& usedTiles) const;
+    // The finished board's flat array as the rules see it: used tiles count as found.
+    BoardRules::Cells RuleCells() const;
 
     bool IsCellEmpty(int x, int y) const;
     int ColumnHeight(int xPos) const;

@@ -1,6 +1,5 @@
 #include "puzzle/model/WordBoardCreator.h"
 
-#include <cstdlib>
 #include <numeric>
 
 namespace Morvane::Zandrel {
@@ -119,7 +118,7 @@ bool WordBoardCreator::IsSolution(const std::vector<WordTile>& swipe) {
     for (std::size_t i = 1; i < swipe.size(); ++i) {
         const auto& a = swipe[i - 1].position;
         const auto& b = swipe[i].position;
-        if (std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)) != 1) return false;
+        if (!BoardRules::AreNeighbours(a.x, a.y, b.x, b.y)) return false;
     }
     return true;
 }

@@ -182,6 +182,43 @@ TEST_P(WordNotOnGrid, PlayGoesOnWithoutTheFlight) {
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, WordNotOnGrid, ::testing::Bool());
 
+// A flight ends with its board: once the board is restarted, set up anew or gone with its scene, the letters
+// still in the air never land on it, and the back buttons are free at once.
+struct FlightEnd {
+    const char* name;
+    void (*end)(GameManager&, BoardHarness&);
+};
+void PrintTo(const FlightEnd& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class FlightsEndWithTheirBoard : public GameBoard, public ::testing::WithParamInterface<FlightEnd> {};
+
+TEST_P(FlightsEndWithTheirBoard, AndTheirLandingsNeverRun) {
+    Start(6001);
+    int relocations = 0;
+    auto counted = gm_->OnBoardRelocationFinished.Connect([&] { ++relocations; });
+    h_->Trace(CellsOf(0));
+    ASSERT_EQ(gm_->WordsInFlight(), 1);
+    GetParam().end(*gm_, *h_);
+    h_->Run(1.f / 60.f);
+    EXPECT_EQ(gm_->WordsInFlight(), 0);
+    EXPECT_FALSE(gm_->AnimatingWord());
+    // The answer grid flies the letters on; their landing finds no flight.
+    h_->Run(2.5f);
+    EXPECT_EQ(relocations, 0);
+    EXPECT_FALSE(gm_->AnimatingWord());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, FlightsEndWithTheirBoard,
+    ::testing::Values(FlightEnd{"Restart", [](GameManager& gm, BoardHarness&) { gm.RestartBoard(false); }},
+                      FlightEnd{"SetUpAnew", [](GameManager& gm,
+                                                BoardHarness& h) { h.board->Setup(*gm.ActiveBoardState()); }},
+                      FlightEnd{"BoardGone",
+                                [](GameManager&, BoardHarness& h) { h.board->GetObject().Destroy(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Bonus words on a level that takes seven: the seventh is accepted, an eighth finds the pot full, a repeat is
 // already in it; a level word traced again never counts as a bonus word.
 TEST_F(GameBoard, BonusWordsFillThePotUpToTheLevelsLimit) {
