@@ -242,6 +242,14 @@ protected:
                    l.find("1day") != std::string::npos;
         }));
     }
+    // Clicks the reminder; how often the game was raised for it.
+    int ClickAndCountRaises() {
+        int raised = 0;
+        const auto raise = Platform::LocalNotifications::Instance().OnOpened.Connect(
+            [&](const Platform::LocalNotification&) { ++raised; });
+        ClickTheOneDayReminder();
+        return raised;
+    }
     std::shared_ptr<ClickableDesktop> desktop_;
 };
 
@@ -250,11 +258,7 @@ protected:
 TEST_F(ClickedReminderTest, AClickOnAShownReminderIsTheLaunchIntentAndIsReportedOnce) {
     NotificationsManager::NotificationsInitialize();
     record_->Take();
-    int raised = 0;
-    const auto raise = Platform::LocalNotifications::Instance().OnOpened.Connect(
-        [&](const Platform::LocalNotification&) { ++raised; });
-    ClickTheOneDayReminder();
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(ClickAndCountRaises(), 1);
     ASSERT_TRUE(Platform::LocalNotifications::Instance().LaunchIntent());
     EXPECT_EQ(Platform::LocalNotifications::Instance().LaunchIntent()->intentData, "1day");
     EXPECT_GE(Opens(record_->Take()), 1);
@@ -267,11 +271,7 @@ TEST_F(ClickedReminderTest, WithNotificationsOffAtTheStartAClickRaisesTheGameBut
     gm_->GameSettings().notification = 1;
     NotificationsManager::NotificationsSetup(true, true); // scheduled at a pause, never initialised
     record_->Take();
-    int raised = 0;
-    const auto raise = Platform::LocalNotifications::Instance().OnOpened.Connect(
-        [&](const Platform::LocalNotification&) { ++raised; });
-    ClickTheOneDayReminder();
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(ClickAndCountRaises(), 1);
     EXPECT_EQ(Opens(record_->Take()), 0);
 }
 

@@ -8,13 +8,30 @@
 #include "services/ads/InvokeOnMainThread.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 namespace Morvane::Zandrel::Testing {
 
 namespace {
+
+using SendResult = std::optional<std::pair<bool, std::string>>;
+
+// Sends and runs frames, `pause` apart, until the result is back on the main thread.
+SendResult SendAndWait(Platform::Engine& engine, const std::string& subject, const std::string& body,
+                       int frames, std::chrono::milliseconds pause) {
+    SendResult result;
+    Utilities::SendEmailFromTulvex(subject, body, "player@example.test",
+                                   [&](bool sent, const std::string& error) { result.emplace(sent, error); });
+    for (int i = 0; i < frames && !result; ++i) {
+        engine.Frame(1.f / 60.f);
+        std::this_thread::sleep_for(pause);
+    }
+    return result;
+}
 
 class SupportMailTest : public GameFixture {
 protected:
@@ -45,17 +62,8 @@ protected:
         ASSERT_TRUE(Platform::WriteFileAtomic(file, nlohmann::json{{"mail", mail}}.dump()).Ok());
         ASSERT_TRUE(Platform::Deployment::Load(file).Ok());
     }
-    // Sends and runs frames until the result is back on the main thread.
-    std::optional<std::pair<bool, std::string>> Send(const std::string& subject, const std::string& body) {
-        std::optional<std::pair<bool, std::string>> result;
-        Utilities::SendEmailFromTulvex(
-            subject, body, "player@example.test",
-            [&](bool sent, const std::string& error) { result.emplace(sent, error); });
-        for (int i = 0; i < 1000 && !result; ++i) {
-            engine_->Frame(1.f / 60.f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return result;
+    SendResult Send(const std::string& subject, const std::string& body) {
+        return SendAndWait(*engine_, subject, body, 1000, std::chrono::milliseconds(10));
     }
     std::filesystem::path folder_;
     std::unique_ptr<LoopbackPeer> relay_;
@@ -159,14 +167,8 @@ protected:
         ASSERT_TRUE(Platform::WriteFileAtomic(file, values.dump()).Ok());
         ASSERT_TRUE(Platform::Deployment::Load(file).Ok());
     }
-    std::optional<std::pair<bool, std::string>> Send(const std::string& subject, const std::string& body) {
-        std::optional<std::pair<bool, std::string>> result;
-        Utilities::SendEmailFromTulvex(
-            subject, body, "player@example.test",
-            [&](bool sent, const std::string& error) { result.emplace(sent, error); });
-        for (int i = 0; i < 10 && !result; ++i)
-            engine_->Frame(1.f / 60.f);
-        return result;
+    SendResult Send(const std::string& subject, const std::string& body) {
+        return SendAndWait(*engine_, subject, body, 10, std::chrono::milliseconds(0));
     }
     std::vector<std::string> schemes_;
     std::vector<std::string> asked_, opened_, told_;

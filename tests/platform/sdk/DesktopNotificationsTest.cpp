@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -114,8 +115,17 @@ protected:
             setenv("DBUS_SESSION_BUS_ADDRESS", saved_->c_str(), 1);
         else
             unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        bus_.reset();
         std::filesystem::remove_all(folder_);
     }
+    // The listener's bus becomes the session bus; false when it could not start.
+    bool StartBus() {
+        bus_ = std::make_unique<Bus>(folder_, Received());
+        if (bus_->address.empty()) return false;
+        setenv("DBUS_SESSION_BUS_ADDRESS", bus_->address.c_str(), 1);
+        return true;
+    }
+    std::filesystem::path Received() const { return folder_ / "received.txt"; }
     LocalNotification Reminder(const std::string& text) const {
         LocalNotification n;
         n.channelId = "ZDDailyReminder1Day";
@@ -126,16 +136,13 @@ protected:
     }
     std::filesystem::path folder_;
     std::optional<std::string> saved_;
+    std::unique_ptr<Bus> bus_;
 };
 
 } // namespace
 
 TEST_F(DesktopNotificationsTest, ADueReminderReachesTheDesktopsNotificationServiceOnce) {
-    const auto received = folder_ / "received.txt";
-    Bus bus(folder_, received);
-    ASSERT_FALSE(bus.address.empty()) << "needs dbus-daemon and python3-dbus";
-    setenv("DBUS_SESSION_BUS_ADDRESS", bus.address.c_str(), 1);
-
+    ASSERT_TRUE(StartBus()) << "needs dbus-daemon and python3-dbus";
     const auto now = Clock::Instance().UtcNow();
     const auto local = now + Clock::Instance().LocalOffset();
     LocalNotifications schedule(folder_ / "notifications.json", std::make_shared<DbusNotifier>());
@@ -146,7 +153,7 @@ TEST_F(DesktopNotificationsTest, ADueReminderReachesTheDesktopsNotificationServi
     std::string text;
     for (int i = 0; i < 500 && text.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        text = ReadFile(received).value_or("");
+        text = ReadFile(Received()).value_or("");
     }
     EXPECT_EQ(text, "Zandrel|Come back for today's puzzle|default,Open\n");
     // What is still to come is kept for the next start.
@@ -156,11 +163,7 @@ TEST_F(DesktopNotificationsTest, ADueReminderReachesTheDesktopsNotificationServi
 }
 
 TEST_F(DesktopNotificationsTest, AClickOnAShownReminderComesBackAsTheReminderTheGameWasOpenedFrom) {
-    const auto received = folder_ / "received.txt";
-    Bus bus(folder_, received);
-    ASSERT_FALSE(bus.address.empty()) << "needs dbus-daemon and python3-dbus";
-    setenv("DBUS_SESSION_BUS_ADDRESS", bus.address.c_str(), 1);
-
+    ASSERT_TRUE(StartBus()) << "needs dbus-daemon and python3-dbus";
     const auto now = Clock::Instance().UtcNow();
     const auto local = now + Clock::Instance().LocalOffset();
     LocalNotifications schedule(folder_ / "notifications.json", std::make_shared<DbusNotifier>());
