@@ -113,7 +113,7 @@ void BuildDimmingGrounds(Object& root, UIScreenController& controller) {
     dim.background->GetObject().SetActive(false);
     Object& curtainObject = Kit::Fill(root.CreateChild("Curtain"));
     auto& curtain = curtainObject.AddComponent<UIImage>();
-    curtain.color = Kit::Hex(0x002a37, 0.7f);
+    curtain.color = Kit::Palette::Navy.Faded(0.7f);
     curtainObject.SetActive(false);
     controller.hideContentBackgroundCurtain = &curtain;
 }
@@ -161,7 +161,10 @@ void BuildMainScene(Platform::Scene& scene) {
     theme.coinsButtonBackground = balance.GetObject().Parent()->GetComponent<UIImage>();
     Object& balanceHolder = *balance.GetObject().Parent();
     balanceHolder.SetSortingLayer(9);
-    BuildCoinsBalanceTimer(balanceHolder);
+    // The sale countdown is the coins button's sale form and takes its colours.
+    auto& sale = BuildCoinsBalanceTimer(balanceHolder);
+    theme.coinsSaleButtonText = &sale;
+    theme.coinsSaleButtonBackground = sale.GetObject().Parent()->GetComponent<UIImage>();
 
     Object& coin = Kit::Node(controllerObject, "FlyingCoin", Anchor::Center, {}, {90.f, 90.f});
     auto& coinImage = coin.AddComponent<UIImage>("Sprites/img_coin");

@@ -173,7 +173,7 @@ void PackTexts(Object& row, IAPStoreButtonUI& ui) {
 // The line under a pack on sale: the countdown on the left, the bonus on the right.
 void OfferLine(Object& row, IAPStoreButtonUI& ui) {
     Object& offer = Kit::Node(row, "SpecialOffer", Anchor::Bottom, {0.f, 8.f}, {RowWidth - 56.f, 44.f});
-    Kit::Panel(offer, "Background", Kit::Hex(0x002a37, 0.18f), 24.f, false).raycastTarget = false;
+    Kit::Panel(offer, "Background", Kit::Palette::Navy.Faded(0.18f), 24.f, false).raycastTarget = false;
     Object& offerText = Kit::Node(offer, "Countdown", Anchor::Left, {20.f, 0.f}, {520.f, 44.f});
     ui.specialOfferText = &Text(offerText, "Text", "", 30, Palette::Navy);
     ui.specialOfferText->alignment = Platform::TextAnchor::MiddleLeft;
@@ -193,13 +193,13 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     layout.preferredWidth = RowWidth;
     auto& ui = row.AddComponent<IAPStoreButtonUI>();
     ui.buttonBackground =
-        &Kit::Panel(row, "Background", IAPStorePopUp::BUTTON_BACKGROUND_NORMAL_COLOR, 40.f, true);
+        &Kit::Panel(row, "Background", IAPStorePopUp::RowColor(IAPStorePopUp::Row::Normal), 40.f, true);
     ui.buttonBackground->raycastTarget = false;
 
     Object& iconArea =
         Kit::Node(row, "IconArea", Anchor::TopLeft, {22.f, -(RowHeight - 150.f) / 2.f}, {150.f, 150.f});
     auto& gradient =
-        Kit::Image(iconArea, "Gradient", "Sprites/Kit/glow", IAPStorePopUp::GRADIENT_NORMAL_COLOR);
+        Kit::Image(iconArea, "Gradient", "Sprites/Kit/glow", IAPStorePopUp::GradientColor(false));
     gradient.raycastTarget = false;
     Kit::Fill(gradient.GetObject(), -20.f);
     ui.coinsGradientIcon = &gradient;
@@ -225,7 +225,7 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     ui.button = &price;
     Object& old = Kit::Node(row, "OldPrice", Anchor::TopRight, {-28.f, -(RowHeight - 110.f) / 2.f + 44.f},
                             {230.f, 40.f});
-    ui.priceOldText = &Text(old, "Text", "", 30, Kit::Hex(0xfffaf0, 0.7f), false, false);
+    ui.priceOldText = &Text(old, "Text", "", 30, Kit::Palette::Cream.Faded(0.7f), false, false);
     // The old price is the price button's second text.
     price.GetObject().GetComponent<ButtonThemeContoller>()->buttonTextSecondary = ui.priceOldText;
 
@@ -287,7 +287,7 @@ void BuildSpecialOfferPopup(Object& parent) {
     offer.packTitle = frame.card.GetComponent<PopUpThemeController>()->popUpTitleText.Get();
 
     Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -160.f}, {300.f, 280.f});
-    auto& rays = Kit::Image(picture, "Glow", "Sprites/Kit/glow", Kit::Hex(0xffc93c, 0.6f));
+    auto& rays = Kit::Image(picture, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.6f));
     Kit::Fill(rays.GetObject(), -60.f);
     rays.raycastTarget = false;
     offer.imgBigImage = &Kit::Image(picture, "Image", "Sprites/img_gift_special");
@@ -320,9 +320,9 @@ void BuildSpecialOfferPopup(Object& parent) {
     Kit::Fill(offer.badgeText->GetObject(), 8.f);
 
     Object& old = Kit::Node(card, "OldPrice", Anchor::Bottom, {0.f, 250.f}, {400.f, 50.f});
-    offer.priceOldText = &Text(old, "Text", "", 40, Kit::Hex(0x002a37, 0.55f), false, false);
+    offer.priceOldText = &Text(old, "Text", "", 40, Kit::Palette::Navy.Faded(0.55f), false, false);
     Kit::Node(old, "Strike", Anchor::Center, {}, {120.f, 4.f}).AddComponent<UIImage>().color =
-        Kit::Hex(0x002a37, 0.55f);
+        Kit::Palette::Navy.Faded(0.55f);
     auto& buy = ThemedButton(card, "BuyButton", Kind::ButtonPrice, {560.f, 150.f}, "", false);
     Kit::Place(buy.GetObject(), Anchor::Bottom, {0.f, 70.f}, {560.f, 150.f});
     offer.priceText = &Caption(buy);
@@ -340,7 +340,7 @@ void BuildStorePopups(Object& parent) {
     BuildSpecialOfferPopup(parent);
 }
 
-void BuildCoinsBalanceTimer(Object& balanceHolder) {
+UIText& BuildCoinsBalanceTimer(Object& balanceHolder) {
     // Just under the pill, clear of the hidden-coins pot below it on the game screen.
     Object& panel = Kit::Node(balanceHolder, "SalePanel", Anchor::Bottom, {0.f, -30.f}, {220.f, 50.f});
     auto& timer = balanceHolder.AddComponent<IAPCoinsBalanceTimer>();
@@ -350,6 +350,7 @@ void BuildCoinsBalanceTimer(Object& balanceHolder) {
     timer.hardCurrencyBalanceSalePanel = &panel;
     timer.hardCurrencyBalanceSaleTimer = &text;
     panel.SetActive(false);
+    return text;
 }
 
 } // namespace Morvane::Zandrel

@@ -24,7 +24,7 @@ class VideoAdsButton;
 void BuildStorePopups(Platform::Object& parent);
 
 // The sale countdown under the coin balance pill (`balanceHolder`): shown while an offer runs.
-void BuildCoinsBalanceTimer(Platform::Object& balanceHolder);
+Platform::UIText& BuildCoinsBalanceTimer(Platform::Object& balanceHolder);
 
 // Pieces shared by the store's and the pots' popups, in the look of the store card.
 namespace EconomyLook {

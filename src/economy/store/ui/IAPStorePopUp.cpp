@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/ThemeManagerController.h"
 #include "screens/UIScreenController.h"
 #include "services/ads/MobileAdsManager.h"
 
@@ -43,19 +44,32 @@ void SetColor(const Platform::Handle<UIImage>& ref, glm::vec4 color) {
 void SetSprite(const Platform::Handle<UIImage>& ref, std::string sprite) {
     if (UIImage* image = ref.Get()) image->SetSprite(std::move(sprite));
 }
-// Navy text on the light backgrounds (no ads, offers), cream on the dark one.
+using Theme = ThemeManagerThemeItemScriptable;
+
+glm::vec4 Themed(ThemeManagerController::ColorField field, glm::vec4 fallback) {
+    return ThemeManagerController::Color(field, fallback);
+}
+glm::vec4 WithAlpha(glm::vec4 color, float alpha) {
+    color.a *= alpha;
+    return color;
+}
+constexpr glm::vec4 Navy{0.f, 42.f / 255.f, 55.f / 255.f, 1.f};
+constexpr glm::vec4 Cream{1.f, 250.f / 255.f, 240.f / 255.f, 1.f};
+constexpr glm::vec4 Gold{1.f, 201.f / 255.f, 60.f / 255.f, 1.f};
+
+// Navy text on the light backgrounds (no ads, offers), cream on the dark one: the card's own two colours.
 void Ink(IAPStoreButtonUI& button) {
     const UIImage* background = button.buttonBackground.Get();
     if (!background) return;
+    // A see-through ground shows the light card under it.
     const glm::vec4 c = background->color;
-    const bool light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.5f;
-    const glm::vec4 ink = light ? glm::vec4(0.f, 42.f / 255.f, 55.f / 255.f, 1.f)
-                                : glm::vec4(1.f, 250.f / 255.f, 240.f / 255.f, 1.f);
+    const bool light = c.a * (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) + (1.f - c.a) > 0.5f;
+    const glm::vec4 navy = Themed(&Theme::popUpWithFrameBodyTextColor, Navy);
+    const glm::vec4 ink = light ? navy : Themed(&Theme::popUpWithFrameBackgroundColor, Cream);
     for (const auto* text : {&button.packTitleText, &button.coinsAmountText, &button.priceOldText})
         if (UIText* label = text->Get()) label->color = ink;
     if (UIText* extra = button.coinsExtraAmountText.Get())
-        extra->color = light ? glm::vec4(0.f, 42.f / 255.f, 55.f / 255.f, 0.75f)
-                             : glm::vec4(1.f, 201.f / 255.f, 60.f / 255.f, 1.f);
+        extra->color = light ? WithAlpha(navy, 0.75f) : Themed(&Theme::wordTileBackgroundHintColor, Gold);
     for (const auto& item : button.extraItems)
         if (item && item->itemAmountText) item->itemAmountText->color = ink;
 }
@@ -65,6 +79,25 @@ std::string Bonus(const StorePack& pack, std::string_view key) {
 }
 
 } // namespace
+
+glm::vec4 IAPStorePopUp::RowColor(Row row) {
+    switch (row) {
+    case Row::NoAds:
+        return ThemeManagerController::Current() ? WithAlpha(Themed(&Theme::overallBackgroundColor, {}), 0.3f)
+                                                 : BUTTON_BACKGROUND_NOADS_COLOR;
+    case Row::Offer:
+        return Themed(&Theme::wordTileBackgroundHintColor, BUTTON_BACKGROUND_OFFER_COLOR);
+    case Row::Normal:
+        break;
+    }
+    return Themed(&Theme::popUpWithFrameBodyTextColor, BUTTON_BACKGROUND_NORMAL_COLOR);
+}
+
+glm::vec4 IAPStorePopUp::GradientColor(bool offer) {
+    if (offer) return Themed(&Theme::wordTileBackgroundHintColor, GRADIENT_OFFER_COLOR);
+    return ThemeManagerController::Current() ? WithAlpha(Themed(&Theme::overallBackgroundColor, {}), 0.75f)
+                                             : GRADIENT_NORMAL_COLOR;
+}
 
 void IAPStorePopUp::OnEnable() {
     Subscribe();
@@ -157,7 +190,7 @@ void IAPStorePopUp::FillOfferPanel(IAPStoreButtonUI& button, const StorePack& pa
 }
 
 void IAPStorePopUp::FillBundle(IAPStoreButtonUI& button, const StorePack& pack, bool offer) {
-    SetColor(button.buttonBackground, offer ? BUTTON_BACKGROUND_OFFER_COLOR : BUTTON_BACKGROUND_NORMAL_COLOR);
+    SetColor(button.buttonBackground, RowColor(offer ? Row::Offer : Row::Normal));
     if (!offer) {
         // A bundle without bonus coins shows no "0% more" badge.
         const bool bonus = pack.extraAmount > 0;
@@ -165,7 +198,7 @@ void IAPStorePopUp::FillBundle(IAPStoreButtonUI& button, const StorePack& pack, 
         SetShown(button.badgeIconBackground, bonus);
     }
     if (offer) SetShown(button.badgeIconBackground, false);
-    SetColor(button.coinsGradientIcon, offer ? GRADIENT_OFFER_COLOR : GRADIENT_NORMAL_COLOR);
+    SetColor(button.coinsGradientIcon, GradientColor(offer));
     if (!offer) SetShown(button.specialOfferPanel.Get(), false);
     SetText(button.priceOldText, offer ? StoreUi::OldPrice(pack) : std::string());
     SetSprite(button.packIcon, "Sprites/img_coins_many_5");
@@ -187,7 +220,7 @@ void IAPStorePopUp::FillBundle(IAPStoreButtonUI& button, const StorePack& pack, 
 }
 
 void IAPStorePopUp::FillNoAds(IAPStoreButtonUI& button, bool offer) {
-    SetColor(button.buttonBackground, BUTTON_BACKGROUND_NOADS_COLOR);
+    SetColor(button.buttonBackground, RowColor(Row::NoAds));
     SetSprite(button.packIcon, "Sprites/img_no_ads");
     if (UIText* coins = button.coinsAmountText.Get()) SetShown(coins->GetObject().Parent(), false);
     SetShown(button.badgeIconBackground, false);
@@ -204,7 +237,7 @@ void IAPStorePopUp::FillCoins(IAPStoreButtonUI& button, const StorePack& pack, b
         SetText(button.coinsExtraAmountText, Bonus(pack, "txt_free_title"));
     else
         SetShown(button.coinsExtraAmountText, false);
-    SetColor(button.buttonBackground, offer ? BUTTON_BACKGROUND_OFFER_COLOR : BUTTON_BACKGROUND_NORMAL_COLOR);
+    SetColor(button.buttonBackground, RowColor(offer ? Row::Offer : Row::Normal));
     if (offer) {
         SetShown(button.badgeIconBackground, false);
         return;

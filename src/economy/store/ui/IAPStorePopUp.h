@@ -26,6 +26,12 @@ public:
     static constexpr glm::vec4 BUTTON_BACKGROUND_OFFER_COLOR{0.98f, 0.68f, 0.26f, 1.f};
     static constexpr glm::vec4 GRADIENT_NORMAL_COLOR{0.33f, 0.69f, 0.69f, 0.75f};
     static constexpr glm::vec4 GRADIENT_OFFER_COLOR{1.f, 0.94f, 0.39f, 1.f};
+    // The rows' colours as the active theme gives them (the values above while none is active): the normal
+    // rows turn the card's colours round, navy ground and cream ink; offers are gold; the no-ads row and the
+    // normal glow show the ground's teal faintly.
+    enum class Row { NoAds, Normal, Offer };
+    static glm::vec4 RowColor(Row row);
+    static glm::vec4 GradientColor(bool offer);
 
     // Set in the scene. The templates live outside the container.
     Platform::Handle<IAPStoreButtonUI> singlePackTemplate;
