@@ -141,7 +141,7 @@ private:
         Object& root = GetObject().CreateChild("AdCard");
         Kit::Fill(root);
         auto& dim = root.AddComponent<Platform::UIImage>();
-        dim.color = Kit::Hex(0x002a37, 0.88f); // also swallows taps meant for the game below
+        dim.color = Kit::Palette::Navy.Faded(0.88f); // also swallows taps meant for the game below
         Object& panel = Kit::Node(root, "Panel", Kit::Anchor::Center, {0.f, 40.f}, {900.f, 1300.f});
         Kit::Panel(panel, "Ground", Kit::Palette::Cream, 60.f, true);
         AdMark(panel, Kit::Anchor::TopLeft, {40.f, -40.f});
@@ -150,9 +150,10 @@ private:
                    {420.f, 420.f});
         Kit::Place(Kit::Label(panel, "Name", game.name, 110).GetObject(), Kit::Anchor::Top, {0.f, -610.f},
                    {800.f, 140.f});
-        Kit::Place(Kit::Label(panel, "Tagline", Text(game.tagline, ""), 52, Kit::Hex(0x002a37, 0.75f), false)
-                       .GetObject(),
-                   Kit::Anchor::Top, {0.f, -760.f}, {780.f, 130.f});
+        Kit::Place(
+            Kit::Label(panel, "Tagline", Text(game.tagline, ""), 52, Kit::Palette::Navy.Faded(0.75f), false)
+                .GetObject(),
+            Kit::Anchor::Top, {0.f, -760.f}, {780.f, 130.f});
         auto& install =
             Kit::Button(panel, "Install", Text("txt_ad_get_free", "Get it free"), Kit::Palette::Orange);
         Kit::Place(install.GetObject(), Kit::Anchor::Bottom, {0.f, 200.f}, {620.f, 150.f});

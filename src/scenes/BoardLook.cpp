@@ -65,7 +65,7 @@ LetterTile& TileTemplate(Object& board, const BoardColors& colors) {
     fx.spread = 180.f;
     fx.endSize = 0.2f;
     fx.startColor = Kit::Palette::Gold;
-    fx.endColor = Kit::Hex(0xffc93c, 0.f);
+    fx.endColor = Kit::Palette::Gold.Faded(0.f);
     fx.sprite = "Sprites/Kit/disc";
     fx.raycastTarget = false;
     tile.potWordFX = Platform::Handle<Platform::ParticleSystem>(&fx);
@@ -127,7 +127,7 @@ WordGrid& BuildWordGrid(Object& parent) {
     fx.gravity = {0.f, -300.f};
     fx.endSize = 0.2f;
     fx.startColor = Kit::Palette::Gold;
-    fx.endColor = Kit::Hex(0xfffaf0, 0.f);
+    fx.endColor = Kit::Palette::Cream.Faded(0.f);
     fx.sprite = "Sprites/Kit/disc";
     fx.raycastTarget = false;
     slot.insideObject = Platform::Handle<Object>(&inside);

@@ -152,7 +152,7 @@ void BuildDeveloperPanel(Platform::Scene& scene) {
     panelLogic.creator = &creator;
 
     Object& panel = Kit::Node(root, "Panel", Anchor::Bottom, {0.f, 230.f}, {1040.f, 640.f});
-    Kit::Fill(Kit::Panel(panel, "Ground", Kit::Hex(0x002a37, 0.88f), 36.f, false).GetObject());
+    Kit::Fill(Kit::Panel(panel, "Ground", Kit::Palette::Navy.Faded(0.88f), 36.f, false).GetObject());
     Caption(panel, "txt_dev_words", {30.f, -20.f}, {600.f, 50.f});
     panelLogic.words = &Field(panel, "Words", DefaultWords, {30.f, -75.f}, {980.f, Kit::MinTouch});
     Caption(panel, "txt_dev_revealed", {30.f, -195.f}, {320.f, 50.f});

@@ -61,14 +61,15 @@ CategoryListItem& CategoryRowTemplate(Object& root) {
     // light picture readable on any pack colour, and the glow of a finished pack. A row that was never
     // set shows the neutral template look (a locked row keeps what its pooled row showed last).
     Object& icon = Kit::Node(row, "Icon", Anchor::Left, {30.f, 4.f}, {150.f, 150.f});
-    item.iconGlow = H(
-        Icon(icon, "Glow", "Sprites/Kit/glow", Anchor::Center, {}, {210.f, 210.f}, Kit::Hex(0xffffff, 0.6f)));
+    item.iconGlow = H(Icon(icon, "Glow", "Sprites/Kit/glow", Anchor::Center, {}, {210.f, 210.f},
+                           Kit::Palette::White.Faded(0.6f)));
     item.iconGlow->SetEnabled(false);
-    item.iconBackgroundImage = H(Icon(icon, "Background", "Sprites/Kit/circle", Anchor::Center, {},
-                                      {150.f, 150.f}, Kit::Hex(0x0e7f88)));
-    item.iconLine =
-        H(Icon(icon, "Line", "Sprites/Kit/ring", Anchor::Center, {}, {150.f, 150.f}, Kit::Hex(0x0b6a72)));
-    Icon(icon, "Well", "Sprites/Kit/circle", Anchor::Center, {}, {112.f, 112.f}, Kit::Hex(0x002a37, 0.55f));
+    item.iconBackgroundImage =
+        H(Icon(icon, "Background", "Sprites/Kit/circle", Anchor::Center, {}, {150.f, 150.f}, Palette::Teal));
+    item.iconLine = H(Icon(icon, "Line", "Sprites/Kit/ring", Anchor::Center, {}, {150.f, 150.f},
+                           Palette::Navy.Faded(0.35f)));
+    Icon(icon, "Well", "Sprites/Kit/circle", Anchor::Center, {}, {112.f, 112.f},
+         Kit::Palette::Navy.Faded(0.55f));
     item.iconCategoryImage =
         H(Icon(icon, "Category", "Sprites/icon_question", Anchor::Center, {}, {80.f, 80.f}));
     item.completedImage = H(Icon(icon, "Completed", "Sprites/icon_check", Anchor::BottomRight, {8.f, -8.f},

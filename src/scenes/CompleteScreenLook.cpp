@@ -26,7 +26,7 @@ constexpr float kChainDelay = 0.45f;
 constexpr float kCaratsCount = 1.0f;
 
 using FlowLook::Text;
-constexpr glm::vec4 kCardTrack = FlowLook::CardTrack;
+constexpr Kit::ThemeColor kCardTrack = FlowLook::CardTrack;
 
 Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size) {
     return FlowLook::Card(parent, name, Anchor::Center, offset, size);
@@ -142,7 +142,7 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     Object& dim = Kit::Fill(root.CreateChild("RewardBackground"));
     Kit::Fill(dim, -400.f); // past the edges of any window shape
     auto& image = dim.AddComponent<UIImage>();
-    image.color = Kit::Hex(0x002a37, 0.f);
+    image.color = Kit::Palette::Navy.Faded(0.f);
     dim.SetActive(false);
     screen.backgroundImageReward = H(image);
 
@@ -159,7 +159,7 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
 void Jewels(Object& root, UIScreenCompleteOverlay& screen) {
     Object& panel = Kit::Fill(root.CreateChild("Jewels"));
     auto& dim = panel.AddComponent<UIImage>();
-    dim.color = Kit::Hex(0x002a37, 0.9f);
+    dim.color = Kit::Palette::Navy.Faded(0.9f);
     auto& animation = panel.AddComponent<Platform::PanelAnimation>();
     animation.showStyle = {true, true, std::nullopt, 0.6f, 0.f, Platform::Ease::OutBack};
     animation.showFinished.Bind([&screen] { screen.OnJewelsAnimationFinished(); });
@@ -167,7 +167,7 @@ void Jewels(Object& root, UIScreenCompleteOverlay& screen) {
     auto side = [&panel](const char* name, float x, Handle<UIImage>& gem, Handle<UIImage>& category,
                          Handle<UIText>& title, Handle<UIText>& levels) {
         Object& card = Kit::Node(panel, name, Anchor::Center, {x, 40.f}, {400.f, 560.f});
-        FlowLook::Layer(card, "Background", "panel", Kit::Hex(0x0f8f99), 44.f);
+        FlowLook::Layer(card, "Background", "panel", Palette::Teal, 44.f);
         gem = H(Icon(card, "Gem", "Sprites/img_gem", Anchor::Top, {0.f, -40.f}, {260.f, 236.f}));
         category = H(Icon(card, "Category", "Sprites/CategoryImages/hourly", Anchor::Top, {0.f, -290.f},
                           {96.f, 96.f}));

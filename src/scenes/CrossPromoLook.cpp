@@ -26,7 +26,7 @@ constexpr glm::vec2 RowSize{820.f, 300.f};
 // The row template: a pressable well with the game's picture on the left, its name and the store badge.
 CrossPromotionListItem& BuildRow(Object& parent, Pieces::Card& card) {
     Object& row = Kit::Node(parent, "GameRow", Anchor::Top, {0.f, 0.f}, RowSize);
-    auto& well = Kit::Panel(row, "Well", Kit::Hex(0x12a5b0, 0.14f), 40.f, false);
+    auto& well = Kit::Panel(row, "Well", Kit::Palette::Teal.Faded(0.14f), 40.f, false);
     auto& item = row.AddComponent<CrossPromotionListItem>();
     auto& button = row.AddComponent<Platform::Button>();
     button.targetGraphic = Platform::Handle<Platform::Graphic>(&well);

@@ -176,7 +176,7 @@ Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId
 
 Platform::UIText& CompleteHeading(Object& root, const char* titleName, float raysY) {
     auto& rays = Icon(root, "Rays", "Sprites/Kit/rays", Kit::Anchor::Center, {0.f, raysY}, {1500.f, 1500.f},
-                      Kit::Hex(0xffffff, 0.3f));
+                      Kit::Palette::White.Faded(0.3f));
     Platform::Tweens::Rotate(rays.GetObject(), -360.f, 90.f)
         .SetEase(Platform::Ease::Linear)
         .SetLoops(-1, Platform::LoopType::Incremental);

@@ -28,8 +28,8 @@ namespace Morvane::Zandrel::FlowLook {
 using Platform::Object;
 
 // The translucent card the completion and tournament screens group their parts on, and a bar's track on it.
-inline constexpr glm::vec4 CardColor = Kit::Hex(0xffffff, 0.2f);
-inline constexpr glm::vec4 CardTrack = Kit::Hex(0x002a37, 0.3f);
+inline constexpr Kit::ThemeColor CardColor = Kit::Palette::White.Faded(0.2f);
+inline constexpr Kit::ThemeColor CardTrack = Kit::Palette::Navy.Faded(0.3f);
 
 // A handle to a part, for a screen's reference to it.
 template <class T> Platform::Handle<T> H(T& target) {

@@ -46,15 +46,6 @@ template <class T> Handle<T> PartOf(Object& piece, const char* name) {
     return Handle<T>(part ? part->GetComponent<T>() : nullptr);
 }
 
-// A round kit button coloured as a back, close or restart button.
-Platform::Button& BackStyled(Platform::Button& button) {
-    auto& theme = button.GetObject().AddComponent<ButtonThemeContoller>();
-    theme.buttonType = ThemeManagerController::ThemeItem::ButtonCloseBackRestart;
-    theme.buttonBackground = button.GetObject().GetComponent<Platform::UIImage>();
-    theme.buttonIcon = PartOf<Platform::UIImage>(button.GetObject(), "Icon");
-    return button;
-}
-
 Platform::Button& BackButton(Object& screen, const char* name) {
     auto& button =
         BackStyled(Kit::IconButton(screen, name, "Sprites/icon_back", Palette::Shade, Palette::White));
@@ -200,6 +191,14 @@ GameScreenThemeManager& BuildTopBar(Object& screen, UIScreenGame& game) {
 
 } // namespace
 
+Platform::Button& BackStyled(Platform::Button& button) {
+    auto& theme = button.GetObject().AddComponent<ButtonThemeContoller>();
+    theme.buttonType = ThemeManagerController::ThemeItem::ButtonCloseBackRestart;
+    theme.buttonBackground = button.GetObject().GetComponent<Platform::UIImage>();
+    theme.buttonIcon = PartOf<Platform::UIImage>(button.GetObject(), "Icon");
+    return button;
+}
+
 Encouragement BuildEncouragement(Object& screen, float y) {
     Object& holder = Kit::Node(screen, "Encourage", Anchor::Center, {0.f, y}, {1000.f, 220.f});
     auto& text = Kit::Label(holder, "Text", "", 110, Palette::Cream);
@@ -219,7 +218,7 @@ Encouragement BuildEncouragement(Object& screen, float y) {
     fx.gravity = {0.f, -900.f};
     fx.endSize = 0.3f;
     fx.startColor = Palette::Gold;
-    fx.endColor = Kit::Hex(0xfffaf0, 0.f);
+    fx.endColor = Kit::Palette::Cream.Faded(0.f);
     fx.raycastTarget = false;
     burst.SetSortingLayer(4);
     burst.SetActive(false);

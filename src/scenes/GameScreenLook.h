@@ -1,6 +1,7 @@
 #pragma once
 
 namespace Morvane::Platform {
+class Button;
 class Object;
 class ParticleSystem;
 class UIText;
@@ -27,5 +28,8 @@ struct Encouragement {
     Platform::ParticleSystem& burst;
 };
 Encouragement BuildEncouragement(Platform::Object& screen, float y);
+
+// A round kit button coloured by the theme as a back, close or restart button: face and icon.
+Platform::Button& BackStyled(Platform::Button& button);
 
 } // namespace Morvane::Zandrel

@@ -11,7 +11,10 @@
 namespace Morvane::Zandrel::Kit {
 
 ThemeColor::operator glm::vec4() const {
-    return ThemeManagerController::Color(field, fallback);
+    if (!ThemeManagerController::Current()) return fallback;
+    glm::vec4 color = ThemeManagerController::Color(field, fallback);
+    color.a *= alpha;
+    return color;
 }
 
 namespace {

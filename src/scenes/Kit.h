@@ -34,7 +34,12 @@ constexpr glm::vec4 Hex(std::uint32_t rgb, float alpha = 1.f) {
 struct ThemeColor {
     glm::vec4 ThemeManagerThemeItemScriptable::*field;
     glm::vec4 fallback;
+    // Scales the theme colour's alpha: a wash or a dimmed text of that colour.
+    float alpha = 1.f;
     operator glm::vec4() const; // NOLINT: reads as the colour it names
+    constexpr ThemeColor Faded(float share) const {
+        return {field, {fallback.x, fallback.y, fallback.z, fallback.w * share}, alpha * share};
+    }
 };
 
 // The look's colours. Every one follows the theme colour that carries it in the shipped theme, so a theme

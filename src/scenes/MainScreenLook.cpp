@@ -7,6 +7,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/ButtonThemeContoller.h"
 #include "popups/themes/MainScreenThemeManager.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/HourlyLook.h"
@@ -51,11 +52,12 @@ void Title(Object& root, MainScreenThemeManager& theme) {
 ProgressRing& Ring(Object& root) {
     Object& ring = Kit::Node(root, "ProgressRing", Anchor::Center, {0.f, 110.f}, {440.f, 440.f});
     auto& component = ring.AddComponent<ProgressRing>();
-    Kit::Image(ring, "Disc", "Sprites/Kit/circle", Kit::Hex(0xffffff, 0.12f)).raycastTarget = false;
-    Kit::Image(ring, "Track", "Sprites/Kit/ring_track", Kit::Hex(0x002a37, 0.22f)).raycastTarget = false;
+    Kit::Image(ring, "Disc", "Sprites/Kit/circle", Kit::Palette::White.Faded(0.12f)).raycastTarget = false;
+    Kit::Image(ring, "Track", "Sprites/Kit/ring_track", Kit::Palette::Navy.Faded(0.22f)).raycastTarget =
+        false;
 
     Object& meta = Kit::Fill(ring.CreateChild("MetaReward"));
-    auto& fill = Kit::Image(meta, "Fill", "Sprites/Kit/ring_gold"); // already gold: no tint
+    auto& fill = Kit::Image(meta, "Fill", "Sprites/Kit/ring", Palette::Gold);
     fill.type = Platform::UIImage::Type::Filled;
     fill.fillMethod = Platform::UIImage::FillMethod::Radial360;
     fill.fillOrigin = static_cast<int>(Platform::UIImage::FillOrigin::Top360);
@@ -165,6 +167,10 @@ Object& BuildMainScreen(Object& parent) {
         return object.AddComponent<Platform::Button>();
     };
     auto& moreGames = pill("MoreGamesButton", "txt_ui_more_games");
+    // The pill of the maker's other games is styled as a plain back-and-close piece: a dark ground.
+    auto& moreGamesTheme = moreGames.GetObject().AddComponent<ButtonThemeContoller>();
+    moreGamesTheme.buttonType = ThemeManagerController::ThemeItem::ButtonCloseBackRestart;
+    moreGamesTheme.buttonBackground = moreGames.GetObject().GetComponent<Platform::UIImage>();
     moreGames.onClick.AddListener([&screen] { screen.OnMoreGamesButtonClicked(); });
     screen.socialButton = Platform::Handle<Object>(&moreGames.GetObject());
     auto& invite = pill("InviteFriendsButton", "txt_ui_invite_friends");
@@ -179,7 +185,7 @@ Object& BuildMainScreen(Object& parent) {
         Kit::IconButton(root, "TournamentButton", "Sprites/icon_trophy", Palette::Shade, Palette::Gold);
     Kit::Place(trophy.GetObject(), Anchor::TopRight, {-40.f, -170.f}, {Kit::MinTouch, Kit::MinTouch});
     auto& strip =
-        Kit::Pill(trophy.GetObject(), "Timer", Kit::Hex(0x002a37, 0.55f), "", "", Palette::White, 30);
+        Kit::Pill(trophy.GetObject(), "Timer", Kit::Palette::Navy.Faded(0.55f), "", "", Palette::White, 30);
     Object& stripObject = *strip.GetObject().Parent();
     Kit::Place(stripObject, Anchor::Bottom, {0.f, -46.f}, {170.f, 46.f});
     stripObject.GetComponent<Platform::UIImage>()->raycastTarget = false;

@@ -352,7 +352,7 @@ void BuildTutorialPopup(Object& parent) {
     tutorial.objectTransform = &root;
 
     auto& curtain = Kit::Fill(root.CreateChild("Curtain")).AddComponent<UIImage>();
-    curtain.color = Kit::Hex(0x002a37, 0.65f);
+    curtain.color = Kit::Palette::Navy.Faded(0.65f);
     curtain.GetObject().SetActive(false);
     tutorial.backgorundCurtain = &curtain.GetObject();
     // A tap anywhere closes the tutorial, also where no curtain covers the screen.
@@ -485,7 +485,7 @@ void BuildTopModal(Object& parent) {
     auto& background = Layer(banner, "pill_base", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false);
     background.color = Kit::Palette::Navy;
     Layer(banner, "pill_glare", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false).color =
-        Kit::Hex(0xfffaf0, 0.12f);
+        Kit::Palette::Cream.Faded(0.12f);
     modal.background = &background;
     Object& holder = Kit::Fill(banner.CreateChild("Text"), 24.f);
     holder.sizeDelta.x = -90.f;

@@ -48,7 +48,7 @@ Platform::ParticleSystem& Sparkles(Object& parent, const char* name, int count) 
     fx.spread = 180.f;
     fx.endSize = 0.2f;
     fx.startColor = Palette::Gold;
-    fx.endColor = Kit::Hex(0xfffaf0, 0.f);
+    fx.endColor = Kit::Palette::Cream.Faded(0.f);
     fx.raycastTarget = false;
     holder.SetSortingLayer(4);
     holder.SetActive(false);
@@ -103,7 +103,7 @@ WordPotElementUI& WordRow(Object& parent) {
     Object& row = Kit::Node(parent, "WordRow", Anchor::Center, {}, {400.f, 76.f});
     row.SetActive(false);
     auto& element = row.AddComponent<WordPotElementUI>();
-    Kit::Panel(row, "Background", Kit::Hex(0x002a37, 0.08f), 30.f, false).raycastTarget = false;
+    Kit::Panel(row, "Background", Kit::Palette::Navy.Faded(0.08f), 30.f, false).raycastTarget = false;
     Object& icon = Kit::Node(row, "Icon", Anchor::Left, {14.f, 0.f}, {60.f, 60.f});
     element.iconNormal = &Kit::Image(icon, "Normal", "Sprites/img_coin");
     element.iconDoubled = &Kit::Image(icon, "Doubled", "Sprites/img_coins_170_x2");
@@ -120,7 +120,7 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     pot.wordPotElementUITemplate = &WordRow(frame.root);
 
     Object& area = Kit::Node(card, "Words", Anchor::Top, {0.f, -180.f}, {840.f, 560.f});
-    Kit::Panel(area, "Well", Kit::Hex(0x002a37, 0.06f), 40.f, false).raycastTarget = false;
+    Kit::Panel(area, "Well", Kit::Palette::Navy.Faded(0.06f), 40.f, false).raycastTarget = false;
     Object& grid = Kit::Fill(area.CreateChild("Grid"), 20.f);
     auto& layout = grid.AddComponent<Platform::GridLayout>();
     layout.cellSize = {390.f, 76.f};
@@ -182,7 +182,8 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     Object& empty = Kit::Fill(picture.CreateChild("Empty"));
     Kit::Image(empty, "Image", "Sprites/img_pot_coins").raycastTarget = false;
     Object& full = Kit::Fill(picture.CreateChild("Full"));
-    Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Hex(0xffc93c, 0.8f)).GetObject(), -70.f);
+    Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.8f)).GetObject(),
+              -70.f);
     Kit::Image(full, "Image", "Sprites/img_pot_coins").raycastTarget = false;
     full.SetActive(false);
     pot.hiddenCoinPopupPotPanelEmpty = &empty;
@@ -258,9 +259,9 @@ BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType t
     button.priceTextContainer = price.GetObject().Parent();
     // Above the button: below it the price pill meets the screen's bottom edge.
     Object& old = Kit::Node(face, "OldPrice", Anchor::Top, {0.f, 24.f}, {100.f, 36.f});
-    button.oldPriceText = &Text(old, "Text", "0", 28, Kit::Hex(0xfffaf0, 0.8f), false, false);
+    button.oldPriceText = &Text(old, "Text", "0", 28, Kit::Palette::Cream.Faded(0.8f), false, false);
     Kit::Node(old, "Strike", Anchor::Center, {}, {70.f, 3.f}).AddComponent<UIImage>().color =
-        Kit::Hex(0xfffaf0, 0.8f);
+        Kit::Palette::Cream.Faded(0.8f);
     button.oldPriceTextContainer = &old;
     old.SetActive(false);
     button.sparkles = &Sparkles(face, "Sparkles", 24);
@@ -300,7 +301,7 @@ BoardWordPotButton& BuildWordPotButton(Object& place) {
     auto& pot = place.AddComponent<BoardWordPotButton>();
     pot.wordPotButtonObject = &place;
     Object& glow = Kit::Fill(place.CreateChild("Glow"), -36.f);
-    glow.AddComponent<UIImage>("Sprites/Kit/glow").color = Kit::Hex(0xffc93c, 0.85f);
+    glow.AddComponent<UIImage>("Sprites/Kit/glow").color = Kit::Palette::Gold.Faded(0.85f);
     glow.SetActive(false);
     pot.wordPotIconGlow = &glow;
     Kit::Image(place, "Pot", "Sprites/img_pot_filled").raycastTarget = false;
@@ -330,7 +331,8 @@ BoardHiddenCoinPotButton& BuildHiddenCoinsPotButton(Object& place) {
     Object& empty = Kit::Fill(place.CreateChild("Empty"));
     Kit::Image(empty, "Image", "Sprites/img_pot_coins").raycastTarget = false;
     Object& full = Kit::Fill(place.CreateChild("Full"));
-    Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Hex(0xffc93c, 0.85f)).GetObject(), -36.f);
+    Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.85f)).GetObject(),
+              -36.f);
     Kit::Image(full, "Image", "Sprites/img_pot_coins").raycastTarget = false;
     full.SetActive(false);
     pot.hiddenCoinPotPanelEmpty = &empty;

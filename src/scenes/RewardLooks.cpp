@@ -83,8 +83,7 @@ ButtonThemeContoller& ThemeLayers(Object& object, Kind style, const Kit::Layers&
     return theme;
 }
 
-Platform::Button& RoundButton(Object& parent, const std::string& name, Kind style, const std::string& icon,
-                              float side) {
+RoundParts RoundPiece(Object& parent, const std::string& name, const std::string& icon, float side) {
     Object& object = Kit::Node(parent, name, Anchor::Center, {}, {side, side * 134.f / 128.f});
     Layers layers = LayeredPiece(object, "round", glm::vec4(side / 2.f), {0.5f, 0.5f, 0.5f, 0.5f});
     Object& holder = Kit::Fill(object.CreateChild("Icon"), side * 0.27f);
@@ -92,11 +91,16 @@ Platform::Button& RoundButton(Object& parent, const std::string& name, Kind styl
     auto& image = holder.AddComponent<UIImage>(icon);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    auto& theme = ThemeLayers(object, style, layers);
-    theme.buttonIcon = &image;
     auto& button = object.AddComponent<Platform::Button>();
     button.targetGraphic = Handle<Platform::Graphic>(layers.base);
-    return button;
+    return {button, layers, image};
+}
+
+Platform::Button& RoundButton(Object& parent, const std::string& name, Kind style, const std::string& icon,
+                              float side) {
+    const RoundParts parts = RoundPiece(parent, name, icon, side);
+    ThemeLayers(parts.button.GetObject(), style, parts.layers).buttonIcon = &parts.icon;
+    return parts.button;
 }
 
 VideoAdsButton& VideoButton(Object& parent, const std::string& id, const std::string& captionKey,
@@ -114,7 +118,7 @@ VideoAdsButton& VideoButton(Object& parent, const std::string& id, const std::st
     });
     // No ad to show: a quiet note in the button's place.
     Object& note = Kit::Fill(holder.CreateChild("NoVideo"));
-    auto& noteIcon = Kit::Image(note, "Icon", "Sprites/icon_video", Kit::Hex(0x002a37, 0.35f));
+    auto& noteIcon = Kit::Image(note, "Icon", "Sprites/icon_video", Kit::Palette::Navy.Faded(0.35f));
     noteIcon.raycastTarget = false;
     noteIcon.preserveAspect = true;
     Kit::Place(noteIcon.GetObject(), Anchor::Center, {}, {size.y * 0.5f, size.y * 0.5f});
@@ -207,7 +211,7 @@ DailyRewardPopUpItem& DayCardTemplate(Object& parent) {
     auto& item = card.AddComponent<DailyRewardPopUpItem>();
 
     Object& bright = Kit::Fill(card.CreateChild("Bright"), -34.f);
-    Kit::Image(bright, "Glow", "Sprites/Kit/glow", Kit::Hex(0xffc93c, 0.9f)).raycastTarget = false;
+    Kit::Image(bright, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.9f)).raycastTarget = false;
     bright.SetActive(false);
     item.backgroundBright = &bright;
 
@@ -224,7 +228,7 @@ DailyRewardPopUpItem& DayCardTemplate(Object& parent) {
     item.itemBackground = &layer("base");
     item.itemBackgroundLine1 = &layer("lip");
     item.itemBackgroundLine2 = &layer("shade");
-    layer("glare").color = Kit::Hex(0xfffaf0, 0.35f);
+    layer("glare").color = Kit::Palette::Cream.Faded(0.35f);
 
     Object& day = Kit::Node(card, "DayTitle", Anchor::Top, {0.f, -12.f}, {DayCard.x - 20.f, 50.f});
     item.txtDayTitle = &Kit::Label(day, "Text", "Day 1", 36);
@@ -308,7 +312,7 @@ void OfferPanel(Card& card, HourlyRewardPopUp& hourly) {
     Object& offer = Kit::Fill(card.object.CreateChild("Offer"));
     hourly.panelHourlyDaily = &offer;
     Object& gift = Kit::Node(offer, "Gift", Anchor::Center, {0.f, 90.f}, {360.f, 360.f});
-    Kit::Image(gift, "Glow", "Sprites/Kit/glow", Kit::Hex(0xffc93c, 0.7f)).raycastTarget = false;
+    Kit::Image(gift, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.7f)).raycastTarget = false;
     Object& giftImage = Kit::Fill(gift.CreateChild("GiftImage"), 50.f);
     giftImage.AddComponent<UIImage>("Sprites/img_gift_special").preserveAspect = true;
     Object& pick = Kit::Node(offer, "Pick", Anchor::Top, {0.f, -170.f}, {860.f, 90.f});

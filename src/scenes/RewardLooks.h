@@ -43,6 +43,13 @@ Platform::Button& StyledButton(Platform::Object& parent, const std::string& name
                                const std::string& icon = {});
 // The theme controller that colours a layered button's layers as `style`; text and icon are the caller's.
 ButtonThemeContoller& ThemeLayers(Platform::Object& object, Kind style, const Kit::Layers& layers);
+// A round icon button, its layers and its icon, for a theme to colour.
+struct RoundParts {
+    Platform::Button& button;
+    Kit::Layers layers;
+    Platform::UIImage& icon;
+};
+RoundParts RoundPiece(Platform::Object& parent, const std::string& name, const std::string& icon, float side);
 // A round icon button in a theme style.
 Platform::Button& RoundButton(Platform::Object& parent, const std::string& name, Kind style,
                               const std::string& icon, float side);

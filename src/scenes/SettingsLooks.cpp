@@ -195,7 +195,7 @@ namespace {
 Platform::InputField& TextField(Object& card, const std::string& name, glm::vec2 offset, glm::vec2 size,
                                 const std::string& hintKey, std::string hint, bool multiLine) {
     Object& object = Kit::Node(card, name, Anchor::Top, offset, size);
-    auto& well = Kit::Panel(object, "Well", Kit::Hex(0x002a37, 0.08f), 30.f, false);
+    auto& well = Kit::Panel(object, "Well", Kit::Palette::Navy.Faded(0.08f), 30.f, false);
     Kit::Fill(well.GetObject());
     Object& textArea = Kit::Fill(object.CreateChild("Text"), 28.f);
     auto& text =
@@ -204,7 +204,7 @@ Platform::InputField& TextField(Object& card, const std::string& name, glm::vec2
     Object& hintArea = Kit::Fill(object.CreateChild("Hint"), 28.f);
     auto& hintText = LocalLabel(hintArea, hintKey, std::move(hint), 46, false);
     hintText.alignment = text.alignment;
-    hintText.color = Kit::Hex(0x002a37, 0.4f);
+    hintText.color = Kit::Palette::Navy.Faded(0.4f);
     auto& field = object.AddComponent<Platform::InputField>();
     field.textComponent = &text;
     field.placeholder = &hintArea;

@@ -38,10 +38,15 @@ struct Item {
     Object& waiting;
 };
 
-// One of the three: a round button whose icon glows when ready and dims while waiting, its timer below.
-Item BuildItem(Object& strip, const std::string& name, int index, const std::string& icon, Kind style) {
+// One of the three: a round button whose icon glows when ready and dims while waiting, its timer below. The
+// game screen's theme colours its face, lip, glare and timer as a side-panel button.
+Item BuildItem(Object& strip, const std::string& name, int index, const std::string& icon,
+               GameScreenThemeManager& theme) {
     Object& group = Kit::Node(strip, name, Anchor::Left, {40.f + index * Slot, 0.f}, {Slot, StripHeight});
-    auto& button = RoundButton(group, "Button", style, icon, RoundSide);
+    const RoundParts parts = RoundPiece(group, "Button", icon, RoundSide);
+    auto& button = parts.button;
+    parts.layers.shade->color = Kit::Palette::Navy.Faded(0.1f);
+    parts.icon.color = Kit::Palette::Cream;
     Kit::Place(button.GetObject(), Anchor::Top, {0.f, -26.f}, button.GetObject().sizeDelta);
     // The themed icon is the ready one; a dimmed copy stands in while waiting.
     Object& ready = *button.GetObject().Find("Icon");
@@ -50,12 +55,16 @@ Item BuildItem(Object& strip, const std::string& name, int index, const std::str
     auto& dim = waiting.AddComponent<UIImage>(icon);
     dim.preserveAspect = true;
     dim.raycastTarget = false;
-    dim.color = Kit::Hex(0xffffff, 0.45f);
+    dim.color = Kit::Palette::White.Faded(0.45f);
     waiting.SetActive(false);
     Object& timerHolder = Kit::Node(group, "Timer", Anchor::Bottom, {0.f, 22.f}, {Slot - 10.f, 64.f});
     auto& timer = Kit::Label(timerHolder, "Text", "", 40, Kit::Palette::Navy);
     timer.bestFit = true;
     timer.minSize = 24;
+    theme.gameScreenSidePanelButtonBackground.emplace_back(parts.layers.base);
+    theme.gameScreenSidePanelButtonLine.emplace_back(parts.layers.lip);
+    theme.gameScreenSidePanelButtonGlare.emplace_back(parts.layers.glare);
+    theme.gameScreenSidePanelButtonText.emplace_back(&timer);
     return {button, timer, ready, waiting};
 }
 
@@ -79,7 +88,7 @@ void BuildStrip(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
     PanelBack(back, theme);
 
     Handle<SideModal> self(&panel);
-    const Item hourly = BuildItem(strip, "Hourly", 0, "Sprites/icon_clock", Kind::ButtonPositive);
+    const Item hourly = BuildItem(strip, "Hourly", 0, "Sprites/icon_clock", theme);
     panel.hourlyButton = &hourly.button;
     panel.hourlyButtonTimer = &hourly.timer;
     panel.hourlyPuzzleIconEnabled = &hourly.ready;
@@ -87,7 +96,7 @@ void BuildStrip(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
     hourly.button.onClick.AddListener([self] {
         if (SideModal* p = self.Get()) p->OnHourlyPuzzleButtonClicked();
     });
-    const Item reward = BuildItem(strip, "Reward", 1, "Sprites/icon_gift", Kind::ButtonAds);
+    const Item reward = BuildItem(strip, "Reward", 1, "Sprites/icon_gift", theme);
     panel.hourlyDailyRewardButton = &reward.button;
     panel.hourlyDailyRewardButtonTimer = &reward.timer;
     panel.hourlyDailyRewardIconEnabled = &reward.ready;
@@ -95,7 +104,7 @@ void BuildStrip(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
     reward.button.onClick.AddListener([self] {
         if (SideModal* p = self.Get()) p->OnHourlyDailyRewardButtonClicked();
     });
-    const Item tournament = BuildItem(strip, "Tournament", 2, "Sprites/icon_trophy", Kind::ButtonNeutral);
+    const Item tournament = BuildItem(strip, "Tournament", 2, "Sprites/icon_trophy", theme);
     panel.tournamentButton = &tournament.button;
     panel.tournamentButtonTimer = &tournament.timer;
     panel.tournamentIconEnabled = &tournament.ready;

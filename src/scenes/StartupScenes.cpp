@@ -30,8 +30,8 @@ void BuildTitleSplash(Platform::Object& root, std::string_view captionText, cons
     ground.color = Kit::Palette::Teal;
     ground.raycastTarget = false;
     const auto [glowTop, glowBottom] = Kit::GroundGlows(root, "GlowTop", "GlowBottom");
-    glowTop->color = Kit::Hex(0xffffff, 0.22f);
-    glowBottom->color = Kit::Hex(0x3dbb6c, 0.25f);
+    glowTop->color = Kit::Palette::White.Faded(0.22f);
+    glowBottom->color = Kit::Palette::Green.Faded(0.25f);
 
     Platform::Object& title = Kit::Node(root, "Title", Kit::Anchor::Center, {0.f, 120.f}, {1000.f, 300.f});
     auto& text = Kit::Label(title, "Text", "Zandrel", 200);
@@ -39,7 +39,7 @@ void BuildTitleSplash(Platform::Object& root, std::string_view captionText, cons
     Platform::Object& caption =
         Kit::Node(root, captionName, Kit::Anchor::Center, {0.f, -120.f}, {900.f, 110.f});
     auto& loading =
-        Kit::Label(caption, "Text", std::string(captionText), 60, Kit::Hex(0x002a37, 0.7f), false);
+        Kit::Label(caption, "Text", std::string(captionText), 60, Kit::Palette::Navy.Faded(0.7f), false);
     loading.raycastTarget = false;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/UIText.h"
 #include "popups/Modal.h"
 #include "popups/RetryPopUp.h"
+#include "popups/themes/GameScreenThemeManager.h"
 #include "scenes/BoardLook.h"
 #include "scenes/GameScreenLook.h"
 #include "scenes/Kit.h"
@@ -78,7 +79,7 @@ BoardWordPotButtonMoney& BuildTimedPot(Object& place) {
     auto& pot = place.AddComponent<BoardWordPotButtonMoney>();
     pot.wordPotButtonObject = &place;
     Object& glow = Kit::Fill(place.CreateChild("Glow"), -36.f);
-    glow.AddComponent<UIImage>("Sprites/Kit/glow").color = Kit::Hex(0xffc93c, 0.85f);
+    glow.AddComponent<UIImage>("Sprites/Kit/glow").color = Kit::Palette::Gold.Faded(0.85f);
     glow.SetActive(false);
     pot.wordPotIconGlow = &glow;
     Kit::Image(place, "Pot", "Sprites/img_pot_filled").raycastTarget = false;
@@ -99,7 +100,8 @@ void BuildTimedRow(Object& screen, UIScreenGameMoney& game) {
     Object& row = Kit::Node(screen, "PowerUpsPanel", Anchor::Bottom, {0.f, 45.f}, {1080.f, 170.f});
     game.PowerUpsPanel = &row;
     Object& restartHolder = Kit::Node(row, "RestartHolder", Anchor::Center, {0.f, 0.f}, {150.f, 150.f});
-    auto& restart = Kit::IconButton(restartHolder, "RestartButton", "Sprites/icon_restart", Palette::Shade);
+    auto& restart =
+        BackStyled(Kit::IconButton(restartHolder, "RestartButton", "Sprites/icon_restart", Palette::Shade));
     Kit::Fill(restart.GetObject(), 10.f);
     // The reset plays its own click: the kit's would sound twice.
     restart.onClick.RemoveAllListeners();
@@ -132,7 +134,8 @@ Object& BuildTimedGameScreen(Object& parent) {
     auto& game = screen.AddComponent<UIScreenGameMoney>();
     game.id = std::string(UIScreenControllerMoney::GameScreenId);
 
-    auto& back = Kit::IconButton(screen, "BackButton", "Sprites/icon_back", Palette::Shade, Palette::White);
+    auto& back = BackStyled(
+        Kit::IconButton(screen, "BackButton", "Sprites/icon_back", Palette::Shade, Palette::White));
     Kit::Place(back.GetObject(), Anchor::TopLeft, {Edge, -Edge}, {Kit::MinTouch, Kit::MinTouch});
     back.onClick.AddListener([&game] { game.OnBackClicked(); });
 
@@ -162,6 +165,11 @@ Object& BuildTimedGameScreen(Object& parent) {
     const Encouragement encouragement = BuildEncouragement(screen, BoardY + 40.f);
     game.encourageText = &encouragement.text;
     game.encourageTextParticles = &encouragement.burst;
+    // The screen's theme takes its title (the countdown), the traced word and the praise.
+    auto& theme = screen.AddComponent<GameScreenThemeManager>();
+    theme.gameScreenTitleText.emplace_back(&clock);
+    theme.gameScreenSelectedWordText = &lineText;
+    theme.gameScreenEncourageMessageText = &encouragement.text;
 
     Object& catcher = Kit::Fill(screen.CreateChild("PanelCaptureClick"));
     catcher.AddComponent<UIImage>().color = glm::vec4(0.f);
@@ -180,7 +188,7 @@ struct ScoreLine {
 
 ScoreLine BuildScoreLine(Object& card, const char* name, const char* key, float y, bool withAmount) {
     Object& row = Kit::Node(card, name, Anchor::Top, {0.f, y}, {820.f, 110.f});
-    Kit::Fill(Kit::Panel(row, "Well", Kit::Hex(0x002a37, 0.07f), 30.f, false).GetObject());
+    Kit::Fill(Kit::Panel(row, "Well", Kit::Palette::Navy.Faded(0.07f), 30.f, false).GetObject());
     Object& caption = Kit::Node(row, "Caption", Anchor::Left, {30.f, 0.f}, {330.f, 100.f});
     Localized(caption, "Text", key, 46, Palette::Navy, Platform::TextAnchor::MiddleLeft);
     ScoreLine line;
@@ -188,7 +196,7 @@ ScoreLine BuildScoreLine(Object& card, const char* name, const char* key, float 
         Object& amount = Kit::Node(row, "Amount", Anchor::Left, {370.f, 0.f}, {110.f, 100.f});
         line.amount = &Kit::Label(amount, "Text", "0", 50, Palette::Navy);
         Object& per = Kit::Node(row, "PerUnit", Anchor::Left, {480.f, 0.f}, {130.f, 100.f});
-        line.perUnit = &Kit::Label(per, "Text", "x 0", 40, Kit::Hex(0x002a37, 0.6f), false);
+        line.perUnit = &Kit::Label(per, "Text", "x 0", 40, Kit::Palette::Navy.Faded(0.6f), false);
     }
     Object& total = Kit::Node(row, "Total", Anchor::Right, {-30.f, 0.f}, {190.f, 100.f});
     line.total =
@@ -224,7 +232,7 @@ Object& BuildTimedCompleteScreen(Object& parent) {
     complete.levelCompleteAmountTotalText = board.total;
 
     Object& scoreCaption = Kit::Node(card, "ScoreCaption", Anchor::Top, {0.f, -610.f}, {800.f, 80.f});
-    Localized(scoreCaption, "Text", "txt_timed_score", 54, Kit::Hex(0x002a37, 0.7f));
+    Localized(scoreCaption, "Text", "txt_timed_score", 54, Kit::Palette::Navy.Faded(0.7f));
     Object& score = Kit::Node(card, "Score", Anchor::Top, {0.f, -690.f}, {800.f, 170.f});
     complete.scoreAmountTotalText = &Kit::Label(score, "Text", "0", 150, Palette::Orange);
 

@@ -107,7 +107,7 @@ TournamentListItem& RowTemplate(Object& root) {
     item.tournamentBadgePositionObject = H(badge);
     Object& circle = Kit::Node(row, "Circle", Anchor::Left, {32.f, 0.f}, {96.f, 96.f});
     auto& ring = circle.AddComponent<UIImage>("Sprites/Kit/ring");
-    ring.color = Kit::Hex(0x002a37, 0.45f);
+    ring.color = Kit::Palette::Navy.Faded(0.45f);
     ring.raycastTarget = false;
     item.tournamentCirclePositionObject = H(circle);
     item.tournamentPositionField =
@@ -123,9 +123,9 @@ TournamentListItem& RowTemplate(Object& root) {
     item.tournamentProgressPanel = H(progress);
 
     Object& prize = Kit::Node(row, "Prize", Anchor::Right, {-20.f, 0.f}, {250.f, 100.f});
-    FlowLook::Layer(prize, "Well", "flat", Kit::Hex(0x002a37, 0.55f), 50.f);
+    FlowLook::Layer(prize, "Well", "flat", Kit::Palette::Navy.Faded(0.55f), 50.f);
     Object& ribbon = Kit::Node(prize, "Ribbon", Anchor::Center, {}, {250.f, 100.f});
-    FlowLook::Layer(ribbon, "Glow", "flat", Kit::Hex(0xffc93c, 0.35f), 50.f);
+    FlowLook::Layer(ribbon, "Glow", "flat", Kit::Palette::Gold.Faded(0.35f), 50.f);
     item.tournamentRewardRibbonObject = H(ribbon);
     item.tournamentRewardIcon =
         H(Icon(prize, "Coins", "Sprites/img_coins_many_1", Anchor::Left, {10.f, 0.f}, {90.f, 80.f}));

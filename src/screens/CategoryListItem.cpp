@@ -88,7 +88,8 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
             iconBackgroundImage->SetEnabled(true);
             PackColors::Tint(*iconBackgroundImage, {1.f, 1.f, 1.f});
         }
-        Paint(iconLine, RowColors::Blue());
+        // The ring of a pack under way takes the row's own text colour.
+        Paint(iconLine, C(&Theme::categoryButtonCategoryTextNormalColor, RowColors::Blue()));
         showPicture();
         if (completedImage) completedImage->SetEnabled(false);
         break;

@@ -113,7 +113,8 @@ void LevelListItem::setupButtonColors(Type state) {
         if (const Pack* pack = gm ? gm->GetPackInfo(level.LevelID() / 1000) : nullptr)
             if (auto rgb = PackColors::Parse(pack->PackColor())) packColor = {*rgb, completed.a};
         Paint(levelButtonBackground, packColor);
-        Paint(levelButtonLine1, packColor);
+        // The lip takes its own colour, as in the other states: the pack colour would hide it in the face.
+        Paint(levelButtonLine1, C(&Theme::levelButtonCompletedLine1Color, K::CreamLip));
         Paint(levelButtonLine2, C(&Theme::levelButtonCompletedLine2Color, K::CreamLip));
         Paint(levelButtonGlare, C(&Theme::levelButtonCompletedGlareColor, K::Glare));
         Paint(levelCircleBackground, C(&Theme::levelCircleCompletedBackgroundColor, Kit::Palette::Green));

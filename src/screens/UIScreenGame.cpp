@@ -22,6 +22,7 @@
 #include "popups/TutorialPopUp.h"
 #include "popups/rewards/RewardDue.h"
 #include "popups/sidepanel/SideModal.h"
+#include "popups/themes/ThemeManagerController.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordGrid.h"
@@ -52,9 +53,15 @@ namespace {
 
 constexpr glm::vec4 White{1.f};
 
+// The traced word's colour and the ratio line's, as the theme has them when the line changes.
 glm::vec4 BlueColor() {
     const auto& c = GameManager::BLUE_COLOR;
-    return {c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, c[3] / 255.f};
+    return ThemeManagerController::Color(&ThemeManagerThemeItemScriptable::gameScreenSelectedWordTextColor,
+                                         {c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, c[3] / 255.f});
+}
+glm::vec4 RatioColor() {
+    return ThemeManagerController::Color(&ThemeManagerThemeItemScriptable::gameScreenLevelSubtitleTextColor,
+                                         White);
 }
 
 GameManager& Manager() {
@@ -235,7 +242,7 @@ void UIScreenGame::WriteNormalTitle(bool reload) {
         text->bestFit = true;
         selectedLineAutoSize_ = true;
         if (reload)
-            text->color = White;
+            text->color = RatioColor();
         else
             text->color.a = 0.f;
     }

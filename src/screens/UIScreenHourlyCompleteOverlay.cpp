@@ -16,6 +16,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/ThemeManagerController.h"
 #include "puzzle/model/Pack.h"
 #include "screens/ScreenReports.h"
 #include "screens/UIScreenController.h"
@@ -145,7 +146,10 @@ void UIScreenHourlyCompleteOverlay::SetUpAmounts(const std::vector<Level>& level
         const bool toCome = static_cast<int>(i) > position;
         text->SetText(std::to_string(levels[i].MetaPoints()));
         text->bold = toCome;
-        text->color = toCome ? BlueColor : WhiteColor;
+        using T = ThemeManagerThemeItemScriptable;
+        text->color =
+            toCome ? ThemeManagerController::Color(&T::hourlyCompleteScreenRewardTextColor, BlueColor)
+                   : ThemeManagerController::Color(&T::hourlyCompleteScreenCompleteTextColor, WhiteColor);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/ThemeManagerController.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/WordGrid.h"
 #include "puzzle/model/Level.h"
@@ -40,9 +41,11 @@ using Platform::UIText;
 
 namespace {
 
+// The traced word's colour, as the theme has it when the line changes.
 glm::vec4 BlueColor() {
     const auto& c = GameManager::BLUE_COLOR;
-    return {c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, c[3] / 255.f};
+    return ThemeManagerController::Color(&ThemeManagerThemeItemScriptable::gameScreenSelectedWordTextColor,
+                                         {c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, c[3] / 255.f});
 }
 
 GameManager* Manager() {
