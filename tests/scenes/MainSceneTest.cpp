@@ -1,7 +1,9 @@
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/SoundManager.h"
+#include "game/Utilities.h"
 #include "game/records/Player.h"
+#include "game/records/Progression.h"
 #include "game/records/Settings.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Text.h"
@@ -12,13 +14,16 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/Modal.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopUp.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/ThemeManagerThemeItemScriptable.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
+#include "puzzle/board/WordLetterTile.h"
 #include "puzzle/model/Level.h"
+#include "puzzle/model/Pack.h"
 #include "scenes/StartupScenes.h"
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenGame.h"
@@ -367,81 +372,46 @@ std::map<std::string_view, std::vector<Platform::Graphic*>> ShownFields(Object& 
     return shown;
 }
 
-// The theme groups whose parts the screens and popups hold, and the slots of those groups that name a part
-// these screens do not have (a kit button has no separate outlines, a tutorial frame no title).
-constexpr std::string_view WiredGroups[] = {"mainScreen",
-                                            "gameScreen",
-                                            "coinsButton",
-                                            "levelCompleteScreen",
-                                            "hourlyCompleteScreen",
-                                            "popUpDaily",
-                                            "popUpWithFrame",
-                                            "buttonPositive",
-                                            "buttonNegative",
-                                            "buttonNeutral",
-                                            "buttonAds",
-                                            "buttonPrice",
-                                            "buttonBackCloseRestart",
-                                            "tutorial"};
-const std::set<std::string_view>& AbsentParts() {
-    static const std::set<std::string_view> absent = {"mainScreenIconColor",
-                                                      "mainScreenLevelButtonLine1Color",
-                                                      "mainScreenLevelButtonLine2Color",
-                                                      "mainScreenTournamentButtonLine1Color",
-                                                      "mainScreenTournamentButtonLine2Color",
-                                                      "mainScreenTournamentButtonGlareColor",
-                                                      "mainScreenHourlyButtonLine1Color",
-                                                      "mainScreenHourlyButtonLine2Color",
-                                                      "mainScreenShareButtonLine1Color",
-                                                      "mainScreenShareButtonLine2Color",
-                                                      "mainScreenShareButtonGlareColor",
-                                                      "mainScreenShareButtonIconColor",
-                                                      "mainScreenSettingsButtonLineColor",
-                                                      "mainScreenSettingsButtonGlareColor",
-                                                      "gameScreenLevelSubtitleTextColor",
-                                                      "gameScreenSidePanelButtonBackgroundColor",
-                                                      "gameScreenSidePanelButtonLineColor",
-                                                      "gameScreenSidePanelButtonGlareColor",
-                                                      "gameScreenSidePanelButtonTextColor",
-                                                      "gameScreenPowerUpButtonTextColor",
-                                                      "gameScreenSolveButtonLine1Color",
-                                                      "gameScreenSolveButtonLine2Color",
-                                                      "gameScreenSolveButtonGlareColor",
-                                                      "gameScreenSolveButtonTextColor",
-                                                      "gameScreenShareButtonLine1Color",
-                                                      "gameScreenShareButtonLine2Color",
-                                                      "gameScreenShareButtonGlareColor",
-                                                      "gameScreenShareButtonTextColor",
-                                                      "coinsButtonLineColor",
-                                                      "coinsButtonGlareColor",
-                                                      "levelCompleteScreenSeparatorIconColor",
-                                                      "levelCompleteScreenSliderLine1Color",
-                                                      "levelCompleteScreenSliderLine2Color",
-                                                      "levelCompleteScreenSliderEmptyGlareColor",
-                                                      "levelCompleteScreenSliderFullGlareColor",
-                                                      "hourlyCompleteScreenCaratsTextColor",
-                                                      "hourlyCompleteScreenPotTextColor",
-                                                      "hourlyCompleteScreenSeparatorIconColor",
-                                                      "hourlyCompleteScreenSliderLine1Color",
-                                                      "hourlyCompleteScreenSliderLine2Color",
-                                                      "hourlyCompleteScreenSliderEmptyGlareColor",
-                                                      "hourlyCompleteScreenSliderFullGlareColor",
-                                                      "buttonNegativeIconColor",
-                                                      "buttonNeutralTextColor",
-                                                      "buttonPriceIconColor",
-                                                      "tutorialNormalGradientTopColor",
-                                                      "tutorialNormalGradientBottomColor",
-                                                      "tutorialNormalTitleTextColor",
-                                                      "tutorialPowerUpGradientTopColor",
-                                                      "tutorialPowerUpGradientBottomColor",
-                                                      "tutorialPowerUpTitleTextColor"};
-    return absent;
-}
-
-bool Wired(std::string_view name) {
-    return std::ranges::any_of(WiredGroups,
-                               [name](std::string_view group) { return name.starts_with(group); }) &&
-           !AbsentParts().contains(name);
+// The slots that name no part of these screens: colours that no component reads (the money grounds and the
+// selector list), and parts that the looks do not have (a kit button has no separate outlines, a pill no
+// glare, a tutorial frame no title). Every other slot must colour something.
+const std::set<std::string_view>& NoPart() {
+    static const std::set<std::string_view> none = {
+        "overallMoneyBackgroundColor", "overallMoneyBackgroundGlow1Color", "overallMoneyBackgroundGlow2Color",
+        "overallMoneyBackgroundCurtainColor", "gameScreenSelectorColor",
+        // A completed level's face takes only this alpha, with
+        // the pack's own colour.
+        "levelButtonCompletedBackgroundColor",
+        // A locked level shows no miniature of its board.
+        "levelDictionaryTextLockedColor",
+        // No neutral button and no frameless popup in the looks.
+        "buttonNeutralBackgroundColor", "buttonNeutralLine1Color", "buttonNeutralLine2Color",
+        "buttonNeutralGlareColor", "buttonNeutralIconColor", "popUpWithoutFrameBackgroundColor",
+        "popUpWithoutFrameGradientTopColor", "popUpWithoutFrameGradientBottomColor",
+        "popUpWithoutFrameLine1Color", "popUpWithoutFrameLine2Color", "popUpWithoutFrameTitleTextColor",
+        "popUpWithoutFrameBodyTextColor", "mainScreenIconColor", "mainScreenLevelButtonLine1Color",
+        "mainScreenLevelButtonLine2Color", "mainScreenTournamentButtonLine1Color",
+        "mainScreenTournamentButtonLine2Color", "mainScreenTournamentButtonGlareColor",
+        "mainScreenHourlyButtonLine1Color", "mainScreenHourlyButtonLine2Color",
+        "mainScreenShareButtonLine1Color", "mainScreenShareButtonLine2Color",
+        "mainScreenShareButtonGlareColor", "mainScreenShareButtonIconColor",
+        "mainScreenSettingsButtonLineColor", "mainScreenSettingsButtonGlareColor",
+        "gameScreenPowerUpButtonTextColor", "gameScreenSolveButtonLine1Color",
+        "gameScreenSolveButtonLine2Color", "gameScreenSolveButtonGlareColor",
+        "gameScreenSolveButtonTextColor", "gameScreenShareButtonLine1Color",
+        "gameScreenShareButtonLine2Color", "gameScreenShareButtonGlareColor",
+        "gameScreenShareButtonTextColor", "coinsButtonLineColor", "coinsButtonGlareColor",
+        "levelCompleteScreenSeparatorIconColor", "levelCompleteScreenSliderLine1Color",
+        "levelCompleteScreenSliderLine2Color", "levelCompleteScreenSliderEmptyGlareColor",
+        "levelCompleteScreenSliderFullGlareColor", "hourlyCompleteScreenCaratsTextColor",
+        "hourlyCompleteScreenPotTextColor", "hourlyCompleteScreenSeparatorIconColor",
+        "hourlyCompleteScreenSliderLine1Color", "hourlyCompleteScreenSliderLine2Color",
+        "hourlyCompleteScreenSliderEmptyGlareColor", "hourlyCompleteScreenSliderFullGlareColor",
+        "buttonNegativeIconColor", "buttonNeutralTextColor", "buttonPriceIconColor",
+        "tutorialNormalGradientTopColor", "tutorialNormalGradientBottomColor", "tutorialNormalTitleTextColor",
+        "tutorialPowerUpGradientTopColor", "tutorialPowerUpGradientBottomColor",
+        "tutorialPowerUpTitleTextColor"};
+    return none;
 }
 
 TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
@@ -451,19 +421,58 @@ TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
     controller.ChangeActiveThemeFromEditor("slots");
     UIScreenController& screens = *UIScreenController::Instance();
     Object& root = *screens.GetObject().Parent();
-    // A popup's appliers colour it when it is first shown: every popup is opened in turn.
     std::set<std::string_view> found;
     const auto collect = [&] {
         for (const auto& [name, graphics] : ShownFields(root, *test))
             found.insert(name);
     };
+    // The board and the grid colour themselves as they are set up: the next level sets them up anew.
+    GameManager& gm = *GameManager::Instance();
+    gm.PlayerInfo().setTutorialBoardCompleted(4);
+    gm.StartLevel(gm.GetLevelInfoByGlobalLevelNumber(23)->LevelID(), false, -1);
+    gm.OnReloadGameScreen();
+    runner_->RunFor(1.5);
+    // The tiles of the board in each of their looks, and an answer slot that shows a hint.
+    LetterBoard* board = LetterBoard::Instance();
+    ASSERT_NE(board, nullptr);
+    std::vector<LetterTile*> tiles = root.GetComponentsInChildren<LetterTile>();
+    ASSERT_GE(tiles.size(), 4u);
+    const LetterTile::Look looks[] = {LetterTile::Look::Selected, LetterTile::Look::Failed,
+                                      LetterTile::Look::Found, LetterTile::Look::HintBoard};
+    for (std::size_t i = 0; i < std::size(looks); ++i)
+        tiles[i]->ApplyLook(looks[i]);
     collect();
+    for (std::size_t i = 0; i < std::size(looks); ++i)
+        tiles[i]->ApplyLook(LetterTile::Look::Normal);
+    collect();
+    auto slots = root.GetComponentsInChildren<WordLetterTile>(true);
+    ASSERT_FALSE(slots.empty());
+    slots.front()->ActivateHintColor(false);
+    collect();
+    // The hourly ground, and the banner in each of its styles.
+    screens.ChangeOverallBackgroundColor(true);
+    collect();
+    screens.ChangeOverallBackgroundColor(false);
+    Modal* banner = screens.modals.empty() ? nullptr : screens.modals.front().Get();
+    ASSERT_NE(banner, nullptr);
+    for (ModalStyle style : {ModalStyle::Positive, ModalStyle::Negative, ModalStyle::Neutral}) {
+        banner->ModalSetup("Banner", 5.f, true, style, false, {});
+        runner_->RunFor(0.5);
+        collect();
+        banner->InstantHide();
+    }
+    // The traced word on the line, which shows the ratio until then.
+    LetterBoard::OnSelectedWordChanged(u"AB");
+    collect();
+    // A player on the second day of the gifts sees a day gone by, today's and the days to come.
+    gm.PlayerInfo().DailyRewardAddGivenRewards("coins", 25);
+    // A popup's appliers colour it when it is first shown: every popup is opened in turn.
     std::vector<std::string> popups;
     for (const auto& popup : screens.popups)
         if (popup) popups.push_back(popup->id);
     const auto open = [&](std::string_view id) {
         screens.ShowPopup(id, true);
-        runner_->RunFor(0.15);
+        runner_->RunFor(0.5);
         collect();
         screens.HidePopup(id, true);
         runner_->RunFor(0.05);
@@ -477,8 +486,25 @@ TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
     open(UIScreenController::tutorialPopUp);
     tutorial->setUpWordPotTutorial(0);
     open(UIScreenController::tutorialPopUp);
+    // The lists with rows in every state: the first pack done, so the second is under way and the rest
+    // locked; the second pack's levels are one to play and the rest locked.
+    const auto packs = gm.ProgressionPacks();
+    ASSERT_GE(packs.size(), 3u);
+    for (const Level& level : packs[0]->GetLevels())
+        gm.GameProgression().OnBoardStateCompleted(Utilities::LevelIDToString(level.LevelID()));
+    const auto show = [&](std::string_view id, ScreenData data) {
+        screens.Show(id, true, false, {}, std::move(data));
+        runner_->RunFor(2.0);
+        collect();
+    };
+    show(UIScreenController::CategoriesScreenId, {});
+    show(UIScreenController::CategoryLevelsScreenId, ScreenData{packs[0]->PackID()});
+    // The level to play shows its board in miniature once it has one.
+    gm.StartLevel(packs[1]->GetLevels().front().LevelID(), false, -1);
+    show(UIScreenController::CategoriesScreenId, {});
+    show(UIScreenController::CategoryLevelsScreenId, ScreenData{packs[1]->PackID()});
     for (std::string_view name : Theme::ColorNames())
-        if (Wired(name)) {
+        if (!NoPart().contains(name)) {
             EXPECT_TRUE(found.contains(name)) << name << " colours nothing";
         }
 }
