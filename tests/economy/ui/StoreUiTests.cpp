@@ -188,11 +188,13 @@ TEST_F(StoreUiTest, ARemoteOfferCountsDownBesideTheBalanceAndEndsWhileTheStoreIs
     const std::string later = SaleCountdown();
     EXPECT_TRUE(later == "00:02:01" || later == "00:02:02") << later;
 
-    // Opened again, the store shows the offer's packs in orange with their countdown.
+    // Opened again, the store shows the offer's packs in the offer colour with their countdown.
     Controller().HidePopup("store", true);
     OpenStore();
     IAPStoreButtonUI& offer = Row("zandrel_package_of_coins_0_2");
-    EXPECT_EQ(offer.buttonBackground->color, IAPStorePopUp::BUTTON_BACKGROUND_OFFER_COLOR);
+    using Look = IAPStorePopUp::Row;
+    EXPECT_EQ(offer.buttonBackground->color, IAPStorePopUp::RowColor(Look::Offer));
+    EXPECT_NE(IAPStorePopUp::RowColor(Look::Offer), IAPStorePopUp::RowColor(Look::Normal));
     EXPECT_TRUE(offer.specialOfferPanel->ActiveSelf());
     EXPECT_EQ(TextOf(offer.specialOfferBadgeText), "50% more");
     EXPECT_NE(TextOf(offer.specialOfferText).find("Offer ends in 00:0"), std::string::npos);
@@ -206,7 +208,7 @@ TEST_F(StoreUiTest, ARemoteOfferCountsDownBesideTheBalanceAndEndsWhileTheStoreIs
     EXPECT_TRUE(PopupShown("store"));
     EXPECT_EQ(RowSkus(), DefaultRows);
     EXPECT_EQ(Row("zandrel_package_of_coins_0_1").buttonBackground->color,
-              IAPStorePopUp::BUTTON_BACKGROUND_NORMAL_COLOR);
+              IAPStorePopUp::RowColor(Look::Normal));
     EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), coins);
 }
 
