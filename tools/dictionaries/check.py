@@ -86,6 +86,11 @@ def check_language(lang, alphabet, failures):
         verdict = reviewed.verdict(w.lower())
         if verdict == "block" or (verdict == "unfit" and w in board):
             fail(f"{w}, judged {verdict}, is shipped {'on the board' if w in board else 'as a bonus word'}")
+    # The build fills places that fit words cannot with unjudged candidates, so that it always
+    # ships full grades; such boards are a step of the review, never a release.
+    unjudged = sorted(w for w in board if reviewed.words and reviewed.verdict(w.lower()) is None)
+    if unjudged:
+        fail(f"{len(unjudged)} board words not judged yet, first {' '.join(unjudged[:10])}")
     long_bonus = sum(1 for w in pot - set(board) if len(w) >= LONG_FORM)
     if long_bonus < LONG_BONUS_MIN:
         fail(f"only {long_bonus} bonus words of {LONG_FORM} letters or more beside the board words")
