@@ -221,6 +221,8 @@ Platform::UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 bo
     image.border = border;
     image.spriteBorder = share;
     image.raycastTarget = hit;
+    // Untinted in the shipped theme; a layer that no applier colours still follows the theme's white.
+    image.color = Palette::White;
     return image;
 }
 

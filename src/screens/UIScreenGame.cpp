@@ -59,6 +59,13 @@ glm::vec4 BlueColor() {
     return ThemeManagerController::Color(&ThemeManagerThemeItemScriptable::gameScreenSelectedWordTextColor,
                                          {c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, c[3] / 255.f});
 }
+// The pointing hand's ring, white in the shipped theme, at the given strength.
+glm::vec4 HandColor(float alpha) {
+    glm::vec4 color = ThemeManagerController::Color(
+        &ThemeManagerThemeItemScriptable::mainScreenLevelButtonTextColor, White);
+    color.a *= alpha;
+    return color;
+}
 glm::vec4 RatioColor() {
     return ThemeManagerController::Color(&ThemeManagerThemeItemScriptable::gameScreenLevelSubtitleTextColor,
                                          White);
@@ -406,7 +413,7 @@ void UIScreenGame::onSelectedWordChanged(const std::u16string& word) {
     }
     if (UIImage* hand = HandBoardTutorialObject.Get();
         hand && hand->GetObject().ActiveInHierarchy() && hand->color.a >= 0.99f)
-        hand->color = {1.f, 1.f, 1.f, 0.5f};
+        hand->color = HandColor(0.5f);
     SetShown(popupBoardTutorialObject, false);
 }
 
@@ -565,7 +572,7 @@ Sequence UIScreenGame::PointHand(const std::vector<LetterTile*>& tiles, float st
     UIImage* hand = HandBoardTutorialObject.Get();
     if (!hand || tiles.empty()) return {};
     Object& handObject = hand->GetObject();
-    hand->color = White;
+    hand->color = HandColor(1.f);
     handObject.SetActive(true);
     KillSequence(tutorialSequence_);
     KillSequence(solveSequence_);

@@ -12,11 +12,13 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/Modal.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopUp.h"
+#include "popups/settings/SettingsMenu.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/ThemeManagerThemeItemScriptable.h"
 #include "puzzle/board/LetterBoard.h"
@@ -32,9 +34,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <unistd.h>
 
 namespace Morvane::Zandrel {
@@ -65,7 +70,7 @@ protected:
         std::filesystem::remove_all(dataDir_);
         host_.dataDir = dataDir_;
         ASSERT_TRUE(Platform::PrepareStartUp(host_, true).Ok());
-        Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
+        Platform::Resources::SetRoot(Assets());
         Platform::HeadlessSettings settings;
         settings.windowPixels = {1080, 1920};
         runner_ = std::make_unique<Platform::HeadlessRunner>(settings);
@@ -84,6 +89,7 @@ protected:
         runner_.reset();
         std::filesystem::remove_all(dataDir_);
     }
+    virtual std::filesystem::path Assets() { return std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets"; }
     // Swipes across the tiles of the first word not found, in order.
     void TraceTutorialWord() {
         LetterBoard* board = LetterBoard::Instance();
@@ -525,6 +531,85 @@ TEST_F(MainSceneTest, AThemeChangeRecoloursEveryPartThatShowedTheOldTheme) {
         for (Platform::Graphic* graphic : graphics)
             EXPECT_EQ(graphic->color, *second->ColorByName(name))
                 << graphic->GetObject().Path() << " " << name;
+}
+
+// The shipped assets with every colour of the theme turned to one loud magenta.
+class LoudThemeTest : public MainSceneTest {
+protected:
+    std::filesystem::path Assets() override {
+        const auto shipped = MainSceneTest::Assets();
+        loud_ = std::filesystem::temp_directory_path() / ("zandrel-loud-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(loud_);
+        std::filesystem::create_directories(loud_ / "Themes");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped))
+            if (entry.path().filename() != "Themes")
+                std::filesystem::create_directory_symlink(entry.path(), loud_ / entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / "Themes")) {
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            std::ofstream(loud_ / "Themes" / entry.path().filename())
+                << std::regex_replace(text.str(), std::regex("\"#[0-9a-fA-F]{6,8}\""), "\"#ff00ff\"");
+        }
+        return loud_;
+    }
+    void TearDown() override {
+        MainSceneTest::TearDown();
+        std::filesystem::remove_all(loud_);
+    }
+    // Every shown text and every shown kit piece of the scene wears the loud colour, at any strength;
+    // only pictures (sprites outside the kit) may keep colours of their own.
+    void ExpectOnlyPicturesKeepTheirColours(const char* where) {
+        Object& root = *UIScreenController::Instance()->GetObject().Parent();
+        int checked = 0;
+        for (Platform::Graphic* graphic : root.GetComponentsInChildren<Platform::Graphic>()) {
+            // Particles take their colours over their life, not from the graphic's tint.
+            if (!graphic->ActiveAndEnabled() || graphic->color.a == 0.f ||
+                dynamic_cast<Platform::ParticleSystem*>(graphic))
+                continue;
+            const auto* image = dynamic_cast<Platform::UIImage*>(graphic);
+            const bool picture =
+                image && !image->Sprite().empty() && !image->Sprite().starts_with("Sprites/Kit/");
+            if (picture) continue;
+            ++checked;
+            EXPECT_EQ(glm::vec3(graphic->color), glm::vec3(1.f, 0.f, 1.f))
+                << where << ": " << graphic->GetObject().Path();
+        }
+        EXPECT_GT(checked, 20) << where;
+    }
+
+    std::filesystem::path loud_;
+};
+
+TEST_F(LoudThemeTest, OnlyPicturesKeepTheirColoursOnTheMainGameStoreGiftAndSettingsPictures) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    ExpectOnlyPicturesKeepTheirColours("game");
+    screens.ShowPopup(UIScreenController::storePopUp, false);
+    runner_->RunFor(1.5);
+    ExpectOnlyPicturesKeepTheirColours("store");
+    screens.HidePopup(UIScreenController::storePopUp, true);
+    screens.ShowPopup(UIScreenController::dailyRewardPopUp, false);
+    runner_->RunFor(1.0);
+    ExpectOnlyPicturesKeepTheirColours("daily reward");
+    screens.HidePopup(UIScreenController::dailyRewardPopUp, true);
+    GameManager::Instance()->PlayerInfo().setTutorialBoardCompleted(4);
+    screens.Show(UIScreenController::MainScreenId);
+    ASSERT_TRUE(runner_->StepUntil([&] { return CurrentIs("main") && !screens.IsAnimating(); }, 600));
+    runner_->RunFor(1.0);
+    // A gift or a rating the home screen offers by itself is not its picture.
+    if (const Popup* popup = screens.CurrentPopUp()) screens.HidePopup(popup->id, true);
+    runner_->RunFor(0.5);
+    ExpectOnlyPicturesKeepTheirColours("main");
+    Object& main = screens.CurrentScreen()->GetObject();
+    Object* gear = main.Find("SettingsButton");
+    ASSERT_NE(gear, nullptr);
+    const auto corners = gear->WorldCorners();
+    runner_->Tap((corners[0] + corners[2]) / 2.f);
+    runner_->RunFor(1.3);
+    auto* menu = main.GetComponentInChildren<SettingsMenu>(true);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->settingsMenuVisible);
+    ExpectOnlyPicturesKeepTheirColours("settings");
 }
 
 } // namespace
