@@ -321,6 +321,34 @@ TEST_F(StoreTest, ATimedOfferWithoutANormalOfferShowsItsOwnEnd) {
               Start() + std::chrono::minutes{30});
 }
 
+// A normal end that has passed while a timed offer held the normal offer back stays stored; the timed
+// offer's packs still count down to the timed end.
+TEST_F(StoreTest, ATimedOfferShowsItsOwnEndOnceTheNormalEndHasPassed) {
+    struct Row {
+        const char* what;
+        int normalEndMinutes; // from the start, when the delivery comes
+        int waitMinutes;      // from the start, when the store popup asks
+    };
+    for (const Row& row : {Row{"a finished sale still in the remote values", -60, 1},
+                           Row{"a sale that ends while the timed offer runs", 10, 11}}) {
+        std::filesystem::remove(SaveFile("sto.dat"));
+        Platform::Clock::Instance().SetVirtualUtc(Start());
+        auto store = NewStore();
+        store->setStore();
+        store->updateValuesFromServer(
+            {{"store_storeScheduled", "1_2"},
+             {"store_saleStartDate", DateText(Start() - std::chrono::hours{2})},
+             {"store_saleExpirityDate", DateText(Start() + std::chrono::minutes{row.normalEndMinutes})},
+             {"store_timedOffers", "30;0_2"}});
+        Jump(60LL * row.waitMinutes);
+        store->resetStore();
+        ASSERT_TRUE(store->isTimedOfferRunning()) << row.what;
+        EXPECT_EQ(store->getExpirityDateBySKU("zandrel_package_of_coins_0_2"),
+                  Start() + std::chrono::minutes{30})
+            << row.what;
+    }
+}
+
 TEST_F(StoreTest, ATriggeredSpecialOfferIsAnnouncedOncePerRunAndEnds) {
     counters_ = {100, 30, 3, 0, 0, 0, 0, 0}; // only "starter" qualifies
     const std::string sku = "zandrel_bundle_offer_6_2";

@@ -257,8 +257,9 @@ std::optional<UtcTime> Store::getExpirityDateBySKU(const std::string& itemSKU) c
         return record_.singleItemExpirityDate;
     const UtcTime timed = record_.storeTimedOfferExpirityDate;
     const UtcTime normal = record_.storeExpirityDate;
-    // A timed offer that runs alone has the only end there is; the unset normal end would hide it.
-    if (timed != Utilities::MinDate() && (timed < normal || normal == Utilities::MinDate())) return timed;
+    // A timed offer that runs alone has the only end there is: a normal end that is unset, or that passed
+    // while the timed offer held the normal offer back, would hide it.
+    if (timed != Utilities::MinDate() && (timed < normal || !(normal > Now()))) return timed;
     return normal;
 }
 
