@@ -30,8 +30,10 @@ void InvokeOnMainThread::Action(std::function<void()> action) {
 }
 
 Platform::MainThreadQueue& InvokeOnMainThread::Queue() {
-    static Platform::MainThreadQueue queue;
-    return queue;
+    // Never destroyed: the ad source's thread may still answer while the program ends, after the
+    // statics made later than the source are gone.
+    static auto* queue = new Platform::MainThreadQueue;
+    return *queue;
 }
 
 void InvokeOnMainThread::Drain() {
