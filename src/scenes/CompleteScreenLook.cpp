@@ -147,7 +147,9 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     screen.backgroundImageReward = H(image);
 
     Object& choice = Kit::Node(root, "RewardChoice", Anchor::Bottom, {0.f, 150.f}, {1000.f, 160.f});
-    auto& collect = FlowLook::CaptionButton(choice, "Collect", "txt_ui_collect", Palette::Green);
+    auto& collect =
+        FlowLook::ThemeAs(FlowLook::CaptionButton(choice, "Collect", "txt_ui_collect", Palette::Green),
+                          ThemeManagerController::ThemeItem::ButtonPositive, "txt_ui_collect");
     Kit::Place(collect.GetObject(), Anchor::Center, {230.f, 0.f}, {430.f, 150.f});
     collect.onClick.AddListener([&screen] { screen.OnCollectRewardsClicked(); });
     FlowLook::VideoDouble(choice, "Double", VideoAdsButton::LevelCompleteReward, {-230.f, 0.f});

@@ -14,6 +14,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/VerticalLayout.h"
+#include "popups/themes/ButtonThemeContoller.h"
 #include "screens/UIScreen.h"
 #include "services/ads/VideoAdsButton.h"
 
@@ -99,6 +100,12 @@ Object& Card(Object& parent, const char* name, Kit::Anchor anchor, glm::vec2 off
 
 Platform::UIText& TopBar(Object& root, UIScreen& screen, const std::string& titleKey, float titleWidth) {
     auto& back = Kit::IconButton(root, "BackButton", "Sprites/icon_back", Kit::Palette::Shade);
+    // A back button in the theme's back, close and restart style.
+    auto& backTheme = back.GetObject().AddComponent<ButtonThemeContoller>();
+    backTheme.buttonType = ThemeManagerController::ThemeItem::ButtonCloseBackRestart;
+    backTheme.buttonBackground = back.GetObject().GetComponent<Platform::UIImage>();
+    if (Object* icon = back.GetObject().Find("Icon"))
+        backTheme.buttonIcon = icon->GetComponent<Platform::UIImage>();
     Kit::Place(back.GetObject(), Kit::Anchor::TopLeft, {40.f, -40.f}, {Kit::MinTouch, Kit::MinTouch});
     back.onClick.AddListener([&screen] { screen.OnBackClicked(); });
     auto& title = Localized(root, titleKey, 64, Kit::Palette::White);
@@ -151,12 +158,26 @@ Platform::Button& CaptionButton(Object& parent, const char* name, const std::str
     return button;
 }
 
+Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::ThemeItem style,
+                          const std::string& key) {
+    Object& object = button.GetObject();
+    auto& theme = object.AddComponent<ButtonThemeContoller>();
+    theme.buttonType = style;
+    theme.buttonBackground = object.GetComponent<Platform::UIImage>();
+    const auto part = [&object](const std::string& name) -> Object* { return object.Find(name); };
+    // The kit button's glare is drawn for full white, the styles' glares for the layered buttons: it stays.
+    if (Object* icon = part("Icon")) theme.buttonIcon = icon->GetComponent<Platform::UIImage>();
+    if (Object* caption = part(key)) theme.buttonText = caption->GetComponent<Platform::UIText>();
+    return button;
+}
+
 Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset) {
     Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, {430.f, 150.f});
     auto& video = holder.AddComponent<VideoAdsButton>();
     video.id = id;
     auto& button =
-        CaptionButton(holder, "Button", "txt_ui_double", Kit::Palette::Violet, "Sprites/icon_play");
+        ThemeAs(CaptionButton(holder, "Button", "txt_ui_double", Kit::Palette::Violet, "Sprites/icon_play"),
+                ThemeManagerController::ThemeItem::ButtonAds, "txt_ui_double");
     Kit::Fill(button.GetObject());
     video.button = H(button.GetObject());
     button.onClick.AddListener([self = H(video)] {
@@ -169,7 +190,9 @@ Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId
     Object& twice = VideoDouble(root, doubleName, videoId, {-232.f, -700.f});
     twice.SetActive(false);
     Object& next = Kit::Node(root, "Continue", Kit::Anchor::Center, {232.f, -700.f}, {430.f, 150.f});
-    Kit::Fill(CaptionButton(next, "Button", "txt_ui_continue", Kit::Palette::Green).GetObject());
+    Kit::Fill(ThemeAs(CaptionButton(next, "Button", "txt_ui_continue", Kit::Palette::Green),
+                      ThemeManagerController::ThemeItem::ButtonPositive, "txt_ui_continue")
+                  .GetObject());
     next.SetActive(false);
     return {twice, next};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "popups/themes/ThemeManagerController.h"
 #include "scenes/Kit.h"
 
 #include <glm/vec2.hpp>
@@ -55,6 +56,9 @@ Object& ScrollColumn(Object& root, float top, float spacing, float padTop);
 // the caller.
 Platform::Button& CaptionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
                                 const char* icon = nullptr, int fontSize = 60);
+// Hands a caption button of `key` to a theme applier of that style: face, caption and icon.
+Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::ThemeItem style,
+                          const std::string& key);
 // A violet "double" button that plays the rewarded video of `id` first: the holder carries the video
 // component, which shows the button only while a video is ready and raises its event once the video paid.
 Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset);

@@ -18,6 +18,7 @@
 #include "popups/RetryPopUp.h"
 #include "popups/themes/GameScreenThemeManager.h"
 #include "scenes/BoardLook.h"
+#include "scenes/FlowLookParts.h"
 #include "scenes/GameScreenLook.h"
 #include "scenes/Kit.h"
 #include "scenes/MainScene.h"
@@ -243,6 +244,7 @@ Object& BuildTimedCompleteScreen(Object& parent) {
     auto& caption = Localized(next.GetObject(), "Caption", "txt_ui_continue", 60, Palette::White);
     caption.GetObject().anchoredPosition = {0.f, 6.f};
     caption.GetObject().sizeDelta = {-60.f, -24.f};
+    FlowLook::ThemeAs(next, ThemeManagerController::ThemeItem::ButtonPositive, "txt_ui_continue");
     panel.SetActive(false);
     complete.panelContinue = &panel;
     return screen;

@@ -84,7 +84,8 @@ void OverHeader(Object& card, UIScreenTournament& screen) {
     screen.tournamentRewardField =
         H(Text(prize, "Amount", 58, Palette::White, Anchor::Bottom, {0.f, 0.f}, {260.f, 76.f}));
 
-    auto& claim = ActionButton(over, "ClaimButton", "txt_collect_title", Palette::Green);
+    auto& claim = FlowLook::ThemeAs(ActionButton(over, "ClaimButton", "txt_collect_title", Palette::Green),
+                                    ThemeManagerController::ThemeItem::ButtonPositive, "txt_collect_title");
     claim.onClick.AddListener([&screen] { screen.OnClaimClicked(); });
     screen.tournamentOverClaimButtonObject = H(claim.GetObject());
     auto& start = ActionButton(over, "StartButton", "txt_ui_start", Palette::Orange);
