@@ -212,6 +212,27 @@ TEST_F(StoreUiTest, ARemoteOfferCountsDownBesideTheBalanceAndEndsWhileTheStoreIs
     EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), coins);
 }
 
+// A timed offer that ends before an already scheduled sale starts leaves nothing on sale: the countdown
+// beside the balance goes instead of standing still at its last second.
+TEST_F(StoreUiTest, TheSaleCountdownGoesWhenATimedOfferEndsBeforeTheScheduledSaleStarts) {
+    const Platform::RemoteConfig::Values values = {
+        {"store_storeScheduled", "0_2"},
+        {"store_saleStartDate", Date(Now() + std::chrono::hours(1))},
+        {"store_saleExpirityDate", Date(Now() + std::chrono::hours(2))},
+        {"store_timedOffers", "1;2_2"}};
+    DeliverRemote(values);
+    JumpClock(std::chrono::seconds(2));
+    DeliverRemote(values); // the next delivery finds the timed offer started
+    Frames(2);
+    ASSERT_TRUE(GameStore().isTimedOfferRunning());
+    ASSERT_TRUE(SalePanel().ActiveSelf());
+
+    JumpClock(std::chrono::seconds(60));
+    Frames(3);
+    EXPECT_FALSE(GameStore().isOfferRunning());
+    EXPECT_FALSE(SalePanel().ActiveSelf()) << SaleCountdown();
+}
+
 TEST_F(StoreUiTest, MalformedRemoteOffersLeaveTheDefaultStore) {
     const std::pair<const char*, const char*> offers[] = {
         {"store_storeActive", "0_2;7"}, {"store_storeActive", ";"}, {"store_storeScheduled", "0"}};

@@ -56,7 +56,9 @@ void IAPCoinsBalanceTimer::onOfferOver() {
     Store* store = StoreUi::GameStore();
     if (!store) return;
     dateForTimer = store->getCloserOfferExpirityDate();
-    if (*dateForTimer == Utilities::MinDate()) {
+    // With no offer running there is nothing to count down, also when a later sale is only scheduled.
+    const bool running = store->isOfferRunning() || store->isSingleItemOfferRunning();
+    if (*dateForTimer == Utilities::MinDate() || !running) {
         isSale = false;
         ShowPanel(false);
     }
