@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/SingletonComponent.h"
 #include "game/WordFlight.h"
 #include "platform/core/Events.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/SingletonComponent.h"
+#include "puzzle/board/BoardHost.h"
 #include "puzzle/model/BoardState.h"
 #include "puzzle/model/Gravity.h"
 
@@ -45,7 +46,7 @@ class WordBoard;
 
 // The hub of the game, alive for the whole run: it loads the records at start, runs levels, hints and
 // awards, and raises the events that screens and buttons listen to. Split over GameManager*.cpp by topic.
-class GameManager : public SingletonComponent<GameManager> {
+class GameManager : public Platform::SingletonComponent<GameManager>, public BoardHost {
 public:
     using Gravity = Zandrel::Gravity;
     enum class PowerUpType { hint = 0, hintBoard = 1, hintWord = 2 };
@@ -123,7 +124,7 @@ public:
     Settings& GameSettings() const;
     Player& PlayerInfo() const;
     Progression& GameProgression() const;
-    Vocabulary* GameVocabulary() const { return vocabulary_.get(); }
+    Vocabulary* GameVocabulary() const override { return vocabulary_.get(); }
     Packs& PackAndLevels() { return packs_; }
     const Packs& PackAndLevels() const { return packs_; }
     Combinations& LevelCombinations() const;
@@ -138,8 +139,8 @@ public:
     Social* GameSocial() const { return social_.get(); }
     // Null while the "CrossPromotion" switch is off.
     CrossPromotionController* CrossPromotionInfo() const { return crossPromotion_.get(); }
-    bool HasRecords() const { return settings_ && player_; }
-    bool Initialized() const { return progression_ != nullptr; }
+    bool HasRecords() const override { return settings_ && player_; }
+    bool Initialized() const override { return progression_ != nullptr; }
 
     std::optional<BoardState>& ActiveBoardState() { return activeBoardState_; }
     const std::optional<BoardState>& ActiveBoardState() const { return activeBoardState_; }
@@ -148,7 +149,7 @@ public:
     bool AnimatingWord() const { return animatingWord_; }
     bool AutoSolver() const { return autoSolver; }
     void SetAutoSolver(bool on) { autoSolver = on; }
-    Platform::Random& LevelRnd() { return *levelRnd_; }
+    Platform::Random& LevelRnd() override { return *levelRnd_; }
     int LevelRndSeed() const { return levelRndSeed_; }
 
     static std::filesystem::path SaveDataPath();
@@ -166,8 +167,8 @@ public:
     Pack* GetPackInfo(std::string_view packID);
     Level* GetLevelInfoByGlobalLevelNumber(int globalLevelNumber);
     int GetCompletedLevelCount(const Pack& pack) const;
-    bool IsCurrentLevelHourly() const;
-    bool IsCurrentLevelMoney() const;
+    bool IsCurrentLevelHourly() const override;
+    bool IsCurrentLevelMoney() const override;
     // The packs of the normal progression (no hourly, timed or screenshot pack), by position.
     std::vector<Pack*> ProgressionPacks();
 
@@ -196,11 +197,25 @@ private:
     int levelBeforeTimed_ = -1;
 
 public:
+    // The board's questions (GameManagerHost.cpp).
+    Level* CurrentLevelInfo() override;
+    bool IsLevelComplete(int levelID) const override;
+    bool IsLevelComplete(const std::string& levelID) const override;
+    int WordPotMultiplier() const override;
+    bool WordPotTutorialCompleted() const override;
+    Platform::Event<const std::string&>& WordPotDoublePurchased() override {
+        return OnWordPotDoublePurchased;
+    }
+    void RestartBoardOf(const std::string& levelText) override;
+    // The board's hooks: this game while it is up, its design events, debug lines and sounds.
+    static Zandrel::BoardHooks BoardHostHooks();
+
     // Play (GameManagerPlay.cpp). The tile list is the board's selection, valid while the call runs.
     void OnWordFound(const std::u16string& word, const std::vector<LetterTile*>& tiles, bool foundAllWords);
-    void OnWordFoundRelocationFinished(const std::vector<LetterTile*>& tiles, bool completed);
+    void OnWordFoundRelocationFinished(const std::vector<LetterTile*>& tiles, bool completed) override;
     void OnWordPotFound(const std::u16string& word, const std::vector<LetterTile*>& tiles);
-    void OnHiddenCoinFound(Platform::Object* parent, int coinsAmount, float duration, Callback onFinish);
+    void OnHiddenCoinFound(Platform::Object* parent, int coinsAmount, float duration,
+                           Callback onFinish) override;
     int GetHiddenCoinsPotCapacity() const;
     void OnForceBoardComplete();
     void BoardComplete();

@@ -2,12 +2,12 @@
 #include "economy/rewards/MetaRewardsController.h"
 #include "economy/store/Store.h"
 #include "game/GameManager.h"
+#include "game/ScreenHost.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
 #include "game/records/Settings.h"
 #include "platform/core/Clock.h"
-#include "screens/UIScreenController.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ HintKind KindOf(GameManager::PowerUpType type) {
 }
 
 void HidePopup(std::string_view id) {
-    if (UIScreenController* controller = UIScreenController::Instance()) controller->HidePopup(id, false);
+    if (ScreenHost* screens = ScreenHost::Find()) screens->ClosePopup(id, false);
 }
 
 } // namespace
@@ -182,8 +182,7 @@ int GameManager::PowerUpPrice(PowerUpType type) const {
 
 bool GameManager::CanPayHint(int freeBalance, int price) {
     if (freeBalance <= 0 && PlayerInfo().HardCurrencyBalance() < price) {
-        if (UIScreenController* controller = UIScreenController::Instance())
-            controller->ShowPopup("store", false);
+        if (ScreenHost* screens = ScreenHost::Find()) screens->OpenPopup(ScreenHost::storePopUp, false);
         return false;
     }
     return activeBoardState_.has_value();

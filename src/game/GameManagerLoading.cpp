@@ -59,7 +59,9 @@ constexpr int FeatureValues[] = {1, 0, 1, 1};
 
 } // namespace
 
-GameManager::GameManager() = default;
+GameManager::GameManager() {
+    BoardHost::Install(BoardHostHooks());
+}
 GameManager::~GameManager() = default;
 
 const std::optional<std::string>& GameManager::FatalError() {

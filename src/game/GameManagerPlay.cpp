@@ -2,6 +2,7 @@
 #include "economy/rewards/MetaRewardsController.h"
 #include "economy/tournament/TournamentController.h"
 #include "game/GameManager.h"
+#include "game/ScreenHost.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
@@ -11,7 +12,6 @@
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/Vocabulary.h"
-#include "screens/UIScreenController.h"
 #include "services/ads/MobileAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -69,8 +69,8 @@ void GameManager::UnsubscribeToDelegates() {
 
 void GameManager::ShowScreen(const std::string& id, bool instantAction, Callback onTweenFinished,
                              ScreenData data) {
-    if (UIScreenController* controller = UIScreenController::Instance())
-        controller->Show(id, instantAction, false, std::move(onTweenFinished), std::move(data));
+    if (ScreenHost* screens = ScreenHost::Find())
+        screens->OpenScreen(id, instantAction, false, std::move(onTweenFinished), std::move(data));
 }
 
 void GameManager::EndFlights() {

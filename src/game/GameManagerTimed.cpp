@@ -1,6 +1,7 @@
 // The game manager's levels outside the catalogue: the timed scene's one board and the screenshot levels
 // the developer's builder makes from typed words.
 #include "game/GameManager.h"
+#include "game/ScreenHost.h"
 #include "game/Utilities.h"
 #include "game/records/Progression.h"
 #include "platform/core/Guard.h"
@@ -12,7 +13,6 @@
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/Vocabulary.h"
 #include "puzzle/model/WordBoard.h"
-#include "screens/timed/UIScreenControllerMoney.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace Morvane::Zandrel {
@@ -147,9 +147,8 @@ void GameManager::BoardCompleteForMoney() {
                                                        WordsJoined());
     EndFlights();
     activeBoardState_.reset();
-    if (UIScreenControllerMoney* controller = UIScreenControllerMoney::Instance())
-        controller->Show(UIScreenControllerMoney::RealMoneyCompleteScreenId, false, false, {},
-                         ScreenData{timeLeft, words, completed});
+    if (ScreenHost* screens = ScreenHost::Running())
+        screens->ShowTimedResult(ScreenData{timeLeft, words, completed});
 }
 
 void GameManager::LeaveTimedMode() {

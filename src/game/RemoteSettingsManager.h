@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/SingletonComponent.h"
 #include "platform/core/Events.h"
+#include "platform/scene/SingletonComponent.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace Morvane::Zandrel {
 
 // Asks the remote configuration for its values once per run and hands each key group to its owner:
 // "idtest_" to analytics, "abtest_" to the game manager, "settings_" to the settings, "store_" to the store.
-class RemoteSettingsManager : public SingletonComponent<RemoteSettingsManager> {
+class RemoteSettingsManager : public Platform::SingletonComponent<RemoteSettingsManager> {
 public:
     // Called once by the game manager's initialisation.
     void RemoteSettingsRequest();

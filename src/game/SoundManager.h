@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/SingletonComponentDestroyable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/SingletonComponentDestroyable.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@ namespace Morvane::Zandrel {
 
 // The short sound effects of the game, played while the settings' sound switch is 1. Lives with its
 // scene; everything else reaches it through Instance().
-class SoundManager : public SingletonComponentDestroyable<SoundManager> {
+class SoundManager : public Platform::SingletonComponentDestroyable<SoundManager> {
 public:
     using Clip = std::shared_ptr<Platform::AudioClip>;
 

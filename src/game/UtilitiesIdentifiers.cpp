@@ -33,10 +33,7 @@ int Utilities::PackIDToLevelID(int packID) {
 }
 
 std::string Utilities::LevelIDToString(int levelID) {
-    if (levelID >= 100000) return std::to_string(levelID);
-    // Pads the magnitude, so -1 reads "-00001" and the sign stays ahead of the zeros.
-    const long long magnitude = levelID < 0 ? -static_cast<long long>(levelID) : levelID;
-    return fmt::format("{}{:05}", levelID < 0 ? "-" : "", magnitude);
+    return LevelIdText(levelID);
 }
 
 std::string Utilities::LevelToString(const Level& level) {

@@ -10,13 +10,6 @@
 
 namespace Morvane::Zandrel::Kit {
 
-ThemeColor::operator glm::vec4() const {
-    if (!ThemeManagerController::Current()) return fallback;
-    glm::vec4 color = ThemeManagerController::Color(field, fallback);
-    color.a *= alpha;
-    return color;
-}
-
 namespace {
 
 constexpr const char* kPanel = "Sprites/Kit/panel";

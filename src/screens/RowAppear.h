@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Handle.h"
-#include "scenes/Kit.h"
+#include "popups/themes/Palette.h"
 
 #include <glm/vec4.hpp>
 #include <type_traits>

@@ -3,7 +3,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
-#include "scenes/Kit.h"
+#include "popups/themes/Palette.h"
 #include "screens/RowAppear.h"
 
 #include <array>

@@ -5,10 +5,10 @@
 #include "game/records/Progression.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/Palette.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "puzzle/board/ObjectPool.h"
 #include "puzzle/model/Pack.h"
-#include "scenes/Kit.h"
 #include "screens/LevelListItem.h"
 #include "screens/UIScreenController.h"
 

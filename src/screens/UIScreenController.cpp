@@ -15,9 +15,9 @@
 #include "platform/ui/UIText.h"
 #include "popups/Modal.h"
 #include "popups/Popup.h"
+#include "popups/themes/Palette.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "puzzle/board/ObjectPool.h"
-#include "scenes/Kit.h"
 #include "screens/ScreenReports.h"
 
 #include <algorithm>
@@ -52,8 +52,34 @@ int ParseShownNumber(const std::string& text) {
 
 } // namespace
 
-UIScreenController::UIScreenController() = default;
+UIScreenController::UIScreenController() {
+    ScreenHost::Install([]() -> ScreenHost* { return Instance(); },
+                        []() -> ScreenHost* { return Exists() ? Instance() : nullptr; });
+}
 UIScreenController::~UIScreenController() = default;
+
+// The requests from below act as this controller does, also where the timed controller hides an operation.
+void UIScreenController::OpenScreen(std::string_view id, bool instantAction, bool overlay,
+                                    std::function<void()> onTweenFinished, ScreenData data) {
+    UIScreenController::Show(id, instantAction, overlay, std::move(onTweenFinished), std::move(data));
+}
+void UIScreenController::OpenPopup(std::string_view id, bool instantAction) {
+    UIScreenController::ShowPopup(id, instantAction);
+}
+void UIScreenController::ClosePopup(std::string_view id, bool instantAction) {
+    UIScreenController::HidePopup(id, instantAction);
+}
+Object* UIScreenController::PopupObject(std::string_view id) const {
+    return UIScreenController::GetPopUp(id);
+}
+void UIScreenController::OpenModal(std::string_view id, const std::string& text, float duration,
+                                   bool forceShow, ModalStyle modalStyle, bool clickable,
+                                   const std::function<void()>& onClickedAction) {
+    ShowModal(id, text, duration, forceShow, modalStyle, clickable, onClickedAction);
+}
+ObjectPool* UIScreenController::CoinPool() const {
+    return CoinsForAnimationObjectPool();
+}
 
 void UIScreenController::SetHardCurrencyBalanceText(UIText* text) {
     hardCurrencyBalanceText = text;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/SingletonComponentDestroyable.h"
+#include "game/ScreenHost.h"
 #include "platform/core/Events.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/SingletonComponentDestroyable.h"
 #include "screens/UIScreen.h"
 
 #include <functional>
@@ -25,37 +26,13 @@ class ObjectPool;
 class Popup;
 class Modal;
 
-// The modal banner's colour style (Modal::ModalStyle is this type).
-enum class ModalStyle { Positive = 0, Negative = 1, Neutral = 2 };
-
 // Navigation of scene "Main": shows one screen at a time with its panel animations, queues popups first in,
 // first out so one shows at a time, forwards modal messages, owns the overall background, the dimming
 // background and curtain behind popups, and flies coins to the balance. Its start finishes the scene's
 // start-up.
-class UIScreenController : public SingletonComponentDestroyable<UIScreenController> {
+class UIScreenController : public Platform::SingletonComponentDestroyable<UIScreenController>,
+                           public ScreenHost {
 public:
-    static constexpr std::string_view MainScreenId = "main";
-    static constexpr std::string_view CategoriesScreenId = "categories";
-    static constexpr std::string_view CategoryLevelsScreenId = "category_levels";
-    static constexpr std::string_view GameScreenId = "game";
-    static constexpr std::string_view CompleteScreenId = "complete";
-    static constexpr std::string_view HourlyCompleteScreenId = "hourly";
-    static constexpr std::string_view TournamentScreenId = "tournament";
-    static constexpr std::string_view storePopUp = "store";
-    static constexpr std::string_view specialOfferPopUp = "specialoffer";
-    static constexpr std::string_view hiddenCoinsPopUp = "hiddencoins";
-    static constexpr std::string_view potPopUp = "pot";
-    static constexpr std::string_view rateusPopUp = "rate";
-    static constexpr std::string_view retryPopUp = "retry";
-    static constexpr std::string_view freeHintPopUp = "freeHint";
-    static constexpr std::string_view freeCoinsPopUp = "freeCoins";
-    static constexpr std::string_view dailyRewardPopUp = "dailyReward";
-    static constexpr std::string_view hourlyDailyRewardPopUp = "hourlyDailyReward";
-    static constexpr std::string_view tutorialPopUp = "tutorial";
-    static constexpr std::string_view crossPromotionPopUp = "crossPromotion";
-    static constexpr std::string_view supportPopUp = "support";
-    static constexpr std::string_view topModal = "topModal";
-
     // Coins in the flight pool, made when the controller starts.
     static constexpr int CoinPoolSize = 16;
 
@@ -86,6 +63,16 @@ public:
     void ShowModal(std::string_view id, const std::string& text, float duration, bool forceShow,
                    ModalStyle modalStyle, bool clickable, const std::function<void()>& onClickedAction);
     void HideModalForced(std::string_view id);
+    // The requests from below, as this controller's own operations above.
+    void OpenScreen(std::string_view id, bool instantAction, bool overlay,
+                    std::function<void()> onTweenFinished, ScreenData data) override;
+    void OpenPopup(std::string_view id, bool instantAction) override;
+    void ClosePopup(std::string_view id, bool instantAction) override;
+    Platform::Object* PopupObject(std::string_view id) const override;
+    void OpenModal(std::string_view id, const std::string& text, float duration, bool forceShow,
+                   ModalStyle modalStyle, bool clickable,
+                   const std::function<void()>& onClickedAction) override;
+    ObjectPool* CoinPool() const override;
     // True with no current screen or while a completion screen is current.
     bool IsCurrentScreenAnimatingOrLevelComplete() const;
 

@@ -5,6 +5,7 @@
 #include "economy/store/Store.h"
 #include "economy/store/ui/StoreUi.h"
 #include "game/GameManager.h"
+#include "game/ScreenHost.h"
 #include "game/SoundManager.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIText.h"
 #include "puzzle/board/ObjectPool.h"
-#include "screens/UIScreenController.h"
 #include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
@@ -135,9 +135,8 @@ void BoardHiddenCoinPotButton::OnHiddenCoinsPotCollected() {
 }
 
 Object* BoardHiddenCoinPotButton::Coin(Object& parent) const {
-    ObjectPool* pool = UIScreenController::Exists()
-                           ? UIScreenController::Instance()->CoinsForAnimationObjectPool()
-                           : nullptr;
+    ScreenHost* screens = ScreenHost::Running();
+    ObjectPool* pool = screens ? screens->CoinPool() : nullptr;
     if (!pool) return nullptr;
     Object& coin = pool->GetObject();
     coin.SetParent(&parent, false);
@@ -228,13 +227,13 @@ void BoardHiddenCoinPotButton::onHiddenCoinAddedToPot(Object* parent, std::pair<
 
     if (!(lost > 0 || Amount() == Capacity())) return;
     const int r = modalFrequencyController % MODAL_FREQUECY;
-    if ((r == 0 || r == MODAL_FREQUECY / 2) && UIScreenController::Exists())
-        UIScreenController::Instance()->ShowModal(
-            UIScreenController::topModal,
+    if (ScreenHost* screens = ScreenHost::Running(); (r == 0 || r == MODAL_FREQUECY / 2) && screens)
+        screens->OpenModal(
+            ScreenHost::topModal,
             StoreUi::Text(std::string("txt_board_message_hidden_coins_pot_full_") + (r == 0 ? "2" : "1")),
             5.f, false, ModalStyle::Positive, true, [] {
-                if (UIScreenController::Exists())
-                    UIScreenController::Instance()->ShowPopup(UIScreenController::hiddenCoinsPopUp, false);
+                if (ScreenHost* running = ScreenHost::Running())
+                    running->OpenPopup(ScreenHost::hiddenCoinsPopUp, false);
             });
     if (SoundManager* sound = SoundManager::Instance()) sound->OnBoardHiddenCoinsPotFull();
     modalFrequencyController = (modalFrequencyController + 1) % MODAL_FREQUECY;

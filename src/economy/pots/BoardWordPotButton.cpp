@@ -5,6 +5,7 @@
 #include "economy/store/Store.h"
 #include "economy/store/ui/StoreUi.h"
 #include "game/GameManager.h"
+#include "game/ScreenHost.h"
 #include "game/SoundManager.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
@@ -18,7 +19,6 @@
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/model/Level.h"
-#include "screens/UIScreenController.h"
 #include "services/ads/MobileAdsManager.h"
 #include "services/ads/VideoAdsButton.h"
 
@@ -196,15 +196,15 @@ void BoardWordPotButton::FullMessage() {
 }
 
 void BoardWordPotButton::Message(const char* key, int style, bool clickable) {
-    if (!UIScreenController::Exists()) return;
+    ScreenHost* screens = ScreenHost::Running();
+    if (!screens) return;
     std::function<void()> open;
     if (clickable)
         open = [] {
-            if (UIScreenController::Exists())
-                UIScreenController::Instance()->ShowPopup(UIScreenController::potPopUp, false);
+            if (ScreenHost* running = ScreenHost::Running()) running->OpenPopup(ScreenHost::potPopUp, false);
         };
-    UIScreenController::Instance()->ShowModal(UIScreenController::topModal, StoreUi::Text(key), 5.f, false,
-                                              static_cast<ModalStyle>(style), clickable, open);
+    screens->OpenModal(ScreenHost::topModal, StoreUi::Text(key), 5.f, false, static_cast<ModalStyle>(style),
+                       clickable, open);
 }
 
 void BoardWordPotButton::onWordPotAlreadyFound(bool potIsFull) {

@@ -8,8 +8,8 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/rewards/RewardDraw.h"
+#include "popups/themes/Palette.h"
 #include "popups/themes/ThemeManagerController.h"
-#include "scenes/Kit.h"
 
 namespace Morvane::Zandrel {
 

@@ -1,9 +1,11 @@
 #include "popups/themes/ThemeManagerController.h"
 
+#include "economy/store/ui/StoreColors.h"
 #include "platform/core/Resources.h"
 #include "platform/scene/Object.h"
 #include "popups/PopupReports.h"
 #include "popups/themes/ThemeManagerThemeItem.h"
+#include "puzzle/board/BoardColors.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include <algorithm>
@@ -37,6 +39,59 @@ std::vector<std::string> LegacyThemeTexts() {
 }
 
 } // namespace
+
+namespace {
+
+// The board's colours of the active theme, or none while there is no theme.
+std::optional<BoardColors> ThemeBoardColors() {
+    const ThemeManagerThemeItemScriptable* t = ThemeManagerController::Current();
+    if (!t) return std::nullopt;
+    BoardColors c = BoardColors::Defaults();
+#define ZANDREL_BOARD_COLOR(name) c.name = t->name;
+    ZANDREL_BOARD_COLOR(letterTileBackgroundNormalColor)
+    ZANDREL_BOARD_COLOR(letterTileLineNormalColor)
+    ZANDREL_BOARD_COLOR(letterTileLetterNormalColor)
+    ZANDREL_BOARD_COLOR(letterTileBackgroundSelectedColor)
+    ZANDREL_BOARD_COLOR(letterTileLineSelectedColor)
+    ZANDREL_BOARD_COLOR(letterTileLetterSelectedColor)
+    ZANDREL_BOARD_COLOR(letterTileBackgroundFailedColor)
+    ZANDREL_BOARD_COLOR(letterTileLineFailedColor)
+    ZANDREL_BOARD_COLOR(letterTileLetterFailedColor)
+    ZANDREL_BOARD_COLOR(letterTileBackgroundFoundColor)
+    ZANDREL_BOARD_COLOR(letterTileLineFoundColor)
+    ZANDREL_BOARD_COLOR(letterTileLetterFoundColor)
+    ZANDREL_BOARD_COLOR(letterTileBackgroundHintBoardColor)
+    ZANDREL_BOARD_COLOR(letterTileLineHintBoardColor)
+    ZANDREL_BOARD_COLOR(letterTileLetterHintBoardColor)
+    ZANDREL_BOARD_COLOR(letterTileGlareNormalColor)
+    ZANDREL_BOARD_COLOR(letterTileGlareSelectedColor)
+    ZANDREL_BOARD_COLOR(letterTileGlareFailedColor)
+    ZANDREL_BOARD_COLOR(letterTileGlareFoundColor)
+    ZANDREL_BOARD_COLOR(letterTileGlareHintBoardColor)
+    ZANDREL_BOARD_COLOR(letterTileLineEnabled)
+    ZANDREL_BOARD_COLOR(letterTileGlareEnabled)
+    ZANDREL_BOARD_COLOR(wordTileBackgroundNormalColor)
+    ZANDREL_BOARD_COLOR(wordTileLetterNormalColor)
+    ZANDREL_BOARD_COLOR(wordTileBackgroundHintColor)
+#undef ZANDREL_BOARD_COLOR
+    // The trace takes the selected tiles' face, so the two read as one shape.
+    c.lineColor = t->letterTileBackgroundSelectedColor;
+    return c;
+}
+
+std::optional<StoreColors> ThemeStoreColors() {
+    const ThemeManagerThemeItemScriptable* t = ThemeManagerController::Current();
+    if (!t) return std::nullopt;
+    return StoreColors{t->popUpWithFrameBodyTextColor, t->popUpWithFrameBackgroundColor,
+                       t->wordTileBackgroundHintColor, t->overallBackgroundColor};
+}
+
+} // namespace
+
+ThemeManagerController::ThemeManagerController() {
+    BoardColors::SetThemeSource(&ThemeBoardColors);
+    StoreColors::SetThemeSource(&ThemeStoreColors);
+}
 
 ThemeManagerThemeItemScriptable* ThemeManagerController::Current() {
     return Exists() ? Instance()->ActiveTheme() : nullptr;

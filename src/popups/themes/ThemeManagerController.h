@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/SingletonComponent.h"
 #include "platform/core/Events.h"
+#include "platform/scene/SingletonComponent.h"
 #include "popups/themes/ThemeManagerThemeItemScriptable.h"
 
 #include <glm/vec4.hpp>
@@ -17,7 +17,7 @@ namespace Morvane::Zandrel {
 // Reading a colour:   if (auto* t = ThemeManagerController::Current()) image.color =
 // t->buttonPositiveBackgroundColor; or with a fallback:
 // ThemeManagerController::Color(&ThemeManagerThemeItemScriptable::modalNeutralTextColor, Kit::Palette::Navy)
-class ThemeManagerController : public SingletonComponent<ThemeManagerController> {
+class ThemeManagerController : public Platform::SingletonComponent<ThemeManagerController> {
 public:
     using Theme = std::shared_ptr<ThemeManagerThemeItemScriptable>;
     using ColorField = glm::vec4 ThemeManagerThemeItemScriptable::*;
@@ -49,6 +49,9 @@ public:
     // Raised after a change of the active theme, or when the apply button asks; readers colour themselves
     // again.
     Platform::Event<> OnThemeChanged;
+
+    // Lends the board the active theme's colours.
+    ThemeManagerController();
 
     ThemeManagerThemeItemScriptable* ActiveTheme() const { return activeTheme.get(); }
     // Stores the theme and raises nothing.

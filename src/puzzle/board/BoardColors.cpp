@@ -1,7 +1,5 @@
 #include "puzzle/board/BoardColors.h"
 
-#include "popups/themes/ThemeManagerController.h"
-
 namespace Morvane::Zandrel {
 
 namespace {
@@ -40,40 +38,18 @@ BoardColors BoardColors::Defaults() {
     return c;
 }
 
+namespace {
+BoardColors::ThemeSource themeSource = nullptr;
+}
+
+void BoardColors::SetThemeSource(ThemeSource source) {
+    themeSource = source;
+}
+
 BoardColors BoardColors::Active() {
-    BoardColors c = Defaults();
-    const ThemeManagerThemeItemScriptable* t = ThemeManagerController::Current();
-    if (!t) return c;
-#define ZANDREL_BOARD_COLOR(name) c.name = t->name;
-    ZANDREL_BOARD_COLOR(letterTileBackgroundNormalColor)
-    ZANDREL_BOARD_COLOR(letterTileLineNormalColor)
-    ZANDREL_BOARD_COLOR(letterTileLetterNormalColor)
-    ZANDREL_BOARD_COLOR(letterTileBackgroundSelectedColor)
-    ZANDREL_BOARD_COLOR(letterTileLineSelectedColor)
-    ZANDREL_BOARD_COLOR(letterTileLetterSelectedColor)
-    ZANDREL_BOARD_COLOR(letterTileBackgroundFailedColor)
-    ZANDREL_BOARD_COLOR(letterTileLineFailedColor)
-    ZANDREL_BOARD_COLOR(letterTileLetterFailedColor)
-    ZANDREL_BOARD_COLOR(letterTileBackgroundFoundColor)
-    ZANDREL_BOARD_COLOR(letterTileLineFoundColor)
-    ZANDREL_BOARD_COLOR(letterTileLetterFoundColor)
-    ZANDREL_BOARD_COLOR(letterTileBackgroundHintBoardColor)
-    ZANDREL_BOARD_COLOR(letterTileLineHintBoardColor)
-    ZANDREL_BOARD_COLOR(letterTileLetterHintBoardColor)
-    ZANDREL_BOARD_COLOR(letterTileGlareNormalColor)
-    ZANDREL_BOARD_COLOR(letterTileGlareSelectedColor)
-    ZANDREL_BOARD_COLOR(letterTileGlareFailedColor)
-    ZANDREL_BOARD_COLOR(letterTileGlareFoundColor)
-    ZANDREL_BOARD_COLOR(letterTileGlareHintBoardColor)
-    ZANDREL_BOARD_COLOR(letterTileLineEnabled)
-    ZANDREL_BOARD_COLOR(letterTileGlareEnabled)
-    ZANDREL_BOARD_COLOR(wordTileBackgroundNormalColor)
-    ZANDREL_BOARD_COLOR(wordTileLetterNormalColor)
-    ZANDREL_BOARD_COLOR(wordTileBackgroundHintColor)
-#undef ZANDREL_BOARD_COLOR
-    // The trace takes the selected tiles' face, so the two read as one shape.
-    c.lineColor = t->letterTileBackgroundSelectedColor;
-    return c;
+    if (themeSource)
+        if (std::optional<BoardColors> themed = themeSource()) return *themed;
+    return Defaults();
 }
 
 } // namespace Morvane::Zandrel

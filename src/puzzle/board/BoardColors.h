@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <optional>
 
 namespace Morvane::Zandrel {
 
@@ -25,6 +26,9 @@ struct BoardColors {
     static BoardColors Defaults();
     // The active theme's colours, or the defaults while no theme is loaded.
     static BoardColors Active();
+    // The theme controller above the board names where the active theme's colours come from.
+    using ThemeSource = std::optional<BoardColors> (*)();
+    static void SetThemeSource(ThemeSource source);
 };
 
 } // namespace Morvane::Zandrel

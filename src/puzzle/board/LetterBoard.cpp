@@ -1,9 +1,5 @@
 #include "puzzle/board/LetterBoard.h"
 
-#include "game/GameManager.h"
-#include "game/Utilities.h"
-#include "game/records/Player.h"
-#include "game/records/Progression.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -12,12 +8,12 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIImage.h"
+#include "puzzle/board/BoardHost.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/ObjectPool.h"
 #include "puzzle/model/BoardRules.h"
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Vocabulary.h"
-#include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,11 +27,10 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// The game manager with its records loaded; none in tools and tests that run a bare board.
-GameManager* Manager() {
-    if (!GameManager::Exists()) return nullptr;
-    GameManager* gm = GameManager::Instance();
-    return gm->Initialized() && gm->HasRecords() ? gm : nullptr;
+// The game with its records loaded; none in tools and tests that run a bare board.
+BoardHost* Manager() {
+    BoardHost* gm = BoardHost::Current();
+    return gm && gm->Initialized() && gm->HasRecords() ? gm : nullptr;
 }
 
 bool Blank(const std::u16string& word) {
@@ -82,14 +77,14 @@ void LetterBoard::Initialize() {
 }
 
 void LetterBoard::SubscribeToDoublePotRewards() {
-    if (GameManager::Exists())
-        doublePotPurchased_ = GameManager::Instance()->OnWordPotDoublePurchased.Connect(
+    if (BoardHost* host = BoardHost::Current())
+        doublePotPurchased_ = host->WordPotDoublePurchased().Connect(
             [this](const std::string& productId) { onWordPotDoublePurchased(productId); });
     SubscribeToVideoDoublePot();
 }
 
 void LetterBoard::SubscribeToVideoDoublePot() {
-    videoDoublePot_ = VideoAdsButton::OnDoublePot.Connect([this] { onDoublePot(); });
+    videoDoublePot_ = BoardHost::OnVideoDoublePot.Connect([this] { onDoublePot(); });
 }
 
 void LetterBoard::Reset() {
@@ -118,7 +113,7 @@ void LetterBoard::Reset() {
     potWords_.clear();
     UpdateLine();
     level_ = nullptr;
-    if (GameManager* gm = Manager()) level_ = gm->GetLevelInfo(gm->GameProgression().CurrentLevelID());
+    if (BoardHost* gm = Manager()) level_ = gm->CurrentLevelInfo();
 }
 
 void LetterBoard::Setup(const BoardState& boardState) {
@@ -152,8 +147,8 @@ void LetterBoard::Setup(const BoardState& boardState) {
 
     potEnabled_ = DecidePotEnabled(boardState);
     if (potEnabled_) potWords_ = boardState.potWords;
-    const GameManager* gm = Manager();
-    doublePot_ = boardState.doublePot || (gm && gm->PlayerInfo().WordPotMultiplier() > 1);
+    const BoardHost* gm = Manager();
+    doublePot_ = boardState.doublePot || (gm && gm->WordPotMultiplier() > 1);
 
     Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(container);
     std::string joined;
@@ -161,7 +156,7 @@ void LetterBoard::Setup(const BoardState& boardState) {
         if (!joined.empty()) joined.push_back(',');
         joined.append(Platform::Text::ToUtf8(word));
     }
-    GameManager::debugEvents(joined);
+    BoardHost::Debug(joined);
     checkBoardIntegrity();
 }
 
@@ -228,21 +223,18 @@ int LetterBoard::ReadWords(const BoardState& boardState) {
 }
 
 bool LetterBoard::DecidePotEnabled(const BoardState& boardState) const {
-    GameManager* gm = Manager();
+    BoardHost* gm = Manager();
     if (!gm) return false;
     if (gm->IsCurrentLevelMoney()) return true;
-    return gm->PlayerInfo().WordPotTutorialCompleted() && !gm->IsCurrentLevelHourly() &&
-           !gm->GameProgression().IsLevelComplete(boardState.wordBoardId) && level_ &&
-           level_->MaxNumberHiddenWords() > 0;
+    return gm->WordPotTutorialCompleted() && !gm->IsCurrentLevelHourly() &&
+           !gm->IsLevelComplete(boardState.wordBoardId) && level_ && level_->MaxNumberHiddenWords() > 0;
 }
 
 void LetterBoard::PlaceHiddenCoins(const BoardState& boardState) {
-    GameManager* gm = Manager();
+    BoardHost* gm = Manager();
     if (!gm || !level_) return;
     const int most = level_->MaxNumberHiddenCoins();
-    if (most <= 0 || boardState.hiddenCoinsFound >= most ||
-        gm->GameProgression().IsLevelComplete(level_->LevelID()))
-        return;
+    if (most <= 0 || boardState.hiddenCoinsFound >= most || gm->IsLevelComplete(level_->LevelID())) return;
     const int needed = most - boardState.hiddenCoinsFound;
     const int withTile = static_cast<int>(std::count_if(
         letterTiles_.begin(), letterTiles_.end(), [](const LetterTile* t) { return t && t->HiddenCoin(); }));
@@ -375,7 +367,7 @@ void LetterBoard::TrySelectWord() {
     if (!isFoundWord && !isBoardWord && potEnabled_ && !selectedWord_.empty()) {
         if (std::find(potWords_.begin(), potWords_.end(), selectedWord_) != potWords_.end()) {
             OnWordPotAlreadyFound(false);
-        } else if (GameManager* gm = Manager();
+        } else if (BoardHost* gm = Manager();
                    gm && gm->GameVocabulary() && gm->GameVocabulary()->isWordInDictionary(selectedWord_)) {
             const int most = level_ ? level_->MaxNumberHiddenWords() : 0;
             if (static_cast<int>(potWords_.size()) < most)
@@ -423,7 +415,7 @@ void LetterBoard::FoundWord(const std::u16string& word, const Tiles& letterTiles
         if (t->HiddenCoinShown()) {
             Object* coinObject = &t->HiddenCoin()->GetObject();
             Object* parent = coinObject->Parent() ? coinObject->Parent()->Parent() : nullptr;
-            if (GameManager* gm = Manager()) gm->OnHiddenCoinFound(parent, 1, 1.f, nullptr);
+            if (BoardHost* gm = Manager()) gm->OnHiddenCoinFound(parent, 1, 1.f, nullptr);
             coinObject->SetActive(false);
         }
         if (t->WordIndex() == w && t->CharPositionInWord() == p) continue;
@@ -451,7 +443,7 @@ bool LetterBoard::FoundAllWords() const {
 
 void LetterBoard::Relocate() {
     MoveTiles(BoardRules::Fall(RuleCells(), gravity_));
-    if (GameManager* gm = Manager()) gm->OnWordFoundRelocationFinished(letterTiles_, false);
+    if (BoardHost* gm = Manager()) gm->OnWordFoundRelocationFinished(letterTiles_, false);
     if (!stillSolution() && foundWords_.size() < currentWords_.size()) OnNoSolution();
 }
 
@@ -515,7 +507,7 @@ void LetterBoard::checkBoardIntegrity() {
 
 void LetterBoard::checkBoardIntegrityAfterLevelComplete() {
     CountingChecks("GridGameObjectsCounterCheckLevelComplete", "LetterTilesCounterCheckLevelComplete",
-                   level_ ? Utilities::LevelToString(*level_) : LevelText());
+                   level_ ? LevelIdText(level_->LevelID()) : LevelText());
 }
 
 // The restart runs once the set-up that asked for it and its callers are done, at the frame's end, so
@@ -525,10 +517,7 @@ void LetterBoard::RestartBoard(const std::string& levelText) {
     if (!Manager()) return;
     auto restart = [this, levelText] {
         restartRoutine_ = 0;
-        if (GameManager* gm = Manager()) {
-            gm->GameProgression().deleteBoardState(levelText);
-            gm->RestartBoard(false);
-        }
+        if (BoardHost* gm = Manager()) gm->RestartBoardOf(levelText);
     };
     // An inactive board runs no routine; a delayed call still comes after the set-up.
     if (GetObject().ActiveInHierarchy())
@@ -552,11 +541,11 @@ bool LetterBoard::RestartPending() const {
 }
 
 std::string LetterBoard::LevelText() const {
-    return level_ ? Utilities::LevelIDToString(level_->LevelID()) : std::string();
+    return level_ ? LevelIdText(level_->LevelID()) : std::string();
 }
 
 void LetterBoard::Design(std::string_view place, const std::vector<std::string>& values) const {
-    GameManager::Design("Error", place, values);
+    BoardHost::Design(place, values);
 }
 
 // ---- Hints and tutorial ----

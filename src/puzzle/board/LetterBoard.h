@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/SingletonComponentDestroyable.h"
 #include "platform/core/Events.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/SingletonComponentDestroyable.h"
 #include "puzzle/model/BoardRules.h"
 #include "puzzle/model/BoardState.h"
 #include "puzzle/model/Gravity.h"
@@ -27,7 +27,7 @@ class ObjectPool;
 // The play field of a level: a square grid of letter tiles built from a board state. The player traces
 // words on it by swiping; it resolves found words, lets the other tiles fall toward the gravity side and
 // tells the game when no word can be traced any more.
-class LetterBoard : public SingletonComponentDestroyable<LetterBoard> {
+class LetterBoard : public Platform::SingletonComponentDestroyable<LetterBoard> {
 public:
     using Tiles = std::vector<LetterTile*>;
 

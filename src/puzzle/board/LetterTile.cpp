@@ -1,6 +1,5 @@
 #include "puzzle/board/LetterTile.h"
 
-#include "game/SoundManager.h"
 #include "platform/core/Text.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "puzzle/board/BoardColors.h"
+#include "puzzle/board/BoardHost.h"
 
 namespace Morvane::Zandrel {
 
@@ -16,10 +16,6 @@ using Platform::Sequence;
 using Platform::Tweens;
 
 namespace {
-
-SoundManager* Sounds() {
-    return SoundManager::Exists() ? SoundManager::Instance() : nullptr;
-}
 
 struct LookColors {
     glm::vec4 face, line, letter, glare;
@@ -164,9 +160,7 @@ void LetterTile::SetSelected(bool selected) {
         selectedSequence = Sequence::Create(*this);
         selectedSequence.Append(Tweens::Scale(object, glm::vec2(scale_ * 0.9f), timeForSelectedSequence));
         TweenLook(&selectedSequence, Look::Selected, timeForSelectedSequence, true);
-        selectedSequence.OnStart([] {
-            if (auto* sounds = Sounds()) sounds->OnTileSelect();
-        });
+        selectedSequence.OnStart([] { BoardHost::Play(BoardSound::TileSelect); });
         selectedSequence.OnComplete([this] {
             StopWobble();
             wobble_ = Tweens::Rotate(GetObject(), 3.f, 0.2f)
@@ -184,9 +178,7 @@ void LetterTile::SetSelected(bool selected) {
         Tweens::Rotate(object, 0.f, timeForUnselectedSequence * 0.5f).SetEase(Platform::Ease::Linear));
     unselectedSequence.Append(Tweens::Scale(object, glm::vec2(scale_), timeForUnselectedSequence * 0.5f));
     TweenLook(&unselectedSequence, Look::Normal, timeForUnselectedSequence * 0.5f, true);
-    unselectedSequence.OnStart([] {
-        if (auto* sounds = Sounds()) sounds->OnTileFail();
-    });
+    unselectedSequence.OnStart([] { BoardHost::Play(BoardSound::TileFail); });
 }
 
 void LetterTile::SetSelected() {
@@ -206,9 +198,7 @@ void LetterTile::SetSelected() {
         Tweens::Rotate(object, 0.f, timeForFailedSequence * 0.3f).SetEase(Platform::Ease::Linear));
     failedSequence.Append(Tweens::Scale(object, glm::vec2(scale_), timeForFailedSequence * 0.7f));
     TweenLook(&failedSequence, Look::Normal, timeForFailedSequence * 0.7f, true);
-    failedSequence.OnStart([] {
-        if (auto* sounds = Sounds()) sounds->OnBoardWordFail();
-    });
+    failedSequence.OnStart([] { BoardHost::Play(BoardSound::WordFail); });
 }
 
 Sequence LetterTile::FoundAnimation() {

@@ -1,7 +1,5 @@
 #include "puzzle/board/WordGrid.h"
 
-#include "game/GameManager.h"
-#include "game/SoundManager.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/VerticalLayout.h"
+#include "puzzle/board/BoardHost.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/ObjectPool.h"
 #include "puzzle/board/WordLetterTile.h"
@@ -38,8 +37,7 @@ std::string Utf8(char16_t c) {
 }
 
 Platform::Random& HintRandom() {
-    if (GameManager::Exists() && GameManager::Instance()->Initialized())
-        return GameManager::Instance()->LevelRnd();
+    if (BoardHost* host = BoardHost::Current(); host && host->Initialized()) return host->LevelRnd();
     return Platform::Random::General();
 }
 
@@ -371,10 +369,7 @@ void WordGrid::TransitionAnimateOver(LetterTile& letterTile, WordLetterTile& slo
     });
     if (finalWord)
         if (auto* fx = slot.FireworksFX()) flight.AppendInterval(fx->Duration());
-    if (elementNumber == 0)
-        flight.OnStart([] {
-            if (SoundManager::Exists()) SoundManager::Instance()->OnBoardWordFound();
-        });
+    if (elementNumber == 0) flight.OnStart([] { BoardHost::Play(BoardSound::WordFound); });
     if (onTweenFinished) flight.OnComplete(std::move(onTweenFinished));
     flight.Play();
     flights_.push_back(flight);
@@ -386,7 +381,7 @@ int WordGrid::FlightsInProgress() const {
 }
 
 void WordGrid::Design(std::string_view detail) const {
-    GameManager::Design("Error", "WordGrid", {std::string(detail)});
+    BoardHost::Design("WordGrid", {std::string(detail)});
 }
 
 } // namespace Morvane::Zandrel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/SingletonComponentDestroyable.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/SingletonComponentDestroyable.h"
 #include "platform/tween/Tween.h"
 #include "puzzle/model/BoardState.h"
 
@@ -23,7 +23,7 @@ class WordLetterTile;
 
 // The answer grid above the letter board: one slot per letter of every board word, in rows. Hints reveal
 // letters; a found word's tiles fly from the board onto its slots.
-class WordGrid : public SingletonComponentDestroyable<WordGrid> {
+class WordGrid : public Platform::SingletonComponentDestroyable<WordGrid> {
 public:
     // Set in the scene.
     Platform::Handle<Platform::Object> tileTemplate; // carries a WordLetterTile

@@ -43,4 +43,11 @@ void Level::CloneLevel(const Level& level) {
     revealedLetters_ = level.revealedLetters_;
 }
 
+std::string LevelIdText(int levelID) {
+    if (levelID >= 100000) return std::to_string(levelID);
+    // Pads the magnitude, so -1 reads "-00001" and the sign stays ahead of the zeros.
+    const long long magnitude = levelID < 0 ? -static_cast<long long>(levelID) : levelID;
+    return fmt::format("{}{:05}", levelID < 0 ? "-" : "", magnitude);
+}
+
 } // namespace Morvane::Zandrel

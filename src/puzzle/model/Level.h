@@ -65,4 +65,8 @@ private:
     int levelGlobalPosition_ = 0;
 };
 
+// A level id as text, padded with zeros to five digits ("01000"); ids of six digits and more stay as they
+// are.
+std::string LevelIdText(int levelID);
+
 } // namespace Morvane::Zandrel

@@ -39,6 +39,10 @@ public:
     void HidePopup(std::string_view id, bool instantAction);
     Platform::Object* GetPopUp(std::string_view id) const;
     bool IsCurrentScreenAnimatingOrLevelComplete() const;
+    // Shows "completeMoney" with the timed board's result.
+    void ShowTimedResult(ScreenData data) override {
+        Show(RealMoneyCompleteScreenId, false, false, {}, std::move(data));
+    }
     void changeOverallBackgroundColor(bool isHourly) { ChangeOverallBackgroundColor(isHourly); }
 
     const std::vector<std::string>& PopUpShowList() const { return popUpShowList_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/SingletonScriptableObject.h"
+#include "platform/scene/SingletonScriptableObject.h"
 #include "services/ads/MobileAdsTypes.h"
 
 #include <array>
@@ -13,7 +13,7 @@ namespace Morvane::Zandrel {
 
 // The shipped ads configuration ("MobileAdsSettings"): the master switch, the network of each format and
 // each network's identifiers. Only the Android values reach the game; the game never writes it.
-class MobileAdsSettings : public SingletonScriptableObject<MobileAdsSettings> {
+class MobileAdsSettings : public Platform::SingletonScriptableObject<MobileAdsSettings> {
 public:
     using BannerPosition = AdBannerPosition;
     enum class ConsentSetting : int { NotRequired = 0, RequireOnlyInEEA = 1, RequireAll = 2 };

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/UiEvent.h"
+#include "puzzle/board/BoardHost.h"
 #include "services/ads/AdEvents.h"
 
 #include <string>
@@ -30,7 +31,8 @@ public:
     static constexpr const char* FreeHintPopup = "freeHintPopup";
     static constexpr const char* Hourly = "hourly";
 
-    static inline Platform::Event<> OnDoublePot;
+    // The board listens as well, so the event is the board's own.
+    static inline Platform::Event<>& OnDoublePot = BoardHost::OnVideoDoublePot;
     static inline Platform::Event<> OnHiddenCoinsPotCollected;
     static inline Platform::Event<> OnSolve;
     static inline Platform::Event<> OnDoubleDailyReward;

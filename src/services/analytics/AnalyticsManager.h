@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/SingletonComponent.h"
+#include "platform/scene/SingletonComponent.h"
 #include "platform/sdk/analytics/AnalyticsServices.h"
 
 #include <functional>
@@ -22,7 +22,7 @@ struct UserProperty {
 // The one entry point of every analytics report. Each event goes to up to four services, each in its
 // own guard: a failure is reported and never reaches the caller. Nothing is queued or retried; a
 // service whose gate is closed receives nothing.
-class AnalyticsManager : public SingletonComponent<AnalyticsManager> {
+class AnalyticsManager : public Platform::SingletonComponent<AnalyticsManager> {
 public:
     // What the manager reads of the game; the game manager links it once its records exist and
     // unlinks it when it goes. The suite's gate stays closed while no game is linked.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/SingletonComponent.h"
+#include "platform/scene/SingletonComponent.h"
 #include "platform/sdk/analytics/AnalyticsSuite.h"
 
 namespace Morvane::Zandrel {
 
 // Brings the analytics suite up once per run and says whether it may be used now.
-class ServerManager : public SingletonComponent<ServerManager> {
+class ServerManager : public Platform::SingletonComponent<ServerManager> {
 public:
     // Starts the suite's check. Needs the analytics manager, linked to the game's records.
     void StartTheService();

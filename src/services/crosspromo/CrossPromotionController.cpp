@@ -1,11 +1,11 @@
 #include "services/crosspromo/CrossPromotionController.h"
 
 #include "game/GameManager.h"
+#include "game/ScreenHost.h"
 #include "game/Utilities.h"
 #include "game/records/PersistenceHelper.h"
 #include "game/records/Player.h"
 #include "platform/scene/Object.h"
-#include "screens/UIScreenController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/crosspromo/CrossPromotionPopUp.h"
 
@@ -131,20 +131,19 @@ void CrossPromotionController::OnOpenButtonClicked() {
 
 void CrossPromotionController::ShowCrossPromo(bool isFromButton) {
     Design("CrossPromotion", "Open", isFromButton ? "MoreGamesButton" : "Auto");
-    UIScreenController* controller = UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
-    if (controller) {
-        Platform::Object* popup = controller->GetPopUp(UIScreenController::crossPromotionPopUp);
+    if (ScreenHost* screens = ScreenHost::Running()) {
+        Platform::Object* popup = screens->PopupObject(ScreenHost::crossPromotionPopUp);
         if (auto* content = popup ? popup->GetComponentInChildren<CrossPromotionPopUp>(true) : nullptr)
             content->Setup(gameID);
-        controller->ShowPopup(UIScreenController::crossPromotionPopUp, false);
+        screens->OpenPopup(ScreenHost::crossPromotionPopUp, false);
     }
     nextTimeShowPopup = Platform::Clock::Instance().UtcNow() + std::chrono::seconds(gapBetweenShown);
     saveCrossPromotionToMemory();
 }
 
 void CrossPromotionController::HideCrossPromo() {
-    if (UIScreenController::Exists())
-        UIScreenController::Instance()->HidePopup(UIScreenController::crossPromotionPopUp, false);
+    if (ScreenHost* screens = ScreenHost::Running())
+        screens->ClosePopup(ScreenHost::crossPromotionPopUp, false);
 }
 
 void CrossPromotionController::OnElementClicked(const std::string& elementID) {

@@ -2,8 +2,10 @@
 
 #include "economy/store/EconomyCommon.h"
 #include "economy/store/Store.h"
+#include "economy/store/ui/StoreColors.h"
 #include "economy/store/ui/StoreUi.h"
 #include "game/GameManager.h"
+#include "game/ScreenHost.h"
 #include "game/records/Player.h"
 #include "game/records/Settings.h"
 #include "platform/core/Guard.h"
@@ -14,8 +16,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
-#include "popups/themes/ThemeManagerController.h"
-#include "screens/UIScreenController.h"
 #include "services/ads/MobileAdsManager.h"
 
 #include <algorithm>
@@ -44,10 +44,9 @@ void SetColor(const Platform::Handle<UIImage>& ref, glm::vec4 color) {
 void SetSprite(const Platform::Handle<UIImage>& ref, std::string sprite) {
     if (UIImage* image = ref.Get()) image->SetSprite(std::move(sprite));
 }
-using Theme = ThemeManagerThemeItemScriptable;
-
-glm::vec4 Themed(ThemeManagerController::ColorField field, glm::vec4 fallback) {
-    return ThemeManagerController::Color(field, fallback);
+glm::vec4 Themed(glm::vec4 StoreColors::*field, glm::vec4 fallback) {
+    const std::optional<StoreColors> colors = StoreColors::Active();
+    return colors ? *colors.*field : fallback;
 }
 glm::vec4 WithAlpha(glm::vec4 color, float alpha) {
     color.a *= alpha;
@@ -64,12 +63,12 @@ void Ink(IAPStoreButtonUI& button) {
     // A see-through ground shows the light card under it.
     const glm::vec4 c = background->color;
     const bool light = c.a * (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) + (1.f - c.a) > 0.5f;
-    const glm::vec4 navy = Themed(&Theme::popUpWithFrameBodyTextColor, Navy);
-    const glm::vec4 ink = light ? navy : Themed(&Theme::popUpWithFrameBackgroundColor, Cream);
+    const glm::vec4 navy = Themed(&StoreColors::text, Navy);
+    const glm::vec4 ink = light ? navy : Themed(&StoreColors::card, Cream);
     for (const auto* text : {&button.packTitleText, &button.coinsAmountText, &button.priceOldText})
         if (UIText* label = text->Get()) label->color = ink;
     if (UIText* extra = button.coinsExtraAmountText.Get())
-        extra->color = light ? WithAlpha(navy, 0.75f) : Themed(&Theme::wordTileBackgroundHintColor, Gold);
+        extra->color = light ? WithAlpha(navy, 0.75f) : Themed(&StoreColors::gold, Gold);
     for (const auto& item : button.extraItems)
         if (item && item->itemAmountText) item->itemAmountText->color = ink;
 }
@@ -83,20 +82,19 @@ std::string Bonus(const StorePack& pack, std::string_view key) {
 glm::vec4 IAPStorePopUp::RowColor(Row row) {
     switch (row) {
     case Row::NoAds:
-        return ThemeManagerController::Current() ? WithAlpha(Themed(&Theme::overallBackgroundColor, {}), 0.3f)
-                                                 : BUTTON_BACKGROUND_NOADS_COLOR;
+        return StoreColors::Active() ? WithAlpha(Themed(&StoreColors::ground, {}), 0.3f)
+                                     : BUTTON_BACKGROUND_NOADS_COLOR;
     case Row::Offer:
-        return Themed(&Theme::wordTileBackgroundHintColor, BUTTON_BACKGROUND_OFFER_COLOR);
+        return Themed(&StoreColors::gold, BUTTON_BACKGROUND_OFFER_COLOR);
     case Row::Normal:
         break;
     }
-    return Themed(&Theme::popUpWithFrameBodyTextColor, BUTTON_BACKGROUND_NORMAL_COLOR);
+    return Themed(&StoreColors::text, BUTTON_BACKGROUND_NORMAL_COLOR);
 }
 
 glm::vec4 IAPStorePopUp::GradientColor(bool offer) {
-    if (offer) return Themed(&Theme::wordTileBackgroundHintColor, GRADIENT_OFFER_COLOR);
-    return ThemeManagerController::Current() ? WithAlpha(Themed(&Theme::overallBackgroundColor, {}), 0.75f)
-                                             : GRADIENT_NORMAL_COLOR;
+    if (offer) return Themed(&StoreColors::gold, GRADIENT_OFFER_COLOR);
+    return StoreColors::Active() ? WithAlpha(Themed(&StoreColors::ground, {}), 0.75f) : GRADIENT_NORMAL_COLOR;
 }
 
 void IAPStorePopUp::OnEnable() {
@@ -287,8 +285,7 @@ void IAPStorePopUp::checkFreeHint() {
     if (player.VideoAdsPowerUpShownToday() >= settings.maxRewardedVideoAdsPowerUpDay) return;
     if (player.CurrentHints() > 0 || player.CurrentHintsBoard() > 0 || player.CurrentHintsWord() > 0) return;
     if (!MobileAdsManager::Exists() || !MobileAdsManager::Instance()->RewardAdReady()) return;
-    if (UIScreenController::Exists())
-        UIScreenController::Instance()->ShowPopup(UIScreenController::freeHintPopUp, false);
+    if (ScreenHost* screens = ScreenHost::Running()) screens->OpenPopup(ScreenHost::freeHintPopUp, false);
 }
 
 } // namespace Morvane::Zandrel

@@ -2,10 +2,10 @@
 
 #include "economy/store/Store.h"
 #include "economy/store/ui/StoreUi.h"
+#include "game/ScreenHost.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
-#include "screens/UIScreenController.h"
 
 namespace Morvane::Zandrel {
 
@@ -79,8 +79,8 @@ void IAPStoreSpecialOfferPopup::OnClicked() {
 void IAPStoreSpecialOfferPopup::onOfferOver() {
     if (!saleTimer_ || StoreUi::Left(*saleTimer_).count() >= 0) return;
     saleTimer_.reset();
-    if (GetObject().ActiveInHierarchy() && UIScreenController::Exists())
-        UIScreenController::Instance()->HidePopup(UIScreenController::specialOfferPopUp, false);
+    if (ScreenHost* screens = ScreenHost::Running(); GetObject().ActiveInHierarchy() && screens)
+        screens->ClosePopup(ScreenHost::specialOfferPopUp, false);
 }
 
 void IAPStoreSpecialOfferPopup::Update() {

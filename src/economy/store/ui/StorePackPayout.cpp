@@ -5,11 +5,11 @@
 #include "economy/store/ui/IAPStorePopUp.h"
 #include "economy/store/ui/StoreUi.h"
 #include "game/GameManager.h"
+#include "game/ScreenHost.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
 #include "platform/scene/Object.h"
-#include "screens/UIScreenController.h"
 #include "services/ads/MobileAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -18,8 +18,9 @@ namespace Morvane::Zandrel {
 namespace {
 
 Platform::Object* CoinStart(const std::string& productId) {
-    if (!UIScreenController::Exists()) return nullptr;
-    Platform::Object* popup = UIScreenController::Instance()->GetPopUp(UIScreenController::storePopUp);
+    ScreenHost* screens = ScreenHost::Running();
+    if (!screens) return nullptr;
+    Platform::Object* popup = screens->PopupObject(ScreenHost::storePopUp);
     IAPStorePopUp* store = popup ? popup->GetComponentInChildren<IAPStorePopUp>(true) : nullptr;
     return store ? store->getTransformOfStorePackButton(productId) : nullptr;
 }

@@ -1,12 +1,12 @@
-#include "game/SingletonComponent.h"
-#include "game/SingletonComponentDestroyable.h"
-#include "game/SingletonScriptableObject.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SingletonComponent.h"
+#include "platform/scene/SingletonComponentDestroyable.h"
+#include "platform/scene/SingletonScriptableObject.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@ namespace Morvane::Zandrel::Testing::Singletons {
 
 namespace Platform = Morvane::Platform;
 
-class GameManager : public SingletonComponent<GameManager> {};
-class LetterBoard : public SingletonComponentDestroyable<LetterBoard> {};
+class GameManager : public Platform::SingletonComponent<GameManager> {};
+class LetterBoard : public Platform::SingletonComponentDestroyable<LetterBoard> {};
 
-class MobileAdsSettings : public SingletonScriptableObject<MobileAdsSettings> {
+class MobileAdsSettings : public Platform::SingletonScriptableObject<MobileAdsSettings> {
 public:
     std::string text;
 

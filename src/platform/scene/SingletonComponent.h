@@ -1,22 +1,22 @@
 #pragma once
 
-#include "game/SingletonTypeName.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SingletonTypeName.h"
 
-namespace Morvane::Zandrel {
+namespace Morvane::Platform {
 
 // Base of the managers that live for the whole run. T is the derived class. The first component of T to
 // wake registers itself and its object survives scene loads; later ones stay unregistered.
-template <class T> class SingletonComponent : public Platform::Component {
+template <class T> class SingletonComponent : public Component {
 public:
     // The registered instance; none (after a warning) before one has woken.
     static T* Instance() {
         if (T* registered = instance_.Get()) return registered;
-        Platform::Log::Warning("[SingletonComponent] Returning null instance for component of type {}.",
-                               SingletonTypeName<T>());
+        Log::Warning("[SingletonComponent] Returning null instance for component of type {}.",
+                     SingletonTypeName<T>());
         return nullptr;
     }
     static bool Exists() { return instance_.Get() != nullptr; }
@@ -24,8 +24,7 @@ public:
     void SetInstance() {
         T* own = GetObject().template GetComponent<T>();
         if (T* registered = instance_.Get(); registered && registered != own) {
-            Platform::Log::Warning("[SingletonComponent] Instance already set for type {}",
-                                   SingletonTypeName<T>());
+            Log::Warning("[SingletonComponent] Instance already set for type {}", SingletonTypeName<T>());
             return;
         }
         instance_ = own;
@@ -39,15 +38,15 @@ protected:
     SingletonComponent() = default;
 
     // Scene loads keep or drop whole roots (the children of the canvas), so the root is what persists.
-    static Platform::Object& SceneRoot(Platform::Object& object) {
-        Platform::Object* root = &object;
+    static Object& SceneRoot(Object& object) {
+        Object* root = &object;
         while (root->Parent() && root->Parent()->Parent())
             root = root->Parent();
         return *root;
     }
 
 private:
-    static inline Platform::Handle<T> instance_;
+    static inline Handle<T> instance_;
 };
 
-} // namespace Morvane::Zandrel
+} // namespace Morvane::Platform

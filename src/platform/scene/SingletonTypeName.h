@@ -6,7 +6,7 @@
 #include <string>
 #include <typeinfo>
 
-namespace Morvane::Zandrel {
+namespace Morvane::Platform {
 
 // The class name without its namespaces ("GameManager"), as the singleton warnings write it.
 template <class T> std::string SingletonTypeName() {
@@ -20,4 +20,4 @@ template <class T> std::string SingletonTypeName() {
     return name;
 }
 
-} // namespace Morvane::Zandrel
+} // namespace Morvane::Platform

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/SingletonTypeName.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/scene/SingletonTypeName.h"
 
 #include <exception>
 #include <memory>
 #include <string>
 
-namespace Morvane::Zandrel {
+namespace Morvane::Platform {
 
 // Base of a data asset loaded once by the type's name from the top of the resource folders.
 // T is the derived class; it must be default-constructible and read its asset text in ReadAsset.
@@ -31,16 +31,16 @@ private:
     static std::unique_ptr<T> Load() {
         const std::string name = SingletonTypeName<T>();
         auto asset = std::make_unique<T>();
-        const auto text = Platform::Resources::LoadText(name);
+        const auto text = Resources::LoadText(name);
         if (!text) {
-            Platform::Log::Info("Creating Resources/" + name + ".asset");
+            Log::Info("Creating Resources/" + name + ".asset");
             return asset;
         }
         try {
             static_cast<SingletonScriptableObject*>(asset.get())->ReadAsset(*text);
         } catch (const std::exception& e) {
             // A damaged asset gives the empty one, so the game still starts; the log names the asset.
-            Platform::Log::Error("Resources/{} cannot be read: {}", name, e.what());
+            Log::Error("Resources/{} cannot be read: {}", name, e.what());
             asset = std::make_unique<T>();
         }
         return asset;
@@ -49,4 +49,4 @@ private:
     static inline std::unique_ptr<T> instance_;
 };
 
-} // namespace Morvane::Zandrel
+} // namespace Morvane::Platform

@@ -1,0 +1,14 @@
+#include "popups/themes/Palette.h"
+
+#include "popups/themes/ThemeManagerController.h"
+
+namespace Morvane::Zandrel::Kit {
+
+ThemeColor::operator glm::vec4() const {
+    if (!ThemeManagerController::Current()) return fallback;
+    glm::vec4 color = ThemeManagerController::Color(field, fallback);
+    color.a *= alpha;
+    return color;
+}
+
+} // namespace Morvane::Zandrel::Kit
