@@ -245,6 +245,8 @@ public:
     void DisplayNextHint();
     void DisplayNextHintBoard();
     void DisplayNextHintWord();
+    // Adds free ones of the kind and raises its added event.
+    void AddPowerUpBalance(PowerUpType type, int valueToAdd);
     void AddHintBalance(int valueToAdd);
     void AddHintBoardBalance(int valueToAdd);
     void AddHintWordBalance(int valueToAdd);

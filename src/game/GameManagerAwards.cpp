@@ -2,6 +2,7 @@
 #include "economy/rewards/MetaRewardsController.h"
 #include "economy/store/Store.h"
 #include "game/GameManager.h"
+#include "game/PowerUps.h"
 #include "game/ScreenHost.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
@@ -16,23 +17,6 @@
 namespace Morvane::Zandrel {
 
 namespace {
-
-struct HintKind {
-    const char* name;
-    const char* reason;
-};
-
-HintKind KindOf(GameManager::PowerUpType type) {
-    switch (type) {
-    case GameManager::PowerUpType::hint:
-        return {"Hint", "powerUp:Hint"};
-    case GameManager::PowerUpType::hintBoard:
-        return {"HintBoard", "powerUp:HintBoard"};
-    case GameManager::PowerUpType::hintWord:
-        return {"HintWord", "powerUp:HintWord"};
-    }
-    return {"Hint", "powerUp:Hint"};
-}
 
 void HidePopup(std::string_view id) {
     if (ScreenHost* screens = ScreenHost::Find()) screens->ClosePopup(id, false);
@@ -118,12 +102,8 @@ void GameManager::OnAwardDailyReward(Platform::Object* parent, const std::string
         AddCoins(rewardAmount);
         OnHardCurrencyAdded(parent, rewardAmount, 1.f, duration, [popup] { HidePopup(popup); });
         CurrencyEvent(true, popup, rewardAmount, true);
-    } else if (rewardType == "hint" || rewardType == "hintBoard" || rewardType == "hintWord") {
-        if (rewardType == "hint") PlayerInfo().SetCurrentHints(PlayerInfo().CurrentHints() + rewardAmount);
-        if (rewardType == "hintBoard")
-            PlayerInfo().SetCurrentHintsBoard(PlayerInfo().CurrentHintsBoard() + rewardAmount);
-        if (rewardType == "hintWord")
-            PlayerInfo().SetCurrentHintsWord(PlayerInfo().CurrentHintsWord() + rewardAmount);
+    } else if (const PowerUp* powerUp = PowerUpNamed(rewardType)) {
+        powerUp->SetBalance(PlayerInfo(), powerUp->Balance(PlayerInfo()) + rewardAmount);
         HidePopup(popup);
     }
     const auto now = Platform::Clock::Instance().UtcNow();
@@ -154,14 +134,9 @@ void GameManager::OnAwardTournament(Platform::Object* parent, const std::string&
         CurrencyEvent(true, "tournament", rewardAmount, true);
         return;
     }
-    if (rewardType == "hint")
-        AddHintBalance(rewardAmount);
-    else if (rewardType == "hintBoard")
-        AddHintBoardBalance(rewardAmount);
-    else if (rewardType == "hintWord")
-        AddHintWordBalance(rewardAmount);
-    else
-        return;
+    const PowerUp* powerUp = PowerUpNamed(rewardType);
+    if (!powerUp) return;
+    AddPowerUpBalance(powerUp->type, rewardAmount);
     if (onTweenFinished) onTweenFinished();
 }
 
@@ -169,15 +144,8 @@ void GameManager::OnAwardTournament(Platform::Object* parent, const std::string&
 // the store falls back to.
 int GameManager::PowerUpPrice(PowerUpType type) const {
     if (store_) return store_->getPowerUpStorePriceByType(type);
-    switch (type) {
-    case PowerUpType::hint:
-        return GameSettings().hintPrice;
-    case PowerUpType::hintBoard:
-        return GameSettings().hintBoardPrice;
-    case PowerUpType::hintWord:
-        return GameSettings().hintWordPrice;
-    }
-    return 0;
+    const PowerUp* powerUp = PowerUpAt(static_cast<int>(type));
+    return powerUp ? GameSettings().*powerUp->price : 0;
 }
 
 bool GameManager::CanPayHint(int freeBalance, int price) {
@@ -190,33 +158,15 @@ bool GameManager::CanPayHint(int freeBalance, int price) {
 
 int GameManager::PayHint(PowerUpType type) {
     Player& player = PlayerInfo();
-    switch (type) {
-    case PowerUpType::hint:
-        if (player.CurrentHints() > 0) {
-            player.SetCurrentHints(player.CurrentHints() - 1);
-            OnHintBalanceUsed();
-            return 0;
-        }
-        break;
-    case PowerUpType::hintBoard:
-        if (player.CurrentHintsBoard() > 0) {
-            player.SetCurrentHintsBoard(player.CurrentHintsBoard() - 1);
-            OnHintBoardBalanceUsed();
-            return 0;
-        }
-        break;
-    case PowerUpType::hintWord:
-        if (player.CurrentHintsWord() > 0) {
-            player.SetCurrentHintsWord(player.CurrentHintsWord() - 1);
-            OnHintWordBalanceUsed();
-            return 0;
-        }
-        break;
+    if (const PowerUp* powerUp = PowerUpAt(static_cast<int>(type)); powerUp && powerUp->Balance(player) > 0) {
+        powerUp->SetBalance(player, powerUp->Balance(player) - 1);
+        (this->*powerUp->used)();
+        return 0;
     }
     const int price = PowerUpPrice(type);
     AddCoins(-price);
     OnHardCurrencySpent();
-    CurrencyEvent(false, KindOf(type).reason, price, false);
+    CurrencyEvent(false, PowerUpOf(type).spending, price, false);
     return price;
 }
 
@@ -226,7 +176,7 @@ void GameManager::KeepAndPayHint(PowerUpType type, bool changed) {
     if (changed) SaveBoardState();
     const int paid = PayHint(type);
     if (AnalyticsManager::Exists())
-        AnalyticsManager::Instance()->submitPowerUpEvent(KindOf(type).name, CurrentLevelText(), paid);
+        AnalyticsManager::Instance()->submitPowerUpEvent(PowerUpOf(type).analytics, CurrentLevelText(), paid);
     PlayerInfo().SetNumOfPowerUpsUsed(PlayerInfo().NumOfPowerUpsUsed() + 1, IsCurrentLevelHourly());
 }
 
@@ -263,19 +213,22 @@ void GameManager::DisplayNextHintWord() {
     KeepAndPayHint(PowerUpType::hintWord, true);
 }
 
+void GameManager::AddPowerUpBalance(PowerUpType type, int valueToAdd) {
+    const PowerUp& powerUp = PowerUpOf(type);
+    powerUp.SetBalance(PlayerInfo(), powerUp.Balance(PlayerInfo()) + valueToAdd);
+    (this->*powerUp.added)();
+}
+
 void GameManager::AddHintBalance(int valueToAdd) {
-    PlayerInfo().SetCurrentHints(PlayerInfo().CurrentHints() + valueToAdd);
-    OnHintBalanceAdded();
+    AddPowerUpBalance(PowerUpType::hint, valueToAdd);
 }
 
 void GameManager::AddHintBoardBalance(int valueToAdd) {
-    PlayerInfo().SetCurrentHintsBoard(PlayerInfo().CurrentHintsBoard() + valueToAdd);
-    OnHintBoardBalanceAdded();
+    AddPowerUpBalance(PowerUpType::hintBoard, valueToAdd);
 }
 
 void GameManager::AddHintWordBalance(int valueToAdd) {
-    PlayerInfo().SetCurrentHintsWord(PlayerInfo().CurrentHintsWord() + valueToAdd);
-    OnHintWordBalanceAdded();
+    AddPowerUpBalance(PowerUpType::hintWord, valueToAdd);
 }
 
 void GameManager::onFreeHint() {

@@ -1,6 +1,7 @@
 #include "popups/TutorialPopUp.h"
 
 #include "game/Localization.h"
+#include "game/PowerUps.h"
 #include "game/records/Player.h"
 #include "game/records/Settings.h"
 #include "platform/core/Text.h"
@@ -133,8 +134,6 @@ void TutorialPopUp::setUpPowerUpTutorial(std::optional<GameManager::PowerUpType>
     const int n = static_cast<int>(*powerUpType);
     if (n < 0 || n > 2) return;
 
-    static constexpr std::array<std::string_view, 3> titles = {
-        "txt_powerup_hint_title", "txt_powerup_hintboard_title", "txt_powerup_hintword_title"};
     const std::array<const Obj*, 3> graphics = {&tutorialPowerUpTypeHintGraphicObject,
                                                 &tutorialPowerUpTypeHintBoardGraphicObject,
                                                 &tutorialPowerUpTypeHintWordGraphicObject};
@@ -146,15 +145,10 @@ void TutorialPopUp::setUpPowerUpTutorial(std::optional<GameManager::PowerUpType>
                                                &tutorialPowerUpTypeHintWordObject};
 
     std::string body = Entry("txt_tutorial_powerup_" + std::to_string(n) + "_popup_body");
-    ReplaceAll(body, "%s1", Highlight(Entry(titles[n])));
+    ReplaceAll(body, "%s1", Highlight(Entry(PowerUpOf(*powerUpType).title)));
     SetActive(*graphics[n], true);
     int starting = 0;
-    if (GameManager* gm = Game()) {
-        const Settings& settings = gm->GameSettings();
-        starting = n == 0   ? settings.startingHints
-                   : n == 1 ? settings.startingHintsBoard
-                            : settings.startingHintsWord;
-    }
+    if (GameManager* gm = Game()) starting = gm->GameSettings().*PowerUpOf(*powerUpType).starting;
     SetText(*balances[n], std::to_string(starting));
     ReplaceAll(body, "%s2", Highlight(std::to_string(starting)));
     SetText(tutorialPowerUpTextBody, std::move(body));

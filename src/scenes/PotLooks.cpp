@@ -6,6 +6,7 @@
 #include "economy/pots/WordPotElementUI.h"
 #include "economy/pots/WordPotPopUpInAppButton.h"
 #include "economy/powerups/BoardPowerUpButton.h"
+#include "game/PowerUps.h"
 #include "game/SoundManager.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
@@ -271,18 +272,7 @@ BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType t
     control.onClick.AddListener([&button] {
         button.OnClick();
         if (!SoundManager::Exists()) return;
-        SoundManager& sound = *SoundManager::Instance();
-        switch (button.type) {
-        case GameManager::PowerUpType::hint:
-            sound.OnBoardPowerUpHint();
-            break;
-        case GameManager::PowerUpType::hintBoard:
-            sound.OnBoardPowerUpHintBoard();
-            break;
-        case GameManager::PowerUpType::hintWord:
-            sound.OnBoardPowerUpHintWord();
-            break;
-        }
+        (SoundManager::Instance()->*PowerUpOf(button.type).sound)();
     });
     return button;
 }

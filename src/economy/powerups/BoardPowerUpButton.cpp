@@ -2,6 +2,7 @@
 
 #include "economy/store/Store.h"
 #include "economy/store/ui/StoreUi.h"
+#include "game/PowerUps.h"
 #include "game/records/Player.h"
 #include "game/records/Settings.h"
 #include "platform/core/Clock.h"
@@ -26,18 +27,8 @@ BoardPowerUpButton::Prices BoardPowerUpButton::Read() const {
     const GameManager& game = *GameManager::Instance();
     const Player& player = game.PlayerInfo();
     const Settings& settings = game.GameSettings();
-    Prices prices;
-    switch (type) {
-    case GameManager::PowerUpType::hint:
-        prices = {player.CurrentHints(), settings.hintPrice, settings.hintPrice};
-        break;
-    case GameManager::PowerUpType::hintBoard:
-        prices = {player.CurrentHintsBoard(), settings.hintBoardPrice, settings.hintBoardPrice};
-        break;
-    case GameManager::PowerUpType::hintWord:
-        prices = {player.CurrentHintsWord(), settings.hintWordPrice, settings.hintWordPrice};
-        break;
-    }
+    const PowerUp& powerUp = PowerUpOf(type);
+    Prices prices{powerUp.Balance(player), settings.*powerUp.price, settings.*powerUp.price};
     if (const Store* store = StoreUi::GameStore()) prices.current = store->getPowerUpStorePriceByType(type);
     return prices;
 }
@@ -63,17 +54,7 @@ void BoardPowerUpButton::setUp() {
 void BoardPowerUpButton::OnClick() {
     GameManager* game = GameManager::Instance();
     if (!game || game->IsCurrentLevelMoney()) return;
-    switch (type) {
-    case GameManager::PowerUpType::hint:
-        game->DisplayNextHint();
-        break;
-    case GameManager::PowerUpType::hintBoard:
-        game->DisplayNextHintBoard();
-        break;
-    case GameManager::PowerUpType::hintWord:
-        game->DisplayNextHintWord();
-        break;
-    }
+    (game->*PowerUpOf(type).display)();
     OnPowerUpUsed();
 }
 
@@ -86,10 +67,9 @@ void BoardPowerUpButton::resetTimer() {
 void BoardPowerUpButton::OnEnable() {
     connections_.clear();
     if (GameManager* game = GameManager::Instance()) {
-        for (Platform::Event<>* event :
-             {&game->OnHintBalanceUsed, &game->OnHintBalanceAdded, &game->OnHintBoardBalanceUsed,
-              &game->OnHintBoardBalanceAdded, &game->OnHintWordBalanceUsed, &game->OnHintWordBalanceAdded})
-            connections_.push_back(event->Connect([this] { setUp(); }));
+        for (const PowerUp& powerUp : PowerUps())
+            for (Platform::Event<> GameManager::*event : {powerUp.used, powerUp.added})
+                connections_.push_back((game->*event).Connect([this] { setUp(); }));
     }
     connections_.push_back(
         LetterBoard::OnSelectedWordChanged.Connect([this](const std::u16string&) { resetTimer(); }));

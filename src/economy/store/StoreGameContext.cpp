@@ -1,5 +1,6 @@
 #include "economy/store/Store.h"
 #include "game/GameManager.h"
+#include "game/PowerUps.h"
 #include "game/records/Player.h"
 #include "game/records/Settings.h"
 #include "platform/core/Guard.h"
@@ -23,15 +24,8 @@ StoreContext Store::GameContext() {
     };
     context.settingsPrice = [](int type) {
         const Settings& s = Game().GameSettings();
-        switch (static_cast<GameManager::PowerUpType>(type)) {
-        case GameManager::PowerUpType::hint:
-            return s.hintPrice;
-        case GameManager::PowerUpType::hintBoard:
-            return s.hintBoardPrice;
-        case GameManager::PowerUpType::hintWord:
-            return s.hintWordPrice;
-        }
-        return 0;
+        const PowerUp* powerUp = PowerUpAt(type);
+        return powerUp ? s.*powerUp->price : 0;
     };
     context.debug = [](std::string_view line) { GameManager::debugEvents(line); };
     return context;

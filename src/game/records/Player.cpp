@@ -1,5 +1,6 @@
 #include "game/records/Player.h"
 
+#include "game/PowerUps.h"
 #include "game/Utilities.h"
 #include "game/records/PersistenceHelper.h"
 #include "game/records/RecordsReport.h"
@@ -210,17 +211,8 @@ auto TutorialBoardFlag(Data& data, int boardSize) -> decltype(&data.mainTutorial
 
 template <typename Data>
 auto TutorialPowerUpFlag(Data& data, std::optional<int> type) -> decltype(&data.mainTutorialCompleted) {
-    if (!type) return nullptr;
-    switch (*type) {
-    case 0:
-        return &data.powerUpHintTypeTutorialCompleted;
-    case 1:
-        return &data.powerUpHintBoardTypeTutorialCompleted;
-    case 2:
-        return &data.powerUpHintWordTypeTutorialCompleted;
-    default:
-        return nullptr;
-    }
+    const PowerUp* powerUp = type ? PowerUpAt(*type) : nullptr;
+    return powerUp ? &(data.*powerUp->tutorialCompleted) : nullptr;
 }
 
 } // namespace

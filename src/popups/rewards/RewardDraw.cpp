@@ -1,10 +1,12 @@
 #include "popups/rewards/RewardDraw.h"
 
 #include "game/GameManager.h"
+#include "game/PowerUps.h"
 #include "game/records/Player.h"
 #include "game/records/Settings.h"
 #include "platform/core/Random.h"
 
+#include <array>
 #include <charconv>
 
 namespace Morvane::Zandrel::RewardDraw {
@@ -12,10 +14,8 @@ namespace Morvane::Zandrel::RewardDraw {
 namespace {
 
 std::optional<int> PowerUpIndex(std::string_view type) {
-    if (type == "hint") return static_cast<int>(GameManager::PowerUpType::hint);
-    if (type == "hintBoard") return static_cast<int>(GameManager::PowerUpType::hintBoard);
-    if (type == "hintWord") return static_cast<int>(GameManager::PowerUpType::hintWord);
-    return std::nullopt;
+    const PowerUp* powerUp = PowerUpNamed(type);
+    return powerUp ? std::optional<int>(powerUp->Index()) : std::nullopt;
 }
 
 GameManager* Game() {
@@ -77,9 +77,11 @@ int SizedCoins(std::string_view kind, int amount) {
 }
 
 std::string BigPicture(std::string_view type) {
-    if (type == "hint") return "Sprites/img_powerup_giftbox_clue";
-    if (type == "hintBoard") return "Sprites/img_powerup_giftbox_clue2";
-    if (type == "hintWord") return "Sprites/img_powerup_giftbox_clue3";
+    // In the order of the power-up table.
+    static constexpr std::array<const char*, 3> gifts{"Sprites/img_powerup_giftbox_clue",
+                                                      "Sprites/img_powerup_giftbox_clue2",
+                                                      "Sprites/img_powerup_giftbox_clue3"};
+    if (const std::optional<int> index = PowerUpIndex(type)) return gifts[static_cast<std::size_t>(*index)];
     return "Sprites/img_coins_many_5";
 }
 
