@@ -5,6 +5,7 @@
 #include "economy/powerups/BoardPowerUpButton.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
+#include "game/PowerUps.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
@@ -38,6 +39,7 @@
 #include "services/crosspromo/CrossPromotionController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -53,12 +55,6 @@ namespace {
 
 constexpr glm::vec4 White{1.f};
 
-// The traced word's colour and the ratio line's, as the theme has them when the line changes.
-glm::vec4 BlueColor() {
-    const auto& c = GameManager::BLUE_COLOR;
-    return ThemeManagerController::Color(&ThemeManagerThemeItemScriptable::gameScreenSelectedWordTextColor,
-                                         {c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, c[3] / 255.f});
-}
 // The pointing hand's ring, white in the shipped theme, at the given strength.
 glm::vec4 HandColor(float alpha) {
     glm::vec4 color = ThemeManagerController::Color(
@@ -95,6 +91,14 @@ void KillSequence(Sequence& sequence) {
     sequence = Sequence();
 }
 
+// The power-ups' introductions follow each other among the steps in the order of the power-up table.
+AfterShowingStep PowerUpTutorialStep(GameManager::PowerUpType type) {
+    using Step = AfterShowingStep;
+    static_assert(static_cast<int>(Step::HintBoardTutorial) == static_cast<int>(Step::HintTutorial) + 1 &&
+                  static_cast<int>(Step::HintWordTutorial) == static_cast<int>(Step::HintTutorial) + 2);
+    return static_cast<Step>(static_cast<int>(Step::HintTutorial) + static_cast<int>(type));
+}
+
 } // namespace
 
 UIScreenGame::UIScreenGame() {
@@ -113,11 +117,9 @@ void UIScreenGame::Initialize() {
     UIScreen::Initialize();
     if (!GameManager::Exists() || !GameManager::Instance()->AutoSolver()) solveTimer_ = -1;
     updateCheck_ = false;
-    if (UIText* line = selectedWordText.Get()) line->SetText("");
     SetShown(popupBoardTutorialObject, false);
     if (UIImage* hand = HandBoardTutorialObject.Get()) hand->GetObject().SetActive(false);
-    if (LetterBoard* board = LetterBoard::Instance()) board->Initialize();
-    if (WordGrid* grid = WordGrid::Instance()) grid->Initialize();
+    InitializeBoard();
 
     if (Object* panel = PowerUpsPanel.Get(); panel && panel->Size().x < 1080.f) {
         const float scale = panel->Size().x / 1080.f;
@@ -156,8 +158,8 @@ void UIScreenGame::Initialize() {
 
 void UIScreenGame::OnBeforeShowing(const ScreenData& data) {
     UIScreen::OnBeforeShowing(data);
-    SetUpBoard();
-    FindLevel();
+    SetUpBoard(&Manager());
+    FindLevel(&Manager());
     if (IsHourlyLevel())
         WriteHourlyTitle(false);
     else
@@ -189,23 +191,6 @@ void UIScreenGame::Update() {
 }
 
 // ---- Show preparation ----
-
-void UIScreenGame::SetUpBoard() {
-    GameManager& gm = Manager();
-    if (!gm.ActiveBoardState()) {
-        ScreenDesign("Error", "GameScreen", {"ActiveBoardNull"});
-        return;
-    }
-    if (LetterBoard* board = LetterBoard::Instance()) board->Setup(*gm.ActiveBoardState());
-    if (WordGrid* grid = WordGrid::Instance()) grid->Setup(*gm.ActiveBoardState());
-}
-
-void UIScreenGame::FindLevel() {
-    GameManager& gm = Manager();
-    const int levelId = gm.GameProgression().CurrentLevelID();
-    Pack* pack = gm.GetPackInfo(Utilities::LevelIDToPackID(levelId));
-    level_ = pack ? pack->GetLevel(levelId) : nullptr;
-}
 
 // Home sends a player whose first board is unfinished straight back into it, so that board offers no way
 // out: the back key and the back button stay out of play until it is done.
@@ -260,12 +245,11 @@ void UIScreenGame::SetUpButtons(bool withSideModal) {
     GameManager& gm = Manager();
     Player& player = gm.PlayerInfo();
     SetShown(restartLevelButton, level_ && !(level_->Width() <= 2 && level_->Height() <= 2));
-    const std::pair<const Platform::Handle<Object>*, int> powerUps[] = {
-        {&hintPowerUpButton, 0}, {&hintBoardPowerUpButton, 1}, {&hintWordPowerUpButton, 2}};
-    for (const auto& [slot, type] : powerUps) {
-        const bool done = player.isTutorialPowerUpCompleted(type);
-        SetShown(*slot, done);
-        if (done && slot->Get()) SetUpPowerUpButton(**slot);
+    for (const PowerUp& powerUp : PowerUps()) {
+        const Platform::Handle<Object>& slot = PowerUpSlot(powerUp.type);
+        const bool done = player.isTutorialPowerUpCompleted(powerUp.Index());
+        SetShown(slot, done);
+        if (done && slot.Get()) SetUpPowerUpButton(*slot);
     }
     SetShown(askForHelpButtonGraphic, false);
     const bool hourly = IsHourlyLevel();
@@ -280,8 +264,7 @@ void UIScreenGame::SetUpButtons(bool withSideModal) {
 }
 
 void UIScreenGame::ResetAfterButtons() {
-    if (UIText* text = encourageText.Get()) text->GetObject().SetActive(false);
-    if (auto* fx = encourageTextParticles.Get()) fx->GetObject().SetActive(false);
+    HideEncouragement();
     SetShown(autoSolveButtonGraphic, false);
     isSolveActive_ = false;
     GameManager& gm = Manager();
@@ -290,16 +273,15 @@ void UIScreenGame::ResetAfterButtons() {
 }
 
 void UIScreenGame::StartAnimations() {
-    if (LetterBoard* board = LetterBoard::Instance()) board->StartAnimation();
-    if (WordGrid* grid = WordGrid::Instance()) grid->StartAnimation();
+    StartBoardAnimations();
     if (UIText* line = selectedWordText.Get()) Tweens::Fade(*line, 1.f, 0.5f);
 }
 
 void UIScreenGame::OnReloadScreen() {
     OnResetUI(true);
-    SetUpBoard();
+    SetUpBoard(&Manager());
     StartAnimations();
-    FindLevel();
+    FindLevel(&Manager());
     if (UIScreenController* controller = UIScreenController::Instance())
         controller->ChangeOverallBackgroundColor(Manager().IsCurrentLevelHourly());
     if (IsHourlyLevel())
@@ -402,15 +384,7 @@ void UIScreenGame::HideHandAndBubble() {
 }
 
 void UIScreenGame::onSelectedWordChanged(const std::u16string& word) {
-    if (UIText* line = selectedWordText.Get()) {
-        if (selectedLineAutoSize_ || line->bestFit) {
-            line->bestFit = false;
-            selectedLineAutoSize_ = false;
-            line->fontSize = 60;
-            line->color = BlueColor();
-        }
-        line->SetText(Platform::Text::ToUtf8(word));
-    }
+    WriteSelectedWord(word, true);
     if (UIImage* hand = HandBoardTutorialObject.Get();
         hand && hand->GetObject().ActiveInHierarchy() && hand->color.a >= 0.99f)
         hand->color = HandColor(0.5f);
@@ -466,16 +440,7 @@ void UIScreenGame::onNoSolution() {
                               true, ModalStyle::Positive, false, {});
         controller->ShowPopup(UIScreenController::retryPopUp, false);
     }
-    UIImage* image = restartLevelImage.Get();
-    if (!image) return;
-    KillSequence(noSolutionSequence_);
-    noSolutionSequence_ = PlayNoSolutionPulse(*this, *image, BlueColor());
-}
-
-void UIScreenGame::StopNoSolution() {
-    if (!noSolutionSequence_.IsActive()) return;
-    KillSequence(noSolutionSequence_);
-    if (UIImage* image = restartLevelImage.Get()) ResetNoSolutionPulse(*image);
+    PulseNoSolution();
 }
 
 void UIScreenGame::onBoardRelocationFinished() {
@@ -508,10 +473,9 @@ void UIScreenGame::OnResetUI(bool levelCompleted) {
         SetShown(autoSolveButtonGraphic, false);
         solveTimer_ = solveTimer_ >= 0 && !levelCompleted ? 0.f : -1.f;
     }
-    if (UIText* text = encourageText.Get()) text->GetObject().SetActive(false);
-    if (auto* fx = encourageTextParticles.Get()) fx->GetObject().SetActive(false);
+    HideEncouragement();
     if (!levelCompleted) {
-        SetUpBoard();
+        SetUpBoard(&Manager());
         StartAnimations();
     }
 }
@@ -607,13 +571,7 @@ void UIScreenGame::WordGuide() {
 void UIScreenGame::PlayEncouragement() {
     if (Platform::Device::SystemMemoryMB() <= GameManager::MIN_RAM_FOR_SOUNDS_AND_ANIMATIONS_WORD_FOUND)
         return;
-    UIText* text = encourageText.Get();
-    if (!text) return;
-    KillSequence(encourageSequence_);
-    encourageSequence_ = Zandrel::PlayEncouragement(
-        *this, *text,
-        Text("txt_encourage_message_" + std::to_string(Platform::Random::General().Range(0, 4))),
-        encourageTextParticles.Get());
+    PlayEncouragementText([](std::string_view key) { return Text(key); });
 }
 
 // ---- The chain after showing ----
@@ -624,9 +582,9 @@ AfterShowingStep UIScreenGame::DecideAfterShowing(const AfterShowingFacts& f, co
     if (f.hourly) return Step::Nothing;
     if (f.position >= settings.firstBoardWordPot && !f.wordPotDone) return Step::WordPotTutorial;
     if (f.maxHiddenCoins > 0 && !f.hiddenCoinsDone) return Step::HiddenCoinsTutorial;
-    if (f.position >= settings.firstBoardHint && !f.powerUpDone[0]) return Step::HintTutorial;
-    if (f.position >= settings.firstBoardHintBoard && !f.powerUpDone[1]) return Step::HintBoardTutorial;
-    if (f.position >= settings.firstBoardHintWord && !f.powerUpDone[2]) return Step::HintWordTutorial;
+    for (const PowerUp& powerUp : PowerUps())
+        if (f.position >= settings.*powerUp.firstBoard && !f.powerUpDone[powerUp.Index()])
+            return PowerUpTutorialStep(powerUp.type);
     if (f.position >= settings.firstBoardSideModal && !f.sideModalDone && f.sideModalEnabled)
         return Step::SideModalTutorial;
     if (!f.rateUsDone && f.rateUsTimePassed && f.boardsPlayed > settings.rateUsPopUpMinLevels &&
@@ -656,8 +614,8 @@ AfterShowingFacts UIScreenGame::GatherAfterShowingFacts() {
     f.wordPotDone = player.WordPotTutorialCompleted();
     f.hiddenCoinsDone = player.HiddenCoinsTutorialCompleted();
     f.sideModalDone = player.SideModalTutorialCompleted();
-    for (int type = 0; type < 3; ++type)
-        f.powerUpDone[type] = player.isTutorialPowerUpCompleted(type);
+    for (const PowerUp& powerUp : PowerUps())
+        f.powerUpDone[powerUp.Index()] = player.isTutorialPowerUpCompleted(powerUp.Index());
     f.sideModalEnabled = gm.SideModalEnabled();
     f.rateUsDone = player.RateUsPopUpCompleted();
     f.rateUsTimePassed = player.NextTimeForRateUsPopUp() < now;
@@ -674,7 +632,8 @@ AfterShowingFacts UIScreenGame::GatherAfterShowingFacts() {
 void UIScreenGame::RunAfterShowingChain() {
     using Step = AfterShowingStep;
     UIScreenController* controller = UIScreenController::Instance();
-    switch (DecideAfterShowing(GatherAfterShowingFacts(), Manager().GameSettings())) {
+    const Step step = DecideAfterShowing(GatherAfterShowingFacts(), Manager().GameSettings());
+    switch (step) {
     case Step::BoardTutorial:
         return boardTutorial();
     case Step::Nothing:
@@ -684,11 +643,10 @@ void UIScreenGame::RunAfterShowingChain() {
     case Step::HiddenCoinsTutorial:
         return hiddenCoinTutorial();
     case Step::HintTutorial:
-        return powerUpTutorial(0);
     case Step::HintBoardTutorial:
-        return powerUpTutorial(1);
     case Step::HintWordTutorial:
-        return powerUpTutorial(2);
+        return powerUpTutorial(static_cast<GameManager::PowerUpType>(static_cast<int>(step) -
+                                                                     static_cast<int>(Step::HintTutorial)));
     case Step::SideModalTutorial:
         return sideModalTutorial();
     case Step::RateUs:
@@ -729,26 +687,16 @@ void UIScreenGame::hiddenCoinTutorial() {
     ShowTutorialPopup();
 }
 
-void UIScreenGame::powerUpTutorial(int type) {
+void UIScreenGame::powerUpTutorial(GameManager::PowerUpType type) {
     GameManager& gm = Manager();
-    Player& player = gm.PlayerInfo();
-    const Settings& settings = gm.GameSettings();
-    const Platform::Handle<Object>* slot = &hintPowerUpButton;
-    if (type == 0) {
-        player.SetCurrentHints(settings.startingHints);
-    } else if (type == 1) {
-        player.SetCurrentHintsBoard(settings.startingHintsBoard);
-        slot = &hintBoardPowerUpButton;
-    } else {
-        player.SetCurrentHintsWord(settings.startingHintsWord);
-        slot = &hintWordPowerUpButton;
-    }
-    if (Object* button = slot->Get()) {
+    const PowerUp& powerUp = PowerUpOf(type);
+    powerUp.SetBalance(gm.PlayerInfo(), gm.GameSettings().*powerUp.starting);
+    if (Object* button = PowerUpSlot(type).Get()) {
         SetUpPowerUpButton(*button);
         button->SetActive(true);
     }
     if (TutorialPopUp* popup = tutorialPopUp.Get())
-        popup->setUpPowerUpTutorial(static_cast<GameManager::PowerUpType>(type), TutorialHeightIncrement());
+        popup->setUpPowerUpTutorial(type, TutorialHeightIncrement());
     ShowTutorialPopup();
 }
 
@@ -804,31 +752,19 @@ void UIScreenGame::OnAskForHelpClicked() {
 }
 
 Platform::Routine UIScreenGame::takeScreenShot() {
-    UIScreenController* controller = UIScreenController::Instance();
-    if (controller) controller->DisableGlobalBackground();
-    co_await Platform::WaitForEndOfFrame{};
-    std::optional<Platform::Image> capture = GetObject().GetEngine().CaptureFrame();
-    if (controller) controller->EnableGlobalBackground();
-    GetObject().GetEngine().MarkDirty();
-    Object* grid = wordGridObject.Get();
-    Object* board = letterBoardObject.Get();
-    if (!capture || !grid || !board) {
-        ScreenDesign("Error", "AskForHelp", {"NoCapture"});
-        co_return;
-    }
-    const AskForHelpBlocks blocks = MeasureAskForHelpBlocks(GetObject().GetEngine(), *capture, *grid, *board);
-    try {
-        Platform::Image picture = ComposeAskForHelpPicture(
-            CutAskForHelpBlocks(*capture, blocks),
-            AskForHelpBackground(Manager().GameSettings().Language(), Kit::Palette::Teal));
-        const auto path = GameManager::SaveDataPath() / AskForHelpFileName;
-        if (!Platform::SavePng(picture, path)) ScreenDesign("Error", "AskForHelp", {"WriteFailed"});
-    } catch (const std::exception& e) {
-        ScreenException("AskForHelp", e.what());
-    }
+    return TakeAskForHelpPicture(UIScreenController::Instance(),
+                                 [] { return Manager().GameSettings().Language(); });
 }
 
 // ---- Power-ups and pots ----
+
+const Platform::Handle<Object>& UIScreenGame::PowerUpSlot(GameManager::PowerUpType type) const {
+    // In the order of the power-up table.
+    static constexpr std::array<Platform::Handle<Object> UIScreenGame::*, 3> slots{
+        &UIScreenGame::hintPowerUpButton, &UIScreenGame::hintBoardPowerUpButton,
+        &UIScreenGame::hintWordPowerUpButton};
+    return this->*slots[static_cast<std::size_t>(PowerUpOf(type).Index())];
+}
 
 void UIScreenGame::SetUpPowerUpButton(Object& slot) {
     if (auto* button = slot.GetComponent<BoardPowerUpButton>()) button->setUp();
@@ -854,14 +790,7 @@ bool UIScreenGame::RewardAdReady() const {
 }
 // The solve starts only once the video has paid; a video closed early leaves the offer standing.
 void UIScreenGame::ShowRewardAdForSolve() {
-    if (!MobileAdsManager::Exists()) return;
-    MobileAdsManager* ads = MobileAdsManager::Instance();
-    ads->RewardAdCleanRewardAdGrantedCallbacks();
-    solveGrant_ = ads->OnRewardAdGranted.Connect([this](const std::string&, double) {
-        solveGrant_.Disconnect();
-        OnSolveAdPresented();
-    });
-    ads->ShowRewardAd();
+    ShowRewardAdThen([this] { OnSolveAdPresented(); });
 }
 void UIScreenGame::SetUpSideModal(bool active) {
     if (Object* o = sideModal.Get())

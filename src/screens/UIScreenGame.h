@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/GameManager.h"
 #include "platform/core/Events.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/Tween.h"
+#include "screens/GameScreenParts.h"
 #include "screens/UIScreen.h"
-#include "services/ads/AdEvents.h"
 
 #include <optional>
 #include <string>
@@ -62,7 +63,7 @@ struct AfterShowingFacts {
 // board's and the game manager's events, runs the auto-solve timer, the encouragement and no-solution
 // animations, the board tutorials, the chain of introductions and popups after showing, and the
 // ask-for-help picture. It never changes the board's model itself.
-class UIScreenGame : public UIScreen {
+class UIScreenGame : public GameScreenParts<UIScreen> {
 public:
     // Ask-for-help picture, in pixels.
     static constexpr int AskForHelpMaxWidth = 480;
@@ -75,22 +76,11 @@ public:
     // Set in the scene. The three power-up slots carry their BoardPowerUpButton, the two pot places their
     // pot button; the side panel arrives with its step.
     Platform::Handle<Platform::Object> backToLevelsButton, backToNormalLevelsButton;
-    Platform::Handle<Platform::UIText> levelText, selectedWordText, encourageText;
-    Platform::Handle<Platform::ParticleSystem> encourageTextParticles;
-    Platform::Handle<Platform::Object> PowerUpsPanel;
-    Platform::Handle<Platform::Object> hintPowerUpButton, hintBoardPowerUpButton, hintWordPowerUpButton;
-    Platform::Handle<Platform::Object> askForHelpButton, askForHelpButtonGraphic;
-    Platform::Handle<Platform::Object> autoSolveButton, autoSolveButtonGraphic;
     Platform::Handle<Platform::Object> wordPotButton, hiddenCoinPotButton;
-    Platform::Handle<Platform::Object> restartLevelButton;
-    Platform::Handle<Platform::UIImage> restartLevelImage;
     Platform::Handle<Platform::Object> sideModal;
     Platform::Handle<Platform::Object> popupBoardTutorialObject;
     Platform::Handle<Platform::UIImage> HandBoardTutorialObject;
     Platform::Handle<TutorialPopUp> tutorialPopUp;
-    Platform::Handle<Platform::Object> panelCaptureClick;
-    // The answer grid and the letter board objects (framed by the ask-for-help picture).
-    Platform::Handle<Platform::Object> wordGridObject, letterBoardObject;
 
     UIScreenGame();
     ~UIScreenGame() override;
@@ -123,16 +113,11 @@ public:
     bool IsMultiSizeTutorial() const { return isMultiSizeTutorial_; }
     bool IsSolveActive() const { return isSolveActive_; }
     float SolveTimer() const { return solveTimer_; }
-    bool UpdateCheck() const { return updateCheck_; }
-    const Level* CurrentLevel() const { return level_; }
-    bool NoSolutionAnimating() const { return noSolutionSequence_.IsActive(); }
     bool TutorialAnimating() const { return tutorialSequence_.IsActive(); }
     bool SolveAnimating() const { return solveSequence_.IsActive(); }
 
 private:
     // Show preparation and reload.
-    void SetUpBoard();
-    void FindLevel();
     void WriteHourlyTitle(bool reload);
     void WriteNormalTitle(bool reload);
     void SetUpButtons(bool withSideModal);
@@ -166,7 +151,6 @@ private:
 
     // Encouragement and no-solution animations.
     void PlayEncouragement();
-    void StopNoSolution();
 
     // The chain after showing, the introductions and the board tutorial.
     void RunAfterShowingChain();
@@ -174,7 +158,7 @@ private:
     void boardTutorial();
     void wordPotTutorial();
     void hiddenCoinTutorial();
-    void powerUpTutorial(int type);
+    void powerUpTutorial(GameManager::PowerUpType type);
     void sideModalTutorial();
     void OnSideModalTutorialCompleted();
     void autoSolveTutorial();
@@ -186,6 +170,8 @@ private:
 
     // The power-up buttons and the two pots, set up for the board shown.
     void SetUpPowerUpButton(Platform::Object& slot);
+    // The slot that carries the button of the kind.
+    const Platform::Handle<Platform::Object>& PowerUpSlot(GameManager::PowerUpType type) const;
     void SetUpWordPotButton(bool active);
     void SetUpHiddenCoinPotButton(bool active);
 
@@ -197,16 +183,11 @@ private:
     bool ShowCrossPromotionWhenDue();
     bool TutorialPopupActive() const;
 
-    Level* level_ = nullptr;
-    Platform::Sequence noSolutionSequence_, tutorialSequence_, solveSequence_, encourageSequence_;
+    Platform::Sequence tutorialSequence_, solveSequence_;
     bool isMainTutorial_ = false;
     bool isMultiSizeTutorial_ = false;
     bool isSolveActive_ = false;
     float solveTimer_ = -1;
-    bool updateCheck_ = false;
-    bool selectedLineAutoSize_ = false;
-    std::vector<Platform::ScopedConnection> connections_;
-    AdConnection solveGrant_; // the solve button's wait for its video's reward
     Platform::ScopedConnection sideModalTutorialConnection_;
 };
 

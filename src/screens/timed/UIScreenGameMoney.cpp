@@ -41,13 +41,6 @@ using Platform::UIText;
 
 namespace {
 
-// The traced word's colour, as the theme has it when the line changes.
-glm::vec4 BlueColor() {
-    const auto& c = GameManager::BLUE_COLOR;
-    return ThemeManagerController::Color(&ThemeManagerThemeItemScriptable::gameScreenSelectedWordTextColor,
-                                         {c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, c[3] / 255.f});
-}
-
 GameManager* Manager() {
     GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr;
     return gm && gm->Initialized() ? gm : nullptr;
@@ -62,11 +55,6 @@ void SetShown(const Platform::Handle<Object>& object, bool shown) {
     if (Object* o = object.Get()) o->SetActive(shown);
 }
 
-void KillSequence(Sequence& sequence) {
-    sequence.Kill();
-    sequence = Sequence();
-}
-
 int TimeLimit() {
     GameManager* gm = Manager();
     return gm ? gm->GameSettings().realMoneyTimeLimit : 0;
@@ -74,7 +62,10 @@ int TimeLimit() {
 
 } // namespace
 
-UIScreenGameMoney::UIScreenGameMoney() = default;
+// The line under the title shows the traced word's look from the first word on.
+UIScreenGameMoney::UIScreenGameMoney() {
+    selectedLineAutoSize_ = true;
+}
 UIScreenGameMoney::~UIScreenGameMoney() = default;
 
 std::string UIScreenGameMoney::TimeText(int seconds) {
@@ -87,9 +78,7 @@ std::string UIScreenGameMoney::TimeText(int seconds) {
 void UIScreenGameMoney::Initialize() {
     UIScreenMoney::Initialize();
     updateCheck_ = false;
-    if (UIText* line = selectedWordText.Get()) line->SetText("");
-    if (LetterBoard* board = LetterBoard::Instance()) board->Initialize();
-    if (WordGrid* grid = WordGrid::Instance()) grid->Initialize();
+    InitializeBoard();
     if (Object* panel = PowerUpsPanel.Get()) {
         const float width = panel->Size().x;
         if (width < 1080.f)
@@ -112,8 +101,8 @@ void UIScreenGameMoney::Initialize() {
 }
 
 void UIScreenGameMoney::OnBeforeShowing(const ScreenData& /*data*/) {
-    SetUpBoard();
-    FindLevel();
+    SetUpBoard(Manager());
+    FindLevel(Manager());
     SetUpHeaderAndButtons();
 }
 
@@ -134,24 +123,6 @@ void UIScreenGameMoney::OnBeforeHidding() {
 
 // ---- Set-up ----
 
-void UIScreenGameMoney::SetUpBoard() {
-    GameManager* gm = Manager();
-    if (!gm || !gm->ActiveBoardState()) {
-        ScreenDesign("Error", "GameScreen", {"ActiveBoardNull"});
-        return;
-    }
-    if (LetterBoard* board = LetterBoard::Instance()) board->Setup(*gm->ActiveBoardState());
-    if (WordGrid* grid = WordGrid::Instance()) grid->Setup(*gm->ActiveBoardState());
-}
-
-void UIScreenGameMoney::FindLevel() {
-    level_ = nullptr;
-    GameManager* gm = Manager();
-    if (!gm) return;
-    const int id = gm->GameProgression().CurrentLevelID();
-    if (Pack* pack = gm->GetPackInfo(id / 1000)) level_ = pack->GetLevel(id);
-}
-
 void UIScreenGameMoney::SetUpHeaderAndButtons() {
     if (UIScreenControllerMoney* controller = UIScreenControllerMoney::Instance())
         controller->changeOverallBackgroundColor(true);
@@ -162,13 +133,11 @@ void UIScreenGameMoney::SetUpHeaderAndButtons() {
                             &askForHelpButtonGraphic, &autoSolveButtonGraphic})
         SetShown(*ref, false);
     if (BoardWordPotButtonMoney* pot = wordPotButton.Get()) pot->setUp(level_, true);
-    if (UIText* text = encourageText.Get()) text->GetObject().SetActive(false);
-    if (auto* fx = encourageTextParticles.Get()) fx->GetObject().SetActive(false);
+    HideEncouragement();
 }
 
 void UIScreenGameMoney::StartAnimations() {
-    if (LetterBoard* board = LetterBoard::Instance()) board->StartAnimation();
-    if (WordGrid* grid = WordGrid::Instance()) grid->StartAnimation();
+    StartBoardAnimations();
 }
 
 // ---- Countdown and the board's end ----
@@ -226,16 +195,11 @@ void UIScreenGameMoney::OnAskForHelpClicked() {
 }
 
 void UIScreenGameMoney::OnSolveClicked() {
-    if (!MobileAdsManager::Exists()) return;
-    MobileAdsManager* ads = MobileAdsManager::Instance();
-    ads->RewardAdCleanRewardAdGrantedCallbacks();
-    solveGranted_ =
-        ads->OnRewardAdGranted.Connect([this](const std::string&, double) { OnSolveAdPresented(); });
-    ads->ShowRewardAd();
+    ShowRewardAdThen([this] { OnSolveAdPresented(); });
 }
 
 void UIScreenGameMoney::OnSolveAdPresented() {
-    solveGranted_ = AdConnection();
+    solveGrant_.Disconnect();
     if (AnalyticsManager::Exists())
         AnalyticsManager::Instance()->submitVideoAdDoubleEvent("solveButton", CurrentLevelIdText());
     SetShown(autoSolveButtonGraphic, false);
@@ -245,15 +209,7 @@ void UIScreenGameMoney::OnSolveAdPresented() {
 // ---- Board events ----
 
 void UIScreenGameMoney::onSelectedWordChanged(const std::u16string& word) {
-    UIText* line = selectedWordText.Get();
-    if (!line) return;
-    if (selectedLineAutoSize_) {
-        selectedLineAutoSize_ = false;
-        line->bestFit = false;
-        line->fontSize = 60;
-        line->color = BlueColor();
-    }
-    line->SetText(Platform::Text::ToUtf8(word));
+    WriteSelectedWord(word, false);
 }
 
 void UIScreenGameMoney::onWordFound(bool foundAllWords) {
@@ -277,16 +233,7 @@ void UIScreenGameMoney::onNoSolution() {
                               10.f, true, ModalStyle::Positive, false, {});
         controller->ShowPopup(UIScreenControllerMoney::retryPopUp, false);
     }
-    UIImage* image = restartLevelImage.Get();
-    if (!image) return;
-    KillSequence(noSolutionSequence_);
-    noSolutionSequence_ = PlayNoSolutionPulse(*this, *image, BlueColor());
-}
-
-void UIScreenGameMoney::StopNoSolution() {
-    if (!noSolutionSequence_.IsActive()) return;
-    KillSequence(noSolutionSequence_);
-    if (UIImage* image = restartLevelImage.Get()) ResetNoSolutionPulse(*image);
+    PulseNoSolution();
 }
 
 // ---- Game-manager events ----
@@ -295,18 +242,17 @@ void UIScreenGameMoney::OnResetUI(bool levelCompleted) {
     SetShown(panelCaptureClick, false);
     StopNoSolution();
     SetShown(autoSolveButtonGraphic, false);
-    if (UIText* text = encourageText.Get()) text->GetObject().SetActive(false);
-    if (auto* fx = encourageTextParticles.Get()) fx->GetObject().SetActive(false);
+    HideEncouragement();
     if (levelCompleted) return;
-    SetUpBoard();
+    SetUpBoard(Manager());
     StartAnimations();
 }
 
 void UIScreenGameMoney::OnReloadScreen() {
     OnResetUI(true);
-    SetUpBoard();
+    SetUpBoard(Manager());
     StartAnimations();
-    FindLevel();
+    FindLevel(Manager());
     SetUpHeaderAndButtons();
     realMoneyTimer_ = static_cast<float>(TimeLimit());
     boardEnded_ = false;
@@ -316,41 +262,16 @@ void UIScreenGameMoney::OnReloadScreen() {
 // ---- Encouragement ----
 
 void UIScreenGameMoney::PlayEncouragement() {
-    UIText* text = encourageText.Get();
-    if (!text) return;
-    KillSequence(encourageSequence_);
-    encourageSequence_ = Zandrel::PlayEncouragement(
-        *this, *text,
-        Text("txt_encourage_message_" + std::to_string(Platform::Random::General().Range(0, 4))),
-        encourageTextParticles.Get());
+    PlayEncouragementText([](std::string_view key) { return Text(key); });
 }
 
 // ---- Ask for help ----
 
 Platform::Routine UIScreenGameMoney::takeScreenShot() {
-    UIScreenControllerMoney* controller = UIScreenControllerMoney::Instance();
-    if (controller) controller->DisableGlobalBackground();
-    co_await Platform::WaitForEndOfFrame{};
-    std::optional<Platform::Image> capture = GetObject().GetEngine().CaptureFrame();
-    if (controller) controller->EnableGlobalBackground();
-    GetObject().GetEngine().MarkDirty();
-    Object* grid = wordGridObject.Get();
-    Object* board = letterBoardObject.Get();
-    if (!capture || !grid || !board) {
-        ScreenDesign("Error", "AskForHelp", {"NoCapture"});
-        co_return;
-    }
-    const AskForHelpBlocks blocks = MeasureAskForHelpBlocks(GetObject().GetEngine(), *capture, *grid, *board);
-    try {
+    return TakeAskForHelpPicture(UIScreenControllerMoney::Instance(), [] {
         const GameManager* gm = Manager();
-        Platform::Image picture = ComposeAskForHelpPicture(
-            CutAskForHelpBlocks(*capture, blocks),
-            AskForHelpBackground(gm ? gm->GameSettings().Language() : std::string(), Kit::Palette::Teal));
-        if (!Platform::SavePng(picture, GameManager::SaveDataPath() / "Askforhelp.png"))
-            ScreenDesign("Error", "AskForHelp", {"WriteFailed"});
-    } catch (const std::exception& e) {
-        ScreenException("AskForHelp", e.what());
-    }
+        return gm ? gm->GameSettings().Language() : std::string();
+    });
 }
 
 } // namespace Morvane::Zandrel
