@@ -65,7 +65,7 @@ public:
                            const std::function<void()>& onClickedAction) = 0;
     virtual ObjectPool* CoinPool() const = 0;
     // The timed board's result: the timed scene's controller shows its completion screen; others do nothing.
-    virtual void ShowTimedResult(ScreenData /*data*/) {}
+    virtual void ShowTimedResult(const ScreenData& /*data*/) {}
 
 protected:
     ScreenHost() = default;

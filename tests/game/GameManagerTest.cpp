@@ -3,6 +3,7 @@
 
 #include "game/GameFixture.h"
 #include "game/Localization.h"
+#include "game/PowerUps.h"
 #include "game/records/PersistenceHelper.h"
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
@@ -12,6 +13,7 @@
 #include "puzzle/model/Pack.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -62,6 +64,36 @@ TEST_F(GameManagerTest, TheFreeCoinsGiftIsSavedTakenWithItsCoins) {
     GameManager& second = StartManager();
     EXPECT_TRUE(second.PlayerInfo().FreeCoinsPopUpCompleted());
     EXPECT_EQ(second.PlayerInfo().HardCurrencyBalance(), coins + 500);
+}
+
+// Prizes and gifts name their kind as text: each power-up's name raises its own balance only, a prize
+// also tells its button, and a name of no kind pays nothing.
+TEST_F(GameManagerTest, EachPowerUpRewardRaisesItsOwnBalanceOnly) {
+    GameManager& gm = StartManager();
+    gm.Init();
+    Player& player = gm.PlayerInfo();
+    const auto balances = [&] {
+        return std::array{player.CurrentHints(), player.CurrentHintsBoard(), player.CurrentHintsWord()};
+    };
+    for (const PowerUp& powerUp : PowerUps()) {
+        SCOPED_TRACE(std::string(powerUp.reward));
+        int told = 0;
+        const Platform::ScopedConnection listening = (gm.*powerUp.added).Connect([&] { ++told; });
+        auto expected = balances();
+        gm.OnAwardTournament(nullptr, std::string(powerUp.reward), 3, 0.f, {});
+        expected[static_cast<std::size_t>(powerUp.Index())] += 3;
+        EXPECT_EQ(balances(), expected);
+        EXPECT_EQ(told, 1);
+        gm.OnAwardDailyReward(nullptr, std::string(powerUp.reward), 2, 0.f, true);
+        expected[static_cast<std::size_t>(powerUp.Index())] += 2;
+        EXPECT_EQ(balances(), expected);
+        EXPECT_EQ(PowerUpNamed(powerUp.reward), &powerUp);
+    }
+    const auto before = balances();
+    const int coins = player.HardCurrencyBalance();
+    gm.OnAwardTournament(nullptr, "hintPack", 3, 0.f, {});
+    EXPECT_EQ(balances(), before);
+    EXPECT_EQ(player.HardCurrencyBalance(), coins);
 }
 
 TEST_F(GameManagerTest, ABackupThatFailsAtPauseIsReported) {

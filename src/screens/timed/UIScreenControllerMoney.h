@@ -40,8 +40,8 @@ public:
     Platform::Object* GetPopUp(std::string_view id) const;
     bool IsCurrentScreenAnimatingOrLevelComplete() const;
     // Shows "completeMoney" with the timed board's result.
-    void ShowTimedResult(ScreenData data) override {
-        Show(RealMoneyCompleteScreenId, false, false, {}, std::move(data));
+    void ShowTimedResult(const ScreenData& data) override {
+        Show(RealMoneyCompleteScreenId, false, false, {}, data);
     }
     void changeOverallBackgroundColor(bool isHourly) { ChangeOverallBackgroundColor(isHourly); }
 
