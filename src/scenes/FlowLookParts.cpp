@@ -18,6 +18,10 @@
 #include "screens/UIScreen.h"
 #include "services/ads/VideoAdsButton.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
 namespace Morvane::Zandrel::FlowLook {
 
 Platform::UIText& Localized(Object& parent, const std::string& key, int fontSize, glm::vec4 color,
@@ -237,7 +241,19 @@ void FormattedCaption::LateUpdate() {
 }
 
 void RingFill::LateUpdate() {
-    if (bar && image && image->FillAmount() != bar->Size()) image->SetFillAmount(bar->Size());
+    if (!bar || !image) return;
+    const float amount = bar->Size();
+    if (image->FillAmount() != amount) image->SetFillAmount(amount);
+    const bool shown = amount > 0.f;
+    if (Platform::Object* cap = startCap.Get()) {
+        cap->SetActive(shown);
+        cap->anchoredPosition = {0.f, capRadius};
+    }
+    if (Platform::Object* cap = endCap.Get()) {
+        cap->SetActive(shown);
+        const float angle = glm::two_pi<float>() * std::clamp(amount, 0.f, 1.f);
+        cap->anchoredPosition = capRadius * glm::vec2(std::sin(angle), std::cos(angle));
+    }
 }
 
 } // namespace Morvane::Zandrel::FlowLook

@@ -117,11 +117,15 @@ public:
     void LateUpdate() override;
 };
 
-// Keeps a radial image's fill at a scroll bar's handle size (the carats ring).
+// Keeps a radial image's fill at a scroll bar's handle size (the carats ring). A radial fill ends in a
+// square, stepped cut; a disc as wide as the band on each end rounds it off. The discs stand `capRadius`
+// units from the ring's centre, the fill starting at the top and running clockwise.
 class RingFill : public Platform::Component {
 public:
     Platform::Handle<Platform::Scrollbar> bar;
     Platform::Handle<Platform::UIImage> image;
+    Platform::Handle<Platform::Object> startCap, endCap;
+    float capRadius = 0.f;
     void LateUpdate() override;
 };
 

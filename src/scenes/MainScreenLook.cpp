@@ -17,6 +17,7 @@
 #include "screens/UIScreenMain.h"
 
 #include <array>
+#include <utility>
 
 namespace Morvane::Zandrel {
 
@@ -71,6 +72,14 @@ ProgressRing& Ring(Object& root) {
     auto& driver = meta.AddComponent<FlowLook::RingFill>();
     driver.bar = Platform::Handle<Platform::Scrollbar>(&bar);
     driver.image = Platform::Handle<Platform::UIImage>(&fill);
+    // The gold band's middle and width, from the ring sprite's radii (outer 128, inner 104 of 256).
+    constexpr float kBand = 440.f * 24.f / 256.f;
+    driver.capRadius = 440.f * 116.f / 256.f;
+    for (auto [name, cap] : {std::pair{"CapStart", &driver.startCap}, std::pair{"CapEnd", &driver.endCap}}) {
+        Object& disc = Kit::Node(meta, name, Anchor::Center, {}, {kBand, kBand});
+        Kit::Image(disc, "Image", "Sprites/Kit/disc", Palette::Gold).raycastTarget = false;
+        *cap = Platform::Handle<Object>(&disc);
+    }
 
     Object& gem = Kit::Node(ring, "Gem", Anchor::Center, {0.f, 70.f}, {150.f, 120.f});
     Kit::Image(gem, "Image", "Sprites/img_gem_carat").raycastTarget = false;

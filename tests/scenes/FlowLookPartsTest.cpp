@@ -2,6 +2,8 @@
 
 #include "platform/scene/SceneTestSupport.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
@@ -50,6 +52,43 @@ TEST_F(LookPiecesTest, ACardsTitleKeepsClearOfItsCloseButton) {
         const auto edge = card.object.WorldCorners();
         EXPECT_GE(title[0].x - edge[0].x, close[2].x - close[0].x) << width;
     }
+}
+
+// The ring's gold band ends in round caps: both on the band's middle line, one at the top, one where the
+// fill stops; none while the ring is empty.
+TEST_F(LookPiecesTest, TheRingsCapsStandOnBothEndsOfItsFill) {
+    Object& root = Root();
+    Kit::Fill(root);
+    auto& fill = Kit::Image(root, "Fill", "Sprites/Kit/ring_gold");
+    fill.type = Platform::UIImage::Type::Filled;
+    fill.fillMethod = Platform::UIImage::FillMethod::Radial360;
+    auto& bar = Kit::Node(root, "Bar").AddComponent<Platform::Scrollbar>();
+    auto& ring = root.AddComponent<FlowLook::RingFill>();
+    ring.bar = FlowLook::H(bar);
+    ring.image = FlowLook::H(fill);
+    Object& start = Kit::Node(root, "Start");
+    Object& end = Kit::Node(root, "End");
+    ring.startCap = FlowLook::H(start);
+    ring.endCap = FlowLook::H(end);
+    ring.capRadius = 200.f;
+    const struct {
+        float amount;
+        glm::vec2 end;
+    } cases[] = {{0.25f, {200.f, 0.f}}, {0.5f, {0.f, -200.f}}, {0.75f, {-200.f, 0.f}}};
+    for (const auto& c : cases) {
+        bar.SetSize(c.amount);
+        Frames(1);
+        EXPECT_FLOAT_EQ(fill.FillAmount(), c.amount);
+        ASSERT_TRUE(start.ActiveSelf() && end.ActiveSelf()) << c.amount;
+        EXPECT_NEAR(start.anchoredPosition.x, 0.f, 1e-3f);
+        EXPECT_NEAR(start.anchoredPosition.y, 200.f, 1e-3f);
+        EXPECT_NEAR(end.anchoredPosition.x, c.end.x, 1e-3f) << c.amount;
+        EXPECT_NEAR(end.anchoredPosition.y, c.end.y, 1e-3f) << c.amount;
+    }
+    bar.SetSize(0.f);
+    Frames(1);
+    EXPECT_FALSE(start.ActiveSelf());
+    EXPECT_FALSE(end.ActiveSelf());
 }
 
 } // namespace
