@@ -390,8 +390,12 @@ private:
         const auto& packs = Gm().ProgressionPacks();
         if (!packs.empty()) {
             const auto& levels = packs.front()->GetLevels();
-            for (std::size_t i = 0; i + 1 < levels.size() && i < 5; ++i)
+            // Each played, as its board stays in the progression and the level list shows it.
+            for (std::size_t i = 0; i + 1 < levels.size() && i < 5; ++i) {
+                if (!Gm().GameProgression().GetBoardStateOfLevel(Level::IdText(levels[i].LevelID())))
+                    Gm().StartLevel(levels[i].LevelID(), false, 7 + static_cast<int>(i));
                 Gm().GameProgression().OnBoardStateCompleted(Level::IdText(levels[i].LevelID()));
+            }
         }
     }
 
