@@ -13,6 +13,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "scenes/Kit.h"
+#include "scenes/RewardLooks.h"
 #include "services/ads/VideoAdsButton.h"
 
 #include <cmath>
@@ -163,8 +164,10 @@ private:
         auto& status = Kit::Label(panel, "Status", "", 46, Kit::Palette::Navy, true);
         Kit::Place(status.GetObject(), Kit::Anchor::Bottom, {0.f, 70.f}, {800.f, 90.f});
         status_ = &status;
-        auto& close = Kit::IconButton(panel, "Close", "Sprites/icon_close", Kit::Palette::Navy);
-        Kit::Place(close.GetObject(), Kit::Anchor::TopRight, {-30.f, -30.f}, {120.f, 120.f});
+        // The same close as every popup's, so no close reads as another kind of button.
+        auto& close = PopupPieces::RoundButton(panel, "Close", PopupPieces::Kind::ButtonNegative,
+                                               "Sprites/icon_close", 112.f);
+        Kit::Place(close.GetObject(), Kit::Anchor::TopRight, {-34.f, -34.f}, close.GetObject().sizeDelta);
         close.onClick.AddListener([this] { Close(); });
         card_ = &root;
     }

@@ -43,11 +43,18 @@ CrossPromotionListItem& BuildRow(Object& parent, Pieces::Card& card) {
     card.theme.popUpBodyText.emplace_back(&title);
     item.elementTitle = &title;
 
-    Object& badge = Kit::Node(row, "Badge", Anchor::BottomLeft, {300.f, 45.f}, {324.f, 96.f});
+    Object& badge = Kit::Node(row, "Badge", Anchor::BottomLeft, {300.f, 18.f}, {480.f, 142.f});
     auto& badgeImage = badge.AddComponent<Platform::UIImage>();
     badgeImage.preserveAspect = true;
     badgeImage.raycastTarget = false;
     item.badgeImage = &badgeImage;
+    // The badge's picture holds only its icon; its words are the game's own text, beside the icon.
+    Object& label = Kit::Node(badge, "Label", Anchor::Right, {-16.f, 0.f}, {320.f, 100.f});
+    auto& text = Pieces::LocalLabel(label, "txt_ad_get_free", "Get it free", 38);
+    text.color = Kit::Palette::Cream;
+    text.bestFit = true;
+    text.minSize = 24;
+    text.wrap = false;
     return item;
 }
 

@@ -155,7 +155,7 @@ Card BuildCard(Object& root, glm::vec2 size, const std::string& titleKey, std::s
     theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), look.titleSize);
     Platform::Button* close = nullptr;
     if (closable) {
-        close = &RoundButton(card, "CloseButton", Kind::ButtonCloseBackRestart, "Sprites/icon_close", 112.f);
+        close = &RoundButton(card, "CloseButton", Kind::ButtonNegative, "Sprites/icon_close", 112.f);
         Kit::Place(close->GetObject(), Anchor::TopRight, {-34.f, -34.f}, close->GetObject().sizeDelta);
     }
     return {card, theme, close};

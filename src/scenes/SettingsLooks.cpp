@@ -283,7 +283,7 @@ void BuildRatePopup(Object& parent) {
     Object& root = PopupRoot(parent, "rate");
     auto& popup = root.AddComponent<Popup>();
     popup.id = "rate";
-    Card card = BuildCard(root, {940.f, 1000.f}, "txt_ui_rate_us", "Rate us", false);
+    Card card = BuildCard(root, {940.f, 1000.f}, "txt_ui_rate_us", "Rate us", true);
     auto& rate = card.object.AddComponent<RateUsPopUp>();
 
     Object& question = StepPanel(card.object, "Question");
@@ -340,7 +340,7 @@ void BuildSupportPopup(Object& parent) {
     support.sendButton = &send.GetObject();
     send.onClick.AddListener([&support] { support.OnSendButtonClick(); });
     auto& close =
-        RoundButton(card.object, "CloseButton", Kind::ButtonCloseBackRestart, "Sprites/icon_close", 112.f);
+        RoundButton(card.object, "CloseButton", Kind::ButtonNegative, "Sprites/icon_close", 112.f);
     Kit::Place(close.GetObject(), Anchor::TopRight, {-34.f, -34.f}, close.GetObject().sizeDelta);
     close.onClick.AddListener([&support] { support.OnCloseButtonClick(); });
     Finish(support, root, card);

@@ -23,6 +23,7 @@
 #include "scenes/Kit.h"
 #include "scenes/MainScene.h"
 #include "scenes/PopupLooks.h"
+#include "scenes/RewardLooks.h"
 #include "scenes/StartupScenes.h"
 #include "scenes/StoreLooks.h"
 #include "screens/timed/BoardWordPotButtonMoney.h"
@@ -264,8 +265,9 @@ PopupMoney& TimedPopupRoot(Object& parent, std::string_view id, Object*& card, f
     Kit::LayeredPiece(*card, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), false);
     Object& title = Kit::Node(*card, "Title", Anchor::Top, {0.f, -46.f}, {640.f, 110.f});
     Localized(title, "Text", titleKey, 76, Palette::Navy);
-    auto& close = Kit::IconButton(*card, "CloseButton", "Sprites/icon_close", Palette::Orange);
-    Kit::Place(close.GetObject(), Anchor::TopRight, {-30.f, -30.f}, {Kit::MinTouch, Kit::MinTouch});
+    auto& close = PopupPieces::RoundButton(*card, "CloseButton", PopupPieces::Kind::ButtonNegative,
+                                           "Sprites/icon_close", 112.f);
+    Kit::Place(close.GetObject(), Anchor::TopRight, {-34.f, -34.f}, close.GetObject().sizeDelta);
     close.onClick.AddListener([&popup] { popup.OnCloseClicked(false); });
     popup.uiElement = &CardAnimation(*card);
     return popup;

@@ -456,9 +456,8 @@ def cross_promotion(out):
         svg = Svg(270, 80)
         svg.rect(0, 0, 270, 80, 18, fill=NAVY)
         svg.rect(2, 2, 266, 76, 16, fill=None, stroke=CREAM, width=3, opacity=0.6)
+        # The loader draws no text: the look writes the label beside the icon.
         icon_on(svg, icons.download, 14, 12, 56, CREAM)
-        svg.rect(84, 22, 120, 12, 6, fill=CREAM, opacity=0.35)
-        svg.rect(84, 44, 160, 16, 8, fill=CREAM, opacity=0.6)
         svg.save(out / "CrossPromotion" / "Badges" / f"badge_googleplay_{code}.svg")
 
 
