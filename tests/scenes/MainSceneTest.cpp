@@ -509,6 +509,19 @@ TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
     gm.StartLevel(packs[1]->GetLevels().front().LevelID(), false, -1);
     show(UIScreenController::CategoriesScreenId, {});
     show(UIScreenController::CategoryLevelsScreenId, ScreenData{packs[1]->PackID()});
+    // The settings menu is no popup: it opens from the home screen's gear, the home screen awake under it.
+    auto* menu = root.GetComponentInChildren<SettingsMenu>(true);
+    ASSERT_NE(menu, nullptr);
+    Object* home = menu->GetObject().Parent();
+    ASSERT_NE(home, nullptr);
+    const bool homeShown = home->ActiveSelf();
+    home->SetActive(true);
+    menu->GetObject().SetActive(true);
+    menu->OnToggleSettings(true);
+    runner_->RunFor(0.15);
+    collect();
+    menu->OnToggleSettings(true);
+    home->SetActive(homeShown);
     for (std::string_view name : Theme::ColorNames())
         if (!NoPart().contains(name)) {
             EXPECT_TRUE(found.contains(name)) << name << " colours nothing";

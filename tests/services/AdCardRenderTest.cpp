@@ -90,7 +90,8 @@ TEST_F(AdCardRenderTest, TheRewardedCardCoversTheGameCountsDownAndClosesWatchedO
     Shot("ad_rewarded_done.png");
     Platform::Object* close = runner_->GetEngine().Canvas().FindPath("AdOverlay/AdCard/Panel/Close");
     ASSERT_NE(close, nullptr);
-    runner_->Tap(close->WorldPosition());
+    const auto corners = close->WorldCorners();
+    runner_->Tap((corners[0] + corners[2]) / 2.f);
     runner_->RunFor(0.2);
     ASSERT_TRUE(watchedOut);
     EXPECT_TRUE(*watchedOut);
