@@ -24,6 +24,23 @@ bool Localization::HasEntry(std::string_view key) const {
     return inGameText.contains(std::string(key));
 }
 
+std::string Localization::LocalDecimals(std::string number) const {
+    const auto it = inGameText.find(std::string(DecimalSeparatorKey));
+    if (it == inGameText.end() || it->second.empty() || it->second == ".") return number;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string out;
+    out.reserve(number.size() + it->second.size());
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const bool between = number[i] == '.' && i > 0 && i + 1 < number.size() && digit(number[i - 1]) &&
+                             digit(number[i + 1]);
+        if (between)
+            out += it->second;
+        else
+            out += number[i];
+    }
+    return out;
+}
+
 LoadingCaptions LoadingCaptionsFor(std::string_view code) {
     struct Row {
         std::string_view code;

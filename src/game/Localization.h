@@ -20,6 +20,10 @@ public:
     // The text of the key (compared exactly), or "MISSING TEXT: " followed by the key.
     std::string getLocalizationEntry(std::string_view key) const;
     bool HasEntry(std::string_view key) const;
+    // A number written with a point ("93.47", "4.99") in the language's own way: each point between two
+    // digits becomes the language's decimal separator (the point when the table names none).
+    std::string LocalDecimals(std::string number) const;
+    static constexpr std::string_view DecimalSeparatorKey = "txt_decimal_separator";
 
     std::unordered_map<std::string, std::string> inGameText;
     std::string alphabet;

@@ -77,6 +77,11 @@ std::string Text(std::string_view key) {
     return Manager().GameLocalization().getLocalizationEntry(key);
 }
 
+// Two decimals and "%", with the language's own decimal separator.
+std::string LocalRatio(float ratio) {
+    return Manager().GameLocalization().LocalDecimals(fmt::format("{:.2f}", ratio)) + "%";
+}
+
 std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with) {
     if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
     return text;
@@ -225,7 +230,7 @@ void UIScreenGame::WriteNormalTitle(bool reload) {
     float ratio = plain;
     if (!reload) ratio = ShownRatio(plain, Platform::Random::General().Range(0.995f, 1.005f));
     std::string line =
-        ReplaceFirst(Text("txt_player_complete_ratio_message_title"), "%s", fmt::format("{:.2f}%", ratio));
+        ReplaceFirst(Text("txt_player_complete_ratio_message_title"), "%s", LocalRatio(ratio));
     if (!reload)
         line += "\n" + Text("txt_player_complete_ratio_message_body_" +
                             std::to_string(Platform::Random::General().Range(0, 5)));

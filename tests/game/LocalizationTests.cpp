@@ -4,8 +4,10 @@
 #include "game/Utilities.h"
 #include "game/records/Settings.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Resources.h"
 #include "platform/ui/UIText.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace Morvane::Zandrel;
@@ -25,6 +27,35 @@ TEST_F(LocalizationTest, TextsComeByExactKeyAndMissingOnesSayWhichKey) {
     EXPECT_EQ(table.getLocalizationEntry("alphabet"), "MISSING TEXT: alphabet");
     // A later alphabet replaces an earlier one, upper-cased beyond ASCII.
     EXPECT_EQ(table.alphabet, "AÄÅÑZ");
+}
+
+// Percentages and prices take the language's decimal separator; points that are not between two digits
+// stay, and a table without a separator keeps the point.
+TEST_F(LocalizationTest, NumbersTakeTheLanguagesDecimalSeparator) {
+    Localization german;
+    german.addLocalizationEntry("txt_decimal_separator", ",");
+    Localization english;
+    english.addLocalizationEntry("txt_decimal_separator", ".");
+    const Localization none;
+    const struct {
+        const char* number;
+        const char* german;
+    } cases[] = {{"93.47", "93,47"}, {"4.99", "4,99"}, {"1299", "1299"}, {"v1.2.3", "v1,2,3"}, {"5.", "5."},
+                 {".5", ".5"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(german.LocalDecimals(c.number), c.german) << c.number;
+        EXPECT_EQ(english.LocalDecimals(c.number), c.number);
+        EXPECT_EQ(none.LocalDecimals(c.number), c.number);
+    }
+}
+
+// Every shipped language names its separator: a comma everywhere but in English.
+TEST_F(LocalizationTest, EveryShippedLanguageNamesItsDecimalSeparator) {
+    Morvane::Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
+    for (const char* code : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"}) {
+        const Localization table = Utilities::LoadLocalization(code);
+        EXPECT_EQ(table.LocalDecimals("93.47"), std::string(code) == "en" ? "93.47" : "93,47") << code;
+    }
 }
 
 TEST_F(LocalizationTest, ATableThatCannotBeReadStopsWithItsName) {

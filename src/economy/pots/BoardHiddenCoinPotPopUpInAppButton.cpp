@@ -25,7 +25,7 @@ void BoardHiddenCoinPotPopUpInAppButton::OnEnable() {
         if (pack.storeSKU != hiddenCoinPopupInAppButtonID) continue;
         if (auto* capacity = hiddenCoinPopupInAppButtonCapacityText.Get())
             capacity->SetText("+" + std::to_string(pack.extraAmount));
-        if (auto* price = hiddenCoinPopupInAppButtonPriceText.Get()) price->SetText(pack.price);
+        if (auto* price = hiddenCoinPopupInAppButtonPriceText.Get()) price->SetText(StoreUi::Price(pack));
         return;
     }
 }

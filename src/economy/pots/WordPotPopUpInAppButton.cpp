@@ -24,7 +24,7 @@ void WordPotPopUpInAppButton::OnEnable() {
     Platform::UIText* price = wordPotPopupPopupInAppButtonPriceText.Get();
     if (wordPotPopupInAppButtonID.empty() || !store || !price) return;
     for (const StorePack& pack : store->getActiveStoreItems())
-        if (pack.storeSKU == wordPotPopupInAppButtonID) return price->SetText(pack.price);
+        if (pack.storeSKU == wordPotPopupInAppButtonID) return price->SetText(StoreUi::Price(pack));
 }
 
 } // namespace Morvane::Zandrel

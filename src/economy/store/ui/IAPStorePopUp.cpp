@@ -161,7 +161,7 @@ IAPStoreButtonUI* IAPStorePopUp::BuildButton(const StorePack& pack) {
         });
     // The catalog names its titles by text key, so they follow the language.
     SetText(button->packTitleText, pack.title.starts_with("txt_") ? StoreUi::Text(pack.title) : pack.title);
-    SetText(button->priceText, pack.price);
+    SetText(button->priceText, StoreUi::Price(pack));
     button->SetProductId(pack.storeSKU);
     iAPPButtonUIs.emplace_back(button);
     const bool offer = !pack.defaultPack;

@@ -68,7 +68,7 @@ void IAPStoreSpecialOfferPopup::SetupSpecialOfferPopUp() {
     const bool worth = pack->value > 0;
     if (Platform::UIImage* badge = badgeIconBackground.Get()) badge->GetObject().SetActive(worth);
     if (Platform::UIText* text = badgeText.Get()) text->GetObject().SetActive(worth);
-    SetText(priceText, pack->price);
+    SetText(priceText, StoreUi::Price(*pack));
     SetText(priceOldText, StoreUi::OldPrice(*pack));
 }
 

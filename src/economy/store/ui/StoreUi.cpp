@@ -10,7 +10,14 @@ namespace Morvane::Zandrel::StoreUi {
 
 namespace {
 Store* current = nullptr;
+
+// Before the tables are loaded, the number as written.
+std::string LocalDecimals(std::string number) {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->Initialized()) return number;
+    return game->GameLocalization().LocalDecimals(std::move(number));
 }
+} // namespace
 
 Store* GameStore() {
     return current;
@@ -50,7 +57,11 @@ std::string OldPrice(const StorePack& pack) {
         for (std::size_t i = point + 1; i < pack.price.size() && pack.price[i] >= '0' && pack.price[i] <= '9';
              ++i)
             ++decimals;
-    return fmt::format("{:.{}f}", old, decimals);
+    return LocalDecimals(fmt::format("{:.{}f}", old, decimals));
+}
+
+std::string Price(const StorePack& pack) {
+    return LocalDecimals(pack.price);
 }
 
 } // namespace Morvane::Zandrel::StoreUi
