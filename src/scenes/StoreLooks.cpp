@@ -158,15 +158,22 @@ IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, gl
 
 // A pack row's title, coins and bonus, one over the other beside the icon.
 void PackTexts(Object& row, IAPStoreButtonUI& ui) {
+    // Stacked and centred as a group, so a row that hides its coins line (no ads) or its bonus keeps
+    // what it shows in the middle of the row.
     Object& texts = Kit::Node(row, "Texts", Anchor::TopLeft, {196.f, -14.f}, {380.f, 148.f});
-    Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, 46.f});
+    auto& column = texts.AddComponent<Platform::VerticalLayout>();
+    column.childAlignment = Platform::TextAnchor::MiddleLeft;
+    column.childControlWidth = column.childControlHeight = false;
+    column.childForceExpandWidth = column.childForceExpandHeight = false;
+    Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, 44.f});
     ui.packTitleText = &Text(title, "Text", "", 40, Palette::Cream, false, false);
     ui.packTitleText->alignment = Platform::TextAnchor::MiddleLeft;
-    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {0.f, -44.f}, {380.f, 64.f});
+    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {}, {380.f, 62.f});
     ui.coinsAmountText = &Text(coins, "Text", "0", 58, Palette::Cream);
     ui.coinsAmountText->alignment = Platform::TextAnchor::MiddleLeft;
-    Object& extra = Kit::Node(texts, "Extra", Anchor::Top, {0.f, -106.f}, {380.f, 40.f});
-    ui.coinsExtraAmountText = &Text(extra, "Text", "", 32, Palette::Gold);
+    // The bonus is its own line of the stack: hidden, it takes no room.
+    ui.coinsExtraAmountText = &Text(texts, "Extra", "", 32, Palette::Gold);
+    Kit::Place(ui.coinsExtraAmountText->GetObject(), Anchor::Top, {}, {380.f, 40.f});
     ui.coinsExtraAmountText->alignment = Platform::TextAnchor::MiddleLeft;
 }
 
