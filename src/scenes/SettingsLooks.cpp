@@ -1,5 +1,6 @@
 #include "scenes/SettingsLooks.h"
 
+#include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
@@ -18,7 +19,10 @@
 #include "scenes/RewardLooks.h"
 #include "screens/utilities/UIInputFieldHelper.h"
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 namespace Morvane::Zandrel {
 
@@ -36,7 +40,9 @@ constexpr float GearBottom = 150.f; // the gear stands 40 units from the top, 11
 // Wide enough for the longest label at the rows' one size.
 constexpr glm::vec2 MenuPanel{540.f, 790.f};
 constexpr float RowHeight = 130.f;
-constexpr float LanguageSheetHeight = 580.f;
+// Title, two rows of flags with their names, and the lift.
+constexpr glm::vec2 FlagCell{200.f, 200.f};
+constexpr float LanguageSheetHeight = 150.f + 2.f * FlagCell.y + 30.f + 40.f + 30.f;
 constexpr float LanguageSheetLift = 30.f;
 
 // A menu row: a round icon on the left and its label, the whole row pressable.
@@ -82,12 +88,74 @@ Object& OffMark(Object& icon, const std::string& sprite) {
     return mark;
 }
 
+// Each language by its own name, as a player looks for it whatever language the game shows now.
+std::string_view OwnName(std::string_view code) {
+    constexpr std::pair<std::string_view, std::string_view> names[] = {
+        {"en", "English"}, {"de", "Deutsch"},    {"es", "Español"}, {"fr", "Français"}, {"it", "Italiano"},
+        {"nl", "Nederlands"}, {"pl", "Polski"}, {"pt", "Português"}, {"se", "Svenska"}};
+    for (const auto& [key, name] : names)
+        if (key == code) return name;
+    return code;
+}
+
+// The name under a flag button, following the button's language (a tap swaps it for the current one).
+class LanguageCaption : public Platform::Cloneable<LanguageCaption> {
+public:
+    Handle<UIText> label;
+    void RemapReferences(const Platform::CloneMap& map) override { label = map.Map(label); }
+    void LateUpdate() override {
+        const auto* button = GetObject().GetComponent<SettingsMenuLanguageButton>();
+        UIText* text = label.Get();
+        if (!button || !text || button->Language() == shown_) return;
+        shown_ = button->Language();
+        text->SetText(std::string(OwnName(shown_)));
+    }
+
+private:
+    std::string shown_;
+};
+
+// Dims what lies behind the language sheet as far as the sheet has risen, and a tap on it lowers the
+// sheet: the settings panel's language row lies under the dimming.
+class SheetCurtain : public Platform::Component {
+public:
+    Handle<Object> curtain;
+    Handle<UIImage> image;
+    float height = 1.f;
+    float alpha = 0.6f;
+    void LateUpdate() override {
+        Object* shade = curtain.Get();
+        UIImage* dim = image.Get();
+        if (!shade || !dim) return;
+        const float risen = std::clamp(GetObject().anchoredPosition.y / height, 0.f, 1.f);
+        shade->SetActive(risen > 0.f);
+        dim->color.a = alpha * risen;
+    }
+};
+
 void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
+    Object& curtain = Kit::Fill(root.CreateChild("LanguageCurtain"));
+    Kit::Fill(curtain, -400.f); // past the edges of any window shape
+    auto& dim = curtain.AddComponent<UIImage>();
+    const glm::vec4 navy = Kit::Palette::Navy;
+    dim.color = {navy.r, navy.g, navy.b, 0.f};
+    auto& lower = curtain.AddComponent<Platform::Button>();
+    lower.targetGraphic = Handle<Platform::Graphic>(&dim);
+    lower.pressedScale = 1.f;
+    lower.onClick.AddListener([&menu] {
+        if (menu.languageMenuVisible) menu.OnToggleLanguage(false);
+    });
+    curtain.SetActive(false);
+
     // Anchored to the bottom edge with its top there: hidden at y 0, shown at y = its height.
     Object& sheet =
         Kit::Node(root, "LanguagePanel", Anchor::Bottom, {0.f, 0.f}, {1080.f, LanguageSheetHeight});
     sheet.pivot = {0.5f, 1.f};
     menu.languageMenuPanel = &sheet;
+    auto& shade = sheet.AddComponent<SheetCurtain>();
+    shade.curtain = Handle<Object>(&curtain);
+    shade.image = Handle<UIImage>(&dim);
+    shade.height = LanguageSheetHeight;
     // A whole card standing a little above the bottom edge, so over a banner it ends on the banner's top
     // instead of running on under it.
     Object& back = Kit::Fill(sheet.CreateChild("Back"));
@@ -97,25 +165,32 @@ void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
         &LocalLabel(Kit::Node(sheet, "Title", Anchor::Top, {0.f, -40.f}, {900.f, 90.f}), "txt_ui_language",
                     "Language", 58);
 
-    Object& area = Kit::Node(sheet, "Flags", Anchor::Top, {0.f, -150.f}, {890.f, 330.f});
+    Object& area = Kit::Node(sheet, "Flags", Anchor::Top, {0.f, -150.f}, {890.f, 2.f * FlagCell.y + 30.f});
     auto& grid = area.AddComponent<Platform::GridLayout>();
-    grid.cellSize = {200.f, 150.f};
+    grid.cellSize = FlagCell;
     grid.spacing = {30.f, 30.f};
     grid.constraint = Platform::GridLayout::Constraint::FixedColumnCount;
     grid.constraintCount = 4;
     menu.languagesAreaPanel = &area;
 
-    Object& flag = Kit::Node(sheet, "FlagTemplate", Anchor::Center, {}, {200.f, 150.f});
+    // The flag in its frame, the language's own name under it.
+    Object& flag = Kit::Node(sheet, "FlagTemplate", Anchor::Center, {}, FlagCell);
     auto& frame = Kit::Panel(flag, "Frame", Kit::Palette::Shade, 24.f, false);
-    Kit::Fill(frame.GetObject());
-    Object& holder = Kit::Fill(flag.CreateChild("Flag"), 16.f);
+    Kit::Place(frame.GetObject(), Anchor::Top, {}, {FlagCell.x, 150.f});
+    Object& holder = Kit::Fill(frame.GetObject().CreateChild("Flag"), 16.f);
     auto& image = holder.AddComponent<UIImage>("Sprites/img_flag_en");
     image.preserveAspect = true;
     image.raycastTarget = false;
+    auto& name = Kit::Label(flag, "Name", "", 36, Kit::Palette::Navy);
+    Kit::Place(name.GetObject(), Anchor::Bottom, {}, {FlagCell.x + 20.f, 50.f});
+    name.bestFit = true;
+    name.minSize = 24;
+    name.wrap = false;
     auto& button = flag.AddComponent<Platform::Button>();
     button.targetGraphic = Handle<Platform::Graphic>(&frame);
     // After the button: the flag button binds its tap when it wakes.
     flag.AddComponent<SettingsMenuLanguageButton>().flagIcon = &image;
+    flag.AddComponent<LanguageCaption>().label = Handle<UIText>(&name);
     flag.SetActive(false);
     menu.languageIconTemplate = &flag;
 }
