@@ -52,7 +52,7 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     Kit::Place(bar.GetObject(), Anchor::BottomLeft, {36.f, 40.f}, {610.f, 56.f});
     screen.levelRewardSlider = H(bar);
     screen.levelRewardSliderParticleSystem =
-        H(FlowLook::Sparkles(bar.GetObject(), "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
+        H(FlowLook::BarSparkles(bar, "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
     // The theme takes the parts whose colours it holds as the look shows them.
     auto& theme = root.AddComponent<LevelCompleteScreenThemeManager>();
     theme.screenType = ThemeManagerController::ThemeItem::LevelCompleteScreen;

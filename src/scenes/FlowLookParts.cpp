@@ -11,6 +11,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/VerticalLayout.h"
@@ -60,6 +61,16 @@ Platform::ParticleSystem& Sparkles(Object& parent, std::string name, glm::vec4 c
     effect.sprite = "Sprites/Kit/disc";
     effect.raycastTarget = false;
     object.SetActive(false);
+    return effect;
+}
+
+Platform::ParticleSystem& BarSparkles(Platform::Slider& bar, std::string name, glm::vec4 color, int count,
+                                      float duration, float speed) {
+    Object* fill = bar.fillRect.Get();
+    Object& tip = Kit::Node(fill ? *fill : bar.GetObject(), "Tip", Kit::Anchor::Right, {}, {10.f, 10.f});
+    auto& effect = Sparkles(tip, std::move(name), color, count, duration, speed);
+    effect.bursts.clear();
+    effect.rate = static_cast<float>(count) / duration;
     return effect;
 }
 

@@ -14,6 +14,7 @@ namespace Morvane::Platform {
 class Object;
 class ParticleSystem;
 class Scrollbar;
+class Slider;
 class UIImage;
 class UIText;
 class Button;
@@ -81,6 +82,10 @@ Platform::UIImage& Layer(Object& parent, std::string name, const std::string& ki
 // A burst of round sparkles in `color`, hidden until the screen shows it.
 Platform::ParticleSystem& Sparkles(Object& parent, std::string name, glm::vec4 color, int count,
                                    float duration, float speed);
+// Sparkles that ride on a bar's fill tip and stream out while the bar fills, instead of bursting at once
+// from the middle of a still empty bar.
+Platform::ParticleSystem& BarSparkles(Platform::Slider& bar, std::string name, glm::vec4 color, int count,
+                                      float duration, float speed);
 // A fill bar as a scroll bar whose handle's size is the fill: a rounded track and a fill from the left.
 Platform::Scrollbar& FillBar(Object& parent, std::string name, glm::vec4 track, glm::vec4 fill);
 

@@ -63,7 +63,7 @@ void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
     if (Object* complete = root.Find("txt_ui_level_complete"))
         theme.screenCompleteScreenCompleteText = complete->GetComponent<UIText>();
     screen.dailyRewardSliderParticleSystem =
-        H(FlowLook::Sparkles(bar.GetObject(), "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
+        H(FlowLook::BarSparkles(bar, "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
 
     const int count = std::max(1, PuzzleCount());
     const float step = kBarWidth / static_cast<float>(count);

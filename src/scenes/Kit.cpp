@@ -1,6 +1,7 @@
 #include "scenes/Kit.h"
 
 #include "game/SoundManager.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -23,6 +24,17 @@ constexpr float kPanelShare = 40.f / 120.f;
 constexpr float kButtonShare = 44.f / 120.f;
 // A radius larger than any control: the sliced corners shrink to half the height, a fully round end.
 constexpr float kRoundEnds = 400.f;
+
+// An empty bar shows no fill: its round ends would draw a dot at the bar's start.
+class EmptyFillHidden : public Platform::Cloneable<EmptyFillHidden> {
+public:
+    void LateUpdate() override {
+        const auto* slider = GetObject().GetComponent<Platform::Slider>();
+        Object* fill = slider ? slider->fillRect.Get() : nullptr;
+        auto* image = fill ? fill->GetComponent<Platform::UIImage>() : nullptr;
+        if (image) image->SetEnabled(slider->Value() > slider->MinValue());
+    }
+};
 
 glm::vec2 AnchorPoint(Anchor anchor) {
     switch (anchor) {
@@ -203,6 +215,7 @@ Platform::Slider& Bar(Object& parent, std::string name, glm::vec4 trackColor, gl
     slider.fillRect = Platform::Handle<Object>(&fill);
     slider.SetInteractable(false);
     slider.SetValueWithoutNotify(0.f);
+    object.AddComponent<EmptyFillHidden>();
     return slider;
 }
 

@@ -583,38 +583,73 @@ inline ScreenData CompleteData(bool packCompleted, int levelID) {
     return {packCompleted, packCompleted ? 0 : 5, false, std::string(), levelID};
 }
 
-// The completion chain of a level or, with `pack`, of a pack's last level, stopped at `reward`'s stage.
+// The first level, from `first` on in the order of the packs, that has a next level in its own pack.
+inline std::optional<std::pair<int, int>> LevelWithNext(int first) {
+    for (const auto& pack : Stage::Gm().ProgressionPacks()) {
+        const auto& levels = pack->GetLevels();
+        for (std::size_t i = 0; i + 1 < levels.size(); ++i)
+            if (levels[i].LevelGlobalPosition() >= first) return std::pair{levels[i].LevelID(), levels[i + 1].LevelID()};
+    }
+    return std::nullopt;
+}
+
+// The completion chain of a level or, with `pack`, of a pack's last level, stopped at `stage`: "title"
+// as it opens, "" where a player chooses between Continue and doubling the pot by a video (a level late
+// enough for that offer), "pack" with the pack's reward unlocked in the middle, "jewels" with the packs'
+// panel up.
 inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     const auto& packs = Stage::Gm().ProgressionPacks();
     if (packs.size() < 2) return false;
     const auto& levels = packs.front()->GetLevels();
     if (levels.size() < 2 || packs[1]->GetLevels().empty()) return false;
+    // The chain of the last picture runs on to its end first, so it cannot move this one on.
+    s.Until([&] { return s.Current() != UIScreenController::CompleteScreenId && !Stage::Controller().IsAnimating(); },
+            60 * 20);
     if (pack)
         for (const Level& level : levels)
             Stage::Gm().GameProgression().OnBoardStateCompleted(Level::IdText(level.LevelID()));
     // A level late in the first pack, with the progression on the next one of the same pack.
     const std::size_t index = std::min<std::size_t>(5, levels.size() - 2);
-    const int level = pack ? levels.back().LevelID() : levels[index].LevelID();
-    Stage::Gm().GameProgression().SetCurrentLevelID(pack ? packs[1]->GetLevels().front().LevelID()
-                                                         : levels[index + 1].LevelID());
+    std::pair<int, int> level{levels[index].LevelID(), levels[index + 1].LevelID()};
+    if (pack) level = {levels.back().LevelID(), packs[1]->GetLevels().front().LevelID()};
+    const bool offer = !pack && stage.empty();
+    if (offer) {
+        const auto late = LevelWithNext(Stage::Gm().GameSettings().minLevelsForDoublePotOnLevelCompleteScreen);
+        if (!late) return false;
+        level = *late;
+        // A player this far has finished every level before.
+        [&] {
+            for (const auto& each : packs)
+                for (const Level& done : each->GetLevels()) {
+                    if (done.LevelID() == level.second) return;
+                    Stage::Gm().GameProgression().OnBoardStateCompleted(Level::IdText(done.LevelID()));
+                }
+        }();
+    }
+    Stage::Gm().GameProgression().SetCurrentLevelID(level.second);
     // From the home screen: a chain still running from the last picture would move on to the next board.
     if (!s.HasScreen(UIScreenController::CompleteScreenId) || !s.ShowScreen(UIScreenController::MainScreenId))
         return false;
     Stage::Controller().Show(UIScreenController::CompleteScreenId, false, false, {},
-                             CompleteData(pack, level));
+                             CompleteData(pack, level.first));
     auto* screen = s.ScreenAs<UIScreenCompleteOverlay>(UIScreenController::CompleteScreenId);
     if (!screen) return false;
+    const auto shown = [](const auto& part) { return part && part->GetObject().ActiveInHierarchy(); };
     bool reached = true;
     if (stage == "title") {
         s.Settle(0.5);
     } else if (stage == "jewels") {
         reached = s.Until([&] { return screen->panelJewels && screen->panelJewels->ActiveSelf(); }, 30 * 12);
         s.Settle(0.8);
-    } else if (!stage.empty()) {
-        reached = s.Until([&] { return screen->CurrentReward() == stage; }, 30 * 12);
-        s.Settle(0.6);
+    } else if (stage == "pack") {
+        reached = s.Until(
+            [&] { return screen->CurrentReward() == stage && shown(screen->levelRewardCoinsAmountText); },
+            30 * 20);
+        s.Settle(0.3);
     } else {
-        s.Settle(1.6);
+        reached = s.Until([&] { return screen->panelContinue && screen->panelContinue->ActiveInHierarchy(); },
+                          30 * 12);
+        s.Settle(0.4);
     }
     return reached;
 }

@@ -154,6 +154,37 @@ TEST_F(SettingsMenuTest, ALanguageChosenMidLevelChangesTextsAndWordsAndKeepsProg
     EXPECT_GE(LabelsInLanguage(), 1);
 }
 
+// Each flag is named in its own language, and the name follows the flag when a tap swaps it; the screen
+// behind the sheet is dimmed while it is up, and a tap on the dimming lowers it.
+TEST_F(SettingsMenuTest, TheLanguageSheetNamesItsFlagsAndDimsWhatLiesBehind) {
+    ShowMain();
+    ToggleMenu();
+    Tap(Row("Language"));
+    Seconds(1.1f);
+    ASSERT_TRUE(Menu().languageMenuVisible);
+    const auto name = [&](std::string_view code) {
+        return Named(*Menu().languagesAreaPanel, "Flag_" + std::string(code) + "/Name")
+            .GetComponent<Platform::UIText>()
+            ->Text();
+    };
+    EXPECT_EQ(name("de"), "Deutsch");
+    EXPECT_EQ(name("pl"), "Polski");
+    EXPECT_EQ(name("se"), "Svenska");
+    Platform::Object& curtain = Named(Menu().GetObject(), "LanguageCurtain");
+    ASSERT_TRUE(curtain.ActiveInHierarchy());
+    EXPECT_GT(curtain.GetComponent<Platform::UIImage>()->color.a, 0.4f);
+
+    Platform::Object& french = Named(*Menu().languagesAreaPanel, "Flag_fr");
+    Tap(french);
+    Frames(3);
+    EXPECT_EQ(Named(french, "Name").GetComponent<Platform::UIText>()->Text(), "English");
+
+    Tap(curtain);
+    Seconds(1.1f);
+    EXPECT_FALSE(Menu().languageMenuVisible);
+    EXPECT_FALSE(curtain.ActiveSelf());
+}
+
 TEST_F(SettingsMenuTest, ASwitchPlacedAnywhereShowsItsSettingAndFlipsItForGood) {
     ShowMain();
     Platform::Object& place = Kit::Node(Main(), "SoundSwitch", Kit::Anchor::Center, {}, {300.f, 150.f});
