@@ -91,8 +91,8 @@ Object& OffMark(Object& icon, const std::string& sprite) {
 // Each language by its own name, as a player looks for it whatever language the game shows now.
 std::string_view OwnName(std::string_view code) {
     constexpr std::pair<std::string_view, std::string_view> names[] = {
-        {"en", "English"}, {"de", "Deutsch"},    {"es", "Español"}, {"fr", "Français"}, {"it", "Italiano"},
-        {"nl", "Nederlands"}, {"pl", "Polski"}, {"pt", "Português"}, {"se", "Svenska"}};
+        {"en", "English"},    {"de", "Deutsch"}, {"es", "Español"},   {"fr", "Français"}, {"it", "Italiano"},
+        {"nl", "Nederlands"}, {"pl", "Polski"},  {"pt", "Português"}, {"se", "Svenska"}};
     for (const auto& [key, name] : names)
         if (key == code) return name;
     return code;
@@ -414,8 +414,7 @@ void BuildSupportPopup(Object& parent) {
         PanelButton(card.object, "SendButton", Kind::ButtonPositive, "txt_ui_send", "Send", 0.f, 560.f);
     support.sendButton = &send.GetObject();
     send.onClick.AddListener([&support] { support.OnSendButtonClick(); });
-    auto& close =
-        RoundButton(card.object, "CloseButton", Kind::ButtonNegative, "Sprites/icon_close", 112.f);
+    auto& close = RoundButton(card.object, "CloseButton", Kind::ButtonNegative, "Sprites/icon_close", 112.f);
     Kit::Place(close.GetObject(), Anchor::TopRight, {-34.f, -34.f}, close.GetObject().sizeDelta);
     close.onClick.AddListener([&support] { support.OnCloseButtonClick(); });
     Finish(support, root, card);

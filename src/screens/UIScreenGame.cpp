@@ -229,8 +229,7 @@ void UIScreenGame::WriteNormalTitle(bool reload) {
     const float plain = level_ ? level_->PlayerCompleteRatio() : 0.f;
     float ratio = plain;
     if (!reload) ratio = ShownRatio(plain, Platform::Random::General().Range(0.995f, 1.005f));
-    std::string line =
-        ReplaceFirst(Text("txt_player_complete_ratio_message_title"), "%s", LocalRatio(ratio));
+    std::string line = ReplaceFirst(Text("txt_player_complete_ratio_message_title"), "%s", LocalRatio(ratio));
     if (!reload)
         line += "\n" + Text("txt_player_complete_ratio_message_body_" +
                             std::to_string(Platform::Random::General().Range(0, 5)));

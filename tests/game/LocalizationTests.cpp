@@ -40,8 +40,8 @@ TEST_F(LocalizationTest, NumbersTakeTheLanguagesDecimalSeparator) {
     const struct {
         const char* number;
         const char* german;
-    } cases[] = {{"93.47", "93,47"}, {"4.99", "4,99"}, {"1299", "1299"}, {"v1.2.3", "v1,2,3"}, {"5.", "5."},
-                 {".5", ".5"}};
+    } cases[] = {{"93.47", "93,47"},   {"4.99", "4,99"}, {"1299", "1299"},
+                 {"v1.2.3", "v1,2,3"}, {"5.", "5."},     {".5", ".5"}};
     for (const auto& c : cases) {
         EXPECT_EQ(german.LocalDecimals(c.number), c.german) << c.number;
         EXPECT_EQ(english.LocalDecimals(c.number), c.number);

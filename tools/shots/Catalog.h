@@ -588,7 +588,8 @@ inline std::optional<std::pair<int, int>> LevelWithNext(int first) {
     for (const auto& pack : Stage::Gm().ProgressionPacks()) {
         const auto& levels = pack->GetLevels();
         for (std::size_t i = 0; i + 1 < levels.size(); ++i)
-            if (levels[i].LevelGlobalPosition() >= first) return std::pair{levels[i].LevelID(), levels[i + 1].LevelID()};
+            if (levels[i].LevelGlobalPosition() >= first)
+                return std::pair{levels[i].LevelID(), levels[i + 1].LevelID()};
     }
     return std::nullopt;
 }
@@ -603,8 +604,11 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     const auto& levels = packs.front()->GetLevels();
     if (levels.size() < 2 || packs[1]->GetLevels().empty()) return false;
     // The chain of the last picture runs on to its end first, so it cannot move this one on.
-    s.Until([&] { return s.Current() != UIScreenController::CompleteScreenId && !Stage::Controller().IsAnimating(); },
-            60 * 20);
+    s.Until(
+        [&] {
+            return s.Current() != UIScreenController::CompleteScreenId && !Stage::Controller().IsAnimating();
+        },
+        60 * 20);
     if (pack)
         for (const Level& level : levels)
             Stage::Gm().GameProgression().OnBoardStateCompleted(Level::IdText(level.LevelID()));
@@ -614,7 +618,8 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     if (pack) level = {levels.back().LevelID(), packs[1]->GetLevels().front().LevelID()};
     const bool offer = !pack && stage.empty();
     if (offer) {
-        const auto late = LevelWithNext(Stage::Gm().GameSettings().minLevelsForDoublePotOnLevelCompleteScreen);
+        const auto late =
+            LevelWithNext(Stage::Gm().GameSettings().minLevelsForDoublePotOnLevelCompleteScreen);
         if (!late) return false;
         level = *late;
         // A player this far has finished every level before.
