@@ -115,7 +115,8 @@ WordGrid& BuildWordGrid(Object& parent) {
     auto& slot = slotObject.AddComponent<WordLetterTile>();
     Object& inside = Kit::Node(slotObject, "Inside", Kit::Anchor::Center, {}, {kSlotSide, kSlotSide});
     auto& face = Layer(inside, "Face", "Sprites/Kit/slot_base", colors.wordTileBackgroundNormalColor);
-    auto& letter = Kit::Label(inside, "Letter", "", 60, colors.wordTileLetterNormalColor);
+    // As large as its slot holds a line: the slots of a big board shrink to a third of their size.
+    auto& letter = Kit::Label(inside, "Letter", "", 72, colors.wordTileLetterNormalColor);
     letter.bestFit = false;
     auto& fx = Kit::Fill(slotObject.CreateChild("Fireworks")).AddComponent<Platform::ParticleSystem>();
     fx.duration = 0.6f;
