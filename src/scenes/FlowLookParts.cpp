@@ -167,8 +167,9 @@ Platform::Button& CaptionButton(Object& parent, const char* name, const std::str
     auto& button = Kit::Button(parent, name, "", color, Kit::Palette::White, 60);
     button.GetObject().Find("Caption")->SetActive(false);
     auto& caption = Localized(button.GetObject(), key, fontSize, Kit::Palette::White);
-    caption.GetObject().anchoredPosition = {icon ? 30.f : 0.f, 6.f};
-    caption.GetObject().sizeDelta = {icon ? -120.f : -60.f, -24.f};
+    // Beside the icon with a gap, so a long word ("Verdoppeln") shrinks rather than runs into it.
+    caption.GetObject().anchoredPosition = {icon ? 45.f : 0.f, 6.f};
+    caption.GetObject().sizeDelta = {icon ? -150.f : -60.f, -24.f};
     if (icon) Icon(button.GetObject(), "Icon", icon, Kit::Anchor::Left, {40.f, 6.f}, {70.f, 70.f});
     return button;
 }
