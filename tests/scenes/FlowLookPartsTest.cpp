@@ -3,6 +3,7 @@
 #include "platform/scene/SceneTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "scenes/Kit.h"
@@ -89,6 +90,23 @@ TEST_F(LookPiecesTest, TheRingsCapsStandOnBothEndsOfItsFill) {
     Frames(1);
     EXPECT_FALSE(start.ActiveSelf());
     EXPECT_FALSE(end.ActiveSelf());
+}
+
+// An empty bar draws no fill: its round ends would show a dot at the bar's start.
+TEST_F(LookPiecesTest, AnEmptyBarShowsNoFill) {
+    Object& root = Root();
+    Kit::Fill(root);
+    auto& bar = Kit::Bar(root, "Bar");
+    auto* fill = bar.fillRect.Get()->GetComponent<Platform::UIImage>();
+    ASSERT_NE(fill, nullptr);
+    Frames(1);
+    EXPECT_FALSE(fill->Enabled());
+    bar.SetValue(0.5f);
+    Frames(1);
+    EXPECT_TRUE(fill->Enabled());
+    bar.SetValue(0.f);
+    Frames(1);
+    EXPECT_FALSE(fill->Enabled());
 }
 
 } // namespace
