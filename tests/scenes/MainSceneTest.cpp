@@ -212,6 +212,16 @@ TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
         EXPECT_NE(bubbleText->Text().find("<color=#dd5a26>" + word + "</color>"), std::string::npos);
     }
     EXPECT_TRUE(game->TutorialAnimating());
+    // The ring circles a whole cell of the board, so the letter it rests on stays readable.
+    const Object& hand = game->HandBoardTutorialObject->GetObject();
+    ASSERT_NE(hand.Parent(), nullptr);
+    const Object& cell = *hand.Parent()->Children().front();
+    ASSERT_NE(&cell, &hand);
+    const WorldRect ring = RectOf(hand);
+    const WorldRect tile = RectOf(cell);
+    EXPECT_GE(ring.max.x - ring.min.x, 0.85f * (tile.max.x - tile.min.x));
+    EXPECT_LE(ring.max.x - ring.min.x, tile.max.x - tile.min.x);
+    Shot("tutorial_board_2x2.png");
 
     TraceTutorialWord();
 
