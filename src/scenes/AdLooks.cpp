@@ -142,7 +142,7 @@ private:
         Object& root = GetObject().CreateChild("AdCard");
         Kit::Fill(root);
         auto& dim = root.AddComponent<Platform::UIImage>();
-        dim.color = Kit::Palette::Navy.Faded(0.88f); // also swallows taps meant for the game below
+        Kit::Tint(dim, Kit::Palette::Navy.Faded(0.88f)); // also swallows taps meant for the game below
         Object& panel = Kit::Node(root, "Panel", Kit::Anchor::Center, {0.f, 40.f}, {900.f, 1300.f});
         Kit::Panel(panel, "Ground", Kit::Palette::Cream, 60.f, true);
         AdMark(panel, Kit::Anchor::TopLeft, {40.f, -40.f});

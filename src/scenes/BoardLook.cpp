@@ -26,9 +26,10 @@ constexpr float kTileSide = 160.f;
 constexpr float kTraceWidth = 120.f;
 constexpr float kSlotSide = 96.f;
 
-UIImage& Layer(Object& parent, const char* name, const char* sprite, glm::vec4 color, bool hits = false) {
+UIImage& Layer(Object& parent, const char* name, const char* sprite, Kit::ThemeColor color,
+               bool hits = false) {
     auto& image = Kit::Fill(parent.CreateChild(name)).AddComponent<UIImage>(sprite);
-    image.color = color;
+    Kit::Tint(image, color);
     image.raycastTarget = hits;
     return image;
 }
@@ -73,10 +74,11 @@ LetterTile& TileTemplate(Object& board, const BoardColors& colors) {
     return tile;
 }
 
-UIImage& TracePiece(Object& parent, const char* name, const char* sprite, glm::vec2 size, glm::vec4 color) {
+UIImage& TracePiece(Object& parent, const char* name, const char* sprite, glm::vec2 size,
+                    Kit::ThemeColor color) {
     Object& object = Kit::Node(parent, name, Kit::Anchor::Center, {}, size);
     auto& image = object.AddComponent<UIImage>(sprite);
-    image.color = color;
+    Kit::Tint(image, color);
     image.raycastTarget = false;
     object.SetActive(false);
     return image;

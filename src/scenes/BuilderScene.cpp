@@ -109,7 +109,7 @@ std::string Say(const char* key) {
     return gm && gm->Initialized() ? gm->GameLocalization().getLocalizationEntry(key) : std::string();
 }
 
-Platform::Button& PanelButton(Object& parent, const char* name, std::string caption, glm::vec4 color,
+Platform::Button& PanelButton(Object& parent, const char* name, std::string caption, Kit::ThemeColor color,
                               glm::vec2 at, glm::vec2 size) {
     auto& button = Kit::Button(parent, name, std::move(caption), color, Palette::White, 40);
     Kit::Place(button.GetObject(), Anchor::TopLeft, at, size);

@@ -46,8 +46,8 @@ Platform::Button& RowButton(Object& row, Handle<UIImage>& background, Handle<UII
     return button;
 }
 
-UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Anchor anchor, glm::vec2 offset,
-             glm::vec2 box, Platform::TextAnchor align = Platform::TextAnchor::MiddleLeft) {
+UIText& Text(Object& parent, const char* name, int size, Kit::ThemeColor color, Anchor anchor,
+             glm::vec2 offset, glm::vec2 box, Platform::TextAnchor align = Platform::TextAnchor::MiddleLeft) {
     return FlowLook::Text(parent, name, size, color, anchor, offset, box, align);
 }
 

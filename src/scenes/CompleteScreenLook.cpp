@@ -142,7 +142,7 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     Object& dim = Kit::Fill(root.CreateChild("RewardBackground"));
     Kit::Fill(dim, -400.f); // past the edges of any window shape
     auto& image = dim.AddComponent<UIImage>();
-    image.color = Kit::Palette::Navy.Faded(0.f);
+    Kit::Tint(image, Kit::Palette::Navy.Faded(0.f));
     dim.SetActive(false);
     screen.backgroundImageReward = H(image);
 
@@ -161,7 +161,7 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
 void Jewels(Object& root, UIScreenCompleteOverlay& screen) {
     Object& panel = Kit::Fill(root.CreateChild("Jewels"));
     auto& dim = panel.AddComponent<UIImage>();
-    dim.color = Kit::Palette::Navy.Faded(0.9f);
+    Kit::Tint(dim, Kit::Palette::Navy.Faded(0.9f));
     auto& animation = panel.AddComponent<Platform::PanelAnimation>();
     animation.showStyle = {true, true, std::nullopt, 0.6f, 0.f, Platform::Ease::OutBack};
     animation.showFinished.Bind([&screen] { screen.OnJewelsAnimationFinished(); });

@@ -51,7 +51,7 @@ CrossPromotionListItem& BuildRow(Object& parent, Pieces::Card& card) {
     // The badge's picture holds only its icon; its words are the game's own text, beside the icon.
     Object& label = Kit::Node(badge, "Label", Anchor::Right, {-16.f, 0.f}, {320.f, 100.f});
     auto& text = Pieces::LocalLabel(label, "txt_ad_get_free", "Get it free", 38);
-    text.color = Kit::Palette::Cream;
+    Kit::Tint(text, Kit::Palette::Cream);
     text.bestFit = true;
     text.minSize = 24;
     text.wrap = false;

@@ -25,7 +25,7 @@
 
 namespace Morvane::Zandrel::FlowLook {
 
-Platform::UIText& Localized(Object& parent, const std::string& key, int fontSize, glm::vec4 color,
+Platform::UIText& Localized(Object& parent, const std::string& key, int fontSize, Kit::ThemeColor color,
                             bool bold) {
     // The label's object is named by its key: that is what the localisation component reads.
     auto& label = Kit::Label(parent, key, "", fontSize, color, bold);
@@ -33,13 +33,13 @@ Platform::UIText& Localized(Object& parent, const std::string& key, int fontSize
     return label;
 }
 
-Platform::UIImage& Layer(Object& parent, std::string name, const std::string& kitSprite, glm::vec4 color,
-                         float radius) {
+Platform::UIImage& Layer(Object& parent, std::string name, const std::string& kitSprite,
+                         Kit::ThemeColor color, float radius) {
     Object& object = Kit::Fill(parent.CreateChild(std::move(name)));
     auto& image = object.AddComponent<Platform::UIImage>("Sprites/Kit/" + kitSprite);
     image.type = Platform::UIImage::Type::Sliced;
     image.border = glm::vec4(radius);
-    image.color = color;
+    Kit::Tint(image, color);
     image.raycastTarget = false;
     return image;
 }
@@ -74,7 +74,7 @@ Platform::ParticleSystem& BarSparkles(Platform::Slider& bar, std::string name, g
     return effect;
 }
 
-Platform::Scrollbar& FillBar(Object& parent, std::string name, glm::vec4 track, glm::vec4 fill) {
+Platform::Scrollbar& FillBar(Object& parent, std::string name, Kit::ThemeColor track, Kit::ThemeColor fill) {
     Object& object = Kit::Node(parent, std::move(name), Kit::Anchor::Center, {}, {300.f, 36.f});
     Layer(object, "Track", "flat", track);
     Object& handle = object.CreateChild("Fill");
@@ -91,16 +91,16 @@ Platform::Scrollbar& FillBar(Object& parent, std::string name, glm::vec4 track, 
 }
 
 Platform::UIImage& Icon(Object& parent, const char* name, const char* sprite, Kit::Anchor anchor,
-                        glm::vec2 offset, glm::vec2 size, glm::vec4 color) {
+                        glm::vec2 offset, glm::vec2 size, Kit::ThemeColor color) {
     Object& node = Kit::Node(parent, name, anchor, offset, size);
     auto& image = node.AddComponent<Platform::UIImage>(sprite);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    image.color = color;
+    Kit::Tint(image, color);
     return image;
 }
 
-Platform::UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Kit::Anchor anchor,
+Platform::UIText& Text(Object& parent, const char* name, int size, Kit::ThemeColor color, Kit::Anchor anchor,
                        glm::vec2 offset, glm::vec2 box, Platform::TextAnchor align) {
     auto& label = Kit::Label(parent, name, "", size, color, true, align);
     Kit::Place(label.GetObject(), anchor, offset, box);
@@ -162,8 +162,8 @@ Object& ScrollColumn(Object& root, float top, float spacing, float padTop) {
     return content;
 }
 
-Platform::Button& CaptionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
-                                const char* icon, int fontSize) {
+Platform::Button& CaptionButton(Object& parent, const char* name, const std::string& key,
+                                Kit::ThemeColor color, const char* icon, int fontSize) {
     auto& button = Kit::Button(parent, name, "", color, Kit::Palette::White, 60);
     button.GetObject().Find("Caption")->SetActive(false);
     auto& caption = Localized(button.GetObject(), key, fontSize, Kit::Palette::White);

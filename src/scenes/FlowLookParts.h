@@ -40,9 +40,9 @@ template <class T> Platform::Handle<T> H(T& target) {
 
 // A picture placed on the parent, kept in aspect and not pressable.
 Platform::UIImage& Icon(Object& parent, const char* name, const char* sprite, Kit::Anchor anchor,
-                        glm::vec2 offset, glm::vec2 size, glm::vec4 color = Kit::NoTint);
+                        glm::vec2 offset, glm::vec2 size, Kit::ThemeColor color = Kit::NoTint);
 // An empty text placed on the parent, for the screen to write.
-Platform::UIText& Text(Object& parent, const char* name, int size, glm::vec4 color, Kit::Anchor anchor,
+Platform::UIText& Text(Object& parent, const char* name, int size, Kit::ThemeColor color, Kit::Anchor anchor,
                        glm::vec2 offset, glm::vec2 box,
                        Platform::TextAnchor align = Platform::TextAnchor::MiddleCenter);
 // A translucent card, placed.
@@ -55,8 +55,8 @@ Object& ScrollColumn(Object& root, float top, float spacing, float padTop);
 
 // A kit button whose caption is the localised entry `key`, with an optional icon left of it; placed by
 // the caller.
-Platform::Button& CaptionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color,
-                                const char* icon = nullptr, int fontSize = 60);
+Platform::Button& CaptionButton(Object& parent, const char* name, const std::string& key,
+                                Kit::ThemeColor color, const char* icon = nullptr, int fontSize = 60);
 // Hands a caption button of `key` to a theme applier of that style: face, caption and icon.
 Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::ThemeItem style,
                           const std::string& key);
@@ -74,11 +74,11 @@ Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId
 Platform::UIText& CompleteHeading(Object& root, const char* titleName, float raysY);
 
 // A label whose text is the localised entry named by `key` (kept current on a language change).
-Platform::UIText& Localized(Object& parent, const std::string& key, int fontSize, glm::vec4 color,
+Platform::UIText& Localized(Object& parent, const std::string& key, int fontSize, Kit::ThemeColor color,
                             bool bold = true);
 // A kit sprite ("button_base") sliced over the parent with round ends.
-Platform::UIImage& Layer(Object& parent, std::string name, const std::string& kitSprite, glm::vec4 color,
-                         float radius = 400.f);
+Platform::UIImage& Layer(Object& parent, std::string name, const std::string& kitSprite,
+                         Kit::ThemeColor color, float radius = 400.f);
 // A burst of round sparkles in `color`, hidden until the screen shows it.
 Platform::ParticleSystem& Sparkles(Object& parent, std::string name, glm::vec4 color, int count,
                                    float duration, float speed);
@@ -87,7 +87,7 @@ Platform::ParticleSystem& Sparkles(Object& parent, std::string name, glm::vec4 c
 Platform::ParticleSystem& BarSparkles(Platform::Slider& bar, std::string name, glm::vec4 color, int count,
                                       float duration, float speed);
 // A fill bar as a scroll bar whose handle's size is the fill: a rounded track and a fill from the left.
-Platform::Scrollbar& FillBar(Object& parent, std::string name, glm::vec4 track, glm::vec4 fill);
+Platform::Scrollbar& FillBar(Object& parent, std::string name, Kit::ThemeColor track, Kit::ThemeColor fill);
 
 // Writes the localised entry `key` with "%s" replaced by the source's text into `target`, every frame
 // the source changes: the screens write plain values, the look dresses them in their sentence.

@@ -147,7 +147,7 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     // Two rings, white round orange, so the letter it rests on shows through; the white one dims while the
     // player traces.
     auto& mark = hand.AddComponent<Platform::UIImage>("Sprites/Kit/ring");
-    mark.color = Palette::White;
+    Kit::Tint(mark, Palette::White);
     mark.raycastTarget = false;
     auto& ring = Kit::Image(hand, "Ring", "Sprites/Kit/ring", Palette::Orange);
     ring.raycastTarget = false;

@@ -112,7 +112,7 @@ Object& BuildHourlyPuzzleButton(Object& parent) {
     text.GetObject().sizeDelta = {-260.f, -24.f};
     Icon(object, "Clock", "Sprites/icon_clock", Anchor::Left, {36.f, 6.f}, {80.f, 80.f}, Palette::Violet);
     Object& mark = Kit::Node(object, "AdsIcon", Anchor::Right, {-26.f, 6.f}, {90.f, 90.f});
-    mark.AddComponent<UIImage>("Sprites/Kit/circle").color = Palette::Violet;
+    Kit::Tint(mark.AddComponent<UIImage>("Sprites/Kit/circle"), Palette::Violet);
     mark.GetComponent<UIImage>()->raycastTarget = false;
     Icon(mark, "Video", "Sprites/icon_video", Anchor::Center, {0.f, 0.f}, {56.f, 56.f});
     mark.SetActive(false);

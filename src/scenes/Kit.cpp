@@ -1,7 +1,10 @@
 #include "scenes/Kit.h"
 
 #include "game/SoundManager.h"
+#include "platform/core/Events.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Graphic.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -9,9 +12,54 @@
 #include "platform/ui/UIText.h"
 #include "popups/themes/ThemeManagerController.h"
 
+#include <vector>
+
 namespace Morvane::Zandrel::Kit {
 
 namespace {
+
+// The themed graphics of one object: each takes its colour again whenever the theme changes.
+class ThemeTints : public Platform::Cloneable<ThemeTints> {
+public:
+    ThemeTints() = default;
+    // A copied template's pieces follow the theme as well.
+    ThemeTints(const ThemeTints& other) : Cloneable(other), parts_(other.parts_) { Listen(); }
+    ThemeTints& operator=(const ThemeTints&) = delete;
+    ~ThemeTints() override = default;
+
+    void Add(Platform::Graphic& graphic, ThemeColor color) {
+        graphic.color = color;
+        std::erase_if(parts_, [&](const Part& part) { return part.graphic.Get() == &graphic; });
+        parts_.push_back({Platform::Handle<Platform::Graphic>(&graphic), color, graphic.color});
+        Listen();
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        for (Part& part : parts_)
+            part.graphic = map.Map(part.graphic);
+    }
+
+private:
+    struct Part {
+        Platform::Handle<Platform::Graphic> graphic;
+        ThemeColor color;
+        glm::vec4 shown;
+    };
+    void Listen() {
+        if (!listening_.Connected() && ThemeManagerController::Exists())
+            listening_ = ThemeManagerController::Instance()->OnThemeChanged.Connect([this] { Recolour(); });
+    }
+    void Recolour() {
+        for (Part& part : parts_) {
+            Platform::Graphic* graphic = part.graphic.Get();
+            // Whoever recoloured it since holds it now.
+            if (!graphic || graphic->color != part.shown) continue;
+            graphic->color = part.color;
+            part.shown = graphic->color;
+        }
+    }
+    std::vector<Part> parts_;
+    Platform::ScopedConnection listening_;
+};
 
 constexpr const char* kPanel = "Sprites/Kit/panel";
 constexpr const char* kFlat = "Sprites/Kit/flat";
@@ -60,16 +108,26 @@ glm::vec2 AnchorPoint(Anchor anchor) {
     return {0.5f, 0.5f};
 }
 
-Platform::UIImage& Sliced(Object& object, const char* sprite, glm::vec4 color, float radius, float share) {
+Platform::UIImage& Sliced(Object& object, const char* sprite, ThemeColor color, float radius, float share) {
     auto& image = object.AddComponent<Platform::UIImage>(sprite);
     image.type = Platform::UIImage::Type::Sliced;
     image.border = glm::vec4(radius);
     image.spriteBorder = glm::vec4(share);
-    image.color = color;
+    Tint(image, color);
     return image;
 }
 
 } // namespace
+
+void Tint(Platform::Graphic& graphic, ThemeColor color) {
+    if (!color.field) {
+        graphic.color = color;
+        return;
+    }
+    Object& object = graphic.GetObject();
+    auto* tints = object.GetComponent<ThemeTints>();
+    (tints ? *tints : object.AddComponent<ThemeTints>()).Add(graphic, color);
+}
 
 Object& Place(Object& object, Anchor anchor, glm::vec2 offset, glm::vec2 size) {
     const glm::vec2 point = AnchorPoint(anchor);
@@ -94,11 +152,11 @@ Object& Node(Object& parent, std::string name, Anchor anchor, glm::vec2 offset, 
     return Place(parent.CreateChild(std::move(name)), anchor, offset, size);
 }
 
-Platform::UIImage& Image(Object& parent, std::string name, std::string sprite, glm::vec4 color) {
+Platform::UIImage& Image(Object& parent, std::string name, std::string sprite, ThemeColor color) {
     auto& image =
         Fill(parent.CreateChild(std::move(name))).AddComponent<Platform::UIImage>(std::move(sprite));
     image.preserveAspect = true;
-    image.color = color;
+    Tint(image, color);
     return image;
 }
 
@@ -115,14 +173,14 @@ std::pair<Platform::UIImage*, Platform::UIImage*> GroundGlows(Object& parent, st
     return {&top, &bottom};
 }
 
-Platform::UIImage& Panel(Object& parent, std::string name, glm::vec4 color, float radius, bool lip) {
+Platform::UIImage& Panel(Object& parent, std::string name, ThemeColor color, float radius, bool lip) {
     Object& object = Fill(parent.CreateChild(std::move(name)));
     return Sliced(object, lip ? kPanel : kFlat, color, radius, kPanelShare);
 }
 
 // Callers hand their texts on by move; the text view copies what it keeps.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
-Platform::UIText& Label(Object& parent, std::string name, std::string text, int fontSize, glm::vec4 color,
+Platform::UIText& Label(Object& parent, std::string name, std::string text, int fontSize, ThemeColor color,
                         bool bold, Platform::TextAnchor alignment) {
     auto& label = Fill(parent.CreateChild(std::move(name))).AddComponent<Platform::UIText>(std::move(text));
     label.fontSize = fontSize;
@@ -130,7 +188,7 @@ Platform::UIText& Label(Object& parent, std::string name, std::string text, int 
     label.minSize = std::max(12, fontSize / 2);
     label.bestFit = true;
     label.bold = bold;
-    label.color = color;
+    Tint(label, color);
     label.alignment = alignment;
     label.raycastTarget = false;
     return label;
@@ -145,8 +203,8 @@ void ClickSound(Platform::Button& button) {
 }
 } // namespace
 
-Platform::Button& Button(Object& parent, std::string name, std::string caption, glm::vec4 color,
-                         glm::vec4 textColor, int fontSize) {
+Platform::Button& Button(Object& parent, std::string name, std::string caption, ThemeColor color,
+                         ThemeColor textColor, int fontSize) {
     Object& object = parent.CreateChild(std::move(name));
     Place(object, Anchor::Center, {}, {480.f, 140.f});
     auto& body = Sliced(object, kButton, color, kRoundEnds, kButtonShare);
@@ -162,12 +220,12 @@ Platform::Button& Button(Object& parent, std::string name, std::string caption, 
     return button;
 }
 
-Platform::Button& IconButton(Object& parent, std::string name, std::string iconSprite, glm::vec4 color,
-                             glm::vec4 iconColor) {
+Platform::Button& IconButton(Object& parent, std::string name, std::string iconSprite, ThemeColor color,
+                             ThemeColor iconColor) {
     Object& object = parent.CreateChild(std::move(name));
     Place(object, Anchor::Center, {}, {MinTouch, MinTouch});
     auto& body = object.AddComponent<Platform::UIImage>(kCircle);
-    body.color = color;
+    Tint(body, color);
     auto& icon = Image(object, "Icon", std::move(iconSprite), iconColor);
     icon.raycastTarget = false;
     Fill(icon.GetObject(), MinTouch * 0.22f).anchoredPosition = {0.f, 3.f};
@@ -177,8 +235,8 @@ Platform::Button& IconButton(Object& parent, std::string name, std::string iconS
     return button;
 }
 
-Platform::UIText& Pill(Object& parent, std::string name, glm::vec4 color, std::string iconSprite,
-                       std::string text, glm::vec4 textColor, int fontSize) {
+Platform::UIText& Pill(Object& parent, std::string name, ThemeColor color, std::string iconSprite,
+                       std::string text, ThemeColor textColor, int fontSize) {
     Object& object = parent.CreateChild(std::move(name));
     Place(object, Anchor::Center, {}, {320.f, 90.f});
     Sliced(object, kFlat, color, kRoundEnds, kPanelShare);
@@ -205,7 +263,7 @@ Platform::UIText& Pill(Object& parent, std::string name, glm::vec4 color, std::s
     return label;
 }
 
-Platform::Slider& Bar(Object& parent, std::string name, glm::vec4 trackColor, glm::vec4 fillColor) {
+Platform::Slider& Bar(Object& parent, std::string name, ThemeColor trackColor, ThemeColor fillColor) {
     Object& object = parent.CreateChild(std::move(name));
     Place(object, Anchor::Center, {}, {600.f, 48.f});
     Sliced(object, kFlat, trackColor, kRoundEnds, kPanelShare).raycastTarget = false;
@@ -228,7 +286,7 @@ Platform::UIImage& Layer(Object& parent, const std::string& sprite, glm::vec4 bo
     image.spriteBorder = share;
     image.raycastTarget = hit;
     // Untinted in the shipped theme; a layer that no applier colours still follows the theme's white.
-    image.color = Palette::White;
+    Tint(image, Palette::White);
     return image;
 }
 
@@ -239,13 +297,13 @@ Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, 
             glare ? &Layer(object, piece + "_glare", border, share, false) : nullptr};
 }
 
-Platform::UIText& Badge(Object& parent, std::string name, std::string text, glm::vec4 color, Anchor corner,
+Platform::UIText& Badge(Object& parent, std::string name, std::string text, ThemeColor color, Anchor corner,
                         float diameter) {
     Object& object = parent.CreateChild(std::move(name));
     Place(object, corner, {}, {diameter, diameter});
     object.pivot = {0.5f, 0.5f};
     auto& disc = object.AddComponent<Platform::UIImage>(kDisc);
-    disc.color = color;
+    Tint(disc, color);
     disc.raycastTarget = false;
     return Label(object, "Count", std::move(text), static_cast<int>(diameter * 0.55f), Palette::White);
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 namespace Morvane::Platform {
+class Graphic;
 class Object;
 class Button;
 class Slider;
@@ -27,6 +28,10 @@ using Platform::Object;
 // The tint of a picture (coins, gems, flags): none, it keeps its own colours whatever the theme.
 inline constexpr glm::vec4 NoTint{1.f, 1.f, 1.f, 1.f};
 
+// Colours the graphic and keeps it in that colour of the theme through every theme change, as long as
+// nothing else has recoloured it since (an applier or the part's own state then holds it).
+void Tint(Platform::Graphic& graphic, ThemeColor color);
+
 // Smallest side of anything a finger presses.
 inline constexpr float MinTouch = 110.f;
 
@@ -42,26 +47,26 @@ Object& Fill(Object& object, float inset = 0.f);
 Object& Node(Object& parent, std::string name, Anchor anchor = Anchor::Center, glm::vec2 offset = {},
              glm::vec2 size = {100.f, 100.f});
 // A sprite by path ("Sprites/icon_gear"), tinted.
-Platform::UIImage& Image(Object& parent, std::string name, std::string sprite, glm::vec4 color = NoTint);
+Platform::UIImage& Image(Object& parent, std::string name, std::string sprite, ThemeColor color = NoTint);
 // A rounded rect; with a lip it has the darker band at the bottom that buttons and tiles carry.
-Platform::UIImage& Panel(Object& parent, std::string name, glm::vec4 color, float radius = 40.f,
+Platform::UIImage& Panel(Object& parent, std::string name, ThemeColor color, float radius = 40.f,
                          bool lip = true);
 // A text over the whole parent rect unless placed again.
 Platform::UIText& Label(Object& parent, std::string name, std::string text, int fontSize,
-                        glm::vec4 color = Palette::Navy, bool bold = true,
+                        ThemeColor color = Palette::Navy, bool bold = true,
                         Platform::TextAnchor alignment = Platform::TextAnchor::MiddleCenter);
 // A rounded button with lip, glare and a caption that shrinks to fit.
-Platform::Button& Button(Object& parent, std::string name, std::string caption, glm::vec4 color,
-                         glm::vec4 textColor = Palette::White, int fontSize = 60);
+Platform::Button& Button(Object& parent, std::string name, std::string caption, ThemeColor color,
+                         ThemeColor textColor = Palette::White, int fontSize = 60);
 // A round button showing an icon.
-Platform::Button& IconButton(Object& parent, std::string name, std::string iconSprite, glm::vec4 color,
-                             glm::vec4 iconColor = Palette::White);
+Platform::Button& IconButton(Object& parent, std::string name, std::string iconSprite, ThemeColor color,
+                             ThemeColor iconColor = Palette::White);
 // A fully rounded strip with an optional icon on the left and a text; returns its text.
-Platform::UIText& Pill(Object& parent, std::string name, glm::vec4 color, std::string iconSprite,
-                       std::string text, glm::vec4 textColor = Palette::White, int fontSize = 48);
+Platform::UIText& Pill(Object& parent, std::string name, ThemeColor color, std::string iconSprite,
+                       std::string text, ThemeColor textColor = Palette::White, int fontSize = 48);
 // A progress bar: a rounded track and a fill that follows the value (not pressable).
-Platform::Slider& Bar(Object& parent, std::string name, glm::vec4 trackColor = Palette::Shade,
-                      glm::vec4 fillColor = Palette::Gold);
+Platform::Slider& Bar(Object& parent, std::string name, ThemeColor trackColor = Palette::Shade,
+                      ThemeColor fillColor = Palette::Gold);
 // The stacked layers of a layered kit piece ("button", "popup", "round" ...): a sliced base that takes the
 // hits, then lip, shade and (optionally) glare. `share` is the corners' part of the sprite, `border` their
 // shown size.
@@ -81,7 +86,8 @@ std::pair<Platform::UIImage*, Platform::UIImage*> GroundGlows(Object& parent, st
                                                               std::string bottomName);
 
 // A small round count on a corner of its parent; returns its text.
-Platform::UIText& Badge(Object& parent, std::string name, std::string text, glm::vec4 color = Palette::Orange,
-                        Anchor corner = Anchor::TopRight, float diameter = 64.f);
+Platform::UIText& Badge(Object& parent, std::string name, std::string text,
+                        ThemeColor color = Palette::Orange, Anchor corner = Anchor::TopRight,
+                        float diameter = 64.f);
 
 } // namespace Morvane::Zandrel::Kit

@@ -45,7 +45,7 @@ struct Ground {
 Ground BuildGround(Object& parent, const char* name) {
     Object& object = Kit::Fill(parent.CreateChild(name));
     auto& background = object.AddComponent<UIImage>();
-    background.color = Palette::Teal;
+    Kit::Tint(background, Palette::Teal);
     const auto [green, white] = Kit::GroundGlows(object, "GlowGreen", "GlowWhite");
     return {&background, green, white};
 }
@@ -78,7 +78,7 @@ Platform::UIText& BuildBalanceHolder(Object& parent, UIScreenController& control
 Object& BuildSplash(Object& parent) {
     Object& splash = Kit::Fill(parent.CreateChild("Splash"));
     auto& ground = splash.AddComponent<UIImage>();
-    ground.color = Palette::Teal;
+    Kit::Tint(ground, Palette::Teal);
     Object& title = Kit::Node(splash, "Title", Anchor::Center, {0.f, 120.f}, {1000.f, 300.f});
     Kit::Label(title, "Text", "Zandrel", 200, Palette::Cream);
     splash.SetSortingLayer(20);
@@ -113,7 +113,7 @@ void BuildDimmingGrounds(Object& root, UIScreenController& controller) {
     dim.background->GetObject().SetActive(false);
     Object& curtainObject = Kit::Fill(root.CreateChild("Curtain"));
     auto& curtain = curtainObject.AddComponent<UIImage>();
-    curtain.color = Kit::Palette::Navy.Faded(0.7f);
+    Kit::Tint(curtain, Kit::Palette::Navy.Faded(0.7f));
     curtainObject.SetActive(false);
     controller.hideContentBackgroundCurtain = &curtain;
 }

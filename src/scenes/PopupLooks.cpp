@@ -283,7 +283,7 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) 
     tutorial.tutorialAutoSolveObject =
         &RowButton(row, "AutoSolve", Anchor::Center, {rowEnd, 0.f}, {130.f, 130.f}, "round_base",
                    "Sprites/icon_wand", nullptr, graphic);
-    graphic->Find("Face")->GetComponent<UIImage>()->color = Kit::Palette::Violet;
+    Kit::Tint(*graphic->Find("Face")->GetComponent<UIImage>(), Kit::Palette::Violet);
     tutorial.tutorialAutoSolveGraphicObject = graphic;
     tutorial.tutorialAskForHelpObject =
         &RowButton(row, "AskForHelp", Anchor::Center, {rowEnd - 140.f, 0.f}, {130.f, 130.f}, "round_dark",
@@ -352,7 +352,7 @@ void BuildTutorialPopup(Object& parent) {
     tutorial.objectTransform = &root;
 
     auto& curtain = Kit::Fill(root.CreateChild("Curtain")).AddComponent<UIImage>();
-    curtain.color = Kit::Palette::Navy.Faded(0.65f);
+    Kit::Tint(curtain, Kit::Palette::Navy.Faded(0.65f));
     curtain.GetObject().SetActive(false);
     tutorial.backgorundCurtain = &curtain.GetObject();
     // A tap anywhere closes the tutorial, also where no curtain covers the screen.
@@ -483,9 +483,9 @@ void BuildTopModal(Object& parent) {
     auto& modal = banner.AddComponent<Modal>();
     modal.id = "topModal";
     auto& background = Layer(banner, "pill_base", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false);
-    background.color = Kit::Palette::Navy;
-    Layer(banner, "pill_glare", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false).color =
-        Kit::Palette::Cream.Faded(0.12f);
+    Kit::Tint(background, Kit::Palette::Navy);
+    Kit::Tint(Layer(banner, "pill_glare", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false),
+              Kit::Palette::Cream.Faded(0.12f));
     modal.background = &background;
     Object& holder = Kit::Fill(banner.CreateChild("Text"), 24.f);
     holder.sizeDelta.x = -90.f;

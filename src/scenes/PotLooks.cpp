@@ -261,8 +261,8 @@ BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType t
     // Above the button: below it the price pill meets the screen's bottom edge.
     Object& old = Kit::Node(face, "OldPrice", Anchor::Top, {0.f, 24.f}, {100.f, 36.f});
     button.oldPriceText = &Text(old, "Text", "0", 28, Kit::Palette::Cream.Faded(0.8f), false, false);
-    Kit::Node(old, "Strike", Anchor::Center, {}, {70.f, 3.f}).AddComponent<UIImage>().color =
-        Kit::Palette::Cream.Faded(0.8f);
+    Kit::Tint(Kit::Node(old, "Strike", Anchor::Center, {}, {70.f, 3.f}).AddComponent<UIImage>(),
+              Kit::Palette::Cream.Faded(0.8f));
     button.oldPriceTextContainer = &old;
     old.SetActive(false);
     button.sparkles = &Sparkles(face, "Sparkles", 24);
@@ -291,7 +291,7 @@ BoardWordPotButton& BuildWordPotButton(Object& place) {
     auto& pot = place.AddComponent<BoardWordPotButton>();
     pot.wordPotButtonObject = &place;
     Object& glow = Kit::Fill(place.CreateChild("Glow"), -36.f);
-    glow.AddComponent<UIImage>("Sprites/Kit/glow").color = Kit::Palette::Gold.Faded(0.85f);
+    Kit::Tint(glow.AddComponent<UIImage>("Sprites/Kit/glow"), Kit::Palette::Gold.Faded(0.85f));
     glow.SetActive(false);
     pot.wordPotIconGlow = &glow;
     Kit::Image(place, "Pot", "Sprites/img_pot_filled").raycastTarget = false;

@@ -228,7 +228,7 @@ DailyRewardPopUpItem& DayCardTemplate(Object& parent) {
     item.itemBackground = &layer("base");
     item.itemBackgroundLine1 = &layer("lip");
     item.itemBackgroundLine2 = &layer("shade");
-    layer("glare").color = Kit::Palette::Cream.Faded(0.35f);
+    Kit::Tint(layer("glare"), Kit::Palette::Cream.Faded(0.35f));
 
     Object& day = Kit::Node(card, "DayTitle", Anchor::Top, {0.f, -12.f}, {DayCard.x - 20.f, 50.f});
     item.txtDayTitle = &Kit::Label(day, "Text", "Day 1", 36);

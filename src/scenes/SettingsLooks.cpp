@@ -83,7 +83,7 @@ Object& OffMark(Object& icon, const std::string& sprite) {
     auto& image = holder.AddComponent<UIImage>(sprite);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    image.color = Kit::Palette::Cream;
+    Kit::Tint(image, Kit::Palette::Cream);
     mark.SetActive(false);
     return mark;
 }
@@ -239,7 +239,7 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
     language.icon.GetComponent<ButtonThemeContoller>()->buttonIcon = nullptr;
     Object* flagHolder = language.icon.Find("Icon");
     menu.languageIcon = flagHolder ? flagHolder->GetComponent<UIImage>() : nullptr;
-    if (menu.languageIcon) menu.languageIcon->color = Kit::Palette::White;
+    if (menu.languageIcon) Kit::Tint(*menu.languageIcon, Kit::Palette::White);
     language.button.onClick.AddListener([&menu] { menu.OnToggleLanguage(false); });
     Row rate = MenuRow(panel, "Rate", 3, "Sprites/icon_star", "txt_ui_rate_us", "Rate us");
     rate.button.onClick.AddListener([&menu] { menu.OnTapOnRateUs(); });
@@ -279,7 +279,7 @@ Platform::InputField& TextField(Object& card, const std::string& name, glm::vec2
     Object& hintArea = Kit::Fill(object.CreateChild("Hint"), 28.f);
     auto& hintText = LocalLabel(hintArea, hintKey, std::move(hint), 46, false);
     hintText.alignment = text.alignment;
-    hintText.color = Kit::Palette::Navy.Faded(0.4f);
+    Kit::Tint(hintText, Kit::Palette::Navy.Faded(0.4f));
     auto& field = object.AddComponent<Platform::InputField>();
     field.textComponent = &text;
     field.placeholder = &hintArea;

@@ -45,8 +45,8 @@ Item BuildItem(Object& strip, const std::string& name, int index, const std::str
     Object& group = Kit::Node(strip, name, Anchor::Left, {40.f + index * Slot, 0.f}, {Slot, StripHeight});
     const RoundParts parts = RoundPiece(group, "Button", icon, RoundSide);
     auto& button = parts.button;
-    parts.layers.shade->color = Kit::Palette::Navy.Faded(0.1f);
-    parts.icon.color = Kit::Palette::Cream;
+    Kit::Tint(*parts.layers.shade, Kit::Palette::Navy.Faded(0.1f));
+    Kit::Tint(parts.icon, Kit::Palette::Cream);
     Kit::Place(button.GetObject(), Anchor::Top, {0.f, -26.f}, button.GetObject().sizeDelta);
     // The themed icon is the ready one; a dimmed copy stands in while waiting.
     Object& ready = *button.GetObject().Find("Icon");
@@ -55,7 +55,7 @@ Item BuildItem(Object& strip, const std::string& name, int index, const std::str
     auto& dim = waiting.AddComponent<UIImage>(icon);
     dim.preserveAspect = true;
     dim.raycastTarget = false;
-    dim.color = Kit::Palette::White.Faded(0.45f);
+    Kit::Tint(dim, Kit::Palette::White.Faded(0.45f));
     waiting.SetActive(false);
     Object& timerHolder = Kit::Node(group, "Timer", Anchor::Bottom, {0.f, 22.f}, {Slot - 10.f, 64.f});
     auto& timer = Kit::Label(timerHolder, "Text", "", 40, Kit::Palette::Navy);
@@ -125,7 +125,7 @@ void BuildTab(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
     auto& arrow = arrowHolder.AddComponent<UIImage>("Sprites/icon_forward");
     arrow.preserveAspect = true;
     arrow.raycastTarget = false;
-    arrow.color = Kit::Palette::Navy;
+    Kit::Tint(arrow, Kit::Palette::Navy);
     panel.arrow_icon = &arrow;
     theme.gameScreenSidePanelArrowIcon.emplace_back(&arrow);
     auto& button = tab.AddComponent<Platform::Button>();

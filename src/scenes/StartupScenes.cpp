@@ -27,11 +27,11 @@ namespace {
 // Teal ground with two soft glows, the title and a caption, as the main scene opens on.
 void BuildTitleSplash(Platform::Object& root, std::string_view captionText, const char* captionName) {
     auto& ground = root.AddComponent<Platform::UIImage>();
-    ground.color = Kit::Palette::Teal;
+    Kit::Tint(ground, Kit::Palette::Teal);
     ground.raycastTarget = false;
     const auto [glowTop, glowBottom] = Kit::GroundGlows(root, "GlowTop", "GlowBottom");
-    glowTop->color = Kit::Palette::White.Faded(0.22f);
-    glowBottom->color = Kit::Palette::Green.Faded(0.25f);
+    Kit::Tint(*glowTop, Kit::Palette::White.Faded(0.22f));
+    Kit::Tint(*glowBottom, Kit::Palette::Green.Faded(0.25f));
 
     Platform::Object& title = Kit::Node(root, "Title", Kit::Anchor::Center, {0.f, 120.f}, {1000.f, 300.f});
     auto& text = Kit::Label(title, "Text", "Zandrel", 200);

@@ -42,7 +42,7 @@ using Kit::Layers;
 
 } // namespace
 
-UIText& Text(Object& parent, const std::string& name, std::string text, int size, glm::vec4 color,
+UIText& Text(Object& parent, const std::string& name, std::string text, int size, Kit::ThemeColor color,
              bool localized, bool bold) {
     auto& label = Kit::Label(parent, name, std::move(text), size, color, bold);
     if (localized) label.GetObject().AddComponent<LocalizationManager>();
@@ -81,7 +81,8 @@ UIText& Caption(Platform::Button& button) {
     return *button.GetObject().GetComponent<ButtonThemeContoller>()->buttonText.Get();
 }
 
-Platform::Scrollbar& FillBar(Object& parent, const std::string& name, glm::vec2 size, glm::vec4 fillColor) {
+Platform::Scrollbar& FillBar(Object& parent, const std::string& name, glm::vec2 size,
+                             Kit::ThemeColor fillColor) {
     Object& object = Kit::Node(parent, name, Anchor::Center, {}, size);
     Kit::Panel(object, "Track", Palette::Shade, size.y / 2.f, false).raycastTarget = false;
     Object& area = Kit::Fill(object.CreateChild("Area"));
@@ -143,7 +144,8 @@ constexpr float RowHeight = 176.f;
 constexpr float BundleHeight = 250.f;
 
 // A small item of a bundle: icon and "x3".
-IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, glm::vec2 at, glm::vec4 ink) {
+IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, glm::vec2 at,
+                                     Kit::ThemeColor ink) {
     Object& object = Kit::Node(parent, name, Anchor::Left, at, {150.f, 70.f});
     auto& item = object.AddComponent<IAPStoreButtonSmallItemUI>();
     Object& icon = Kit::Node(object, "Icon", Anchor::Left, {}, {66.f, 66.f});
@@ -328,8 +330,8 @@ void BuildSpecialOfferPopup(Object& parent) {
 
     Object& old = Kit::Node(card, "OldPrice", Anchor::Bottom, {0.f, 250.f}, {400.f, 50.f});
     offer.priceOldText = &Text(old, "Text", "", 40, Kit::Palette::Navy.Faded(0.55f), false, false);
-    Kit::Node(old, "Strike", Anchor::Center, {}, {120.f, 4.f}).AddComponent<UIImage>().color =
-        Kit::Palette::Navy.Faded(0.55f);
+    Kit::Tint(Kit::Node(old, "Strike", Anchor::Center, {}, {120.f, 4.f}).AddComponent<UIImage>(),
+              Kit::Palette::Navy.Faded(0.55f));
     auto& buy = ThemedButton(card, "BuyButton", Kind::ButtonPrice, {560.f, 150.f}, "", false);
     Kit::Place(buy.GetObject(), Anchor::Bottom, {0.f, 70.f}, {560.f, 150.f});
     offer.priceText = &Caption(buy);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "popups/themes/ThemeManagerController.h"
+#include "scenes/Kit.h"
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -52,11 +53,11 @@ Platform::UIText& Caption(Platform::Button& button);
 
 // A text, optionally named after its key so the language's table fills it.
 Platform::UIText& Text(Platform::Object& parent, const std::string& name, std::string text, int size,
-                       glm::vec4 color, bool localized = false, bool bold = true);
+                       Kit::ThemeColor color, bool localized = false, bool bold = true);
 
 // A rounded track whose handle grows with the value (a scroll bar used as a fill bar).
 Platform::Scrollbar& FillBar(Platform::Object& parent, const std::string& name, glm::vec2 size,
-                             glm::vec4 fillColor);
+                             Kit::ThemeColor fillColor);
 
 // A rewarded-video button of that id: a violet button with the video icon.
 VideoAdsButton& VideoButton(Platform::Object& parent, const std::string& id, glm::vec2 size,

@@ -48,7 +48,7 @@ constexpr float Edge = 40.f;
 constexpr int PopupLayer = 7;
 
 // A text of the language's table, named after its key so a language change fills it again.
-UIText& Localized(Object& parent, const char* /*name*/, const char* key, int size, glm::vec4 color,
+UIText& Localized(Object& parent, const char* /*name*/, const char* key, int size, Kit::ThemeColor color,
                   Platform::TextAnchor alignment = Platform::TextAnchor::MiddleCenter) {
     auto& text = Kit::Label(parent, key, "", size, color, true, alignment);
     text.GetObject().AddComponent<LocalizationManager>();
@@ -81,7 +81,7 @@ BoardWordPotButtonMoney& BuildTimedPot(Object& place) {
     auto& pot = place.AddComponent<BoardWordPotButtonMoney>();
     pot.wordPotButtonObject = &place;
     Object& glow = Kit::Fill(place.CreateChild("Glow"), -36.f);
-    glow.AddComponent<UIImage>("Sprites/Kit/glow").color = Kit::Palette::Gold.Faded(0.85f);
+    Kit::Tint(glow.AddComponent<UIImage>("Sprites/Kit/glow"), Kit::Palette::Gold.Faded(0.85f));
     glow.SetActive(false);
     pot.wordPotIconGlow = &glow;
     Kit::Image(place, "Pot", "Sprites/img_pot_filled").raycastTarget = false;

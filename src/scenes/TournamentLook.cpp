@@ -24,17 +24,18 @@ constexpr float kHeaderHeight = 500.f;
 using FlowLook::Text;
 
 // The header's round place marker with its number.
-UIText& PlaceDisc(Object& parent, const char* name, glm::vec2 offset, float side, glm::vec4 color,
+UIText& PlaceDisc(Object& parent, const char* name, glm::vec2 offset, float side, Kit::ThemeColor color,
                   int fontSize) {
     Object& node = Kit::Node(parent, name, Anchor::Center, offset, {side, side});
-    node.AddComponent<UIImage>("Sprites/Kit/circle").color = color;
+    Kit::Tint(node.AddComponent<UIImage>("Sprites/Kit/circle"), color);
     node.GetComponent<UIImage>()->raycastTarget = false;
     auto& number = Kit::Label(node, "Number", "", fontSize, Palette::White);
     number.GetObject().anchoredPosition = {0.f, 3.f};
     return number;
 }
 
-Platform::Button& ActionButton(Object& parent, const char* name, const std::string& key, glm::vec4 color) {
+Platform::Button& ActionButton(Object& parent, const char* name, const std::string& key,
+                               Kit::ThemeColor color) {
     auto& button = FlowLook::CaptionButton(parent, name, key, color, nullptr, 58);
     Kit::Place(button.GetObject(), Anchor::Bottom, {0.f, 40.f}, {560.f, 150.f});
     return button;
@@ -108,7 +109,7 @@ TournamentListItem& RowTemplate(Object& root) {
     item.tournamentBadgePositionObject = H(badge);
     Object& circle = Kit::Node(row, "Circle", Anchor::Left, {32.f, 0.f}, {96.f, 96.f});
     auto& ring = circle.AddComponent<UIImage>("Sprites/Kit/ring");
-    ring.color = Kit::Palette::Navy.Faded(0.45f);
+    Kit::Tint(ring, Kit::Palette::Navy.Faded(0.45f));
     ring.raycastTarget = false;
     item.tournamentCirclePositionObject = H(circle);
     item.tournamentPositionField =

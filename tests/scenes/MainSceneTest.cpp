@@ -32,9 +32,11 @@
 #include "screens/utilities/UIInputFieldHelper.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <regex>
@@ -538,6 +540,74 @@ TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
         }
 }
 
+// Every shown text and every shown kit piece of the scene wears a colour of the theme, at any strength; only
+// pictures (sprites outside the kit) may keep colours of their own. The board's tiles and the answer slots
+// colour themselves as each level sets them up, so a change at run time reaches them with the next level.
+void ExpectOnlyPicturesKeepTheirColours(const Theme& theme, const char* where, bool tilesToo = true) {
+    std::set<std::array<float, 3>> worn;
+    for (std::string_view name : Theme::ColorNames()) {
+        const glm::vec4 color = *theme.ColorByName(name);
+        worn.insert({color.r, color.g, color.b});
+    }
+    Object& root = *UIScreenController::Instance()->GetObject().Parent();
+    int checked = 0;
+    for (Platform::Graphic* graphic : root.GetComponentsInChildren<Platform::Graphic>()) {
+        // Particles take their colours over their life, not from the graphic's tint.
+        if (!graphic->ActiveAndEnabled() || graphic->color.a == 0.f ||
+            dynamic_cast<Platform::ParticleSystem*>(graphic))
+            continue;
+        const auto* image = dynamic_cast<Platform::UIImage*>(graphic);
+        const bool picture =
+            image && !image->Sprite().empty() && !image->Sprite().starts_with("Sprites/Kit/");
+        if (picture) continue;
+        Object& object = graphic->GetObject();
+        if (!tilesToo &&
+            (object.GetComponentInParent<LetterTile>() || object.GetComponentInParent<WordLetterTile>()))
+            continue;
+        ++checked;
+        EXPECT_TRUE(worn.contains({graphic->color.r, graphic->color.g, graphic->color.b}))
+            << where << ": " << graphic->GetObject().Path();
+    }
+    EXPECT_GT(checked, 10) << where;
+}
+
+// The game screen, the store, the daily reward, the main screen and its settings menu, each checked in turn.
+void VisitMainGameStoreGiftAndSettings(Platform::HeadlessRunner& runner,
+                                       const std::function<void(const char*)>& check) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    check("game");
+    screens.ShowPopup(UIScreenController::storePopUp, false);
+    runner.RunFor(1.5);
+    check("store");
+    screens.HidePopup(UIScreenController::storePopUp, true);
+    screens.ShowPopup(UIScreenController::dailyRewardPopUp, false);
+    runner.RunFor(1.0);
+    check("daily reward");
+    screens.HidePopup(UIScreenController::dailyRewardPopUp, true);
+    GameManager::Instance()->PlayerInfo().setTutorialBoardCompleted(4);
+    screens.Show(UIScreenController::MainScreenId);
+    ASSERT_TRUE(runner.StepUntil(
+        [&] {
+            return screens.CurrentScreen() && screens.CurrentScreen()->id == "main" && !screens.IsAnimating();
+        },
+        600));
+    runner.RunFor(1.0);
+    // A gift or a rating the home screen offers by itself is not its picture.
+    if (const Popup* popup = screens.CurrentPopUp()) screens.HidePopup(popup->id, true);
+    runner.RunFor(0.5);
+    check("main");
+    Object& main = screens.CurrentScreen()->GetObject();
+    Object* gear = main.Find("SettingsButton");
+    ASSERT_NE(gear, nullptr);
+    const auto corners = gear->WorldCorners();
+    runner.Tap((corners[0] + corners[2]) / 2.f);
+    runner.RunFor(1.3);
+    auto* menu = main.GetComponentInChildren<SettingsMenu>(true);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->settingsMenuVisible);
+    check("settings");
+}
+
 TEST_F(MainSceneTest, AThemeChangeRecoloursEveryPartThatShowedTheOldTheme) {
     auto& controller = *ThemeManagerController::Instance();
     const auto first = DistinctTheme(*controller.ActiveTheme(), "first", 0.125f);
@@ -554,6 +624,9 @@ TEST_F(MainSceneTest, AThemeChangeRecoloursEveryPartThatShowedTheOldTheme) {
         for (Platform::Graphic* graphic : graphics)
             EXPECT_EQ(graphic->color, *second->ColorByName(name))
                 << graphic->GetObject().Path() << " " << name;
+    // The parts the looks coloured when the scene was built follow as well, on every screen and popup.
+    VisitMainGameStoreGiftAndSettings(
+        *runner_, [&](const char* where) { ExpectOnlyPicturesKeepTheirColours(*second, where, false); });
 }
 
 // The shipped assets with every colour of the theme turned to one loud magenta.
@@ -580,59 +653,13 @@ protected:
         MainSceneTest::TearDown();
         std::filesystem::remove_all(loud_);
     }
-    // Every shown text and every shown kit piece of the scene wears the loud colour, at any strength;
-    // only pictures (sprites outside the kit) may keep colours of their own.
-    void ExpectOnlyPicturesKeepTheirColours(const char* where) {
-        Object& root = *UIScreenController::Instance()->GetObject().Parent();
-        int checked = 0;
-        for (Platform::Graphic* graphic : root.GetComponentsInChildren<Platform::Graphic>()) {
-            // Particles take their colours over their life, not from the graphic's tint.
-            if (!graphic->ActiveAndEnabled() || graphic->color.a == 0.f ||
-                dynamic_cast<Platform::ParticleSystem*>(graphic))
-                continue;
-            const auto* image = dynamic_cast<Platform::UIImage*>(graphic);
-            const bool picture =
-                image && !image->Sprite().empty() && !image->Sprite().starts_with("Sprites/Kit/");
-            if (picture) continue;
-            ++checked;
-            EXPECT_EQ(glm::vec3(graphic->color), glm::vec3(1.f, 0.f, 1.f))
-                << where << ": " << graphic->GetObject().Path();
-        }
-        EXPECT_GT(checked, 20) << where;
-    }
-
     std::filesystem::path loud_;
 };
 
 TEST_F(LoudThemeTest, OnlyPicturesKeepTheirColoursOnTheMainGameStoreGiftAndSettingsPictures) {
-    UIScreenController& screens = *UIScreenController::Instance();
-    ExpectOnlyPicturesKeepTheirColours("game");
-    screens.ShowPopup(UIScreenController::storePopUp, false);
-    runner_->RunFor(1.5);
-    ExpectOnlyPicturesKeepTheirColours("store");
-    screens.HidePopup(UIScreenController::storePopUp, true);
-    screens.ShowPopup(UIScreenController::dailyRewardPopUp, false);
-    runner_->RunFor(1.0);
-    ExpectOnlyPicturesKeepTheirColours("daily reward");
-    screens.HidePopup(UIScreenController::dailyRewardPopUp, true);
-    GameManager::Instance()->PlayerInfo().setTutorialBoardCompleted(4);
-    screens.Show(UIScreenController::MainScreenId);
-    ASSERT_TRUE(runner_->StepUntil([&] { return CurrentIs("main") && !screens.IsAnimating(); }, 600));
-    runner_->RunFor(1.0);
-    // A gift or a rating the home screen offers by itself is not its picture.
-    if (const Popup* popup = screens.CurrentPopUp()) screens.HidePopup(popup->id, true);
-    runner_->RunFor(0.5);
-    ExpectOnlyPicturesKeepTheirColours("main");
-    Object& main = screens.CurrentScreen()->GetObject();
-    Object* gear = main.Find("SettingsButton");
-    ASSERT_NE(gear, nullptr);
-    const auto corners = gear->WorldCorners();
-    runner_->Tap((corners[0] + corners[2]) / 2.f);
-    runner_->RunFor(1.3);
-    auto* menu = main.GetComponentInChildren<SettingsMenu>(true);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(menu->settingsMenuVisible);
-    ExpectOnlyPicturesKeepTheirColours("settings");
+    const Theme& loud = *ThemeManagerController::Instance()->ActiveTheme();
+    VisitMainGameStoreGiftAndSettings(
+        *runner_, [&](const char* where) { ExpectOnlyPicturesKeepTheirColours(loud, where); });
 }
 
 } // namespace

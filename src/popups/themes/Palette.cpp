@@ -5,7 +5,7 @@
 namespace Morvane::Zandrel::Kit {
 
 ThemeColor::operator glm::vec4() const {
-    if (!ThemeManagerController::Current()) return fallback;
+    if (!field || !ThemeManagerController::Current()) return fallback;
     glm::vec4 color = ThemeManagerController::Color(field, fallback);
     color.a *= alpha;
     return color;

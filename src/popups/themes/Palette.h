@@ -14,13 +14,18 @@ constexpr glm::vec4 Hex(std::uint32_t rgb, float alpha = 1.f) {
 }
 
 // A colour of the look, read from the active theme each time a look uses it; `fallback` serves while no
-// theme is active (a look built on its own, in a test). Converts where a colour is expected.
+// theme is active (a look built on its own, in a test). Converts where a colour is expected. Without a
+// field it is a fixed colour that no theme changes.
 struct ThemeColor {
-    glm::vec4 ThemeManagerThemeItemScriptable::*field;
-    glm::vec4 fallback;
+    glm::vec4 ThemeManagerThemeItemScriptable::*field = nullptr;
+    glm::vec4 fallback{1.f};
     // Scales the theme colour's alpha: a wash or a dimmed text of that colour.
     float alpha = 1.f;
-    operator glm::vec4() const; // NOLINT: reads as the colour it names
+    constexpr ThemeColor(glm::vec4 ThemeManagerThemeItemScriptable::*slot, glm::vec4 shipped,
+                         float share = 1.f)
+        : field(slot), fallback(shipped), alpha(share) {}
+    constexpr ThemeColor(glm::vec4 fixed) : fallback(fixed) {} // NOLINT: any colour serves where one is asked
+    operator glm::vec4() const;                                // NOLINT: reads as the colour it names
     constexpr ThemeColor Faded(float share) const {
         return {field, {fallback.x, fallback.y, fallback.z, fallback.w * share}, alpha * share};
     }
