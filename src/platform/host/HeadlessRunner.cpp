@@ -113,7 +113,6 @@ void HeadlessRunner::Text(std::string utf8) {
 }
 
 FileResult HeadlessRunner::Screenshot(const std::filesystem::path& file) {
-    engine_->Render(false);
     const auto image = engine_->CaptureFrame();
     if (!image) return {"no frame to capture: the headless renderer is unavailable"};
     return SavePng(*image, file);
