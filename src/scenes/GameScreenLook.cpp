@@ -63,6 +63,9 @@ void ThemePowerUps(Object& row, GameScreenThemeManager& theme) {
         theme.gameScreenPowerUpButtonLine2.push_back(PartOf<Platform::UIImage>(*face, "Shade"));
         theme.gameScreenPowerUpButtonGlare.push_back(PartOf<Platform::UIImage>(*face, "Glare"));
         theme.gameScreenPowerUpButtonIcon.push_back(PartOf<Platform::UIImage>(*face, "Icon"));
+        // The price pill's figure; the free count keeps its badge's white.
+        if (Object* price = face->FindPath("Price/Text"))
+            theme.gameScreenPowerUpButtonText.emplace_back(price->GetComponent<Platform::UIText>());
     }
 }
 

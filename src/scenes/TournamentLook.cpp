@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/ButtonThemeContoller.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
 #include "screens/TournamentListItem.h"
@@ -34,10 +35,24 @@ UIText& PlaceDisc(Object& parent, const char* name, glm::vec2 offset, float side
     return number;
 }
 
+using Style = ThemeManagerController::ThemeItem;
+
+// The header's action, in its theme style.
 Platform::Button& ActionButton(Object& parent, const char* name, const std::string& key,
-                               Kit::ThemeColor color) {
-    auto& button = FlowLook::CaptionButton(parent, name, key, color, nullptr, 58);
+                               Kit::ThemeColor color, Style style) {
+    auto& button =
+        FlowLook::ThemeAs(FlowLook::CaptionButton(parent, name, key, color, nullptr, 58), style, key);
     Kit::Place(button.GetObject(), Anchor::Bottom, {0.f, 40.f}, {560.f, 150.f});
+    return button;
+}
+
+// Play and start lead on to the next thing, neither confirming nor declining: the neutral style. No layered
+// button wears it, so its glare is the kit button's own.
+Platform::Button& LeadOnButton(Object& parent, const char* name, const std::string& key) {
+    auto& button = ActionButton(parent, name, key, Palette::Orange, Style::ButtonNeutral);
+    Object& object = button.GetObject();
+    if (Object* glare = object.Find("Glare"))
+        object.GetComponent<ButtonThemeContoller>()->buttonGlare = glare->GetComponent<UIImage>();
     return button;
 }
 
@@ -62,7 +77,7 @@ void RunningHeader(Object& card, UIScreenTournament& screen) {
     auto& shown = running.AddComponent<FlowLook::ShownWithText>();
     shown.text = H(time);
     shown.targets = {H(endsIn.GetObject()), H(clock)};
-    auto& play = ActionButton(running, "PlayButton", "txt_ui_play", Palette::Orange);
+    auto& play = LeadOnButton(running, "PlayButton", "txt_ui_play");
     play.onClick.AddListener([&screen] { screen.OnBackToNormalLevelsClicked(); });
 }
 
@@ -85,11 +100,11 @@ void OverHeader(Object& card, UIScreenTournament& screen) {
     screen.tournamentRewardField =
         H(Text(prize, "Amount", 58, Palette::White, Anchor::Bottom, {0.f, 0.f}, {260.f, 76.f}));
 
-    auto& claim = FlowLook::ThemeAs(ActionButton(over, "ClaimButton", "txt_collect_title", Palette::Green),
-                                    ThemeManagerController::ThemeItem::ButtonPositive, "txt_collect_title");
+    auto& claim =
+        ActionButton(over, "ClaimButton", "txt_collect_title", Palette::Green, Style::ButtonPositive);
     claim.onClick.AddListener([&screen] { screen.OnClaimClicked(); });
     screen.tournamentOverClaimButtonObject = H(claim.GetObject());
-    auto& start = ActionButton(over, "StartButton", "txt_ui_start", Palette::Orange);
+    auto& start = LeadOnButton(over, "StartButton", "txt_ui_start");
     start.onClick.AddListener([&screen] { screen.OnStartClicked(); });
     screen.tournamentOverStartButtonObject = H(start.GetObject());
     over.SetActive(false);

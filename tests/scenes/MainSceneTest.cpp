@@ -390,42 +390,50 @@ std::map<std::string_view, std::vector<Platform::Graphic*>> ShownFields(Object& 
     return shown;
 }
 
-// The slots that name no part of these screens: colours that no component reads (the money grounds and the
-// selector list), and parts that the looks do not have (a kit button has no separate outlines, a pill no
-// glare, a tutorial frame no title). Every other slot must colour something.
+// The slots that name no part of these screens, each with its reason. Every other slot must colour something.
 const std::set<std::string_view>& NoPart() {
     static const std::set<std::string_view> none = {
+        // Read by no component: the money grounds and the selector list.
         "overallMoneyBackgroundColor", "overallMoneyBackgroundGlow1Color", "overallMoneyBackgroundGlow2Color",
         "overallMoneyBackgroundCurtainColor", "gameScreenSelectorColor",
-        // A completed level's face takes only this alpha, with
-        // the pack's own colour.
+        // A completed level's face takes only this alpha, with the pack's own colour.
         "levelButtonCompletedBackgroundColor",
-        // A locked level shows no miniature of its board.
+        // A locked level was never started, so it has no board to show in miniature.
         "levelDictionaryTextLockedColor",
-        // No neutral button and no frameless popup in the looks.
-        "buttonNeutralBackgroundColor", "buttonNeutralLine1Color", "buttonNeutralLine2Color",
-        "buttonNeutralGlareColor", "buttonNeutralIconColor", "popUpWithoutFrameBackgroundColor",
-        "popUpWithoutFrameGradientTopColor", "popUpWithoutFrameGradientBottomColor",
-        "popUpWithoutFrameLine1Color", "popUpWithoutFrameLine2Color", "popUpWithoutFrameTitleTextColor",
-        "popUpWithoutFrameBodyTextColor", "mainScreenIconColor", "mainScreenLevelButtonLine1Color",
-        "mainScreenLevelButtonLine2Color", "mainScreenTournamentButtonLine1Color",
-        "mainScreenTournamentButtonLine2Color", "mainScreenTournamentButtonGlareColor",
-        "mainScreenHourlyButtonLine1Color", "mainScreenHourlyButtonLine2Color",
-        "mainScreenShareButtonLine1Color", "mainScreenShareButtonLine2Color",
-        "mainScreenShareButtonGlareColor", "mainScreenShareButtonIconColor",
-        "mainScreenSettingsButtonLineColor", "mainScreenSettingsButtonGlareColor",
-        "gameScreenPowerUpButtonTextColor", "gameScreenSolveButtonLine1Color",
+        // A kit button (the level and hourly buttons, the neutral style's) draws its lip in its face's
+        // sprite, in the face's colour: it has no outline of its own.
+        "mainScreenLevelButtonLine1Color", "mainScreenLevelButtonLine2Color",
+        "mainScreenHourlyButtonLine1Color", "mainScreenHourlyButtonLine2Color", "buttonNeutralLine1Color",
+        "buttonNeutralLine2Color",
+        // A round icon button (the gear, the trophy, solve, ask for help) is a disc and its icon.
+        "mainScreenTournamentButtonLine1Color", "mainScreenTournamentButtonLine2Color",
+        "mainScreenTournamentButtonGlareColor", "mainScreenSettingsButtonLineColor",
+        "mainScreenSettingsButtonGlareColor", "gameScreenSolveButtonLine1Color",
         "gameScreenSolveButtonLine2Color", "gameScreenSolveButtonGlareColor",
         "gameScreenSolveButtonTextColor", "gameScreenShareButtonLine1Color",
         "gameScreenShareButtonLine2Color", "gameScreenShareButtonGlareColor",
-        "gameScreenShareButtonTextColor", "coinsButtonLineColor", "coinsButtonGlareColor",
+        "gameScreenShareButtonTextColor",
+        // A pill (invite friends, the coin balance) is a flat strip with its text.
+        "mainScreenShareButtonLine1Color", "mainScreenShareButtonLine2Color",
+        "mainScreenShareButtonGlareColor", "mainScreenShareButtonIconColor", "coinsButtonLineColor",
+        "coinsButtonGlareColor",
+        // The home screen's title is seven tiles; its other icons are its buttons'.
+        "mainScreenIconColor",
+        // The completion screens' bars are a flat track and fill, and no separator stands between their
+        // cards; an hourly puzzle pays no carats and fills no pot.
         "levelCompleteScreenSeparatorIconColor", "levelCompleteScreenSliderLine1Color",
         "levelCompleteScreenSliderLine2Color", "levelCompleteScreenSliderEmptyGlareColor",
         "levelCompleteScreenSliderFullGlareColor", "hourlyCompleteScreenCaratsTextColor",
         "hourlyCompleteScreenPotTextColor", "hourlyCompleteScreenSeparatorIconColor",
         "hourlyCompleteScreenSliderLine1Color", "hourlyCompleteScreenSliderLine2Color",
         "hourlyCompleteScreenSliderEmptyGlareColor", "hourlyCompleteScreenSliderFullGlareColor",
-        "buttonNegativeIconColor", "buttonNeutralTextColor", "buttonPriceIconColor",
+        // No neutral and no price button shows an icon.
+        "buttonNeutralIconColor", "buttonPriceIconColor",
+        // Every popup stands on a card.
+        "popUpWithoutFrameBackgroundColor", "popUpWithoutFrameGradientTopColor",
+        "popUpWithoutFrameGradientBottomColor", "popUpWithoutFrameLine1Color", "popUpWithoutFrameLine2Color",
+        "popUpWithoutFrameTitleTextColor", "popUpWithoutFrameBodyTextColor",
+        // A tutorial frame is a flat panel with its body text.
         "tutorialNormalGradientTopColor", "tutorialNormalGradientBottomColor", "tutorialNormalTitleTextColor",
         "tutorialPowerUpGradientTopColor", "tutorialPowerUpGradientBottomColor",
         "tutorialPowerUpTitleTextColor"};
@@ -534,10 +542,10 @@ TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
     collect();
     menu->OnToggleSettings(true);
     home->SetActive(homeShown);
+    // A slot listed as having no part that colours one has its part now: the list holds true reasons only.
     for (std::string_view name : Theme::ColorNames())
-        if (!NoPart().contains(name)) {
-            EXPECT_TRUE(found.contains(name)) << name << " colours nothing";
-        }
+        EXPECT_EQ(found.contains(name), !NoPart().contains(name))
+            << name << (NoPart().contains(name) ? " colours a part" : " colours nothing");
 }
 
 // Every shown text and every shown kit piece of the scene wears a colour of the theme, at any strength; only
