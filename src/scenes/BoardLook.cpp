@@ -5,6 +5,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/themes/ThemeManagerController.h"
 #include "puzzle/board/BoardColors.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
@@ -74,6 +75,29 @@ LetterTile& TileTemplate(Object& board, const BoardColors& colors) {
     return tile;
 }
 
+// The tiles and the answer slots colour themselves by their state, so no tint can hold them: on a theme
+// change every tile and slot under the board or the grid shows its present look in the new colours.
+class FollowsTheme : public Platform::Cloneable<FollowsTheme> {
+public:
+    FollowsTheme() { Listen(); }
+    FollowsTheme(const FollowsTheme& other) : Cloneable(other) { Listen(); }
+    FollowsTheme& operator=(const FollowsTheme&) = delete;
+    ~FollowsTheme() override = default;
+
+private:
+    void Listen() {
+        if (ThemeManagerController::Exists())
+            listening_ = ThemeManagerController::Instance()->OnThemeChanged.Connect([this] { Recolour(); });
+    }
+    void Recolour() {
+        for (LetterTile* tile : GetObject().GetComponentsInChildren<LetterTile>(true))
+            tile->ShowTheme();
+        for (WordLetterTile* slot : GetObject().GetComponentsInChildren<WordLetterTile>(true))
+            slot->ShowTheme();
+    }
+    Platform::ScopedConnection listening_;
+};
+
 UIImage& TracePiece(Object& parent, const char* name, const char* sprite, glm::vec2 size,
                     Kit::ThemeColor color) {
     Object& object = Kit::Node(parent, name, Kit::Anchor::Center, {}, size);
@@ -90,6 +114,7 @@ LetterBoard& BuildLetterBoard(Object& parent) {
     const BoardColors colors = BoardColors::Active();
     Object& root = Kit::Fill(parent.CreateChild("LetterBoard"));
     auto& board = root.AddComponent<LetterBoard>();
+    root.AddComponent<FollowsTheme>();
     // The trace lies under the tiles: the selected tiles take its colour, so it shows as the joints between
     // them.
     Object& line = Kit::Fill(root.CreateChild("Line"));
@@ -97,11 +122,13 @@ LetterBoard& BuildLetterBoard(Object& parent) {
     board.letterTileContainer = Platform::Handle<Object>(&tiles);
     board.lineContainer = Platform::Handle<Object>(&line);
     board.letterTileTemplate = Platform::Handle<LetterTile>(&TileTemplate(root, colors));
-    board.lineSegmentTemplate =
-        Platform::Handle<UIImage>(&TracePiece(root, "LineSegmentTemplate", "Sprites/Kit/trace_segment",
-                                              {kTraceWidth, kTraceWidth}, colors.lineColor));
-    board.lineEndTemplate = Platform::Handle<UIImage>(&TracePiece(
-        root, "LineEndTemplate", "Sprites/Kit/trace_joint", {kTraceWidth, kTraceWidth}, colors.lineColor));
+    // The trace takes the selected tiles' face, so the two read as one shape.
+    const Kit::ThemeColor trace{&ThemeManagerThemeItemScriptable::letterTileBackgroundSelectedColor,
+                                colors.lineColor};
+    board.lineSegmentTemplate = Platform::Handle<UIImage>(&TracePiece(
+        root, "LineSegmentTemplate", "Sprites/Kit/trace_segment", {kTraceWidth, kTraceWidth}, trace));
+    board.lineEndTemplate = Platform::Handle<UIImage>(
+        &TracePiece(root, "LineEndTemplate", "Sprites/Kit/trace_joint", {kTraceWidth, kTraceWidth}, trace));
     board.tileSpacing = 14.f;
     board.enableLine = true;
     return board;
@@ -111,6 +138,7 @@ WordGrid& BuildWordGrid(Object& parent) {
     const BoardColors colors = BoardColors::Active();
     Object& root = Kit::Fill(parent.CreateChild("WordGrid"));
     auto& grid = root.AddComponent<WordGrid>();
+    root.AddComponent<FollowsTheme>();
     Object& rows = Kit::Fill(root.CreateChild("Rows"));
 
     Object& slotObject = Kit::Node(root, "SlotTemplate", Kit::Anchor::Center, {}, {kSlotSide, kSlotSide});

@@ -23,6 +23,7 @@
 #include "popups/themes/ThemeManagerThemeItemScriptable.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
+#include "puzzle/board/WordGrid.h"
 #include "puzzle/board/WordLetterTile.h"
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Pack.h"
@@ -549,9 +550,8 @@ TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
 }
 
 // Every shown text and every shown kit piece of the scene wears a colour of the theme, at any strength; only
-// pictures (sprites outside the kit) may keep colours of their own. The board's tiles and the answer slots
-// colour themselves as each level sets them up, so a change at run time reaches them with the next level.
-void ExpectOnlyPicturesKeepTheirColours(const Theme& theme, const char* where, bool tilesToo = true) {
+// pictures (sprites outside the kit) may keep colours of their own.
+void ExpectOnlyPicturesKeepTheirColours(const Theme& theme, const char* where) {
     std::set<std::array<float, 3>> worn;
     for (std::string_view name : Theme::ColorNames()) {
         const glm::vec4 color = *theme.ColorByName(name);
@@ -568,10 +568,6 @@ void ExpectOnlyPicturesKeepTheirColours(const Theme& theme, const char* where, b
         const bool picture =
             image && !image->Sprite().empty() && !image->Sprite().starts_with("Sprites/Kit/");
         if (picture) continue;
-        Object& object = graphic->GetObject();
-        if (!tilesToo &&
-            (object.GetComponentInParent<LetterTile>() || object.GetComponentInParent<WordLetterTile>()))
-            continue;
         ++checked;
         EXPECT_TRUE(worn.contains({graphic->color.r, graphic->color.g, graphic->color.b}))
             << where << ": " << graphic->GetObject().Path();
@@ -634,7 +630,81 @@ TEST_F(MainSceneTest, AThemeChangeRecoloursEveryPartThatShowedTheOldTheme) {
                 << graphic->GetObject().Path() << " " << name;
     // The parts the looks coloured when the scene was built follow as well, on every screen and popup.
     VisitMainGameStoreGiftAndSettings(
-        *runner_, [&](const char* where) { ExpectOnlyPicturesKeepTheirColours(*second, where, false); });
+        *runner_, [&](const char* where) { ExpectOnlyPicturesKeepTheirColours(*second, where); });
+}
+
+// A theme change reaches the board in play: each tile in the look it is in (one of them in the middle of a
+// board-hint pulse, which then ends in the new colours), the theme's switches, the trace, and the answer
+// slots empty, hinted and restored as found.
+TEST_F(MainSceneTest, AThemeChangeRecoloursTheTilesTraceAndSlotsOfTheBoardInPlay) {
+    auto& controller = *ThemeManagerController::Instance();
+    const auto second = DistinctTheme(*controller.ActiveTheme(), "second", 0.625f);
+    second->letterTileGlareEnabled = false;
+    controller.themes.push_back(second);
+    GameManager& gm = *GameManager::Instance();
+    gm.PlayerInfo().setTutorialBoardCompleted(4);
+    gm.StartLevel(gm.GetLevelInfoByGlobalLevelNumber(23)->LevelID(), false, -1);
+    gm.OnReloadGameScreen();
+    runner_->RunFor(1.5);
+    LetterBoard& board = *LetterBoard::Instance();
+    std::vector<LetterTile*> tiles;
+    std::ranges::copy_if(board.LetterTiles(), std::back_inserter(tiles), [](LetterTile* t) { return t; });
+    ASSERT_GE(tiles.size(), 3u);
+    WordGrid& grid = *WordGrid::Instance();
+    ASSERT_FALSE(grid.CurrentWords().empty());
+    const auto& slots = *grid.SlotsOf(grid.CurrentWords()[0]);
+    ASSERT_GE(slots.size(), 3u);
+    WordLetterTile& hinted = *slots[0];
+    WordLetterTile& restored = *slots[1];
+    WordLetterTile& empty = *slots.back();
+    ASSERT_TRUE(grid.DisplayHintAt(0, 0));
+    grid.DisplayLetter(restored, false, true, 0.f);
+    tiles[0]->SetSelected(true);
+    tiles[1]->HintBoardAnimation({});
+    runner_->RunFor(0.4);
+    controller.ChangeActiveThemeFromEditor("second");
+    runner_->RunFor(0.05);
+
+    using F = glm::vec4 Theme::*;
+    struct Look {
+        F face, line, letter, glare;
+    };
+    const Look normal{&Theme::letterTileBackgroundNormalColor, &Theme::letterTileLineNormalColor,
+                      &Theme::letterTileLetterNormalColor, &Theme::letterTileGlareNormalColor};
+    const Look selected{&Theme::letterTileBackgroundSelectedColor, &Theme::letterTileLineSelectedColor,
+                        &Theme::letterTileLetterSelectedColor, &Theme::letterTileGlareSelectedColor};
+    const auto expectLook = [&](const LetterTile& tile, const Look& look, const char* what) {
+        EXPECT_EQ(tile.backgroundImage->color, *second.*look.face) << what;
+        EXPECT_EQ(tile.lineImage->color, *second.*look.line) << what;
+        EXPECT_EQ(tile.letterText->color, *second.*look.letter) << what;
+        EXPECT_EQ(tile.letterGlare->color, *second.*look.glare) << what;
+        EXPECT_FALSE(tile.letterGlare->GetObject().ActiveSelf()) << what;
+        EXPECT_TRUE(tile.lineImage->GetObject().ActiveSelf()) << what;
+    };
+    expectLook(*tiles[0], selected, "selected");
+    expectLook(*tiles[2], normal, "at rest");
+    struct Slot {
+        const WordLetterTile& slot;
+        F face, letter;
+        const char* what;
+    };
+    for (const Slot& c :
+         {Slot{empty, &Theme::wordTileBackgroundNormalColor, &Theme::wordTileLetterNormalColor, "empty"},
+          Slot{hinted, &Theme::wordTileBackgroundHintColor, &Theme::wordTileLetterNormalColor, "hinted"},
+          Slot{restored, &Theme::wordTileBackgroundNormalColor, &Theme::letterTileLetterNormalColor,
+               "restored"}}) {
+        EXPECT_EQ(c.slot.backgroundImage->color, *second.*c.face) << c.what;
+        EXPECT_EQ(c.slot.LetterText()->color, *second.*c.letter) << c.what;
+    }
+    // The trace's pieces, shown or waiting in their pool.
+    auto trace = board.lineContainer->GetComponentsInChildren<Platform::UIImage>(true);
+    trace.push_back(board.lineSegmentTemplate.Get());
+    for (const Platform::UIImage* piece : trace)
+        EXPECT_EQ(piece->color, second->letterTileBackgroundSelectedColor) << piece->GetObject().Path();
+    EXPECT_TRUE(tiles[1]->HintPulsing());
+    runner_->RunFor(11.0);
+    ASSERT_FALSE(tiles[1]->HintPulsing());
+    expectLook(*tiles[1], normal, "after the pulse");
 }
 
 // The shipped assets with every colour of the theme turned to one loud magenta.

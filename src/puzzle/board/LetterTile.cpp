@@ -9,6 +9,8 @@
 #include "puzzle/board/BoardColors.h"
 #include "puzzle/board/BoardHost.h"
 
+#include <memory>
+
 namespace Morvane::Zandrel {
 
 using Platform::Object;
@@ -17,9 +19,8 @@ using Platform::Tweens;
 
 namespace {
 
-struct LookColors {
-    glm::vec4 face, line, letter, glare;
-};
+// The face, outline, letter and glare colours of a look in the active theme.
+using LookColors = std::array<glm::vec4, 4>;
 
 LookColors ColorsOf(LetterTile::Look look) {
     const BoardColors c = BoardColors::Active();
@@ -80,40 +81,79 @@ void LetterTile::RemapReferences(const Platform::CloneMap& map) {
 
 void LetterTile::OnEnable() {
     ApplyLook(Look::Normal);
+    ShowSwitches();
+}
+
+void LetterTile::ShowSwitches() {
     const BoardColors colors = BoardColors::Active();
-    if (auto* glare = letterGlare.Get()) {
-        glare->color = colors.letterTileGlareNormalColor;
-        glare->GetObject().SetActive(colors.letterTileGlareEnabled);
-    }
+    if (auto* glare = letterGlare.Get()) glare->GetObject().SetActive(colors.letterTileGlareEnabled);
     if (auto* line = lineImage.Get()) line->GetObject().SetActive(colors.letterTileLineEnabled);
 }
 
+void LetterTile::ShowTheme() {
+    // A colour change under way reads the theme at every step and ends in the new colours by itself.
+    ApplyLook(look_);
+    ShowSwitches();
+}
+
+std::array<Platform::Graphic*, 4> LetterTile::Parts() const {
+    return {backgroundImage.Get(), lineImage.Get(), letterText.Get(), letterGlare.Get()};
+}
+
 void LetterTile::ApplyLook(Look look) {
-    TweenLook(nullptr, look, 0.f, false);
+    look_ = look;
+    const LookColors colors = ColorsOf(look);
+    const auto parts = Parts();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (Platform::Graphic* graphic = parts[i]) {
+            graphic->color = colors[i];
+            graphic->SetDirty();
+        }
 }
 
 void LetterTile::TweenLook(Sequence* sequence, Look look, float seconds, bool join) {
-    const LookColors colors = ColorsOf(look);
-    // The glare follows the look too, so a theme can light a selected or found tile differently.
-    const std::pair<Platform::Graphic*, glm::vec4> parts[] = {{backgroundImage.Get(), colors.face},
-                                                              {lineImage.Get(), colors.line},
-                                                              {letterText.Get(), colors.letter},
-                                                              {letterGlare.Get(), colors.glare}};
-    bool first = true;
-    for (auto [graphic, color] : parts) {
-        if (!graphic) continue;
-        if (!sequence || seconds <= 0.f) {
-            graphic->color = color;
-            graphic->SetDirty();
-            continue;
-        }
-        auto tween = Tweens::Color(*graphic, color, seconds);
-        if (join || !first)
-            sequence->Join(tween);
-        else
-            sequence->Append(tween);
-        first = false;
+    if (!sequence || seconds <= 0.f) {
+        ApplyLook(look);
+        return;
     }
+    // The glare follows the look too, so a theme can light a selected or found tile differently. Both
+    // ends are read from the theme at every step, so a theme change while the colours move ends in the
+    // new theme's look; the start keeps where the colours stood when the change began.
+    struct Blend {
+        Look from = Look::Normal;
+        LookColors start{}, fromAtStart{};
+    };
+    auto blend = std::make_shared<Blend>();
+    auto tween = Tweens::To(*this, std::function<float()>([this, blend, look] {
+        const auto parts = Parts();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i]) blend->start[i] = parts[i]->color;
+        blend->from = look_;
+        blend->fromAtStart = ColorsOf(look_);
+        look_ = look;
+        return 0.f;
+    }),
+                            std::function<void(float)>([this, blend, look](float t) {
+                                const LookColors from = ColorsOf(blend->from);
+                                const LookColors to = ColorsOf(look);
+                                const auto parts = Parts();
+                                for (std::size_t i = 0; i < parts.size(); ++i) {
+                                    Platform::Graphic* graphic = parts[i];
+                                    if (!graphic) continue;
+                                    // Unless the theme changed, the start is exactly where the colours stood.
+                                    const glm::vec4 start =
+                                        from[i] == blend->fromAtStart[i]
+                                            ? blend->start[i]
+                                            : from[i] + (blend->start[i] - blend->fromAtStart[i]);
+                                    graphic->color = start + (to[i] - start) * t;
+                                    graphic->SetDirty();
+                                }
+                            }),
+                            1.f, seconds);
+    if (join)
+        sequence->Join(tween);
+    else
+        sequence->Append(tween);
 }
 
 void LetterTile::Stop(Sequence& sequence) {
@@ -133,7 +173,6 @@ void LetterTile::OnExtractedFromPool() {
     killAllSequences();
     GetObject().localRotation = 0.f;
     ApplyLook(Look::Normal);
-    if (auto* glare = letterGlare.Get()) glare->color = BoardColors::Active().letterTileGlareNormalColor;
     active_ = true;
     if (auto* coin = hiddenCoin.Get()) coin->GetObject().SetActive(false);
 }

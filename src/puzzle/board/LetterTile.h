@@ -6,11 +6,13 @@
 #include "platform/scene/Input.h"
 #include "platform/tween/Tween.h"
 
+#include <array>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 
 namespace Morvane::Platform {
+class Graphic;
 class ParticleSystem;
 class UIImage;
 class UIText;
@@ -88,6 +90,11 @@ public:
 
     // The look's colours at once.
     void ApplyLook(Look look);
+    // The look the tile shows, or turns to while its colours change.
+    Look CurrentLook() const { return look_; }
+    // The active theme's colours and switches in the tile's present look: a theme change reaches a tile
+    // in play.
+    void ShowTheme();
 
     // Properties.
     Platform::UIText* LetterText() const { return letterText.Get(); }
@@ -121,6 +128,10 @@ public:
 private:
     // The three colours of a look over `seconds` (at once for 0), joined into `sequence` when given.
     void TweenLook(Platform::Sequence* sequence, Look look, float seconds, bool join);
+    // The face, outline, letter and glare.
+    std::array<Platform::Graphic*, 4> Parts() const;
+    // The theme's switches for the outline and the glare.
+    void ShowSwitches();
     static void Stop(Platform::Sequence& sequence);
     // A relocation jump still playing is left to finish; otherwise it is killed.
     void JumpRule();
@@ -131,6 +142,7 @@ private:
     // The selected tile's endless sway, started when the select sequence ends.
     Platform::Tween wobble_;
 
+    Look look_ = Look::Normal;
     int tileIndex_ = -1;
     bool active_ = true;
     bool selected_ = false;

@@ -17,19 +17,25 @@ void WordLetterTile::RemapReferences(const Platform::CloneMap& map) {
 }
 
 void WordLetterTile::Initialize() {
-    const BoardColors colors = BoardColors::Active();
     if (auto* inside = insideObject.Get()) inside->SetActive(true);
+    if (auto* face = backgroundImage.Get()) face->GetObject().SetActive(true);
+    if (auto* text = letterText.Get()) text->SetText("");
+    hintFace_ = foundLetter_ = false;
+    ShowTheme();
+    letter_ = u'?';
+    displayed_ = false;
+}
+
+void WordLetterTile::ShowTheme() {
+    const BoardColors colors = BoardColors::Active();
     if (auto* face = backgroundImage.Get()) {
-        face->GetObject().SetActive(true);
-        face->color = colors.wordTileBackgroundNormalColor;
+        face->color = hintFace_ ? colors.wordTileBackgroundHintColor : colors.wordTileBackgroundNormalColor;
         face->SetDirty();
     }
     if (auto* text = letterText.Get()) {
-        text->color = colors.wordTileLetterNormalColor;
-        text->SetText("");
+        text->color = foundLetter_ ? colors.letterTileLetterNormalColor : colors.wordTileLetterNormalColor;
+        text->SetDirty();
     }
-    letter_ = u'?';
-    displayed_ = false;
 }
 
 void WordLetterTile::OnSetupStartAnimation() {
@@ -45,17 +51,12 @@ void WordLetterTile::OnStartAnimation(float delay) {
 }
 
 void WordLetterTile::ActivateHintColor(bool isFound) {
-    const BoardColors colors = BoardColors::Active();
-    if (isFound) {
-        // A word restored as found takes a board tile's letter colour; its face stays the slot's own.
-        if (auto* text = letterText.Get()) {
-            text->color = colors.letterTileLetterNormalColor;
-            text->SetDirty();
-        }
-    } else if (auto* face = backgroundImage.Get()) {
-        face->color = colors.wordTileBackgroundHintColor;
-        face->SetDirty();
-    }
+    // A word restored as found takes a board tile's letter colour; its face stays the slot's own.
+    if (isFound)
+        foundLetter_ = true;
+    else
+        hintFace_ = true;
+    ShowTheme();
 }
 
 void WordLetterTile::FoundLetter() {

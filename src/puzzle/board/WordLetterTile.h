@@ -31,6 +31,9 @@ public:
     void OnSetupStartAnimation();
     void OnStartAnimation(float delay);
     void ActivateHintColor(bool isFound);
+    // The active theme's colours for the slot's state (empty, hinted, or a found word's letter restored):
+    // a theme change reaches a grid in play.
+    void ShowTheme();
     // A found letter landed: the flown tile shows it from now on.
     void FoundLetter();
     void FoundParticles();
@@ -46,6 +49,8 @@ public:
 
 private:
     bool displayed_ = false;
+    // A hint shows on the slot's face; a word restored as found shows its letter in a board tile's colour.
+    bool hintFace_ = false, foundLetter_ = false;
     char16_t letter_ = u'?';
 };
 
