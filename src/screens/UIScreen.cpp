@@ -97,6 +97,9 @@ void UIScreen::ApplyBannerRule() {
     if (due && showBannerAd) {
         if (!BannerAdReady()) {
             LoadBannerAd();
+            // A banner that shows itself once loaded would cover this screen's foot: it waits for the next
+            // show, which makes room for it.
+            HideBannerAd();
         } else if (screenResized_) {
             ShowBannerAd();
         } else {

@@ -81,5 +81,25 @@ TEST_F(BannerTest, BannerScreensShrinkPastTheBoardThresholdOnceAndGrowBackWhenAd
     Shot("banner_removed_main");
 }
 
+TEST_F(BannerTest, ABannerStillLoadingWhenAScreenShowsWaitsForAShowThatMakesRoomForIt) {
+    // A player past the threshold comes back, and the banner has not loaded when the home screen shows.
+    PlayerRecord().SetNumOfBoardsPlayed(SettingsRecord().minBoardsForAds + 1);
+    EndSession();
+    sdk_->FailLoads(Platform::AdFormat::Banner, true);
+    StartSession(Start + std::chrono::hours(1));
+    const float full = Height();
+    ASSERT_FALSE(Main().ScreenResized());
+    // It arrives while the screen stands at full height: it does not show itself over the screen's foot.
+    sdk_->FailLoads(Platform::AdFormat::Banner, false);
+    Ads().LoadBannerAd();
+    Frames(3);
+    EXPECT_EQ(Ads().BannerAdState(), MobileAdsManager::AdState::Loaded);
+    EXPECT_EQ(Height(), full);
+    ShowMain();
+    EXPECT_TRUE(Main().ScreenResized());
+    EXPECT_EQ(Height(), full - 150.f);
+    EXPECT_EQ(Ads().BannerAdState(), MobileAdsManager::AdState::Shown);
+}
+
 } // namespace
 } // namespace Morvane::Zandrel
