@@ -63,7 +63,7 @@ TEST_P(TextFitTest, EveryScreenAndPopupShowsItsTextsWholeAndTranslated) {
     const auto catalog = Shots::Catalog();
     for (std::size_t i = static_cast<std::size_t>(part); i < catalog.size(); i += Parts) {
         const Shots::Shot& shot = catalog[i];
-        const Stage::Opened opened = stage.Take(shot.open);
+        const Stage::Opened opened = stage.Take(shot);
         // A part another step has still to add is not this test's fault.
         if (opened == Stage::Opened::Lacking) continue;
         EXPECT_EQ(opened, Stage::Opened::Shown) << shot.id << " did not show";

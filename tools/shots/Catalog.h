@@ -28,6 +28,7 @@
 #include "platform/sdk/ads/LocalAdSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/Modal.h"
 #include "popups/Popup.h"
@@ -76,8 +77,23 @@ struct StageSettings {
     float frameSeconds = 1.f / 20.f;
 };
 
-// A fresh game in one language and window size, loaded up to its main scene with every feature's tutorial
-// behind it, so each screen and popup can be opened on its own.
+class Stage;
+
+// How far the stage's player has come: a new player on each of the first boards, as play brings them, or a
+// player some boards in with every feature's tutorial behind it. A stage only moves on.
+enum class Reach { FirstBoard, SecondBoard, ThirdBoard, SomeBoardsIn };
+
+// One picture: its id (the file name), how to open it (false when this build of the game lacks it) and
+// the player it is taken for.
+struct Shot {
+    std::string id;
+    std::function<bool(Stage&)> open;
+    Reach reach = Reach::SomeBoardsIn;
+};
+
+// A fresh game in one language and window size, loaded up to its main scene with a new player on the first
+// board; it moves on to where each picture needs the player, so each screen and popup can be opened on its
+// own.
 class Stage {
 public:
     explicit Stage(StageSettings settings)
@@ -85,9 +101,7 @@ public:
           game_(Platform::FreshGameSettings{.headless = Headless(settings_), .assets = settings_.assets}) {
         banner_.promotedGame = "brinnow";
         if (!Boot()) return;
-        PlayFirstBoard();
         if (GameSettings().language != settings_.language) GameSettings().SetLanguage(settings_.language);
-        Prepare();
     }
     ~Stage() {
         game_.Runner().GetEngine().Pause(true);
@@ -103,13 +117,7 @@ public:
     bool EnableTournaments() {
         if (Gm().TournamentInfo()) return true;
         Platform::Prefs::Instance().SetInt("Tournaments", 1);
-        CloseAll();
-        if (ownStore_) StoreUi::SetGameStore(nullptr);
-        connections_.clear();
-        ownStore_.reset();
-        Platform::LocalAdSdk::SetPresenter(nullptr);
-        game_.Restart();
-        if (!Boot()) return false;
+        if (!Relaunch()) return false;
         Prepare();
         return Gm().TournamentInfo() != nullptr;
     }
@@ -138,9 +146,10 @@ public:
     bool Lacked() const { return lacked_; }
     // Opens one shot: Shown, or why not.
     enum class Opened { Shown, Lacking, Failed };
-    template <class Open> Opened Take(const Open& open) {
+    Opened Take(const Shot& shot) {
+        MoveOn(shot.reach);
         lacked_ = false;
-        if (open(*this)) return Opened::Shown;
+        if (shot.open(*this)) return Opened::Shown;
         return lacked_ ? Opened::Lacking : Opened::Failed;
     }
     template <class T> T* ScreenAs(std::string_view id) const {
@@ -300,9 +309,43 @@ private:
         CloseAll();
     }
 
-    // A new player starts on the tutorial board; traced word by word as a finger would, it ends the
-    // tutorial the way a player ends it.
-    void PlayFirstBoard() {
+    void MoveOn(Reach reach) {
+        if (!reached_) {
+            if (settings_.banner && reach != Reach::SomeBoardsIn) BannersDue();
+            reached_ = Reach::FirstBoard;
+        }
+        if (*reached_ >= reach) return;
+        if (reach == Reach::SomeBoardsIn) {
+            // The first board ends the main tutorial the way a player ends it.
+            if (*reached_ == Reach::FirstBoard) PlayBoard();
+            Prepare();
+            reached_ = reach;
+            return;
+        }
+        for (; *reached_ < reach; reached_ = static_cast<Reach>(static_cast<int>(*reached_) + 1))
+            PlayBoard();
+    }
+
+    // Banners come once a player has started more boards than the ads threshold. The first board has no way
+    // out, so a new player gets there by starting the game again that often: each start begins it anew.
+    void BannersDue() {
+        PlayerRecord().SetNumOfBoardsPlayed(GameSettings().minBoardsForAds);
+        Relaunch();
+    }
+    // The game stops and starts again on the same saves, as a player leaving it and coming back.
+    bool Relaunch() {
+        CloseAll();
+        if (ownStore_) StoreUi::SetGameStore(nullptr);
+        connections_.clear();
+        ownStore_.reset();
+        Platform::LocalAdSdk::SetPresenter(nullptr);
+        game_.Restart();
+        return Boot();
+    }
+
+    // The player's board, traced word by word as a finger would, and the completion chain after it, until
+    // the next board is up.
+    void PlayBoard() {
         const int first = Gm().GameProgression().CurrentLevelID();
         SolveBoard();
         // Through the completion chain as a player goes: its buttons, until the next board is up.
@@ -448,8 +491,9 @@ private:
         }
     }
 
-    // The banner stands as the ads manager shows it on the screens that carry one; a screen the manager
-    // leaves bare still gets the strip, so every picture of the banner set shows how it covers the look.
+    // The banner stands as the ads manager shows it on the screens that carry one; once the player is some
+    // boards in, a screen the manager leaves bare still gets the strip, so every picture of the banner set
+    // shows how it covers the look. A new player's boards show the game's own banner, or none.
     void KeepBanner() {
         Platform::Object* strip = GetEngine().Canvas().FindPath("AdOverlay/Banner");
         const bool up = strip && strip->ActiveInHierarchy();
@@ -458,7 +502,7 @@ private:
                 if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->HideBannerAd();
             return;
         }
-        if (up) return;
+        if (up || reached_ != Reach::SomeBoardsIn) return;
         if (Platform::AdPresenter* presenter = Platform::LocalAdSdk::Presenter()) {
             presenter->SetBanner(&banner_, [] {});
             Frames(1);
@@ -492,12 +536,7 @@ private:
     Platform::AdCard banner_;
     Platform::AdCard card_;
     bool cardOpen_ = false;
-};
-
-// One picture: its id (the file name) and how to open it; false when this build of the game lacks it.
-struct Shot {
-    std::string id;
-    std::function<bool(Stage&)> open;
+    std::optional<Reach> reached_;
 };
 
 namespace Detail {
@@ -659,6 +698,24 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     return reached;
 }
 
+// A board tutorial as play shows it: the bubble up and the hand on the word's first letter, where it rests
+// longest before it moves on.
+inline bool BoardTutorial(Stage& s) {
+    auto* game = s.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId);
+    if (!game || s.Current() != UIScreenController::GameScreenId || !LetterBoard::Exists()) return false;
+    const LetterBoard& board = *LetterBoard::Instance();
+    const Platform::Object* first = nullptr;
+    for (const LetterTile* tile : board.LetterTiles())
+        if (tile && tile->WordIndex() == board.TutorialGetWordIndex() && tile->CharPositionInWord() == 1)
+            first = tile->GetObject().Parent();
+    const Platform::UIImage* hand = game->HandBoardTutorialObject.Get();
+    const Platform::Object* bubble = game->popupBoardTutorialObject.Get();
+    if (!first || !hand || !bubble || !bubble->ActiveInHierarchy()) return false;
+    return s.Until(
+        [&] { return glm::distance(hand->GetObject().LocalPosition(), first->LocalPosition()) < 1.f; },
+        60 * 5);
+}
+
 // The setup is handed the room the screen made for a banner, as the game screen hands it on, so the
 // tutorial's copy of a button stands where the button does.
 template <class Setup> bool Tutorial(Stage& s, std::string_view screen, Setup setup, int level = -1) {
@@ -744,6 +801,16 @@ inline std::vector<Shot> Catalog() {
         };
     };
     return {
+        // A new player's first boards and the first power-up, as play brings them.
+        {"screen_tutorial_level_1", Detail::BoardTutorial, Reach::FirstBoard},
+        {"screen_tutorial_level_2", Detail::BoardTutorial, Reach::SecondBoard},
+        {"popup_tutorial_hint",
+         [](Stage& s) {
+             // The game opened it on its own as the board came up.
+             const auto* tutorial = s.InPopup<TutorialPopUp>(C::tutorialPopUp);
+             return s.PopupUp(C::tutorialPopUp) && tutorial && tutorial->powerUpTypeTutorial == Type::hint;
+         },
+         Reach::ThirdBoard},
         {"screen_main", screen(C::MainScreenId)},
         {"screen_categories", list(C::CategoriesScreenId)},
         {"screen_category_levels", list(C::CategoryLevelsScreenId)},
@@ -779,13 +846,6 @@ inline std::vector<Shot> Catalog() {
         {"popup_free_hint", overBoard(C::freeHintPopUp)},
         {"popup_free_coins", popup(C::MainScreenId, C::freeCoinsPopUp)},
         // Each tutorial over the board where the game first shows it.
-        {"popup_tutorial_hint",
-         [](Stage& s) {
-             return Tutorial(
-                 s, C::GameScreenId,
-                 [](TutorialPopUp& t, int lift) { t.setUpPowerUpTutorial(Type::hint, lift); },
-                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardHint));
-         }},
         {"popup_tutorial_hint_board",
          [](Stage& s) {
              return Tutorial(

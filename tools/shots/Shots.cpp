@@ -75,7 +75,7 @@ int Take(const Options& options, const std::string& language, const Aspect& aspe
         if (Morvane::Platform::Device::QuitRequested()) return missing + 1;
         if (!Wanted(only, shot.id)) continue;
         const char* set = banner ? "banner" : "plain";
-        const Stage::Opened opened = stage.Take(shot.open);
+        const Stage::Opened opened = stage.Take(shot);
         if (opened != Stage::Opened::Shown) {
             fmt::print("{}/{}/{}: {} {}\n", language, aspect.name, set, shot.id,
                        opened == Stage::Opened::Lacking ? "is not in this game yet" : "did not show");
