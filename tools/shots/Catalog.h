@@ -225,9 +225,11 @@ public:
     bool ShowLevel(int levelID) {
         if (!Gm().GetLevelInfo(levelID)) return false;
         CloseAll();
+        // The board on show cannot be shown again in place: it is left first, as a player leaves it. The
+        // home screen moves the current level on, so the level starts after it.
+        if (Current() == UIScreenController::GameScreenId) ShowScreen(UIScreenController::MainScreenId);
         Gm().StartLevel(levelID, false, 7);
         if (!Gm().ActiveBoardState()) return false;
-        if (Current() == UIScreenController::GameScreenId) ShowScreen(UIScreenController::MainScreenId);
         const bool shown = ShowScreen(UIScreenController::GameScreenId);
         // The tiles drop in one after another.
         Settle(2.5);
@@ -555,6 +557,18 @@ inline int LevelAtPosition(int position) {
             if (level.LevelGlobalPosition() == position) return level.LevelID();
     return -1;
 }
+// The first level from a place in the progression on whose board size came before: the first board of a
+// size runs its board tutorial, under which the game offers no solve.
+inline int LevelPastSizeTutorial(int position) {
+    std::vector<int> sizes;
+    for (const Pack* pack : Stage::Gm().ProgressionPacks())
+        for (const Level& level : pack->GetLevels()) {
+            const bool seen = std::ranges::find(sizes, level.Width()) != sizes.end();
+            if (seen && level.LevelGlobalPosition() >= position) return level.LevelID();
+            if (!seen) sizes.push_back(level.Width());
+        }
+    return -1;
+}
 inline int FirstLevelWithHiddenCoins() {
     for (const Pack* pack : Stage::Gm().ProgressionPacks())
         for (const Level& level : pack->GetLevels())
@@ -864,7 +878,7 @@ inline std::vector<Shot> Catalog() {
          [](Stage& s) {
              return Tutorial(
                  s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpAutoSolveTutorial(lift); },
-                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardHint));
+                 Detail::LevelPastSizeTutorial(Stage::GameSettings().firstBoardHint));
          }},
         {"popup_tutorial_ask_for_help",
          [](Stage& s) {
