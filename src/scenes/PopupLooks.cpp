@@ -2,6 +2,7 @@
 
 #include "game/LocalizationManager.h"
 #include "platform/core/Resources.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/PanelAnimation.h"
@@ -375,7 +376,10 @@ void BuildTutorialPopup(Object& parent) {
     // the home screen's trophy button, under the title's tiles so none peeks round the frame.
     Object& tournamentPanel = Panel(root, "TournamentPanel");
     tutorial.tutorialTournamentPanel = &tournamentPanel;
-    auto& dim = Kit::Fill(tournamentPanel.CreateChild("Dim")).AddComponent<UIImage>();
+    // The panel gives way to a banner, but its dim reaches past it: beside a banner narrower than the
+    // screen (a tablet's) the screen stays dimmed too.
+    auto& dim = Kit::Fill(tournamentPanel.CreateChild("Dim"), -Platform::Engine::kDesignCanvas.y / 2.f)
+                    .AddComponent<UIImage>();
     dim.color = curtain.color;
     dim.raycastTarget = false;
     Object& trophy = Kit::Node(tournamentPanel, "Trophy", Anchor::TopRight, TournamentButtonCorner,

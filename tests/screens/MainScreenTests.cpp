@@ -81,6 +81,10 @@ TEST_F(MainScreenTest, TheHourlyAndTournamentTutorialsPointAtTheirButtonsWithAnd
         const Box hand(*tutorial.tutorialTournamentHandObject);
         EXPECT_TRUE(hand.Meets(trophy));
         EXPECT_LT(glm::distance(hand.Centre(), trophy.Centre()), 120.f);
+        // The dim covers the band the panel gave the banner, which beside a narrow banner shows.
+        const Box dim(*tutorial.tutorialTournamentPanel->Find("Dim"));
+        const Box screen(runner_->GetEngine().Canvas());
+        EXPECT_TRUE(dim.Holds(screen.min) && dim.Holds(screen.max));
     }
 }
 
