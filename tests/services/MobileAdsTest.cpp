@@ -9,6 +9,7 @@
 #include "services/ads/MobileAdsSettings.h"
 #include "services/ads/VideoAdsButton.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace Morvane::Zandrel::Testing {
@@ -188,6 +189,41 @@ TEST_F(MobileAdsTest, APopupsButtonMadeAVideoButtonPlaysItsVideoAndRaisesItsEven
     Frames(3);
     EXPECT_EQ(hints, 1);
     EXPECT_FALSE(button.GetObject().ActiveSelf());
+}
+
+// Settings that name a network without a handler and one that does not exist.
+class AdNetworkIdsTest : public GameFixture {
+protected:
+    void TearDown() override {
+        MobileAdsManager::SetHandlerFactoryForTesting({});
+        GameFixture::TearDown();
+        MobileAdsSettings::ResetForTesting();
+    }
+};
+
+TEST_F(AdNetworkIdsTest, AFormatWithoutAHandlerShowsNothingAndAnUnknownNetworkIsReported) {
+    PutAsset("MobileAdsSettings", R"({"adsEnabled": true, "androidSettings": {"bannerNetworkId": "TulvexAds",
+        "interstitialNetworkId": "Ironsource", "rewardNetworkId": "Nowhere"}})");
+    MobileAdsSettings::ResetForTesting();
+    MobileAdsManager* ads = MobileAdsManager::Instance();
+    engine_->Frame(1.f / 60.f);
+    ASSERT_TRUE(ads->IsInitialized());
+    EXPECT_EQ(ads->BannerAdHandler(), nullptr);
+    EXPECT_FALSE(ads->BannerAdReady());
+    ads->LoadBannerAd();
+    ads->ShowBannerAd();
+    EXPECT_EQ(ads->GetBannerPosition(), MobileAdsSettings::BannerPosition::Bottom);
+    EXPECT_EQ(ads->GetBannerHeightInPixels(1.f), 0.f);
+    EXPECT_FALSE(ads->ShowInterstitialAd([] {}));
+    EXPECT_EQ(ads->RewardAdHandler(), nullptr);
+    ads->SetConsentStatus(2);
+    EXPECT_EQ(ads->ConsentStatus(), MobileAdsManager::ConsentType::Personalized);
+    const auto lines = record_->Take();
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("design Error:RewardedAdNetworkHandler:Unknown ad network id: Nowhere 1"));
+    EXPECT_TRUE(has("design Error:Invalid constent status:Error 1"));
 }
 
 } // namespace Morvane::Zandrel::Testing
