@@ -28,7 +28,7 @@ Level Level::FromJson(const Platform::Json& object) {
 }
 
 std::string Level::IdText(int levelID) {
-    return fmt::format("{:05d}", levelID);
+    return LevelIdText(levelID);
 }
 
 void Level::CloneLevel(const Level& level) {

@@ -36,6 +36,14 @@ TEST(WordBoardTest, EmptyBoardQueries) {
     EXPECT_THROW(b.Tile(3, 0), Morvane::Platform::CheckFailure);
 }
 
+// The board's id is the key its saved state is stored and looked up under, so it is the level id text.
+TEST(WordBoardTest, IdIsTheLevelIdText) {
+    Random rand(1);
+    const std::pair<int, const char*> cases[] = {{42, "00042"}, {999005, "999005"}, {-1, "-00001"}};
+    for (const auto& [id, text] : cases)
+        EXPECT_EQ(WordBoard(MakeLevel(3, Gravity::Bottom, 0, id), {u"ABC"}, rand).Id(), text) << id;
+}
+
 TEST(WordBoardTest, InsertionPushesTheColumnUp) {
     Random rand(1);
     WordBoard b(MakeLevel(3, Gravity::Bottom), {u"ABC"}, rand);
