@@ -143,19 +143,25 @@ void Vocabulary::setWordUsedInLevel(std::u16string_view word) {
     }
 }
 
-// Drops the oldest remembered bonus words beyond the limit. Words released by the board step get their
-// board flag cleared; those released by the bonus step go back into the bonus sets.
-void Vocabulary::ReleaseOldestPotWords(bool toBonusSets) {
+void Vocabulary::RememberPotWord(const std::u16string& upper, bool fromBonusSet) {
+    usedWordsInPot_.insert(upper);
+    usedWordsInPotQueue_.push_back({upper, fromBonusSet});
+    ReleaseOldestPotWords();
+}
+
+// Drops the oldest remembered bonus words beyond the limit, each giving back what remembering it took,
+// whichever find pushed it out: a bonus word returns to its set, a board word to new boards.
+void Vocabulary::ReleaseOldestPotWords() {
     while (usedWordsInPot_.size() > static_cast<std::size_t>(PotUsedWordsBuffer) &&
            !usedWordsInPotQueue_.empty()) {
-        const std::u16string oldest = std::move(usedWordsInPotQueue_.front());
+        const PotEntry oldest = std::move(usedWordsInPotQueue_.front());
         usedWordsInPotQueue_.pop_front();
-        usedWordsInPot_.erase(oldest);
-        if (toBonusSets) {
-            const auto pot = potDictionary_.find(oldest.size());
-            if (pot != potDictionary_.end()) pot->second.Insert(oldest);
-        } else if (DictionaryTrie* own = BoardTrieOf(oldest.size())) {
-            own->SetWordUsed(oldest, false);
+        usedWordsInPot_.erase(oldest.word);
+        if (oldest.fromBonusSet) {
+            const auto pot = potDictionary_.find(oldest.word.size());
+            if (pot != potDictionary_.end()) pot->second.Insert(oldest.word);
+        } else if (DictionaryTrie* own = BoardTrieOf(oldest.word.size())) {
+            own->SetWordUsed(oldest.word, false);
         }
     }
 }
@@ -166,16 +172,10 @@ void Vocabulary::setWordUsedInPot(std::u16string_view word) {
     DictionaryTrie* board = BoardTrieOf(word.size());
     if (board != nullptr && board->Search(word)) {
         board->SetWordUsed(word, true);
-        usedWordsInPot_.insert(upper);
-        usedWordsInPotQueue_.push_back(upper);
-        ReleaseOldestPotWords(false);
+        RememberPotWord(upper, false);
     }
     const auto pot = potDictionary_.find(word.size());
-    if (pot != potDictionary_.end() && pot->second.Erase(word)) {
-        usedWordsInPot_.insert(upper);
-        usedWordsInPotQueue_.push_back(upper);
-        ReleaseOldestPotWords(true);
-    }
+    if (pot != potDictionary_.end() && pot->second.Erase(word)) RememberPotWord(upper, true);
 }
 
 std::vector<std::u16string> Vocabulary::getListOfUsedWordsInLevel() const {
@@ -183,7 +183,11 @@ std::vector<std::u16string> Vocabulary::getListOfUsedWordsInLevel() const {
 }
 
 std::vector<std::u16string> Vocabulary::getListOfUsedWordsInPot() const {
-    return {usedWordsInPotQueue_.begin(), usedWordsInPotQueue_.end()};
+    std::vector<std::u16string> words;
+    words.reserve(usedWordsInPotQueue_.size());
+    for (const PotEntry& entry : usedWordsInPotQueue_)
+        words.push_back(entry.word);
+    return words;
 }
 
 } // namespace Morvane::Zandrel

@@ -56,13 +56,20 @@ private:
     // Lengths in order of first appearance with how many words of each are needed.
     static std::vector<std::pair<int, int>> CountLengths(const std::vector<int>& lengths);
     DictionaryTrie* BoardTrieOf(std::size_t length);
-    void ReleaseOldestPotWords(bool toBonusSets);
+    void RememberPotWord(const std::u16string& upper, bool fromBonusSet);
+    void ReleaseOldestPotWords();
 
     std::map<std::size_t, DictionaryTrie> boardDictionary_;
     std::map<std::size_t, WordSet> potDictionary_;
     DictionaryTrie usedWordsInLevels_;
+    // A remembered bonus word and what remembering it took: the bonus-set entry, or the board word's
+    // availability. A word both kinds queues twice, once for each.
+    struct PotEntry {
+        std::u16string word;
+        bool fromBonusSet = false;
+    };
     std::unordered_set<std::u16string> usedWordsInPot_;
-    std::deque<std::u16string> usedWordsInPotQueue_;
+    std::deque<PotEntry> usedWordsInPotQueue_;
     std::deque<std::u16string> usedWordsInLevelsQueue_;
 };
 

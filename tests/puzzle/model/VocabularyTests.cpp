@@ -141,6 +141,37 @@ TEST(VocabularyTest, BonusWordsComeBackAfterTwentyFiveNewerOnes) {
     EXPECT_TRUE(v.isWordInDictionary(u"P24"));
 }
 
+// A remembered word gives back what was taken from it, whichever find pushes it out: a bonus word found
+// before a board word returns to the bonus words, and a board word found as a bonus word before 25
+// bonus-only words returns to new boards.
+TEST(VocabularyTest, PushedOutWordsComeBackWhicheverFindPushesThemOut) {
+    std::string pot = "CAT;";
+    for (int i = 0; i < 25; ++i)
+        pot += fmt::format("P{:02d};", i);
+    const auto findBonusWords = [](Vocabulary& v) {
+        for (int i = 0; i < 25; ++i)
+            v.setWordUsedInPot(Morvane::Platform::Text::ToU16(fmt::format("P{:02d}", i)));
+    };
+    {
+        Vocabulary v;
+        v.AddBoardWords("CAT", 1);
+        v.AddPotWords(pot);
+        findBonusWords(v);
+        v.setWordUsedInPot(u"CAT"); // a board word: the 26th remembered, P00 leaves
+        EXPECT_TRUE(v.isWordInDictionary(u"P00"));
+        EXPECT_FALSE(v.isWordInDictionary(u"P01"));
+    }
+    {
+        Vocabulary v;
+        v.AddBoardWords("CAT", 1);
+        v.AddPotWords(pot);
+        v.setWordUsedInPot(u"CAT");
+        EXPECT_FALSE(v.isCombinationAvailable({3}, 99, true));
+        findBonusWords(v); // P24 is the 26th remembered: CAT leaves
+        EXPECT_TRUE(v.isCombinationAvailable({3}, 99, true));
+    }
+}
+
 TEST(WordSetTest, InsertEraseAndGrowth) {
     WordSet set(4);
     EXPECT_FALSE(set.Insert(u"ABC"));
