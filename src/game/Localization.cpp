@@ -41,6 +41,14 @@ std::string Localization::LocalDecimals(std::string number) const {
     return out;
 }
 
+std::string Localization::LocalPercent(const std::string& number) const {
+    const auto it = inGameText.find(std::string(PercentKey));
+    std::string pattern = it == inGameText.end() ? std::string() : it->second;
+    const auto at = pattern.find("%s");
+    if (at == std::string::npos) return LocalDecimals(number) + "%";
+    return pattern.replace(at, 2, LocalDecimals(number));
+}
+
 LoadingCaptions LoadingCaptionsFor(std::string_view code) {
     struct Row {
         std::string_view code;

@@ -24,6 +24,10 @@ public:
     // digits becomes the language's decimal separator (the point when the table names none).
     std::string LocalDecimals(std::string number) const;
     static constexpr std::string_view DecimalSeparatorKey = "txt_decimal_separator";
+    // A percentage ("20", "93.47") as the language writes it: its decimal separator, and the sign placed
+    // by the table's pattern (French "20\u00a0%"); "20%" where the table has none.
+    std::string LocalPercent(const std::string& number) const;
+    static constexpr std::string_view PercentKey = "txt_percent";
 
     std::unordered_map<std::string, std::string> inGameText;
     std::string alphabet;

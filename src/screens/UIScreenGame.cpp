@@ -79,9 +79,9 @@ std::string Text(std::string_view key) {
     return Manager().GameLocalization().getLocalizationEntry(key);
 }
 
-// Two decimals and "%", with the language's own decimal separator.
+// Two decimals and the percent sign, as the language writes them.
 std::string LocalRatio(float ratio) {
-    return Manager().GameLocalization().LocalDecimals(fmt::format("{:.2f}", ratio)) + "%";
+    return Manager().GameLocalization().LocalPercent(fmt::format("{:.2f}", ratio));
 }
 
 std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with) {

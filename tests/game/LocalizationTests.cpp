@@ -49,12 +49,30 @@ TEST_F(LocalizationTest, NumbersTakeTheLanguagesDecimalSeparator) {
     }
 }
 
-// Every shipped language names its separator: a comma everywhere but in English.
+// A percentage takes the separator and the table's placing of the sign; a table without one writes "20%".
+TEST_F(LocalizationTest, PercentagesFollowTheTablesPattern) {
+    Localization french;
+    french.addLocalizationEntry("txt_decimal_separator", ",");
+    french.addLocalizationEntry("txt_percent", "%s\u00a0%");
+    Localization broken;
+    broken.addLocalizationEntry("txt_percent", "%");
+    const Localization none;
+    EXPECT_EQ(french.LocalPercent("93.47"), "93,47\u00a0%");
+    EXPECT_EQ(french.LocalPercent("20"), "20\u00a0%");
+    EXPECT_EQ(broken.LocalPercent("20"), "20%");
+    EXPECT_EQ(none.LocalPercent("93.47"), "93.47%");
+}
+
+// Every shipped language names its separator (a comma everywhere but in English) and its percent sign
+// (after a no-break space in French and Swedish).
 TEST_F(LocalizationTest, EveryShippedLanguageNamesItsDecimalSeparator) {
     Morvane::Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
     for (const char* code : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"}) {
         const Localization table = Utilities::LoadLocalization(code);
-        EXPECT_EQ(table.LocalDecimals("93.47"), std::string(code) == "en" ? "93.47" : "93,47") << code;
+        const std::string number = std::string(code) == "en" ? "93.47" : "93,47";
+        const bool spaced = std::string(code) == "fr" || std::string(code) == "se";
+        EXPECT_EQ(table.LocalDecimals("93.47"), number) << code;
+        EXPECT_EQ(table.LocalPercent("93.47"), number + (spaced ? "\u00a0%" : "%")) << code;
     }
 }
 

@@ -74,7 +74,7 @@ void Ink(IAPStoreButtonUI& button) {
 }
 
 std::string Bonus(const StorePack& pack, std::string_view key) {
-    return std::to_string(pack.extraAmount) + "% " + StoreUi::Text(key);
+    return StoreUi::Percent(pack.extraAmount) + " " + StoreUi::Text(key);
 }
 
 } // namespace

@@ -64,4 +64,10 @@ std::string Price(const StorePack& pack) {
     return LocalDecimals(pack.price);
 }
 
+std::string Percent(int percent) {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->Initialized()) return std::to_string(percent) + "%";
+    return game->GameLocalization().LocalPercent(std::to_string(percent));
+}
+
 } // namespace Morvane::Zandrel::StoreUi

@@ -30,6 +30,8 @@ std::chrono::milliseconds Left(Platform::UtcTime end);
 
 // The shown old price: localizedPrice x (discount / 100 + 1), with the decimals of the shown price.
 std::string OldPrice(const StorePack& pack);
+// A percentage as the player's language writes it ("20%", French "20\u00a0%").
+std::string Percent(int percent);
 // The pack's price as the player's language writes it (the decimal comma where it has one).
 std::string Price(const StorePack& pack);
 
