@@ -391,7 +391,6 @@ public:
         }
     }
 
-private:
     // Taps the first pressable button whose name (or its parent's) holds one of the words.
     bool TapButton(const Platform::Object& root, std::initializer_list<std::string_view> words) {
         const auto lower = [](std::string text) {
@@ -411,6 +410,7 @@ private:
         return false;
     }
 
+private:
     // A player some boards in: every tutorial done, no gift due on its own, ads due or bought off.
     void PrepareRecords() {
         Player& player = PlayerRecord();
@@ -712,6 +712,46 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     return reached;
 }
 
+// An hourly puzzle played from the home screen's button to its last word.
+inline bool PlayHourly(Stage& s) {
+    using C = UIScreenController;
+    if (!s.HasScreen(C::HourlyCompleteScreenId) || !s.ShowScreen(C::MainScreenId)) return false;
+    Platform::Object* button = Stage::Controller().CurrentScreen()->GetObject().Find("HourlyButton");
+    if (!button) {
+        s.NoteLacking();
+        return false;
+    }
+    const auto corners = button->WorldCorners();
+    s.Runner().Tap((corners[0] + corners[2]) / 2.f);
+    if (!s.Until([&] { return s.Current() == C::GameScreenId && !Stage::Controller().IsAnimating(); },
+                 60 * 10))
+        return false;
+    s.Settle(2.5);
+    s.SolveBoard();
+    const bool shown = s.Until([&] { return s.Current() == C::HourlyCompleteScreenId; }, 60 * 10);
+    s.Settle(3.0);
+    return shown;
+}
+
+// The home screen of a player who played the day's first hourly puzzles and came back each time the next
+// one was there: the pill counts the day's puzzles.
+inline bool MainAfterHourlies(Stage& s, int played) {
+    using C = UIScreenController;
+    for (int i = 0; i < played; ++i) {
+        if (!PlayHourly(s)) return false;
+        // Home through the screen's own button, as a player goes.
+        for (int k = 0; k < 40 && s.Current() != C::MainScreenId; ++k) {
+            if (UIScreen* screen = Stage::Controller().CurrentScreen())
+                s.TapButton(screen->GetObject(), {"continue", "collect"});
+            s.Settle(0.5);
+        }
+        Platform::Clock& clock = Platform::Clock::Instance();
+        const auto wait = Stage::PlayerRecord().NextHourlyPuzzleAt() - clock.UtcNow();
+        if (wait.count() > 0) clock.JumpVirtualUtc(wait);
+    }
+    return s.ShowScreen(C::MainScreenId);
+}
+
 // A board tutorial as play shows it: the bubble up and the hand on the word's first letter, where it rests
 // longest before it moves on.
 inline bool BoardTutorial(Stage& s) {
@@ -786,7 +826,6 @@ inline std::vector<Shot> Catalog() {
     using C = UIScreenController;
     using Detail::Tutorial;
     using Type = GameManager::PowerUpType;
-    const auto screen = [](std::string_view id) { return [id](Stage& s) { return s.ShowScreen(id); }; };
     const auto popup = [](std::string_view over, std::string_view id) {
         return [over, id](Stage& s) { return s.ShowPopupOver(over, id); };
     };
@@ -825,7 +864,7 @@ inline std::vector<Shot> Catalog() {
              return s.PopupUp(C::tutorialPopUp) && tutorial && tutorial->powerUpTypeTutorial == Type::hint;
          },
          Reach::ThirdBoard},
-        {"screen_main", screen(C::MainScreenId)},
+        {"screen_main", [](Stage& s) { return Detail::MainAfterHourlies(s, 2); }},
         {"screen_categories", list(C::CategoriesScreenId)},
         {"screen_category_levels", list(C::CategoryLevelsScreenId)},
         {"screen_game_2x2", board(2)},
@@ -835,27 +874,7 @@ inline std::vector<Shot> Catalog() {
         {"screen_complete", [](Stage& s) { return Detail::Complete(s, false, ""); }},
         {"screen_complete_pack_reward", [](Stage& s) { return Detail::Complete(s, true, "pack"); }},
         {"screen_complete_jewels", [](Stage& s) { return Detail::Complete(s, true, "jewels"); }},
-        {"screen_hourly_complete",
-         [](Stage& s) {
-             // An hourly puzzle played from the home screen's button to its last word.
-             if (!s.HasScreen(C::HourlyCompleteScreenId) || !s.ShowScreen(C::MainScreenId)) return false;
-             Platform::Object* button = Stage::Controller().CurrentScreen()->GetObject().Find("HourlyButton");
-             if (!button) {
-                 s.NoteLacking();
-                 return false;
-             }
-             const auto corners = button->WorldCorners();
-             s.Runner().Tap((corners[0] + corners[2]) / 2.f);
-             if (!s.Until(
-                     [&] { return s.Current() == C::GameScreenId && !Stage::Controller().IsAnimating(); },
-                     60 * 10))
-                 return false;
-             s.Settle(2.5);
-             s.SolveBoard();
-             const bool shown = s.Until([&] { return s.Current() == C::HourlyCompleteScreenId; }, 60 * 10);
-             s.Settle(3.0);
-             return shown;
-         }},
+        {"screen_hourly_complete", Detail::PlayHourly},
         {"popup_retry", overBoard(C::retryPopUp)},
         {"popup_free_hint", overBoard(C::freeHintPopUp)},
         {"popup_free_coins", popup(C::MainScreenId, C::freeCoinsPopUp)},
