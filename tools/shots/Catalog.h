@@ -550,6 +550,11 @@ inline int FirstLevelOfSize(int side) {
     return -1;
 }
 
+// The level the player is on: the one the home screen's Play starts.
+inline int PlayersLevel() {
+    return Stage::Gm().GameProgression().GetNextLevelInProgression(Stage::Gm().PackAndLevels());
+}
+
 // The level at a place in the progression (counted from 0), where the game introduces a feature.
 inline int LevelAtPosition(int position) {
     for (const Pack* pack : Stage::Gm().ProgressionPacks())
@@ -832,8 +837,7 @@ inline std::vector<Shot> Catalog() {
     // Over the board the player is on.
     const auto overBoard = [](std::string_view id) {
         return [id](Stage& s) {
-            return s.ShowLevel(Stage::Gm().GameProgression().CurrentLevelID()) &&
-                   s.ShowPopupOver(C::GameScreenId, id);
+            return s.ShowLevel(Detail::PlayersLevel()) && s.ShowPopupOver(C::GameScreenId, id);
         };
     };
     const auto board = [](int side) {
@@ -934,19 +938,18 @@ inline std::vector<Shot> Catalog() {
         {"popup_special_offer", Detail::SpecialOffer},
         {"popup_pot_empty",
          [](Stage& s) {
-             return s.ShowLevel(Stage::Gm().GameProgression().CurrentLevelID()) &&
-                    s.ShowPopupOver(C::GameScreenId, C::potPopUp);
+             return s.ShowLevel(Detail::PlayersLevel()) && s.ShowPopupOver(C::GameScreenId, C::potPopUp);
          }},
         {"popup_pot",
          [](Stage& s) {
-             return s.ShowLevel(Stage::Gm().GameProgression().CurrentLevelID()) &&
-                    Detail::TracePotWords(s, 3) > 0 && s.ShowPopupOver(C::GameScreenId, C::potPopUp);
+             return s.ShowLevel(Detail::PlayersLevel()) && Detail::TracePotWords(s, 3) > 0 &&
+                    s.ShowPopupOver(C::GameScreenId, C::potPopUp);
          }},
         {"popup_hidden_coins",
          [](Stage& s) {
              Player& player = Stage::PlayerRecord();
              player.SetHiddenCoinsPotAmount(Stage::Gm().GetHiddenCoinsPotCapacity() * 6 / 10);
-             return s.ShowLevel(Stage::Gm().GameProgression().CurrentLevelID()) &&
+             return s.ShowLevel(Detail::PlayersLevel()) &&
                     s.ShowPopupOver(C::GameScreenId, C::hiddenCoinsPopUp);
          }},
         {"popup_daily_reward", popup(C::MainScreenId, C::dailyRewardPopUp)},
