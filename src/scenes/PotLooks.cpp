@@ -10,12 +10,15 @@
 #include "game/SoundManager.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayout.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "platform/ui/VerticalLayout.h"
 #include "popups/Popup.h"
 #include "scenes/Kit.h"
 #include "scenes/StoreLooks.h"
@@ -115,12 +118,30 @@ WordPotElementUI& WordRow(Object& parent) {
     return element;
 }
 
+// The card stacks the parts added after this under its title, and is as tall as those that show: the
+// pot's video offer shows only once it holds words, its packs only while one is on sale.
+void StackUnderTitle(Object& card) {
+    for (const auto& built : card.Children())
+        built->AddComponent<Platform::LayoutElement>().ignoreLayout = true;
+    auto& column = card.AddComponent<Platform::VerticalLayout>();
+    column.padding = {60.f, 60.f, 180.f, 60.f};
+    column.spacing = 40.f;
+    column.childAlignment = Platform::TextAnchor::UpperCenter;
+    column.childControlWidth = false;
+    column.childControlHeight = false;
+    column.childForceExpandWidth = false;
+    column.childForceExpandHeight = false;
+    card.AddComponent<Platform::ContentSizeFitter>().verticalFit =
+        Platform::ContentSizeFitter::Fit::PreferredSize;
+}
+
 void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     PopupFrame frame = PopupCard(parent, "pot", {CardWidth, 1320.f}, "txt_ui_word_pot", "Word pot");
     Object& card = frame.card;
     pot.wordPotElementUITemplate = &WordRow(frame.root);
+    StackUnderTitle(card);
 
-    Object& area = Kit::Node(card, "Words", Anchor::Top, {0.f, -180.f}, {840.f, 560.f});
+    Object& area = Kit::Node(card, "Words", Anchor::Top, {}, {840.f, 560.f});
     Kit::Panel(area, "Well", Kit::Palette::Navy.Faded(0.06f), 40.f, false).raycastTarget = false;
     Object& grid = Kit::Fill(area.CreateChild("Grid"), 20.f);
     auto& layout = grid.AddComponent<Platform::GridLayout>();
@@ -141,9 +162,8 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     pot.wordPotPopUpWordAreaEmptyMessage = &empty;
 
     VideoAdsButton& video = VideoButton(card, VideoAdsButton::Pot, {560.f, 140.f}, "txt_ui_double", "Double");
-    Kit::Place(video.GetObject(), Anchor::Top, {0.f, -780.f}, {560.f, 140.f});
     pot.wordPotPopupAdsButton = &video.GetObject();
-    Object& doubled = Kit::Node(card, "Doubled", Anchor::Top, {0.f, -780.f}, {560.f, 140.f});
+    Object& doubled = Kit::Node(card, "Doubled", Anchor::Top, {}, {560.f, 140.f});
     Kit::Panel(doubled, "Background", Palette::Green, 70.f, true).raycastTarget = false;
     Object& badge = Kit::Node(doubled, "Badge", Anchor::Left, {30.f, 4.f}, {96.f, 96.f});
     Kit::Image(badge, "Image", "Sprites/img_multiplier_x2").raycastTarget = false;
@@ -152,7 +172,7 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     doubled.SetActive(false);
     pot.wordPotPopupAdsButtonDoubled = &doubled;
 
-    Object& panel = Kit::Node(card, "InApp", Anchor::Bottom, {0.f, 60.f}, {840.f, 170.f});
+    Object& panel = Kit::Node(card, "InApp", Anchor::Top, {}, {840.f, 170.f});
     Kit::Panel(panel, "Background", Palette::Navy, 40.f, true).raycastTarget = false;
     Object& multiplier = Kit::Node(panel, "Multiplier", Anchor::Left, {40.f, 4.f}, {130.f, 130.f});
     Kit::Image(multiplier, "Image", "Sprites/img_multiplier_x2").raycastTarget = false;

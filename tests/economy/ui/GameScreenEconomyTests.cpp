@@ -285,6 +285,48 @@ TEST_F(GameScreenEconomyTest, TracedWordsFillTheWordPotUntilItOverflowsThenAVide
     EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), coins);
 }
 
+// The widest stretch of bare card between the pot's parts that show, and under the last, in card units.
+float WidestGap(const BoardWordPotButton& pot) {
+    const Platform::Object& card = *pot.wordPotPopupInAppPanel->Parent();
+    const auto corners = card.WorldCorners();
+    const float scale = (corners[1].y - corners[0].y) / card.Rect().Height();
+    std::vector<std::pair<float, float>> shown; // top and bottom
+    for (const Platform::Object* part :
+         {pot.wordPotPopUpWordAreaParent->Parent(), pot.wordPotPopupAdsButton.Get(),
+          pot.wordPotPopupAdsButtonDoubled.Get(), pot.wordPotPopupInAppPanel.Get()})
+        if (part->ActiveSelf()) shown.emplace_back(part->WorldCorners()[1].y, part->WorldCorners()[0].y);
+    std::ranges::sort(shown, std::greater{});
+    shown.emplace_back(corners[0].y, corners[0].y);
+    float widest = 0.f;
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i)
+        widest = std::max(widest, (shown[i].second - shown[i + 1].first) / scale);
+    return widest;
+}
+
+TEST_F(GameScreenEconomyTest, ThePotsCardIsAsTallAsWhatItShowsEmptyWithWordsAndWithoutThePackOnSale) {
+    PlayLevel();
+    const auto paths = PotWordPaths(1);
+    ASSERT_FALSE(paths.empty()) << "the board holds no extra word";
+    BoardWordPotButton& pot = WordPot();
+    const Platform::Object& card = *pot.wordPotPopupInAppPanel->Parent();
+    OpenAndSettle(*Game().wordPotButton, "pot");
+    ASSERT_TRUE(pot.wordPotPopUpWordAreaEmptyMessage->ActiveSelf());
+    EXPECT_LE(WidestGap(pot), 60.f);
+    const float empty = card.Rect().Height();
+    Controller().HidePopup("pot", true);
+
+    Trace(paths[0]);
+    OpenAndSettle(*Game().wordPotButton, "pot");
+    ASSERT_TRUE(pot.wordPotPopupAdsButton->ActiveSelf());
+    EXPECT_LE(WidestGap(pot), 60.f);
+    EXPECT_GT(card.Rect().Height(), empty);
+    // The pack bought from the card: its panel goes, and the card with it.
+    TapOn(pot.wordPotPopupInAppButton[0]->GetObject());
+    Frames(2);
+    ASSERT_FALSE(pot.wordPotPopupInAppPanel->ActiveSelf());
+    EXPECT_LE(WidestGap(pot), 60.f);
+}
+
 TEST_F(GameScreenEconomyTest,
        FoundCoinsFillThePiggyBankUntilItLosesThemThenAVideoCollectsItAndAPackEnlargesIt) {
     Player& player = PlayerRecord();
