@@ -12,6 +12,8 @@
 #include "platform/ui/UIText.h"
 #include "popups/themes/ThemeManagerController.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace Morvane::Zandrel::Kit {
@@ -82,6 +84,82 @@ public:
         auto* image = fill ? fill->GetComponent<Platform::UIImage>() : nullptr;
         if (image) image->SetEnabled(slider->Value() > slider->MinValue());
     }
+};
+
+// Keeps its object's width or height at its text's measure, each frame before the layout pass.
+class FollowsText : public Platform::Cloneable<FollowsText> {
+public:
+    int axis = 0;
+    Platform::Handle<const Platform::UIText> text;
+    float padding = 0.f, least = 0.f, most = 0.f;
+
+    void LateUpdate() override {
+        const Platform::UIText* shown = text.Get();
+        if (!shown) return;
+        Object& object = GetObject();
+        // The text's own rect is inset from this object by the padding.
+        const float measure =
+            axis == 0 ? shown->PreferredSize().x : shown->PreferredHeight(shown->GetObject().Rect().Size().x);
+        object.sizeDelta[axis] = std::clamp(measure + padding, least, most);
+    }
+    void RemapReferences(const Platform::CloneMap& map) override { text = map.Map(text); }
+};
+
+void Follow(Object& object, const Platform::UIText& text, int axis, float padding, float least, float most) {
+    auto& follows = object.AddComponent<FollowsText>();
+    follows.axis = axis;
+    follows.text = Platform::Handle<const Platform::UIText>(&text);
+    follows.padding = padding;
+    follows.least = least;
+    follows.most = most;
+}
+
+// Sets the best-fit captions under its object's children to the smallest size any of them fits at.
+class SharedCaptionSize : public Platform::Cloneable<SharedCaptionSize> {
+public:
+    SharedCaptionSize() = default;
+    // A copy learns its own captions' sizes.
+    SharedCaptionSize(const SharedCaptionSize& other) : Cloneable(other) {}
+    SharedCaptionSize& operator=(const SharedCaptionSize&) = delete;
+    ~SharedCaptionSize() override = default;
+
+    void LateUpdate() override {
+        captions_.clear();
+        for (const auto& child : GetObject().Children()) {
+            if (!child->ActiveSelf()) continue;
+            for (Platform::UIText* text : child->GetComponentsInChildren<Platform::UIText>())
+                if (text->bestFit) {
+                    captions_.push_back(text);
+                    break;
+                }
+        }
+        int size = std::numeric_limits<int>::max();
+        for (Platform::UIText* text : captions_)
+            size = std::min(size, Fitted(*text));
+        for (Platform::UIText* text : captions_)
+            text->maxSize = size;
+    }
+
+private:
+    // The size the caption takes on its own, from the size it was made with.
+    int Fitted(Platform::UIText& text) {
+        auto known =
+            std::ranges::find_if(designed_, [&](const Designed& d) { return d.text.Get() == &text; });
+        if (known == designed_.end())
+            known = designed_.insert(designed_.end(),
+                                     {Platform::Handle<const Platform::UIText>(&text), text.maxSize});
+        Platform::TextLayoutSettings settings = text.Settings();
+        settings.maxSize = known->size;
+        return Platform::LayoutText(Platform::ParseRichText(text.Text(), text.richText), settings,
+                                    text.GetObject().Rect().Size(), text.Measurer())
+            .fontSize;
+    }
+    struct Designed {
+        Platform::Handle<const Platform::UIText> text;
+        int size;
+    };
+    std::vector<Designed> designed_;
+    std::vector<Platform::UIText*> captions_;
 };
 
 glm::vec2 AnchorPoint(Anchor anchor) {
@@ -295,6 +373,18 @@ Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, 
             &Layer(object, piece + "_lip", border, share, false),
             &Layer(object, piece + "_shade", border, share, false),
             glare ? &Layer(object, piece + "_glare", border, share, false) : nullptr};
+}
+
+void OneCaptionSize(Object& row) {
+    row.AddComponent<SharedCaptionSize>();
+}
+
+void WidthFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most) {
+    Follow(object, text, 0, padding, least, most);
+}
+
+void HeightFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most) {
+    Follow(object, text, 1, padding, least, most);
 }
 
 Platform::UIText& Badge(Object& parent, std::string name, std::string text, ThemeColor color, Anchor corner,

@@ -85,6 +85,16 @@ Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, 
 std::pair<Platform::UIImage*, Platform::UIImage*> GroundGlows(Object& parent, std::string topName,
                                                               std::string bottomName);
 
+// Sizes the object to its text at the text's own size, so a long translation widens the object (or, for a
+// wrapping text, makes it taller) instead of shrinking: the text's width (or wrapped height) plus `padding`,
+// kept between `least` and `most`. Past `most` the text's best fit takes over.
+void WidthFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most);
+void HeightFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most);
+
+// The captions (best-fit texts) of the object's children stand at one size: the largest at which each fits,
+// so a long one does not stand out shrunk beside its neighbours.
+void OneCaptionSize(Object& row);
+
 // A small round count on a corner of its parent; returns its text.
 Platform::UIText& Badge(Object& parent, std::string name, std::string text,
                         ThemeColor color = Palette::Orange, Anchor corner = Anchor::TopRight,

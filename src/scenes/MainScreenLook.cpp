@@ -162,17 +162,21 @@ Object& BuildMainScreen(Object& parent) {
     row.childControlHeight = false;
     row.childForceExpandWidth = false;
     row.childForceExpandHeight = false;
-    auto pill = [&pills](const char* name, const std::string& key) -> Platform::Button& {
+    Kit::OneCaptionSize(pills);
+    auto pill = [&pills, &row](const char* name, const std::string& key) -> Platform::Button& {
         auto& text = Kit::Pill(pills, name, Palette::Shade, "", "", Palette::White, 40);
         Object& object = *text.GetObject().Parent();
         object.sizeDelta = {420.f, Kit::MinTouch};
         text.GetObject().SetActive(false);
-        // One line, shrunk to fit clear of the rounded ends.
+        // One line clear of the rounded ends: a long translation widens its pill up to half the row, and
+        // shrinks only past that.
+        constexpr float ends = 80.f;
         auto& label = FlowLook::Localized(object, key, 40, Palette::White);
-        label.GetObject().sizeDelta = {-80.f, -10.f};
+        label.GetObject().sizeDelta = {-ends, -10.f};
         label.wrap = false;
         label.bestFit = true;
         label.minSize = 28;
+        Kit::WidthFollowsText(object, label, ends, 420.f, (1000.f - row.spacing) / 2.f);
         return object.AddComponent<Platform::Button>();
     };
     auto& moreGames = pill("MoreGamesButton", "txt_ui_more_games");

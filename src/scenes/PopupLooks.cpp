@@ -52,8 +52,8 @@ using Kit::LayeredPiece;
 using Kit::Layers;
 using namespace PopupPieces;
 
-// The small flat cards: higher on the screen, a larger title, no glare.
-constexpr CardLook FlatCard{40.f, 76, false};
+// The small flat cards: higher on the screen, no glare.
+constexpr CardLook FlatCard{40.f, false};
 
 Card SmallCard(Object& root, float height, const std::string& titleKey, std::string titleFallback) {
     return BuildCard(root, {CardWidth, height}, titleKey, std::move(titleFallback), true, FlatCard);
@@ -91,6 +91,7 @@ void BuildRetryPopup(Object& parent) {
     row.childControlHeight = false;
     row.childForceExpandWidth = false;
     row.childForceExpandHeight = false;
+    Kit::OneCaptionSize(buttons);
     constexpr glm::vec2 PairButton{400.f, ButtonHeight};
     auto& again = StyledButton(buttons, "RetryButton", Kind::ButtonPositive, "txt_ui_retry", "Retry",
                                PairButton, "Sprites/icon_restart");
@@ -173,6 +174,8 @@ void BuildFreeCoinsPopup(Object& parent) {
 constexpr float PowerUpRowBottom = 45.f;
 constexpr float PowerUpRowHeight = 170.f;
 constexpr glm::vec2 HourlyPillCentre{0.f, -545.f};
+// The pill's clock, at the left end of its 740-unit face, the lip below.
+constexpr glm::vec2 HourlyClock = HourlyPillCentre + glm::vec2(-740.f / 2.f + 36.f + 40.f, 6.f);
 constexpr glm::vec2 TournamentButtonCorner{-40.f, -170.f}; // from the top right, a MinTouch square
 constexpr glm::vec2 PotCorner{40.f, -178.f};               // from the top corners, 130 square
 constexpr float PotSide = 130.f;
@@ -210,6 +213,8 @@ Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm:
     holder.anchoredPosition = {0.f, 6.f};
     auto& body = key.empty() ? Kit::Label(holder, "Body", std::move(fallback), 50, Kit::Palette::Navy, false)
                              : LocalLabel(holder, key, std::move(fallback), 50, false);
+    // A longer translation makes the frame taller rather than its text smaller than the other tutorials'.
+    Kit::HeightFollowsText(frame, body, 2.f * 40.f, size.y, size.y * 1.6f);
     auto& theme = frame.AddComponent<TutorialThemeController>();
     theme.tutorialType = kind;
     theme.tutorialBackground = layers.base;
@@ -312,11 +317,11 @@ struct Spot {
 void FeaturePanel(Object& root, const char* name, TutorialPopUp::Obj& panelSlot,
                   TutorialPopUp::Obj& frameSlot, TutorialPopUp::Obj& handSlot, Spot frameAt, Spot handAt,
                   float handSide, const std::string& key, std::string fallback, UIText** body = nullptr,
-                  UIImage* curtain = nullptr) {
+                  glm::vec2 frameSize = {880.f, 260.f}) {
     Object& panel = Panel(root, name);
     panelSlot = &panel;
-    Frame frame = TutorialFrame(panel, Kind::TutorialNormal, frameAt.anchor, frameAt.at, {880.f, 260.f}, key,
-                                std::move(fallback), curtain);
+    Frame frame = TutorialFrame(panel, Kind::TutorialNormal, frameAt.anchor, frameAt.at, frameSize, key,
+                                std::move(fallback), nullptr);
     frame.object.SetActive(false);
     frameSlot = &frame.object;
     if (body) *body = &frame.body;
@@ -363,14 +368,13 @@ void BuildTutorialPopup(Object& parent) {
         [&tutorial] { tutorial.onTutorialClose(); });
 
     BuildPowerUpPanel(root, tutorial, curtain);
-    // Between the pill and the ring's "next reward" line above it, clear of both.
+    // Between the pill and the ring's "next reward" line above it, clear of both; the hand rings the
+    // pill's clock, which is there in every state of the pill.
     FeaturePanel(root, "HourlyPanel", tutorial.tutorialHourlyPanel, tutorial.tutorialHourlyPopUpObject,
                  tutorial.tutorialHourlyHandObject,
-                 {Anchor::Center, HourlyPillCentre + glm::vec2(0.f, 250.f)},
-                 {Anchor::Center, HourlyPillCentre + glm::vec2(250.f, -30.f)}, 150.f,
-                 "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.");
-    Kit::Place(*tutorial.tutorialHourlyPopUpObject, Anchor::Center, HourlyPillCentre + glm::vec2(0.f, 210.f),
-               {880.f, 220.f});
+                 {Anchor::Center, HourlyPillCentre + glm::vec2(0.f, 210.f)}, {Anchor::Center, HourlyClock},
+                 150.f, "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.", nullptr,
+                 {880.f, 220.f});
 
     // The tournament's panel has no curtain of the popup's: it dims the screen itself and lights a copy of
     // the home screen's trophy button, under the title's tiles so none peeks round the frame.

@@ -152,7 +152,7 @@ Card BuildCard(Object& root, glm::vec2 size, const std::string& titleKey, std::s
     auto& theme = CardLayers(card, look.glare);
     // Clear of the close button by a gap on both sides, so a long title shrinks instead of running under it.
     Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {size.x - 360.f, 110.f});
-    theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), look.titleSize);
+    theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), TitleSize);
     Platform::Button* close = nullptr;
     if (closable) {
         close = &RoundButton(card, "CloseButton", Kind::ButtonNegative, "Sprites/icon_close", 112.f);

@@ -67,11 +67,12 @@ struct Card {
     PopUpThemeController& theme;
     Platform::Button* close;
 };
-// Where a card sits and how its title reads; the default is the reward and rate-us cards'.
+// Every popup's title is set at one size; only a title too long for its card shrinks.
+inline constexpr int TitleSize = 76;
+// Where a card sits and how it looks; the default is the reward and rate-us cards'.
 struct CardLook {
     float lift = -30.f; // from the centre
-    int titleSize = 72;
-    bool glare = true; // the small flat cards (retry, hints) go without
+    bool glare = true;  // the small flat cards (retry, hints) go without
 };
 Card BuildCard(Platform::Object& root, glm::vec2 size, const std::string& titleKey, std::string titleFallback,
                bool closable, CardLook look = {});

@@ -264,7 +264,7 @@ PopupMoney& TimedPopupRoot(Object& parent, std::string_view id, Object*& card, f
     card = &Kit::Node(root, "Card", Anchor::Center, {0.f, 40.f}, {940.f, height});
     Kit::LayeredPiece(*card, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), false);
     Object& title = Kit::Node(*card, "Title", Anchor::Top, {0.f, -46.f}, {640.f, 110.f});
-    Localized(title, "Text", titleKey, 76, Palette::Navy);
+    Localized(title, "Text", titleKey, PopupPieces::TitleSize, Palette::Navy);
     auto& close = PopupPieces::RoundButton(*card, "CloseButton", PopupPieces::Kind::ButtonNegative,
                                            "Sprites/icon_close", 112.f);
     Kit::Place(close.GetObject(), Anchor::TopRight, {-34.f, -34.f}, close.GetObject().sizeDelta);

@@ -35,6 +35,8 @@
 #include "popups/TutorialPopUp.h"
 #include "popups/settings/SettingsMenu.h"
 #include "popups/sidepanel/SideModal.h"
+#include "popups/themes/PopUpThemeController.h"
+#include "popups/themes/TutorialThemeController.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/model/Pack.h"
@@ -59,6 +61,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -997,20 +1000,72 @@ inline std::vector<Shot> Catalog() {
     };
 }
 
-// What is wrong with the texts a player sees now: a key or a missing-text marker instead of a text, a text
-// larger than its rect (with best fit: even at its smallest size), a word split between letters, or
-// letters cut by the screen's edge. Texts inside a clipping viewport (lists) are left to their list.
-inline std::vector<std::string> TextProblems(Platform::Engine& engine) {
+inline bool Seen(const Platform::UIText& text) {
+    return text.ActiveAndEnabled() && text.color.a >= 0.05f &&
+           Platform::CanvasGroup::InheritedAlpha(text.GetObject()) >= 0.05f &&
+           text.Text().find_first_not_of(" \n\t") != std::string::npos;
+}
+
+// Whether the text fits its rect whole at that size.
+inline bool FitsAt(const Platform::UIText& text, int size) {
+    Platform::TextLayoutSettings settings = text.Settings();
+    settings.bestFit = false;
+    settings.fontSize = size;
+    return Platform::LayoutText(Platform::ParseRichText(text.Text(), text.richText), settings,
+                                text.GetObject().Rect().Size(), text.Measurer())
+        .fits;
+}
+
+// Texts set at another size than their peers: a popup title that would fit at the popups' one size, a
+// tutorial's text shrunk below the size of the others, and the captions of buttons side by side (of one
+// design size) that shrank apart.
+inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
     std::vector<std::string> problems;
+    auto where = [](const Platform::UIText& text) {
+        return text.GetObject().Path() + " \"" + text.Text() + "\" at size " +
+               std::to_string(text.ShownFontSize());
+    };
+    for (PopUpThemeController* card : engine.Canvas().GetComponentsInChildren<PopUpThemeController>()) {
+        const Platform::UIText* title = card->popUpTitleText.Get();
+        if (title && Seen(*title) && title->ShownFontSize() != PopupPieces::TitleSize &&
+            FitsAt(*title, PopupPieces::TitleSize))
+            problems.push_back("a popup title off the popups' size: " + where(*title));
+    }
+    for (TutorialThemeController* frame :
+         engine.Canvas().GetComponentsInChildren<TutorialThemeController>()) {
+        const Platform::UIText* body = frame->tutorialBodyText.Get();
+        if (body && Seen(*body) && body->ShownFontSize() < body->maxSize)
+            problems.push_back("a tutorial's text shrunk: " + where(*body));
+    }
+    std::map<std::pair<const Platform::Object*, int>, std::vector<const Platform::UIText*>> rows;
+    for (Platform::Button* button : engine.Canvas().GetComponentsInChildren<Platform::Button>()) {
+        std::vector<const Platform::UIText*> captions;
+        for (const Platform::UIText* text : button->GetObject().GetComponentsInChildren<Platform::UIText>())
+            if (Seen(*text) && text->bestFit) captions.push_back(text);
+        if (captions.size() == 1)
+            rows[{button->GetObject().Parent(), captions[0]->maxSize}].push_back(captions[0]);
+    }
+    for (const auto& [row, captions] : rows) {
+        const auto [small, large] = std::ranges::minmax(captions, {}, &Platform::UIText::ShownFontSize);
+        if (small->ShownFontSize() != large->ShownFontSize())
+            problems.push_back("a caption smaller than its neighbour's: " + where(*small) + " beside " +
+                               where(*large));
+    }
+    return problems;
+}
+
+// What is wrong with the texts a player sees now: a key or a missing-text marker instead of a text, a text
+// larger than its rect (with best fit: even at its smallest size), a word split between letters, letters
+// cut by the screen's edge, or a text at another size than its peers. Texts inside a clipping viewport
+// (lists) are left to their list.
+inline std::vector<std::string> TextProblems(Platform::Engine& engine) {
+    std::vector<std::string> problems = SizeProblems(engine);
     const glm::vec2 half = engine.CanvasSize() * 0.5f;
     constexpr float Slack = 1.f;
     for (Platform::UIText* text : engine.Canvas().GetComponentsInChildren<Platform::UIText>()) {
         const Platform::Object& object = text->GetObject();
-        if (!text->ActiveAndEnabled() || text->color.a < 0.05f ||
-            Platform::CanvasGroup::InheritedAlpha(object) < 0.05f)
-            continue;
+        if (!Seen(*text)) continue;
         const std::string& shown = text->Text();
-        if (shown.find_first_not_of(" \n\t") == std::string::npos) continue;
         const auto corners = object.WorldCorners();
         const glm::vec2 worldMin = glm::min(corners[0], corners[2]),
                         worldMax = glm::max(corners[0], corners[2]);
