@@ -89,6 +89,8 @@ BoardWordPotButtonMoney& BuildTimedPot(Object& place) {
     Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -14.f}, {96.f, 18.f});
     pot.wordPotIconSlider = &bar;
     pot.wordPotBalanceText = &Kit::Badge(place, "Count", "0", Palette::Orange, Anchor::BottomRight, 56.f);
+    // The whole disc hides with its count, so an empty pot shows no blank badge.
+    pot.wordPotBalanceBadge = pot.wordPotBalanceText->GetObject().Parent();
     auto& hit = place.AddComponent<UIImage>();
     hit.color = glm::vec4(0.f);
     place.AddComponent<Platform::Button>().onClick.AddListener([] {

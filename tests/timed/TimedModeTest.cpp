@@ -2,6 +2,7 @@
 #include "platform/ui/UIText.h"
 #include "popups/Modal.h"
 #include "scenes/Kit.h"
+#include "screens/timed/BoardWordPotButtonMoney.h"
 #include "screens/timed/PopupMoney.h"
 #include "timed/TimedFixture.h"
 
@@ -203,6 +204,16 @@ TEST_F(TimedModeTest, ADeadEndOffersTheRetryAndTheClockRunsOn) {
     SwipeWord(0);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Board().FoundWords().size(), 1u);
+}
+
+TEST_F(TimedModeTest, ThePotShowsItsCountDiscOnlyOnceAWordIsInIt) {
+    BoardWordPotButtonMoney* pot = Game().wordPotButton.Get();
+    ASSERT_NE(pot, nullptr);
+    Platform::Object* disc = pot->GetObject().Find("Count");
+    ASSERT_NE(disc, nullptr);
+    EXPECT_FALSE(disc->ActiveInHierarchy());
+    pot->onWordPotFound(u"pot", {});
+    EXPECT_TRUE(disc->ActiveInHierarchy());
 }
 
 TEST_F(TimedModeTest, TheBackKeyClosesTheWordPot) {
