@@ -5,7 +5,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
-#include "popups/themes/ThemeManagerController.h"
+#include "popups/themes/ThemeManagerThemeItemScriptable.h"
 #include "puzzle/board/BoardColors.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
@@ -75,28 +75,16 @@ LetterTile& TileTemplate(Object& board, const BoardColors& colors) {
     return tile;
 }
 
-// The tiles and the answer slots colour themselves by their state, so no tint can hold them: on a theme
-// change every tile and slot under the board or the grid shows its present look in the new colours.
-class FollowsTheme : public Platform::Cloneable<FollowsTheme> {
-public:
-    FollowsTheme() { Listen(); }
-    FollowsTheme(const FollowsTheme& other) : Cloneable(other) { Listen(); }
-    FollowsTheme& operator=(const FollowsTheme&) = delete;
-    ~FollowsTheme() override = default;
-
-private:
-    void Listen() {
-        if (ThemeManagerController::Exists())
-            listening_ = ThemeManagerController::Instance()->OnThemeChanged.Connect([this] { Recolour(); });
-    }
-    void Recolour() {
-        for (LetterTile* tile : GetObject().GetComponentsInChildren<LetterTile>(true))
+// The tiles and the answer slots colour themselves by their state: on a theme change every tile and slot
+// under the board or the grid shows its present look in the new colours.
+void FollowTheme(Object& root) {
+    Kit::FollowTheme(root, [&root] {
+        for (LetterTile* tile : root.GetComponentsInChildren<LetterTile>(true))
             tile->ShowTheme();
-        for (WordLetterTile* slot : GetObject().GetComponentsInChildren<WordLetterTile>(true))
+        for (WordLetterTile* slot : root.GetComponentsInChildren<WordLetterTile>(true))
             slot->ShowTheme();
-    }
-    Platform::ScopedConnection listening_;
-};
+    });
+}
 
 UIImage& TracePiece(Object& parent, const char* name, const char* sprite, glm::vec2 size,
                     Kit::ThemeColor color) {
@@ -114,7 +102,7 @@ LetterBoard& BuildLetterBoard(Object& parent) {
     const BoardColors colors = BoardColors::Active();
     Object& root = Kit::Fill(parent.CreateChild("LetterBoard"));
     auto& board = root.AddComponent<LetterBoard>();
-    root.AddComponent<FollowsTheme>();
+    FollowTheme(root);
     // The trace lies under the tiles: the selected tiles take its colour, so it shows as the joints between
     // them.
     Object& line = Kit::Fill(root.CreateChild("Line"));
@@ -138,7 +126,7 @@ WordGrid& BuildWordGrid(Object& parent) {
     const BoardColors colors = BoardColors::Active();
     Object& root = Kit::Fill(parent.CreateChild("WordGrid"));
     auto& grid = root.AddComponent<WordGrid>();
-    root.AddComponent<FollowsTheme>();
+    FollowTheme(root);
     Object& rows = Kit::Fill(root.CreateChild("Rows"));
 
     Object& slotObject = Kit::Node(root, "SlotTemplate", Kit::Anchor::Center, {}, {kSlotSide, kSlotSide});

@@ -7,6 +7,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "platform/ui/VerticalLayout.h"
+#include "popups/themes/ThemeManagerThemeItemScriptable.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
 #include "screens/CategoryListItem.h"
@@ -19,6 +20,7 @@ namespace Morvane::Zandrel {
 namespace {
 
 using namespace FlowLook::Names;
+using Theme = ThemeManagerThemeItemScriptable;
 
 constexpr float kRowWidth = 960.f;
 constexpr float kCategoryRowHeight = 210.f;
@@ -138,7 +140,13 @@ Object& BuildCategoriesScreen(Object& parent) {
     screen.id = "categories";
     screen.showBannerAd = true;
     screen.categoriesListContainer = H(ListScreen(root, screen, "txt_packs_title", screen.categoryTitle));
+    Kit::Tint(*screen.categoryTitle, {&Theme::categorySelectionScreenCategoryTextColor, Palette::White});
     screen.categoryItemTemplate = H(CategoryRowTemplate(root));
+    // The rows colour themselves by their state.
+    Kit::FollowTheme(root, [&root] {
+        for (CategoryListItem* row : root.GetComponentsInChildren<CategoryListItem>(true))
+            row->Recolour();
+    });
     return root;
 }
 
@@ -148,7 +156,12 @@ Object& BuildCategoryLevelsScreen(Object& parent) {
     screen.id = "category_levels";
     screen.showBannerAd = true;
     screen.levelListContainer = H(ListScreen(root, screen, "txt_levels_title", screen.categoryTitle));
+    Kit::Tint(*screen.categoryTitle, {&Theme::levelSelectionScreenLevelTextColor, Palette::White});
     screen.levelItemTemplate = H(LevelRowTemplate(root));
+    Kit::FollowTheme(root, [&root] {
+        for (LevelListItem* row : root.GetComponentsInChildren<LevelListItem>(true))
+            row->Recolour();
+    });
     return root;
 }
 

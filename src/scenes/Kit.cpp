@@ -13,6 +13,7 @@
 #include "popups/themes/ThemeManagerController.h"
 
 #include <algorithm>
+#include <glm/vec3.hpp>
 #include <limits>
 #include <vector>
 
@@ -53,13 +54,29 @@ private:
     void Recolour() {
         for (Part& part : parts_) {
             Platform::Graphic* graphic = part.graphic.Get();
-            // Whoever recoloured it since holds it now.
-            if (!graphic || graphic->color != part.shown) continue;
+            // Whoever recoloured it since holds it now; a fade since holds only its alpha.
+            if (!graphic || glm::vec3(graphic->color) != glm::vec3(part.shown)) continue;
+            const bool faded = graphic->color.a != part.shown.a;
+            const float alpha = graphic->color.a;
             graphic->color = part.color;
+            if (faded) graphic->color.a = alpha;
+            graphic->SetDirty();
             part.shown = graphic->color;
         }
     }
     std::vector<Part> parts_;
+    Platform::ScopedConnection listening_;
+};
+
+class ThemeFollower : public Platform::Component {
+public:
+    explicit ThemeFollower(std::function<void()> recolour) : recolour_(std::move(recolour)) {
+        if (ThemeManagerController::Exists())
+            listening_ = ThemeManagerController::Instance()->OnThemeChanged.Connect([this] { recolour_(); });
+    }
+
+private:
+    std::function<void()> recolour_;
     Platform::ScopedConnection listening_;
 };
 
@@ -205,6 +222,10 @@ void Tint(Platform::Graphic& graphic, ThemeColor color) {
     Object& object = graphic.GetObject();
     auto* tints = object.GetComponent<ThemeTints>();
     (tints ? *tints : object.AddComponent<ThemeTints>()).Add(graphic, color);
+}
+
+void FollowTheme(Object& object, std::function<void()> recolour) {
+    object.AddComponent<ThemeFollower>(std::move(recolour));
 }
 
 Object& Place(Object& object, Anchor anchor, glm::vec2 offset, glm::vec2 size) {

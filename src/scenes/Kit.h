@@ -4,6 +4,7 @@
 #include "popups/themes/Palette.h"
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
@@ -31,6 +32,10 @@ inline constexpr glm::vec4 NoTint{1.f, 1.f, 1.f, 1.f};
 // Colours the graphic and keeps it in that colour of the theme through every theme change, as long as
 // nothing else has recoloured it since (an applier or the part's own state then holds it).
 void Tint(Platform::Graphic& graphic, ThemeColor color);
+
+// Runs `recolour` on every theme change while the object lives, for parts that colour themselves by their
+// state, which no tint can hold. It stays with the object: a copy of it does not take it along.
+void FollowTheme(Object& object, std::function<void()> recolour);
 
 // Smallest side of anything a finger presses.
 inline constexpr float MinTouch = 110.f;

@@ -270,6 +270,11 @@ void BuildDailyRewardPopup(Object& parent) {
     layout.constraintCount = GameManager::DAILY_REWARD_COLUMNS;
     daily.panelRewards = &grid;
     daily.rewardItemTemplate = &DayCardTemplate(card.object);
+    // The days colour themselves by their state.
+    Kit::FollowTheme(grid, [&grid] {
+        for (DailyRewardPopUpItem* day : grid.GetComponentsInChildren<DailyRewardPopUpItem>(true))
+            day->Recolour();
+    });
 
     auto& open = StyledButton(card.object, "OpenButton", Kind::ButtonPositive, "txt_ui_open", "Open",
                               {560.f, ButtonHeight}, "Sprites/icon_gift");

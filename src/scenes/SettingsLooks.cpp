@@ -137,8 +137,8 @@ void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
     Object& curtain = Kit::Fill(root.CreateChild("LanguageCurtain"));
     Kit::Fill(curtain, -400.f); // past the edges of any window shape
     auto& dim = curtain.AddComponent<UIImage>();
-    const glm::vec4 navy = Kit::Palette::Navy;
-    dim.color = {navy.r, navy.g, navy.b, 0.f};
+    // Its alpha follows the sheet.
+    Kit::Tint(dim, Kit::Palette::Navy.Faded(0.f));
     auto& lower = curtain.AddComponent<Platform::Button>();
     lower.targetGraphic = Handle<Platform::Graphic>(&dim);
     lower.pressedScale = 1.f;

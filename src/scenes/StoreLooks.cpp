@@ -246,6 +246,7 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
 void BuildStorePopup(Object& parent) {
     PopupFrame frame = PopupCard(parent, "store", {CardWidth, 1560.f}, "txt_ui_store", "Store");
     auto& store = frame.root.AddComponent<IAPStorePopUp>();
+    Kit::FollowTheme(frame.root, [&store] { store.Recolour(); });
 
     Object& view = Kit::Node(frame.card, "Scroll", Anchor::Top, {0.f, -170.f}, {RowWidth + 20.f, 1350.f});
     view.AddComponent<Platform::RectMask>();

@@ -170,6 +170,10 @@ Object& BuildTournamentScreen(Object& parent) {
     screen.tournamentListContainer =
         H(FlowLook::ScrollColumn(root, -kHeaderTop + kHeaderHeight + 30.f, 18.f, 12.f));
     screen.tournamentItemTemplate = H(RowTemplate(root));
+    Kit::FollowTheme(root, [&root] {
+        for (TournamentListItem* row : root.GetComponentsInChildren<TournamentListItem>(true))
+            row->Recolour();
+    });
     return root;
 }
 

@@ -76,7 +76,6 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
             if (packColor) PackColors::Tint(*iconBackgroundImage, *packColor);
         }
         if (iconGlow) iconGlow->SetEnabled(true);
-        Paint(iconLine, Kit::Palette::White);
         showPicture();
         if (completedImage) completedImage->SetEnabled(true);
         break;
@@ -84,12 +83,7 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
         SetShown(categoryProgressText, true);
         SetShown(diamondIcon, true);
         SetShown(lockIcon, false);
-        if (iconBackgroundImage) {
-            iconBackgroundImage->SetEnabled(true);
-            PackColors::Tint(*iconBackgroundImage, {1.f, 1.f, 1.f});
-        }
-        // The ring of a pack under way takes the row's own text colour.
-        Paint(iconLine, C(&Theme::categoryButtonCategoryTextNormalColor, RowColors::Blue()));
+        if (iconBackgroundImage) iconBackgroundImage->SetEnabled(true);
         showPicture();
         if (completedImage) completedImage->SetEnabled(false);
         break;
@@ -116,6 +110,7 @@ void CategoryListItem::setupButtonColors(Type state) {
                              false);
         Paint(categoryText, C(&Theme::categoryButtonCategoryTextNormalColor, Kit::Palette::Navy));
         Paint(categoryProgressText, C(&Theme::categoryButtonProgressTextNormalColor, Kit::Palette::Navy));
+        PaintIcon(state);
         break;
     case Type::Locked:
         RowLook::PaintButton(layers,
@@ -135,8 +130,27 @@ void CategoryListItem::setupButtonColors(Type state) {
             false);
         Paint(categoryText, C(&Theme::categoryButtonCategoryTextCompletedColor, Kit::Palette::Navy));
         Paint(categoryProgressText, C(&Theme::categoryButtonProgressTextCompletedColor, Kit::Palette::Green));
+        PaintIcon(state);
         break;
     }
+}
+
+void CategoryListItem::PaintIcon(Type state) {
+    iconLook_ = state;
+    if (state == Type::Completed) {
+        Paint(iconLine, Kit::Palette::White);
+        return;
+    }
+    // The ring of a pack under way takes the row's own text colour, its picture a plain ground.
+    Paint(iconLine, C(&Theme::categoryButtonCategoryTextNormalColor, RowColors::Blue()));
+    if (iconBackgroundImage)
+        PackColors::Tint(*iconBackgroundImage, glm::vec3(glm::vec4(Kit::Palette::White)));
+}
+
+void CategoryListItem::Recolour() {
+    setupButtonColors(type);
+    // A locked row keeps the picture its pooled row showed last, in the new colours.
+    if (type == Type::Locked && iconLook_ != Type::Locked) PaintIcon(iconLook_);
 }
 
 void CategoryListItem::OnClick() {

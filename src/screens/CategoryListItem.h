@@ -34,11 +34,19 @@ public:
 
     void Setup(const Pack& pack, Type state, float delay, bool playSound);
     void setupButtonColors(Type state);
+    // The active theme's colours for the row's state: a theme change calls it.
+    void Recolour();
     void OnClick();
 
     // Binds the row's own button to OnClick (a copied button starts without listeners).
     void Awake() override;
     void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    // The picture's ring and ground of a pack under way or done.
+    void PaintIcon(Type state);
+    // The state the picture was last painted for; Locked while never.
+    Type iconLook_ = Type::Locked;
 };
 
 } // namespace Morvane::Zandrel

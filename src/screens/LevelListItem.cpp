@@ -134,6 +134,20 @@ void LevelListItem::OnClick() {
     UIScreenController::Instance()->Show(UIScreenController::GameScreenId);
 }
 
+// The miniature's letters in the row state's colour.
+glm::vec4 ThemeManagerThemeItemScriptable::*LevelListItem::Ink() const {
+    return type == Type::Completed ? &Theme::levelDictionaryTextCompletedColor
+           : type == Type::Locked  ? &Theme::levelDictionaryTextLockedColor
+                                   : &Theme::levelDictionaryTextNormalColor;
+}
+
+void LevelListItem::Recolour() {
+    setupButtonColors(type);
+    if (Platform::Object* panel = levelGridPanel.Get())
+        for (Platform::UIText* text : panel->GetComponentsInChildren<Platform::UIText>(true))
+            text->color = C(Ink(), text->color);
+}
+
 void LevelListItem::populateGrid() {
     GameManager* gm = Manager();
     Platform::Object* panel = levelGridPanel.Get();
@@ -161,10 +175,7 @@ void LevelListItem::populateGrid() {
     grid->childAlignment = Platform::TextAnchor::MiddleCenter;
 
     const float templateWidth = std::max(1.f, templ->Size().x);
-    // The miniature's letters in the row state's colour.
-    const auto ink = type == Type::Completed ? &Theme::levelDictionaryTextCompletedColor
-                     : type == Type::Locked  ? &Theme::levelDictionaryTextLockedColor
-                                             : &Theme::levelDictionaryTextNormalColor;
+    const auto ink = Ink();
     for (int i = 0; i < n; ++i) {
         Platform::Object& cell = panel->CreateChild("grid_object " + std::to_string(i));
         Platform::Object& letter = Platform::Object::Instantiate(*templ, &cell, false);

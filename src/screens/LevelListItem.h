@@ -4,6 +4,8 @@
 #include "platform/scene/Handle.h"
 #include "puzzle/model/Level.h"
 
+#include <glm/vec4.hpp>
+
 namespace Morvane::Platform {
 class Object;
 class UIImage;
@@ -11,6 +13,8 @@ class UIText;
 } // namespace Morvane::Platform
 
 namespace Morvane::Zandrel {
+
+class ThemeManagerThemeItemScriptable;
 
 // One level row of the category-levels screen: its number, its state, and a miniature of its letter
 // board when one is stored.
@@ -33,6 +37,8 @@ public:
 
     void Setup(const Level& l, Type state, float delay, bool playSound);
     void setupButtonColors(Type state);
+    // The active theme's colours for the row's state, its miniature's letters too: a theme change calls it.
+    void Recolour();
     void OnClick();
     // The miniature of the stored board; without one the grid keeps what it showed.
     void populateGrid();
@@ -40,6 +46,9 @@ public:
     // Binds the row's own button to OnClick (a copied button starts without listeners).
     void Awake() override;
     void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    glm::vec4 ThemeManagerThemeItemScriptable::*Ink() const;
 };
 
 } // namespace Morvane::Zandrel

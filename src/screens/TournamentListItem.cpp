@@ -17,10 +17,15 @@ void SetText(const Platform::Handle<Platform::UIText>& text, std::string_view va
     if (text) text->SetText(value);
 }
 
-// Gold, silver and bronze for the first three places.
-constexpr std::array<glm::vec4, 3> BadgeColors{Kit::Hex(0xffc93c), Kit::Hex(0xc9d6df), Kit::Hex(0xd98b52)};
-
 } // namespace
+
+void TournamentListItem::Recolour() {
+    if (tournamentButtonBorder) tournamentButtonBorder->color = Kit::Palette::White;
+    // The player's violet row reads in white; the light rows in navy.
+    const glm::vec4 ink = isPlayer_ ? Kit::Palette::White : Kit::Palette::Navy;
+    if (tournamentPlayerNameField) tournamentPlayerNameField->color = ink;
+    if (tournamentProgressAmountField) tournamentProgressAmountField->color = ink;
+}
 
 int TournamentListItem::GetTierPriceImageID(int position) {
     return position >= 1 && position <= 4 ? 6 - position : 1;
@@ -33,11 +38,8 @@ std::string TournamentListItem::PrizeSprite(int position) {
 void TournamentListItem::Setup(bool isPlayer, int position, const Tournament::TournamentPlayer& player,
                                int rewardAmount, float delay, bool playSound) {
     if (tournamentButtonBackground) tournamentButtonBackground->color = isPlayer ? PlayerColor : OtherColor;
-    if (tournamentButtonBorder) tournamentButtonBorder->color = Kit::Palette::White;
-    // The player's violet row reads in white; the light rows in navy.
-    const glm::vec4 ink = isPlayer ? Kit::Palette::White : Kit::Palette::Navy;
-    if (tournamentPlayerNameField) tournamentPlayerNameField->color = ink;
-    if (tournamentProgressAmountField) tournamentProgressAmountField->color = ink;
+    isPlayer_ = isPlayer;
+    Recolour();
 
     const bool podium = position >= 1 && position <= 3;
     SetShown(tournamentCirclePositionObject, !podium);

@@ -146,10 +146,22 @@ void UIScreenHourlyCompleteOverlay::SetUpAmounts(const std::vector<Level>& level
         const bool toCome = static_cast<int>(i) > position;
         text->SetText(std::to_string(levels[i].MetaPoints()));
         text->bold = toCome;
+    }
+    amountsShown_ = shown;
+    RecolourAmounts();
+}
+
+void UIScreenHourlyCompleteOverlay::RecolourAmounts() {
+    if (!level_) return;
+    const int position = level_->LevelPosition();
+    for (std::size_t i = 0; i < std::min(amountsShown_, hourlyCoinsRewardAmount.size()); ++i) {
+        Platform::UIText* text = hourlyCoinsRewardAmount[i].Get();
+        if (!text) continue;
         using T = ThemeManagerThemeItemScriptable;
         text->color =
-            toCome ? ThemeManagerController::Color(&T::hourlyCompleteScreenRewardTextColor, BlueColor)
-                   : ThemeManagerController::Color(&T::hourlyCompleteScreenCompleteTextColor, WhiteColor);
+            static_cast<int>(i) > position
+                ? ThemeManagerController::Color(&T::hourlyCompleteScreenRewardTextColor, BlueColor)
+                : ThemeManagerController::Color(&T::hourlyCompleteScreenCompleteTextColor, WhiteColor);
     }
 }
 

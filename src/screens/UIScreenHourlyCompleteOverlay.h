@@ -60,6 +60,9 @@ public:
     void hidePanelContinue();
     // The "hourly" video was watched.
     void OnDoubleReward();
+    // The amounts of the day's puzzles in the active theme's colours, done and to come: a theme change
+    // calls it.
+    void RecolourAmounts();
 
     // The coin-pile picture for the finished puzzle at `position` (0-based) of `count`.
     static std::string RewardIconSprite(int position, int count);
@@ -85,6 +88,7 @@ private:
     std::string LevelIdText() const;
 
     std::optional<Level> level_;
+    std::size_t amountsShown_ = 0;
     int puzzleCount_ = 0;
     float sliderFinalValue_ = 0;
     bool dailyCompleteReward_ = false;

@@ -1,3 +1,4 @@
+#include "ThemeChecks.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/SoundManager.h"
@@ -369,17 +370,7 @@ TEST_F(MainSceneTest, ThemeChangeRecoloursTheScreenPartsHandedToTheTheme) {
 
 using Theme = ThemeManagerThemeItemScriptable;
 
-// A theme whose every colour is its own: field i gets (i % 16, i / 16) in red and green, and `tag` in blue
-// tells the two test themes apart.
-std::shared_ptr<Theme> DistinctTheme(const Theme& base, std::string id, float tag) {
-    auto theme = std::make_shared<Theme>(base);
-    theme->themeID = std::move(id);
-    const auto& names = Theme::ColorNames();
-    for (std::size_t i = 0; i < names.size(); ++i)
-        *theme->ColorByName(names[i]) = {static_cast<float>(i % 16) / 15.f, static_cast<float>(i / 16) / 17.f,
-                                         tag, 1.f};
-    return theme;
-}
+using ThemeChecks::DistinctTheme;
 
 // The theme's colour fields each of the scene's graphics shows, shown or hidden.
 std::map<std::string_view, std::vector<Platform::Graphic*>> ShownFields(Object& root, const Theme& theme) {
@@ -549,32 +540,6 @@ TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
             << name << (NoPart().contains(name) ? " colours a part" : " colours nothing");
 }
 
-// Every shown text and every shown kit piece of the scene wears a colour of the theme, at any strength; only
-// pictures (sprites outside the kit) may keep colours of their own.
-void ExpectOnlyPicturesKeepTheirColours(const Theme& theme, const char* where) {
-    std::set<std::array<float, 3>> worn;
-    for (std::string_view name : Theme::ColorNames()) {
-        const glm::vec4 color = *theme.ColorByName(name);
-        worn.insert({color.r, color.g, color.b});
-    }
-    Object& root = *UIScreenController::Instance()->GetObject().Parent();
-    int checked = 0;
-    for (Platform::Graphic* graphic : root.GetComponentsInChildren<Platform::Graphic>()) {
-        // Particles take their colours over their life, not from the graphic's tint.
-        if (!graphic->ActiveAndEnabled() || graphic->color.a == 0.f ||
-            dynamic_cast<Platform::ParticleSystem*>(graphic))
-            continue;
-        const auto* image = dynamic_cast<Platform::UIImage*>(graphic);
-        const bool picture =
-            image && !image->Sprite().empty() && !image->Sprite().starts_with("Sprites/Kit/");
-        if (picture) continue;
-        ++checked;
-        EXPECT_TRUE(worn.contains({graphic->color.r, graphic->color.g, graphic->color.b}))
-            << where << ": " << graphic->GetObject().Path();
-    }
-    EXPECT_GT(checked, 10) << where;
-}
-
 // The game screen, the store, the daily reward, the main screen and its settings menu, each checked in turn.
 void VisitMainGameStoreGiftAndSettings(Platform::HeadlessRunner& runner,
                                        const std::function<void(const char*)>& check) {
@@ -628,9 +593,9 @@ TEST_F(MainSceneTest, AThemeChangeRecoloursEveryPartThatShowedTheOldTheme) {
         for (Platform::Graphic* graphic : graphics)
             EXPECT_EQ(graphic->color, *second->ColorByName(name))
                 << graphic->GetObject().Path() << " " << name;
-    // The parts the looks coloured when the scene was built follow as well, on every screen and popup.
-    VisitMainGameStoreGiftAndSettings(
-        *runner_, [&](const char* where) { ExpectOnlyPicturesKeepTheirColours(*second, where); });
+    // The parts the looks coloured when the scene was built follow as well: ThemeChangeTest changes the
+    // theme over every screen and popup.
+    ThemeChecks::ExpectOnlyPicturesKeepTheirColours(root, *second, "game");
 }
 
 // A theme change reaches the board in play: each tile in the look it is in (one of them in the middle of a
@@ -736,8 +701,10 @@ protected:
 
 TEST_F(LoudThemeTest, OnlyPicturesKeepTheirColoursOnTheMainGameStoreGiftAndSettingsPictures) {
     const Theme& loud = *ThemeManagerController::Instance()->ActiveTheme();
-    VisitMainGameStoreGiftAndSettings(
-        *runner_, [&](const char* where) { ExpectOnlyPicturesKeepTheirColours(loud, where); });
+    VisitMainGameStoreGiftAndSettings(*runner_, [&](const char* where) {
+        ThemeChecks::ExpectOnlyPicturesKeepTheirColours(*UIScreenController::Instance()->GetObject().Parent(),
+                                                        loud, where);
+    });
 }
 
 } // namespace

@@ -109,12 +109,10 @@ void DailyRewardPopUpItem::SetUp(int day, bool opened, const std::string& reward
             Colour(State::Future);
         }
     }
-    if (Platform::UIText* title = txtDayTitle.Get())
-        title->color =
-            ThemeManagerController::Color(&Theme::dailyRewardPopupItemDayTextColor, Kit::Palette::Navy);
-    if (Platform::UIText* text = txtAmountTitle.Get())
-        text->color =
-            ThemeManagerController::Color(&Theme::dailyRewardPopupItemAmountTextColor, Kit::Palette::Navy);
+}
+
+void DailyRewardPopUpItem::Recolour() {
+    Colour(state_);
 }
 
 void DailyRewardPopUpItem::ShowAmount() {
@@ -122,6 +120,13 @@ void DailyRewardPopUpItem::ShowAmount() {
 }
 
 void DailyRewardPopUpItem::Colour(State state) {
+    state_ = state;
+    if (Platform::UIText* title = txtDayTitle.Get())
+        title->color =
+            ThemeManagerController::Color(&Theme::dailyRewardPopupItemDayTextColor, Kit::Palette::Navy);
+    if (Platform::UIText* text = txtAmountTitle.Get())
+        text->color =
+            ThemeManagerController::Color(&Theme::dailyRewardPopupItemAmountTextColor, Kit::Palette::Navy);
     switch (state) {
     case State::Past:
         Paint(itemBackground, &Theme::dailyRewardPopupItemOpenBackgroundColor, Kit::Palette::Shade);

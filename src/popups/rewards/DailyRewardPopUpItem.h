@@ -42,6 +42,8 @@ public:
     void OnDobuleReward();
 
     int Day() const { return day_; }
+    // The active theme's colours for the day's state: a theme change calls it.
+    void Recolour();
 
 private:
     enum class State { Past, Today, Future };
@@ -49,6 +51,7 @@ private:
     void ShowAmount();
 
     int day_ = 0;
+    State state_ = State::Future;
     Platform::Sequence reveal_;
 };
 

@@ -172,8 +172,24 @@ IAPStoreButtonUI* IAPStorePopUp::BuildButton(const StorePack& pack) {
     else
         FillCoins(*button, pack, offer);
     if (offer) FillOfferPanel(*button, pack);
-    Ink(*button);
+    const Row row = pack.noAds && !bundle ? Row::NoAds : (offer ? Row::Offer : Row::Normal);
+    painted_.push_back({Platform::Handle<IAPStoreButtonUI>(button), row, bundle});
+    Paint(painted_.back());
     return button;
+}
+
+void IAPStorePopUp::Paint(const Painted& painted) {
+    IAPStoreButtonUI* button = painted.button.Get();
+    if (!button) return;
+    SetColor(button->buttonBackground, RowColor(painted.row));
+    if (painted.bundle) SetColor(button->coinsGradientIcon, GradientColor(painted.row == Row::Offer));
+    Ink(*button);
+}
+
+void IAPStorePopUp::Recolour() {
+    std::erase_if(painted_, [](const Painted& p) { return !p.button.Get(); });
+    for (const Painted& painted : painted_)
+        Paint(painted);
 }
 
 void IAPStorePopUp::FillOfferPanel(IAPStoreButtonUI& button, const StorePack& pack) {
@@ -188,7 +204,6 @@ void IAPStorePopUp::FillOfferPanel(IAPStoreButtonUI& button, const StorePack& pa
 }
 
 void IAPStorePopUp::FillBundle(IAPStoreButtonUI& button, const StorePack& pack, bool offer) {
-    SetColor(button.buttonBackground, RowColor(offer ? Row::Offer : Row::Normal));
     if (!offer) {
         // A bundle without bonus coins shows no "0% more" badge.
         const bool bonus = pack.extraAmount > 0;
@@ -196,7 +211,6 @@ void IAPStorePopUp::FillBundle(IAPStoreButtonUI& button, const StorePack& pack, 
         SetShown(button.badgeIconBackground, bonus);
     }
     if (offer) SetShown(button.badgeIconBackground, false);
-    SetColor(button.coinsGradientIcon, GradientColor(offer));
     if (!offer) SetShown(button.specialOfferPanel.Get(), false);
     SetText(button.priceOldText, offer ? StoreUi::OldPrice(pack) : std::string());
     SetSprite(button.packIcon, "Sprites/img_coins_many_5");
@@ -218,7 +232,6 @@ void IAPStorePopUp::FillBundle(IAPStoreButtonUI& button, const StorePack& pack, 
 }
 
 void IAPStorePopUp::FillNoAds(IAPStoreButtonUI& button, bool offer) {
-    SetColor(button.buttonBackground, RowColor(Row::NoAds));
     SetSprite(button.packIcon, "Sprites/img_no_ads");
     if (UIText* coins = button.coinsAmountText.Get()) SetShown(coins->GetObject().Parent(), false);
     SetShown(button.badgeIconBackground, false);
@@ -235,7 +248,6 @@ void IAPStorePopUp::FillCoins(IAPStoreButtonUI& button, const StorePack& pack, b
         SetText(button.coinsExtraAmountText, Bonus(pack, "txt_free_title"));
     else
         SetShown(button.coinsExtraAmountText, false);
-    SetColor(button.buttonBackground, RowColor(offer ? Row::Offer : Row::Normal));
     if (offer) {
         SetShown(button.badgeIconBackground, false);
         return;
@@ -257,6 +269,7 @@ void IAPStorePopUp::CleanStorePopUp() {
             }
         }
         iAPPButtonUIs.clear();
+        painted_.clear();
     } catch (const std::exception& e) {
         Economy::ReportException("StoreCleanStore", e.what());
     }

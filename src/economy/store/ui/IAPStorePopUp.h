@@ -51,6 +51,8 @@ public:
     // Opens "freeHint" when the player can pay for no hint at all and a video could give one.
     void checkFreeHint();
     void onOfferOver();
+    // The rows in the active theme's colours: a theme change calls it.
+    void Recolour();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -62,7 +64,15 @@ private:
     void FillNoAds(IAPStoreButtonUI& button, bool offer);
     void FillCoins(IAPStoreButtonUI& button, const StorePack& pack, bool offer);
     void FillOfferPanel(IAPStoreButtonUI& button, const StorePack& pack);
+    // Its row's colours and ink.
+    struct Painted {
+        Platform::Handle<IAPStoreButtonUI> button;
+        Row row;
+        bool bundle;
+    };
+    static void Paint(const Painted& painted);
 
+    std::vector<Painted> painted_;
     Platform::ScopedConnection offerOver_;
 };
 

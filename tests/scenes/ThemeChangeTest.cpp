@@ -1,0 +1,96 @@
+// Every screen and popup of the game, each opened as a player meets it and the theme then changed while it
+// shows: outside its pictures it wears only the new theme's colours.
+#include "../../tools/shots/Catalog.h"
+#include "ThemeChecks.h"
+#include "popups/Modal.h"
+#include "popups/themes/ThemeManagerController.h"
+#include "screens/CategoryListItem.h"
+#include "screens/LevelListItem.h"
+#include "screens/TournamentListItem.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace Morvane::Zandrel {
+namespace {
+
+using Shots::Stage;
+using ThemeChecks::DistinctTheme;
+using ThemeChecks::Theme;
+constexpr std::size_t Parts = 4;
+
+// The parts with colours of their own: a done pack's and a done level's ground in the pack's colour, the
+// fixed grounds and medals of the tournament's standings, the two kit sprites that still carry their
+// colour (the tutorial's copies of the power-up buttons, the free hint's square), and the message banner,
+// which keeps the colours of its message until the next one.
+bool OwnColours(const Platform::Graphic& graphic) {
+    if (graphic.GetObject().GetComponentInParent<Modal>()) return true;
+    if (const auto* image = dynamic_cast<const Platform::UIImage*>(&graphic))
+        if (image->Sprite() == "Sprites/Kit/square_violet" || image->Sprite() == "Sprites/Kit/round_dark")
+            return true;
+    const Platform::Object& object = graphic.GetObject();
+    if (const auto* row = object.GetComponentInParent<LevelListItem>())
+        return row->type == LevelListItem::Type::Completed && row->levelButtonBackground.Get() == &graphic;
+    if (const auto* row = object.GetComponentInParent<CategoryListItem>())
+        return row->type == CategoryListItem::Type::Completed && row->iconBackgroundImage.Get() == &graphic;
+    if (const auto* row = object.GetComponentInParent<TournamentListItem>())
+        return row->tournamentButtonBackground.Get() == &graphic ||
+               (row->tournamentBadgePositionObject &&
+                &graphic.GetObject() == row->tournamentBadgePositionObject.Get());
+    return false;
+}
+
+// Which quarter of the pictures: quarters keep each run short.
+class ThemeChangeTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
+
+TEST_P(ThemeChangeTest, EveryScreenAndPopupTakesTheNewThemesColoursWhileItShows) {
+    Shots::StageSettings settings;
+    settings.pixels = {540, 960};
+    settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
+    settings.frameSeconds = 1.f / 10.f;
+    Stage stage(settings);
+    ASSERT_TRUE(stage.Ready());
+    // Two themes in turn, so each picture is opened under one and checked under the other.
+    const Theme& shipped = *ThemeManagerController::Current();
+    const std::array themes = {DistinctTheme(shipped, "first", 0.125f),
+                               DistinctTheme(shipped, "second", 0.625f)};
+    // The tournament's pictures start the game again: its new controller learns the test themes anew.
+    const auto change = [&](const std::shared_ptr<Theme>& theme) {
+        auto& controller = *ThemeManagerController::Instance();
+        if (std::ranges::find(controller.themes, theme) == controller.themes.end())
+            controller.themes.push_back(theme);
+        controller.ChangeActiveThemeFromEditor(theme->themeID);
+    };
+
+    int shown = 0;
+    const auto catalog = Shots::Catalog();
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < catalog.size(); i += Parts) {
+        const Shots::Shot& shot = catalog[i];
+        const Stage::Opened opened = stage.Take(shot);
+        // A part another step has still to add is not this test's fault.
+        if (opened == Stage::Opened::Lacking) continue;
+        EXPECT_EQ(opened, Stage::Opened::Shown) << shot.id << " did not show";
+        if (opened != Stage::Opened::Shown) continue;
+        ++shown;
+        const auto& next = themes[static_cast<std::size_t>(shown % 2)];
+        change(next);
+        stage.Frames(1);
+        ThemeChecks::ExpectOnlyPicturesKeepTheirColours(stage.GetEngine().Canvas(), *next, shot.id,
+                                                        OwnColours);
+    }
+    EXPECT_GE(shown, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quarters, ThemeChangeTest, ::testing::Values(0, 1, 2, 3));
+
+} // namespace
+} // namespace Morvane::Zandrel
