@@ -20,8 +20,9 @@ SKIP = 77
 
 
 def start_display(folder):
+    # No reset when the last client leaves: a game that connects during a reset is turned away.
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
         stdout=subprocess.PIPE, stderr=open(os.path.join(folder, "xvfb.log"), "w"), text=True)
     number = server.stdout.readline().strip()
     if not number:

@@ -30,8 +30,11 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         // Xvfb picks a free display number itself and writes it to its output, so parallel runs never clash.
-        server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
-                                                                    "1280x1024x24", "-nolisten", "tcp"},
+        // It must not reset when its last client leaves: a game that connects during a reset (the window
+        // searches come and go) is turned away.
+        server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset",
+                                                                    "-screen", "0", "1280x1024x24",
+                                                                    "-nolisten", "tcp"},
                                            std::map<std::string, std::optional<std::string>>{}, folder);
         ASSERT_TRUE(server->Started());
         std::string number;
