@@ -406,6 +406,8 @@ void UIScreenGame::FinishTutorialBoard() {
 void UIScreenGame::onWordFound(const std::u16string& /*word*/, const std::vector<LetterTile*>& /*tiles*/,
                                bool foundAllWords) {
     HideHandAndBubble();
+    // A finished board is not offered a solve while its last letters are still flying to the grid.
+    if (foundAllWords) solveTimer_ = -1;
     if (isMainTutorial_ || isMultiSizeTutorial_) {
         if (foundAllWords) {
             SetShown(panelCaptureClick, true);

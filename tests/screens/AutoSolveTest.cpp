@@ -1,0 +1,72 @@
+// The game screen's solve offer comes to a player stuck on a board, never to one who has just finished it.
+#include "popups/TutorialPopUp.h"
+#include "puzzle/board/WordGrid.h"
+#include "screens/HourlyTournamentFixture.h"
+#include "screens/UIScreenGame.h"
+
+namespace Morvane::Zandrel {
+namespace {
+
+class AutoSolveTest : public Testing::HourlyTournamentFixture {
+protected:
+    UIScreenGame& Game() { return ScreenOf<UIScreenGame>(UIScreenController::GameScreenId); }
+    static bool TutorialShown() {
+        const Popup* popup = Controller().CurrentPopUp();
+        return popup && popup->id == UIScreenController::tutorialPopUp;
+    }
+    // The board's words not found yet, each with its tiles in tracing order.
+    static std::vector<std::vector<glm::vec2>> WordsLeft() {
+        std::map<int, std::vector<LetterTile*>> words;
+        for (LetterTile* tile : LetterBoard::Instance()->LetterTiles())
+            if (tile && tile->Active() && !tile->Found() && tile->WordIndex() >= 0)
+                words[tile->WordIndex()].push_back(tile);
+        std::vector<std::vector<glm::vec2>> paths;
+        for (auto& [index, tiles] : words) {
+            std::ranges::sort(tiles, {}, &LetterTile::CharPositionInWord);
+            auto& points = paths.emplace_back();
+            for (const LetterTile* tile : tiles)
+                points.push_back(tile->GetObject().WorldPosition());
+        }
+        return paths;
+    }
+};
+
+TEST_F(AutoSolveTest, TheLastWordEndsTheWaitSoTheOfferNeverComesWhileItsLettersFly) {
+    StartSession(Day + std::chrono::hours(9));
+    SkipTutorials();
+    for (int type = 0; type < 3; ++type)
+        PlayerRecord().setTutorialPowerUpCompleted(type);
+    // A 3 × 3 board past its size's tutorial: its words but the last show the share of answer letters the
+    // offer waits for.
+    PlayerRecord().setTutorialBoardCompleted(9);
+    GoHome();
+    Gm().StartLevel(1002, false, -1);
+    Controller().Show(UIScreenController::GameScreenId);
+    ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
+    Seconds(2.5f);
+    CloseOpenPopups();
+    for (auto words = WordsLeft(); words.size() > 1; words = WordsLeft()) {
+        runner_->Swipe(words.front(), 1);
+        Seconds(1.6f);
+    }
+    ASSERT_EQ(WordsLeft().size(), 1u);
+    ASSERT_GE(WordGrid::Instance()->numberOfLettersDisplayed(), 5);
+
+    // The wait runs out while the last word's letters are in the air.
+    const float limit = static_cast<float>(SettingsRecord().getAutoSolverForSize(9));
+    ASSERT_TRUE(Until([&] { return Game().SolveTimer() >= limit - 0.3f; }, static_cast<int>(limit * 25)));
+    runner_->Swipe(WordsLeft().front(), 1);
+    TutorialPopUp& tutorial = *Game().tutorialPopUp;
+    bool offered = false;
+    for (int frame = 0; frame < 60 && Current() == "game"; ++frame) {
+        offered = offered || Game().autoSolveButtonGraphic->ActiveSelf() || TutorialShown();
+        Frames(1);
+    }
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(Current(), "complete");
+    // Nothing of the offer is left for the next introduction on the shared panel.
+    EXPECT_FALSE(tutorial.tutorialAutoSolveGraphicObject->ActiveSelf());
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
