@@ -238,7 +238,7 @@ void FormattedCaption::LateUpdate() {
     Platform::UIText* to = target.Get();
     if (!from || !to) return;
     std::string text = from->Text();
-    if (GameManager::Exists() && GameManager::Instance()->Initialized()) {
+    if (!key.empty() && GameManager::Exists() && GameManager::Instance()->Initialized()) {
         std::string sentence = GameManager::Instance()->GameLocalization().getLocalizationEntry(key);
         if (const auto at = sentence.find("%s"); at != std::string::npos) sentence.replace(at, 2, text);
         text = std::move(sentence);

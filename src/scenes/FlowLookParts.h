@@ -90,7 +90,8 @@ Platform::ParticleSystem& BarSparkles(Platform::Slider& bar, std::string name, g
 Platform::Scrollbar& FillBar(Object& parent, std::string name, Kit::ThemeColor track, Kit::ThemeColor fill);
 
 // Writes the localised entry `key` with "%s" replaced by the source's text into `target`, every frame
-// the source changes: the screens write plain values, the look dresses them in their sentence.
+// the source changes: the screens write plain values, the look dresses them in their sentence. Without a
+// key the target shows the source's text as it stands.
 class FormattedCaption : public Platform::Component {
 public:
     Platform::Handle<Platform::UIText> source;

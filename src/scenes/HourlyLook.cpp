@@ -105,18 +105,26 @@ Object& BuildHourlyCompleteScreen(Object& parent) {
     return root;
 }
 
-Object& BuildHourlyPuzzleButton(Object& parent) {
+Platform::Button& BuildHourlyPillLook(Object& parent) {
     auto& button = Kit::Button(parent, "HourlyButton", "", Palette::Cream, Palette::Navy, 50);
     Object& object = button.GetObject();
-    auto& text = *object.Find("Caption")->GetComponent<UIText>();
+    Kit::Place(object, Anchor::Center, HourlyPillCentre, HourlyPillSize);
     // Room for the clock on the left and the video mark on the right.
-    text.GetObject().sizeDelta = {-260.f, -24.f};
+    object.Find("Caption")->sizeDelta = {-260.f, -24.f};
     Icon(object, "Clock", "Sprites/icon_clock", Anchor::Left, {36.f, 6.f}, {80.f, 80.f}, Palette::Violet);
     Object& mark = Kit::Node(object, "AdsIcon", Anchor::Right, {-26.f, 6.f}, {90.f, 90.f});
     Kit::Tint(mark.AddComponent<UIImage>("Sprites/Kit/circle"), Palette::Violet);
     mark.GetComponent<UIImage>()->raycastTarget = false;
     Icon(mark, "Video", "Sprites/icon_video", Anchor::Center, {0.f, 0.f}, {56.f, 56.f});
     mark.SetActive(false);
+    return button;
+}
+
+Object& BuildHourlyPuzzleButton(Object& parent) {
+    auto& button = BuildHourlyPillLook(parent);
+    Object& object = button.GetObject();
+    auto& text = *object.Find("Caption")->GetComponent<UIText>();
+    Object& mark = *object.Find("AdsIcon");
 
     auto& hourly = object.AddComponent<MainHourlyPuzzleButton>();
     hourly.timeText = H(text);

@@ -138,7 +138,7 @@ void BuildMainScene(Platform::Scene& scene) {
     BuildDimmingGrounds(root, controller);
 
     Object& popups = BuildSafeLayer(root, "Popups");
-    BuildPopups(popups);
+    BuildPopups(popups, &screens);
     BuildStorePopups(popups);
     BuildPotPopups(popups, screens);
     Collect(popups, controller.popups);

@@ -145,7 +145,6 @@ Object& BuildMainScreen(Object& parent) {
 
     // The hourly puzzle: its title while one is due, else the countdown.
     Object& hourly = BuildHourlyPuzzleButton(root);
-    Kit::Place(hourly, Anchor::Center, {0.f, -545.f}, {740.f, 130.f});
     screen.hourlyButton = Platform::Handle<Object>(&hourly);
     theme.mainScreenHourlyButtonBackground = hourly.GetComponent<Platform::UIImage>();
     theme.mainScreenHourlyButtonText = hourly.Find("Caption")->GetComponent<Platform::UIText>();

@@ -22,7 +22,9 @@
 #include "popups/themes/TutorialThemeController.h"
 #include "scenes/AdLooks.h"
 #include "scenes/CrossPromoLook.h"
+#include "scenes/FlowLookParts.h"
 #include "scenes/GameScreenLook.h"
+#include "scenes/HourlyLook.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 #include "scenes/SettingsLooks.h"
@@ -173,9 +175,6 @@ void BuildFreeCoinsPopup(Object& parent) {
 // stays on its target at every aspect. The bottom row and the main screen's middle are centred.
 constexpr float PowerUpRowBottom = 45.f;
 constexpr float PowerUpRowHeight = 170.f;
-constexpr glm::vec2 HourlyPillCentre{0.f, -545.f};
-// The pill's clock, at the left end of its 740-unit face, the lip below.
-constexpr glm::vec2 HourlyClock = HourlyPillCentre + glm::vec2(-740.f / 2.f + 36.f + 40.f, 6.f);
 constexpr glm::vec2 TournamentButtonCorner{-40.f, -170.f}; // from the top right, a MinTouch square
 constexpr glm::vec2 PotCorner{40.f, -178.f};               // from the top corners, 130 square
 constexpr float PotSide = 130.f;
@@ -348,7 +347,43 @@ Spot RoundPot(bool right) {
 // Under the pots, clear of the answer grid's first row.
 constexpr Spot UnderThePots{Anchor::Top, {0.f, -(-PotCorner.y + PotSide + 90.f)}};
 
-void BuildTutorialPopup(Object& parent) {
+// The dim of a panel that the popup's curtain leaves undimmed. The panel gives way to a banner, but its dim
+// reaches past it: beside a banner narrower than the screen (a tablet's) the screen stays dimmed too.
+UIImage& PanelDim(Object& panel, const UIImage& curtain) {
+    auto& dim =
+        Kit::Fill(panel.CreateChild("Dim"), -Platform::Engine::kDesignCanvas.y / 2.f).AddComponent<UIImage>();
+    dim.color = curtain.color;
+    dim.raycastTarget = false;
+    return dim;
+}
+
+// The hourly panel dims the screen itself and lights a copy of the home screen's pill over the real one,
+// its caption kept to the real one's (the title, a count or a countdown). The ring circles the pill's clock.
+void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curtain, Object* screens) {
+    Object& panel = Panel(root, "HourlyPanel");
+    tutorial.tutorialHourlyPanel = &panel;
+    UIImage& dim = PanelDim(panel, curtain);
+    Object& pill = BuildHourlyPillLook(panel).GetObject();
+    // Nothing of the copy takes taps: a tap anywhere closes the tutorial.
+    for (UIImage* image : pill.GetComponentsInChildren<UIImage>(true))
+        image->raycastTarget = false;
+    if (Object* caption = screens ? screens->FindPath("UIScreenMain/HourlyButton/Caption") : nullptr) {
+        auto& mirror = pill.AddComponent<FlowLook::FormattedCaption>();
+        mirror.source = Handle<UIText>(caption->GetComponent<UIText>());
+        mirror.target = Handle<UIText>(pill.Find("Caption")->GetComponent<UIText>());
+    }
+    // Between the pill and the ring's "next reward" line above it, clear of both.
+    Frame frame = TutorialFrame(
+        panel, Kind::TutorialNormal, Anchor::Center, HourlyPillCentre + glm::vec2(0.f, 210.f), {880.f, 220.f},
+        "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.", &dim);
+    frame.object.SetActive(false);
+    tutorial.tutorialHourlyPopUpObject = &frame.object;
+    Object& hand = Hand(*pill.Find("Clock"), Anchor::Center, {}, 150.f);
+    hand.SetActive(false);
+    tutorial.tutorialHourlyHandObject = &hand;
+}
+
+void BuildTutorialPopup(Object& parent, Object* screens) {
     Object& root = PopupRoot(parent, "tutorial");
     root.SetSortingLayer(PopupLayer);
     // The content's start-up clean-up runs before the popup's own (which hides the whole popup).
@@ -368,13 +403,7 @@ void BuildTutorialPopup(Object& parent) {
         [&tutorial] { tutorial.onTutorialClose(); });
 
     BuildPowerUpPanel(root, tutorial, curtain);
-    // Between the pill and the ring's "next reward" line above it, clear of both; the hand rings the
-    // pill's clock, which is there in every state of the pill.
-    FeaturePanel(root, "HourlyPanel", tutorial.tutorialHourlyPanel, tutorial.tutorialHourlyPopUpObject,
-                 tutorial.tutorialHourlyHandObject,
-                 {Anchor::Center, HourlyPillCentre + glm::vec2(0.f, 210.f)}, {Anchor::Center, HourlyClock},
-                 150.f, "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.", nullptr,
-                 {880.f, 220.f});
+    BuildHourlyPanel(root, tutorial, curtain, screens);
 
     // The tournament's panel has no curtain of the popup's: it dims the screen itself and lights a copy of
     // the home screen's trophy button, under the title's tiles so none peeks round the frame.
@@ -382,10 +411,7 @@ void BuildTutorialPopup(Object& parent) {
     tutorial.tutorialTournamentPanel = &tournamentPanel;
     // The panel gives way to a banner, but its dim reaches past it: beside a banner narrower than the
     // screen (a tablet's) the screen stays dimmed too.
-    auto& dim = Kit::Fill(tournamentPanel.CreateChild("Dim"), -Platform::Engine::kDesignCanvas.y / 2.f)
-                    .AddComponent<UIImage>();
-    dim.color = curtain.color;
-    dim.raycastTarget = false;
+    UIImage& dim = PanelDim(tournamentPanel, curtain);
     Object& trophy = Kit::Node(tournamentPanel, "Trophy", Anchor::TopRight, TournamentButtonCorner,
                                {Kit::MinTouch, Kit::MinTouch});
     Kit::Image(trophy, "Disc", "Sprites/Kit/circle", Kit::Palette::Teal).raycastTarget = false;
@@ -474,11 +500,11 @@ void BuildThemeManager(Platform::Scene& scene) {
     root.SetActive(true);
 }
 
-void BuildPopups(Object& parent) {
+void BuildPopups(Object& parent, Object* screens) {
     BuildRetryPopup(parent);
     BuildFreeHintPopup(parent);
     BuildFreeCoinsPopup(parent);
-    BuildTutorialPopup(parent);
+    BuildTutorialPopup(parent, screens);
     BuildRewardPopups(parent);
     BuildRateAndSupportPopups(parent);
     BuildCrossPromotionPopup(parent);

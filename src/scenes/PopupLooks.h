@@ -12,8 +12,9 @@ namespace Morvane::Zandrel {
 void BuildThemeManager(Platform::Scene& scene);
 
 // Every popup of this step under `parent`, each stretched over it: "retry", "freeHint", "freeCoins" and
-// "tutorial". They are built active and hide themselves when they start.
-void BuildPopups(Platform::Object& parent);
+// "tutorial". They are built active and hide themselves when they start. The tutorial's copy of the home
+// screen's hourly pill reads its caption from the main screen under `screens`, when there is one.
+void BuildPopups(Platform::Object& parent, Platform::Object* screens = nullptr);
 
 // The "topModal" message banner under `parent`, at its top edge.
 void BuildTopModal(Platform::Object& parent);

@@ -49,8 +49,9 @@ struct Box {
     glm::vec2 Centre() const { return (min + max) / 2.f; }
 };
 
-// The home screen's tutorials point at their buttons wherever the screen put them: as it laid itself out,
-// and after it made room for a banner. The hourly frame leaves the pill and the ring's sentence in sight.
+// The home screen's tutorials ring their buttons' middles wherever the screen put them: as it laid itself
+// out, and after it made room for a banner. Each dims the whole screen but a lit copy of its button; the
+// hourly frame leaves the pill and the ring's sentence in sight.
 TEST_F(MainScreenTest, TheHourlyAndTournamentTutorialsPointAtTheirButtonsWithAndWithoutABanner) {
     PlayerRecord().setTutorialBoardCompleted(4);
     PlayerRecord().SetHourlyPuzzleTutorialCompleted(true);
@@ -67,7 +68,13 @@ TEST_F(MainScreenTest, TheHourlyAndTournamentTutorialsPointAtTheirButtonsWithAnd
         main.sizeDelta.y = -banner;
         Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(main);
 
+        const Box screen(runner_->GetEngine().Canvas());
+        const auto dims = [&screen](const TutorialPopUp::Obj& panel) {
+            const Box dim(*panel->Find("Dim"));
+            return dim.Holds(screen.min) && dim.Holds(screen.max);
+        };
         tutorial.setUpHourlyTutorial(static_cast<int>(banner));
+        tutorial.GetObject().SetActive(true); // as the popup shows
         runner_->Step();
         const Box pill(*Screen().hourlyButton);
         const Box frame(*tutorial.tutorialHourlyPopUpObject);
@@ -78,17 +85,19 @@ TEST_F(MainScreenTest, TheHourlyAndTournamentTutorialsPointAtTheirButtonsWithAnd
                   4.f);
         EXPECT_FALSE(frame.Meets(pill));
         EXPECT_FALSE(frame.Meets(Box(*sentence)));
+        EXPECT_TRUE(dims(tutorial.tutorialHourlyPanel));
+        Platform::Object& lit = *tutorial.tutorialHourlyPanel->Find("HourlyButton");
+        EXPECT_LT(glm::distance(Box(lit).Centre(), pill.Centre()), 2.f);
+        EXPECT_EQ(lit.Find("Caption")->GetComponent<Platform::UIText>()->Text(),
+                  Screen().hourlyButton->Find("Caption")->GetComponent<Platform::UIText>()->Text());
 
         tutorial.setUpTournamentTutorial(static_cast<int>(banner));
         runner_->Step();
         const Box trophy(*Screen().tournamentButton);
         const Box hand(*tutorial.tutorialTournamentHandObject);
-        EXPECT_TRUE(hand.Meets(trophy));
-        EXPECT_LT(glm::distance(hand.Centre(), trophy.Centre()), 120.f);
+        EXPECT_LT(glm::distance(hand.Centre(), trophy.Centre()), 2.f);
         // The dim covers the band the panel gave the banner, which beside a narrow banner shows.
-        const Box dim(*tutorial.tutorialTournamentPanel->Find("Dim"));
-        const Box screen(runner_->GetEngine().Canvas());
-        EXPECT_TRUE(dim.Holds(screen.min) && dim.Holds(screen.max));
+        EXPECT_TRUE(dims(tutorial.tutorialTournamentPanel));
     }
 }
 
