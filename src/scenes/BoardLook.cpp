@@ -35,18 +35,30 @@ UIImage& Layer(Object& parent, const char* name, const char* sprite, Kit::ThemeC
     return image;
 }
 
-LetterTile& TileTemplate(Object& board, const BoardColors& colors) {
-    Object& object = Kit::Node(board, "LetterTileTemplate", Kit::Anchor::Center, {}, {kTileSide, kTileSide});
-    auto& tile = object.AddComponent<LetterTile>();
-    // A swipe enters a tile only near its middle, so diagonals pass between the corners.
-    object.AddComponent<Platform::EnterArea>(0.4f * kTileSide);
-    auto& face = Layer(object, "Face", "Sprites/Kit/tile_base", colors.letterTileBackgroundNormalColor, true);
+struct TileLayers {
+    UIImage &face, &lip, &glare;
+    UIText& letter;
+};
+
+// A letter tile's face, lip, glare and letter, filling `object` (a tile's side): the board's tiles and the
+// answer slots of a found word share them.
+TileLayers TileLook(Object& object, const BoardColors& colors, bool hits) {
+    auto& face = Layer(object, "Face", "Sprites/Kit/tile_base", colors.letterTileBackgroundNormalColor, hits);
     auto& lip = Layer(object, "Lip", "Sprites/Kit/tile_lip", colors.letterTileLineNormalColor);
     auto& glare = Layer(object, "Glare", "Sprites/Kit/tile_glare", colors.letterTileGlareNormalColor);
     auto& letter = Kit::Label(object, "Letter", "A", 100, colors.letterTileLetterNormalColor);
     letter.bestFit = false;
     // The letter sits on the face, above the lip.
     letter.GetObject().anchoredPosition = {0.f, 9.f};
+    return {face, lip, glare, letter};
+}
+
+LetterTile& TileTemplate(Object& board, const BoardColors& colors) {
+    Object& object = Kit::Node(board, "LetterTileTemplate", Kit::Anchor::Center, {}, {kTileSide, kTileSide});
+    auto& tile = object.AddComponent<LetterTile>();
+    // A swipe enters a tile only near its middle, so diagonals pass between the corners.
+    object.AddComponent<Platform::EnterArea>(0.4f * kTileSide);
+    auto [face, lip, glare, letter] = TileLook(object, colors, true);
     Object& coin = Kit::Node(object, "HiddenCoin", Kit::Anchor::TopRight, {-14.f, -14.f}, {40.f, 40.f});
     auto& coinImage = coin.AddComponent<UIImage>("Sprites/img_coin");
     coinImage.preserveAspect = true;
@@ -153,6 +165,14 @@ WordGrid& BuildWordGrid(Object& parent) {
     slot.backgroundImage = Platform::Handle<UIImage>(&face);
     slot.letterText = Platform::Handle<UIText>(&letter);
     slot.fireworksFX = Platform::Handle<Platform::ParticleSystem>(&fx);
+    Object& found = Kit::Node(slotObject, "FoundTile", Kit::Anchor::Center, {}, {kTileSide, kTileSide});
+    auto [foundFace, foundLip, foundGlare, foundLetter] = TileLook(found, colors, false);
+    found.SetActive(false);
+    slot.foundTile = Platform::Handle<Object>(&found);
+    slot.foundFace = Platform::Handle<UIImage>(&foundFace);
+    slot.foundLine = Platform::Handle<UIImage>(&foundLip);
+    slot.foundGlare = Platform::Handle<UIImage>(&foundGlare);
+    slot.foundLetter = Platform::Handle<UIText>(&foundLetter);
     slotObject.SetActive(false);
 
     grid.tileTemplate = Platform::Handle<Object>(&slotObject);

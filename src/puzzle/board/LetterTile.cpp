@@ -17,12 +17,7 @@ using Platform::Object;
 using Platform::Sequence;
 using Platform::Tweens;
 
-namespace {
-
-// The face, outline, letter and glare colours of a look in the active theme.
-using LookColors = std::array<glm::vec4, 4>;
-
-LookColors ColorsOf(LetterTile::Look look) {
+LetterTile::LookColors LetterTile::ColorsOf(Look look) {
     const BoardColors c = BoardColors::Active();
     switch (look) {
     case LetterTile::Look::Normal:
@@ -43,8 +38,6 @@ LookColors ColorsOf(LetterTile::Look look) {
     }
     return {};
 }
-
-} // namespace
 
 void LetterTile::OnPointerDown(Platform::PointerEvent&) {
     OnPointerDown();

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 
 namespace Morvane::Platform {
@@ -88,6 +89,9 @@ public:
     Platform::Sequence HintBoardAnimation(std::function<void()> OnTweenFinished);
     void killAllSequences();
 
+    // The face, outline, letter and glare colours of a look in the active theme.
+    using LookColors = std::array<glm::vec4, 4>;
+    static LookColors ColorsOf(Look look);
     // The look's colours at once.
     void ApplyLook(Look look);
     // The look the tile shows, or turns to while its colours change.

@@ -202,10 +202,7 @@ void WordGrid::SetWordsInGrid(const BoardState& boardState) {
             Platform::Check(slot != nullptr, "WordGrid: the slot template has no WordLetterTile");
             slot->Initialize();
             slot->SetLetter(letter);
-            if (Object* inside = slot->InsiderObject()) {
-                const float w = inside->Rect().Size().x;
-                if (w > 0) inside->localScale = {t / w, t / w};
-            }
+            slot->FitTo(t);
             object.SetActive(true);
             object.sizeDelta = {t, t};
             auto* element = object.GetComponent<Platform::LayoutElement>();

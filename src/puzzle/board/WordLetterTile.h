@@ -22,12 +22,20 @@ public:
     Platform::Handle<Platform::UIText> letterText;
     Platform::Handle<Platform::UIImage> backgroundImage;
     Platform::Handle<Platform::ParticleSystem> fireworksFX;
+    // A board tile's look at the slot's size (face, outline, glare, letter): a word restored as found shows
+    // it, so a resumed board looks as it did when the flown tiles covered the slots.
+    Platform::Handle<Platform::Object> foundTile;
+    Platform::Handle<Platform::UIImage> foundFace, foundLine, foundGlare;
+    Platform::Handle<Platform::UIText> foundLetter;
     float timeForStartAnimation = 0.2f;
     glm::vec2 startScale{1.f};
+    glm::vec2 foundStartScale{1.f};
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
     void Initialize();
+    // Scales the slot's content to a side of `side` units.
+    void FitTo(float side);
     void OnSetupStartAnimation();
     void OnStartAnimation(float delay);
     void ActivateHintColor(bool isFound);
@@ -51,6 +59,7 @@ private:
     bool displayed_ = false;
     // A hint shows on the slot's face; a word restored as found shows its letter in a board tile's colour.
     bool hintFace_ = false, foundLetter_ = false;
+    void ShowFoundTile();
     char16_t letter_ = u'?';
 };
 
