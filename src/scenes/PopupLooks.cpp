@@ -241,7 +241,11 @@ Object& RowButton(Object& row, const char* name, Anchor anchor, glm::vec2 at, gl
     auto& image = iconHolder.AddComponent<UIImage>(icon);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    if (balance) *balance = &Kit::Badge(g, "Balance", "2", Kit::Palette::Orange, Anchor::TopRight, 60.f);
+    if (balance) {
+        *balance = &Kit::Badge(g, "Balance", "2", Kit::Palette::Orange, Anchor::TopRight, 60.f);
+        // Over the ring the hand puts round the button, so the free count the text names stays whole.
+        (*balance)->GetObject().Parent()->SetSortingLayer(PopupLayer + 1);
+    }
     g.SetActive(false);
     graphic = &g;
     return button;

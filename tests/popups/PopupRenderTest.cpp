@@ -3,10 +3,13 @@
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/StartUp.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneWalk.h"
+#include "platform/ui/UIText.h"
 #include "popups/TutorialPopUp.h"
 #include "scenes/StartupScenes.h"
 #include "screens/UIScreenController.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -107,6 +110,19 @@ TEST_F(PopupRenderTest, CardsShowCreamOverTheDimmedScreenAndTheTutorialAndBanner
     UIScreenController::Instance()->ShowPopup("tutorial", true);
     runner_->RunFor(0.6);
     Shot("tutorial_powerup.png");
+    {
+        // The lit button's free count draws over the ring round the button, whole.
+        Platform::SceneWalk walk;
+        walk.Collect(runner_->GetEngine().Canvas(), glm::mat3(1.f));
+        const auto& items = walk.Items();
+        const auto drawn = [&](const Platform::Object* object) {
+            const auto at = std::ranges::find(items, object, &Platform::SceneWalk::Item::object);
+            EXPECT_NE(at, items.end()) << (object ? object->Path() : "none");
+            return at - items.begin();
+        };
+        const Platform::Object* count = tutorial->tutorialPowerUpTypeHintBalanceText->GetObject().Parent();
+        EXPECT_GT(drawn(count), drawn(tutorial->tutorialPowerUpHandObject->FindPath("Rings/Outer")));
+    }
     const glm::vec2 corner = Px({-500.f, -650.f});
     EXPECT_LT(Brightness(At(Frame(), corner)), Brightness(At(before, corner)) - 60)
         << "the tutorial's curtain";
