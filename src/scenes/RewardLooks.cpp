@@ -20,6 +20,8 @@
 #include "scenes/Kit.h"
 #include "services/ads/VideoAdsButton.h"
 
+#include <algorithm>
+
 namespace Morvane::Zandrel {
 
 using Kit::Anchor;
@@ -35,6 +37,31 @@ namespace {
 using Kit::Layer;
 using Kit::LayeredPiece;
 using Kit::Layers;
+
+// Room kept free round a card's title: the card's own margin on the left, the close button and a clear gap
+// from the right edge.
+constexpr float TitleSide = 60.f;
+constexpr float TitleCorner = 196.f;
+
+// The title band of a card with a close button top right. A title that fits centred between two margins as
+// wide as the button stays centred; a longer one takes the room left of the button too, so it shrinks less.
+class TitleBand : public Platform::Cloneable<TitleBand> {
+public:
+    float cardWidth = 0.f;
+    Platform::Handle<const UIText> title;
+
+    void LateUpdate() override {
+        const UIText* text = title.Get();
+        if (!text) return;
+        const float centred = cardWidth - 2.f * TitleCorner, widest = cardWidth - TitleSide - TitleCorner;
+        const float width = std::clamp(text->PreferredSize().x, centred, widest);
+        const float right = std::min(width / 2.f, cardWidth / 2.f - TitleCorner);
+        Object& band = GetObject();
+        band.sizeDelta.x = width;
+        band.anchoredPosition.x = right - width / 2.f;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override { title = map.Map(title); }
+};
 
 } // namespace
 
@@ -150,9 +177,13 @@ Card BuildCard(Object& root, glm::vec2 size, const std::string& titleKey, std::s
                bool closable, CardLook look) {
     Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, look.lift}, size);
     auto& theme = CardLayers(card, look.glare);
-    // Clear of the close button by a gap on both sides, so a long title shrinks instead of running under it.
-    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {size.x - 360.f, 110.f});
-    theme.popUpTitleText = &LocalLabel(title, titleKey, std::move(titleFallback), TitleSize);
+    // Clear of the close button, so a title too long for the band shrinks instead of running under it.
+    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {size.x - 2.f * TitleCorner, 110.f});
+    auto& titleText = LocalLabel(title, titleKey, std::move(titleFallback), TitleSize);
+    theme.popUpTitleText = &titleText;
+    auto& band = title.AddComponent<TitleBand>();
+    band.cardWidth = size.x;
+    band.title = Platform::Handle<const UIText>(&titleText);
     Platform::Button* close = nullptr;
     if (closable) {
         close = &RoundButton(card, "CloseButton", Kind::ButtonNegative, "Sprites/icon_close", 112.f);

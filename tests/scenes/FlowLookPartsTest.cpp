@@ -9,6 +9,8 @@
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 
+#include <cmath>
+
 namespace Morvane::Zandrel {
 namespace {
 
@@ -37,21 +39,32 @@ TEST_F(LookPiecesTest, ATextsTargetsShowOnlyWhileTheTextSaysSomething) {
     EXPECT_FALSE(pill.ActiveSelf());
 }
 
-// A long title shrinks inside its box; the box keeps a gap to the close button, whatever the card's width.
+// A title keeps a gap to the close button, whatever the card's width: a short one stands centred, a long
+// one takes the room left of the button too and shrinks only when even that is too narrow.
 TEST_F(LookPiecesTest, ACardsTitleKeepsClearOfItsCloseButton) {
-    for (const float width : {900.f, 940.f, 960.f, 1000.f}) {
-        Object& root = Root("card" + std::to_string(static_cast<int>(width)));
+    struct Case {
+        float width;
+        const char* title;
+        bool centred, fullSize;
+    };
+    for (const Case& c : {Case{900.f, "Store", true, true}, Case{960.f, "One-time offer", true, true},
+                          Case{1000.f, "Einmaliges Angebot", false, true},
+                          Case{900.f, "Recompensa horaria diaria", false, false}}) {
+        Object& root = Root("card" + std::to_string(static_cast<int>(c.width)) + c.title);
         Kit::Fill(root);
-        auto card =
-            PopupPieces::BuildCard(root, {width, 900.f}, "txt_one_time_offer_title", "One-time offer", true);
+        auto card = PopupPieces::BuildCard(root, {c.width, 900.f}, "txt_one_time_offer_title", c.title, true);
         ASSERT_NE(card.close, nullptr);
-        Frames(1);
+        Frames(2);
         const auto title = card.object.Find("Title")->WorldCorners();
         const auto close = card.close->GetObject().WorldCorners();
-        EXPECT_GE(close[0].x - title[2].x, 20.f) << width;
-        // Centred, so the gap stands on the left too.
         const auto edge = card.object.WorldCorners();
-        EXPECT_GE(title[0].x - edge[0].x, close[2].x - close[0].x) << width;
+        EXPECT_GE(close[0].x - title[2].x, 40.f) << c.title;
+        EXPECT_GE(title[0].x - edge[0].x, 40.f) << c.title;
+        const float offCentre = (title[0].x + title[2].x) / 2.f - (edge[0].x + edge[2].x) / 2.f;
+        EXPECT_EQ(std::abs(offCentre) < 0.5f, c.centred) << c.title << " " << offCentre;
+        const auto* text = card.object.Find("Title")->GetComponentInChildren<Platform::UIText>();
+        EXPECT_EQ(text->ShownFontSize() == PopupPieces::TitleSize, c.fullSize)
+            << c.title << " " << text->ShownFontSize();
     }
 }
 
