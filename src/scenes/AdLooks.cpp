@@ -118,6 +118,11 @@ public:
         auto& play = Kit::Button(strip, "Play", Text("txt_ui_play", "Play"), Kit::Palette::Navy,
                                  Kit::Palette::White, 44);
         Kit::Place(play.GetObject(), Kit::Anchor::Right, {-24.f, 0.f}, {190.f, 110.f});
+        // A long word ("Spielen") widens the button, up to the tagline's end, rather than filling it edge
+        // to edge.
+        Kit::WidthFollowsText(play.GetObject(),
+                              *play.GetObject().Find("Caption")->GetComponent<Platform::UIText>(), 100.f,
+                              190.f, 240.f);
         play.onClick.AddListener([this] {
             if (bannerClicked_) bannerClicked_();
         });
