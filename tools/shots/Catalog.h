@@ -906,12 +906,7 @@ inline std::vector<Shot> Catalog() {
                  s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpAutoSolveTutorial(lift); },
                  Detail::LevelPastSizeTutorial(Stage::GameSettings().firstBoardHint));
          }},
-        {"popup_tutorial_ask_for_help",
-         [](Stage& s) {
-             return Tutorial(
-                 s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpAskForHelpTutorial(lift); },
-                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardSocial));
-         }},
+        // No picture of the ask-for-help tutorial: no screen opens it, so no player sees it.
         {"popup_tutorial_hidden_coins",
          [](Stage& s) {
              return Tutorial(
