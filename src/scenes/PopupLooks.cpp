@@ -183,6 +183,8 @@ constexpr glm::vec2 TabSize{120.f, 170.f};
 constexpr float TabMiddle = GameGridTop + GameGridHeight / 2.f;
 constexpr float TabArrowX = TabSize.x / 2.f + 14.f;
 constexpr float RingSide = 200.f;
+// The ring round a target near the screen's side (the trophy, the pots, 40 units in): clear of the edge.
+constexpr float EdgeRingSide = 170.f;
 
 // A pointing hand: an orange ring round its target, white inside so it reads on any colour; the target
 // shows through. `shift` moves the ring inside the hand, for a hand the game places off its target.
@@ -344,7 +346,7 @@ Object& PotCopy(Object& panel, const char* name, const char* sprite, bool right)
 }
 // The hand's spot round a pot: its centre on the pot's.
 Spot RoundPot(bool right) {
-    const float grow = (RingSide - PotSide) / 2.f;
+    const float grow = (EdgeRingSide - PotSide) / 2.f;
     return {right ? Anchor::TopRight : Anchor::TopLeft,
             {right ? -(PotCorner.x - grow) : PotCorner.x - grow, PotCorner.y + grow}};
 }
@@ -424,27 +426,27 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     trophyIcon.raycastTarget = false;
     Kit::Fill(trophyIcon.GetObject(), 26.f);
     {
-        const float grow = (170.f - Kit::MinTouch) / 2.f;
+        const float grow = (EdgeRingSide - Kit::MinTouch) / 2.f;
         Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::Center, {0.f, 240.f},
                                     {880.f, 260.f}, "txt_ui_tutorial_tournament",
                                     "Compete with other players! Every word you find counts.", &dim);
         frame.object.SetActive(false);
         tutorial.tutorialTournamentPopUpObject = &frame.object;
-        Object& hand =
-            Hand(tournamentPanel, Anchor::TopRight, TournamentButtonCorner + glm::vec2(grow, grow), 170.f);
+        Object& hand = Hand(tournamentPanel, Anchor::TopRight, TournamentButtonCorner + glm::vec2(grow, grow),
+                            EdgeRingSide);
         hand.SetActive(false);
         tutorial.tutorialTournamentHandObject = &hand;
     }
 
     FeaturePanel(root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel,
                  tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,
-                 UnderThePots, RoundPot(true), RingSide, "txt_ui_tutorial_hidden_coins",
+                 UnderThePots, RoundPot(true), EdgeRingSide, "txt_ui_tutorial_hidden_coins",
                  "Some tiles hide coins. Find them to fill your piggy bank!");
     tutorial.tutorialHiddenCoinsPiggyObject =
         &PotCopy(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy", "Sprites/img_pot_coins", true);
     UIText* wordPotBody = nullptr;
     FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
-                 tutorial.tutorialWordPotHandObject, UnderThePots, RoundPot(false), RingSide, "", "",
+                 tutorial.tutorialWordPotHandObject, UnderThePots, RoundPot(false), EdgeRingSide, "", "",
                  &wordPotBody);
     tutorial.tutorialWordPotTextBody = wordPotBody;
     tutorial.tutorialWordPotPotObject =

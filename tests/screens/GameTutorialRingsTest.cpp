@@ -1,0 +1,75 @@
+// The game screen's tutorials ring the middle of the button they introduce, and their rings stay on screen.
+#include "platform/scene/Engine.h"
+#include "popups/TutorialPopUp.h"
+#include "screens/HourlyTournamentFixture.h"
+#include "screens/UIScreenGame.h"
+
+namespace Morvane::Zandrel {
+namespace {
+
+struct Box {
+    glm::vec2 min{1e9f}, max{-1e9f};
+    explicit Box(const Platform::Object& o) {
+        for (glm::vec2 c : o.WorldCorners()) {
+            min = glm::min(min, c);
+            max = glm::max(max, c);
+        }
+    }
+    bool Inside(const Box& o) const {
+        return min.x >= o.min.x && min.y >= o.min.y && max.x <= o.max.x && max.y <= o.max.y;
+    }
+    glm::vec2 Centre() const { return (min + max) / 2.f; }
+};
+
+class GameTutorialRingsTest : public Testing::HourlyTournamentFixture {};
+
+TEST_F(GameTutorialRingsTest, EachRingIsCentredOnItsButtonAndInsideTheScreen) {
+    StartSession(Day + std::chrono::hours(9));
+    SkipTutorials();
+    PlayerRecord().setTutorialBoardCompleted(9);
+    GoHome();
+    Gm().StartLevel(1002, false, -1);
+    Controller().Show(UIScreenController::GameScreenId);
+    ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
+    CloseOpenPopups();
+    auto& game = ScreenOf<UIScreenGame>(UIScreenController::GameScreenId);
+    TutorialPopUp& tutorial = *game.tutorialPopUp;
+    const Box screen(runner_->GetEngine().Canvas());
+
+    using Type = GameManager::PowerUpType;
+    struct Case {
+        const char* name;
+        void (*setUp)(TutorialPopUp&);
+        Platform::Object* target;
+        const TutorialPopUp::Obj& hand;
+    };
+    const Case cases[] = {
+        {"word pot", [](TutorialPopUp& t) { t.setUpWordPotTutorial(0); }, game.wordPotButton.Get(),
+         tutorial.tutorialWordPotHandObject},
+        {"hidden coins", [](TutorialPopUp& t) { t.setUpHiddenCoinsTutorial(0); },
+         game.hiddenCoinPotButton.Get(), tutorial.tutorialHiddenCoinsHandObject},
+        {"hint", [](TutorialPopUp& t) { t.setUpPowerUpTutorial(Type::hint, 0); },
+         game.hintPowerUpButton.Get(), tutorial.tutorialPowerUpHandObject},
+        {"board hint", [](TutorialPopUp& t) { t.setUpPowerUpTutorial(Type::hintBoard, 0); },
+         game.hintBoardPowerUpButton.Get(), tutorial.tutorialPowerUpHandObject},
+        {"word hint", [](TutorialPopUp& t) { t.setUpPowerUpTutorial(Type::hintWord, 0); },
+         game.hintWordPowerUpButton.Get(), tutorial.tutorialPowerUpHandObject},
+        {"solve", [](TutorialPopUp& t) { t.setUpAutoSolveTutorial(0); }, game.autoSolveButton.Get(),
+         tutorial.tutorialPowerUpHandObject},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.target, nullptr);
+        c.setUp(tutorial);
+        Frames(2);
+        // The ring, which the power-up panel's hand carries off its own middle.
+        const Platform::Object& ring = *c.hand->Find("Rings");
+        EXPECT_LT(glm::distance(Box(ring).Centre(), Box(*c.target).Centre()), 2.f);
+        EXPECT_TRUE(Box(ring).Inside(screen));
+        tutorial.onTutorialClose();
+        Frames(2);
+    }
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
