@@ -171,7 +171,9 @@ GameScreenThemeManager& BuildTopBar(Object& screen, UIScreenGame& game) {
     game.backToLevelsButton = &back.GetObject();
     game.backToNormalLevelsButton = &backNormal.GetObject();
 
-    Object& title = Kit::Node(screen, "Title", Anchor::Top, {0.f, TopBarY}, {560.f, Kit::MinTouch});
+    // Centred, it ends 40 units short of the coin pill (260 wide, 40 from the edge): a long title ("Hourly
+    // puzzle 12") shrinks instead of running into the balance.
+    Object& title = Kit::Node(screen, "Title", Anchor::Top, {0.f, TopBarY}, {400.f, Kit::MinTouch});
     game.levelText = &Kit::Label(title, "Text", "", 64, Palette::White);
 
     // The line under the title: the traced word or the players' ratio, between the two pot places.
