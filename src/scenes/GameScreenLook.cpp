@@ -58,22 +58,11 @@ void ThemePowerUps(Object& row, GameScreenThemeManager& theme) {
     for (const char* holder : {"HintHolder", "HintBoardHolder", "HintWordHolder"}) {
         Object* face = row.FindPath(std::string(holder) + "/PowerUpButton/Graphic");
         if (!face) continue;
-        theme.gameScreenPowerUpButtonBackground.push_back(PartOf<Platform::UIImage>(*face, "Base"));
-        theme.gameScreenPowerUpButtonLine1.push_back(PartOf<Platform::UIImage>(*face, "Lip"));
-        theme.gameScreenPowerUpButtonLine2.push_back(PartOf<Platform::UIImage>(*face, "Shade"));
-        theme.gameScreenPowerUpButtonGlare.push_back(PartOf<Platform::UIImage>(*face, "Glare"));
-        theme.gameScreenPowerUpButtonIcon.push_back(PartOf<Platform::UIImage>(*face, "Icon"));
+        ThemePowerUpFace(*face, theme);
         // The price pill's figure; the free count keeps its badge's white.
         if (Object* price = face->FindPath("Price/Text"))
             theme.gameScreenPowerUpButtonText.emplace_back(price->GetComponent<Platform::UIText>());
     }
-}
-
-// A round kit button as the only entry of a game-screen group: face and icon.
-void ThemeRound(Platform::Button& button, std::vector<Handle<Platform::UIImage>>& background,
-                std::vector<Handle<Platform::UIImage>>& icon) {
-    background.emplace_back(button.GetObject().GetComponent<Platform::UIImage>());
-    icon.push_back(PartOf<Platform::UIImage>(button.GetObject(), "Icon"));
 }
 
 // A pot's place beside the traced word; the pot's own look turns it into the button.
@@ -115,7 +104,8 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game, GameScreenThemeManager&
     auto& solveGraphic = Kit::IconButton(solve, "Graphic", "Sprites/icon_wand", Palette::Violet);
     Kit::Fill(solveGraphic.GetObject());
     solveGraphic.onClick.AddListener([&game] { game.OnSolveClicked(); });
-    ThemeRound(solveGraphic, theme.gameScreenSolveButtonBackground, theme.gameScreenSolveButtonIcon);
+    ThemeRound(solveGraphic.GetObject(), theme.gameScreenSolveButtonBackground,
+               theme.gameScreenSolveButtonIcon);
     solveGraphic.GetObject().SetActive(false);
     game.autoSolveButton = &solve;
     game.autoSolveButtonGraphic = &solveGraphic.GetObject();
@@ -125,7 +115,8 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game, GameScreenThemeManager&
     Kit::Fill(helpGraphic.GetObject());
     helpGraphic.onClick.AddListener([&game] { game.OnAskForHelpClicked(); });
     // Asking friends for help is the game screen's share button.
-    ThemeRound(helpGraphic, theme.gameScreenShareButtonBackground, theme.gameScreenShareButtonIcon);
+    ThemeRound(helpGraphic.GetObject(), theme.gameScreenShareButtonBackground,
+               theme.gameScreenShareButtonIcon);
     helpGraphic.GetObject().SetActive(false);
     game.askForHelpButton = &help;
     game.askForHelpButtonGraphic = &helpGraphic.GetObject();
@@ -196,11 +187,29 @@ GameScreenThemeManager& BuildTopBar(Object& screen, UIScreenGame& game) {
 
 } // namespace
 
-Platform::Button& BackStyled(Platform::Button& button) {
-    auto& theme = button.GetObject().AddComponent<ButtonThemeContoller>();
+void ThemePowerUpFace(Object& face, GameScreenThemeManager& theme) {
+    theme.gameScreenPowerUpButtonBackground.push_back(PartOf<Platform::UIImage>(face, "Base"));
+    theme.gameScreenPowerUpButtonLine1.push_back(PartOf<Platform::UIImage>(face, "Lip"));
+    theme.gameScreenPowerUpButtonLine2.push_back(PartOf<Platform::UIImage>(face, "Shade"));
+    theme.gameScreenPowerUpButtonGlare.push_back(PartOf<Platform::UIImage>(face, "Glare"));
+    theme.gameScreenPowerUpButtonIcon.push_back(PartOf<Platform::UIImage>(face, "Icon"));
+}
+
+void ThemeRound(Object& face, std::vector<Handle<Platform::UIImage>>& background,
+                std::vector<Handle<Platform::UIImage>>& icon) {
+    background.emplace_back(face.GetComponent<Platform::UIImage>());
+    icon.push_back(PartOf<Platform::UIImage>(face, "Icon"));
+}
+
+void BackStyled(Object& face) {
+    auto& theme = face.AddComponent<ButtonThemeContoller>();
     theme.buttonType = ThemeManagerController::ThemeItem::ButtonCloseBackRestart;
-    theme.buttonBackground = button.GetObject().GetComponent<Platform::UIImage>();
-    theme.buttonIcon = PartOf<Platform::UIImage>(button.GetObject(), "Icon");
+    theme.buttonBackground = face.GetComponent<Platform::UIImage>();
+    theme.buttonIcon = PartOf<Platform::UIImage>(face, "Icon");
+}
+
+Platform::Button& BackStyled(Platform::Button& button) {
+    BackStyled(button.GetObject());
     return button;
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "platform/scene/Handle.h"
+
+#include <vector>
+
 namespace Morvane::Platform {
 class Button;
 class Object;
 class ParticleSystem;
+class UIImage;
 class UIText;
 } // namespace Morvane::Platform
 
 namespace Morvane::Zandrel {
+
+class GameScreenThemeManager;
 
 // The answer grid's place, from the game screen's top edge. It keeps clear of both sides by
 // `GameGridSideGap`: the pots stand above its corners and the side panel's tab at the left edge beside it.
@@ -29,7 +36,16 @@ struct Encouragement {
 };
 Encouragement BuildEncouragement(Platform::Object& screen, float y);
 
+// Hands a power-up face's layers ("Base", "Lip", "Shade", "Glare") and its "Icon" to the power-up group of a
+// game-screen theme, as one more entry of the group.
+void ThemePowerUpFace(Platform::Object& face, GameScreenThemeManager& theme);
+// A round face (its image and its "Icon") as one more entry of a game-screen group.
+void ThemeRound(Platform::Object& face, std::vector<Platform::Handle<Platform::UIImage>>& background,
+                std::vector<Platform::Handle<Platform::UIImage>>& icon);
+
 // A round kit button coloured by the theme as a back, close or restart button: face and icon.
 Platform::Button& BackStyled(Platform::Button& button);
+// The same for a face that is no button: its image and its "Icon".
+void BackStyled(Platform::Object& face);
 
 } // namespace Morvane::Zandrel

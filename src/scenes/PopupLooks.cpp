@@ -17,6 +17,7 @@
 #include "popups/RetryPopUp.h"
 #include "popups/TutorialPopUp.h"
 #include "popups/themes/ButtonThemeContoller.h"
+#include "popups/themes/GameScreenThemeManager.h"
 #include "popups/themes/PopUpThemeController.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/TutorialThemeController.h"
@@ -26,6 +27,7 @@
 #include "scenes/GameScreenLook.h"
 #include "scenes/HourlyLook.h"
 #include "scenes/Kit.h"
+#include "scenes/PotLooks.h"
 #include "scenes/RewardLooks.h"
 #include "scenes/SettingsLooks.h"
 #include "services/ads/VideoAdsButton.h"
@@ -120,11 +122,13 @@ void BuildFreeHintPopup(Object& parent) {
     auto& hint = root->AddComponent<FreeHintPopUp>();
     Card card = SmallCard(*root, 860.f, "txt_ui_free_hint", "Free hint");
 
+    // The hint power-up's button, in its colours.
     Object& icon = Kit::Node(card.object, "Icon", Anchor::Top, {0.f, -180.f}, {190.f, 200.f});
-    Kit::Image(icon, "Square", "Sprites/Kit/square_violet").raycastTarget = false;
-    Object& bulb = Kit::Fill(icon.CreateChild("Bulb"), 40.f);
+    PowerUpSquare(icon).raycastTarget = false;
+    Object& bulb = Kit::Fill(icon.CreateChild("Icon"), 40.f);
     bulb.anchoredPosition = {0.f, 8.f};
     bulb.AddComponent<UIImage>("Sprites/icon_bulb").preserveAspect = true;
+    ThemePowerUpFace(icon, root->AddComponent<GameScreenThemeManager>());
     BodyText(card, "txt_ui_free_hint_body", "Watch a short video to get a free hint!", {0.f, -400.f},
              {CardWidth - 120.f, 130.f}, 54);
 
@@ -232,12 +236,14 @@ Object& Panel(Object& root, const char* name) {
     return panel;
 }
 
-// A highlighted copy of a bottom-row button: a square with an icon and, for power-ups, the free count.
-Object& RowButton(Object& row, const char* name, Anchor anchor, glm::vec2 at, glm::vec2 size,
-                  const char* piece, const char* icon, UIText** balance, Object*& graphic) {
-    Object& button = Kit::Node(row, name, anchor, at, size);
+// A highlighted copy of a bottom-row button, drawn as the game screen draws it: a round face, or a power-up's
+// square for power-ups with their free count, and an icon.
+Object& RowButton(Object& row, const char* name, glm::vec2 at, glm::vec2 size, bool square, const char* icon,
+                  UIText** balance, Object*& graphic) {
+    Object& button = Kit::Node(row, name, Anchor::Center, at, size);
     Object& g = Kit::Fill(button.CreateChild("Graphic"));
-    Kit::Image(g, "Face", std::string("Sprites/Kit/") + piece).raycastTarget = false;
+    auto& face = square ? PowerUpSquare(g) : g.AddComponent<UIImage>("Sprites/Kit/round_base");
+    face.raycastTarget = false;
     Object& iconHolder = Kit::Fill(g.CreateChild("Icon"), size.x * 0.24f);
     iconHolder.anchoredPosition = {0.f, 5.f};
     auto& image = iconHolder.AddComponent<UIImage>(icon);
@@ -260,13 +266,15 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) 
         Kit::Node(panel, "Container", Anchor::Bottom, {0.f, PowerUpRowBottom}, {1080.f, PowerUpRowHeight});
     tutorial.tutorialPowerUpContainer = &row;
 
+    // The copies take the colours of the buttons they stand for.
+    auto& theme = row.AddComponent<GameScreenThemeManager>();
     Object* graphic = nullptr;
     // Centred on the game's buttons (placed from the row's ends there): the hand is set relative to each
     // button's pivot.
     const float rowEnd = 1080.f / 2.f - 60.f - 65.f;
-    tutorial.tutorialRestartObject =
-        &RowButton(row, "Restart", Anchor::Center, {-rowEnd, 0.f}, {130.f, 130.f}, "round_dark",
-                   "Sprites/icon_restart", nullptr, graphic);
+    tutorial.tutorialRestartObject = &RowButton(row, "Restart", {-rowEnd, 0.f}, {130.f, 130.f}, false,
+                                                "Sprites/icon_restart", nullptr, graphic);
+    BackStyled(*graphic);
     struct PowerUp {
         const char* name;
         const char* icon;
@@ -285,20 +293,21 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) 
          &tutorial.tutorialPowerUpTypeHintWordBalanceText}};
     for (int i = 0; i < 3; ++i) {
         UIText* balance = nullptr;
-        Object& button = RowButton(row, powerUps[i].name, Anchor::Center, {(i - 1) * 180.f, 0.f},
-                                   {150.f, 157.f}, "square_violet", powerUps[i].icon, &balance, graphic);
+        Object& button = RowButton(row, powerUps[i].name, {(i - 1) * 180.f, 0.f}, {150.f, 157.f}, true,
+                                   powerUps[i].icon, &balance, graphic);
+        ThemePowerUpFace(*graphic, theme);
         *powerUps[i].object = &button;
         *powerUps[i].graphic = graphic;
         *powerUps[i].balance = balance;
     }
-    tutorial.tutorialAutoSolveObject =
-        &RowButton(row, "AutoSolve", Anchor::Center, {rowEnd, 0.f}, {130.f, 130.f}, "round_base",
-                   "Sprites/icon_wand", nullptr, graphic);
-    Kit::Tint(*graphic->Find("Face")->GetComponent<UIImage>(), Kit::Palette::Violet);
+    tutorial.tutorialAutoSolveObject = &RowButton(row, "AutoSolve", {rowEnd, 0.f}, {130.f, 130.f}, false,
+                                                  "Sprites/icon_wand", nullptr, graphic);
+    ThemeRound(*graphic, theme.gameScreenSolveButtonBackground, theme.gameScreenSolveButtonIcon);
     tutorial.tutorialAutoSolveGraphicObject = graphic;
-    tutorial.tutorialAskForHelpObject =
-        &RowButton(row, "AskForHelp", Anchor::Center, {rowEnd - 140.f, 0.f}, {130.f, 130.f}, "round_dark",
-                   "Sprites/icon_share", nullptr, graphic);
+    tutorial.tutorialAskForHelpObject = &RowButton(row, "AskForHelp", {rowEnd - 140.f, 0.f}, {130.f, 130.f},
+                                                   false, "Sprites/icon_share", nullptr, graphic);
+    // Asking friends for help is the game screen's share button.
+    ThemeRound(*graphic, theme.gameScreenShareButtonBackground, theme.gameScreenShareButtonIcon);
     tutorial.tutorialAskForHelpGraphicObject = graphic;
 
     Frame frame = TutorialFrame(panel, Kind::TutorialPowerUp, Anchor::Bottom, {0.f, PowerUpRowBottom + 230.f},

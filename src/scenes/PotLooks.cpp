@@ -250,11 +250,8 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
 
 } // namespace
 
-BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType type) {
-    auto& button = place.AddComponent<BoardPowerUpButton>();
-    button.type = type;
-    Object& face = Kit::Fill(place.CreateChild("Graphic"));
-    // The face in layers, so the game screen's theme colours each; the base takes the presses.
+UIImage& PowerUpSquare(Object& face) {
+    // In layers, so the game screen's theme colours each; the base takes the presses.
     constexpr std::pair<const char*, const char*> layers[] = {{"Base", "Sprites/Kit/square_base"},
                                                               {"Lip", "Sprites/Kit/square_lip"},
                                                               {"Shade", "Sprites/Kit/square_shade"},
@@ -266,6 +263,14 @@ BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType t
         image.raycastTarget = square == nullptr;
         if (!square) square = &image;
     }
+    return *square;
+}
+
+BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType type) {
+    auto& button = place.AddComponent<BoardPowerUpButton>();
+    button.type = type;
+    Object& face = Kit::Fill(place.CreateChild("Graphic"));
+    UIImage& square = PowerUpSquare(face);
     Object& iconHolder = Kit::Fill(face.CreateChild("Icon"), 36.f);
     iconHolder.anchoredPosition = {0.f, 6.f};
     auto& icon = iconHolder.AddComponent<UIImage>(PowerUpIcon(type));
@@ -288,7 +293,7 @@ BoardPowerUpButton& BuildPowerUpButton(Object& place, GameManager::PowerUpType t
     button.sparkles = &Sparkles(face, "Sparkles", 24);
 
     auto& control = place.AddComponent<Platform::Button>();
-    control.targetGraphic = Platform::Handle<Platform::Graphic>(square);
+    control.targetGraphic = Platform::Handle<Platform::Graphic>(&square);
     control.onClick.AddListener([&button] {
         button.OnClick();
         if (!SoundManager::Exists()) return;

@@ -4,7 +4,8 @@
 
 namespace Morvane::Platform {
 class Object;
-}
+class UIImage;
+} // namespace Morvane::Platform
 
 namespace Morvane::Zandrel {
 
@@ -15,6 +16,9 @@ class BoardWordPotButton;
 // The three power-up buttons of the game screen's row, one in each "PowerUpButton" place under the row's
 // "HintHolder", "HintBoardHolder" and "HintWordHolder".
 void BuildPowerUpButtons(Platform::Object& row);
+// A power-up button's square face filling `face`: the layers "Base" (returned; it takes the presses), "Lip",
+// "Shade" and "Glare", which the game screen's theme colours.
+Platform::UIImage& PowerUpSquare(Platform::Object& face);
 // One power-up button filling `place`.
 BoardPowerUpButton& BuildPowerUpButton(Platform::Object& place, GameManager::PowerUpType type);
 

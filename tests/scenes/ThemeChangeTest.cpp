@@ -23,14 +23,10 @@ using ThemeChecks::Theme;
 constexpr std::size_t Parts = 4;
 
 // The parts with colours of their own: a done pack's and a done level's ground in the pack's colour, the
-// fixed grounds and medals of the tournament's standings, the two kit sprites that still carry their
-// colour (the tutorial's copies of the power-up buttons, the free hint's square), and the message banner,
-// which keeps the colours of its message until the next one.
+// fixed grounds and medals of the tournament's standings, and the message banner, which keeps the colours
+// of its message until the next one.
 bool OwnColours(const Platform::Graphic& graphic) {
     if (graphic.GetObject().GetComponentInParent<Modal>()) return true;
-    if (const auto* image = dynamic_cast<const Platform::UIImage*>(&graphic))
-        if (image->Sprite() == "Sprites/Kit/square_violet" || image->Sprite() == "Sprites/Kit/round_dark")
-            return true;
     const Platform::Object& object = graphic.GetObject();
     if (const auto* row = object.GetComponentInParent<LevelListItem>())
         return row->type == LevelListItem::Type::Completed && row->levelButtonBackground.Get() == &graphic;
