@@ -122,6 +122,20 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game, GameScreenThemeManager&
     game.askForHelpButtonGraphic = &helpGraphic.GetObject();
 }
 
+// While a board tutorial's bubble shows, it takes the power-up row's place: the row goes, so no button
+// lies half hidden under it on a board that has them (the first 4 x 4 board has the bulb).
+class TakesTheRowsPlace final : public Platform::Component {
+public:
+    Handle<Object> row;
+    void OnEnable() override { Show(false); }
+    void OnDisable() override { Show(true); }
+
+private:
+    void Show(bool shown) {
+        if (Object* panel = row.Get()) panel->SetActive(shown);
+    }
+};
+
 void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     // The bubble's text object is named after its text key.
     // Below the board, over the power-up row, which a tutorial board leaves empty.
@@ -131,6 +145,7 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     Kit::Panel(bubble, "Background", Palette::Cream, 40.f).raycastTarget = false;
     auto& text = Kit::Label(bubble, "txt_ui_tutorial_board", "", 48, Palette::Navy);
     Kit::Fill(text.GetObject(), 24.f).anchoredPosition = {0.f, 4.f};
+    bubble.AddComponent<TakesTheRowsPlace>().row = game.PowerUpsPanel;
     bubble.SetActive(false);
     game.popupBoardTutorialObject = &bubble;
 

@@ -216,6 +216,8 @@ TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
         EXPECT_NE(bubbleText->Text().find("<color=#dd5a26>" + word + "</color>"), std::string::npos);
     }
     EXPECT_TRUE(game->TutorialAnimating());
+    // The bubble takes the power-up row's place, so no button lies half hidden under it.
+    EXPECT_FALSE(game->PowerUpsPanel->ActiveSelf());
     // The ring circles a whole cell of the board, so the letter it rests on stays readable.
     const Object& hand = game->HandBoardTutorialObject->GetObject();
     ASSERT_NE(hand.Parent(), nullptr);
@@ -236,6 +238,7 @@ TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
     EXPECT_FALSE(game->IsMainTutorial());
     EXPECT_TRUE(game->panelCaptureClick->ActiveSelf());
     EXPECT_FALSE(game->popupBoardTutorialObject->ActiveSelf());
+    EXPECT_TRUE(game->PowerUpsPanel->ActiveSelf());
     ASSERT_TRUE(GameManager::Exists());
     EXPECT_TRUE(GameManager::Instance()->PlayerInfo().isTutorialBoardCompleted(4));
     ASSERT_TRUE(runner_->StepUntil([this] { return CurrentIs("complete"); }, 600));
