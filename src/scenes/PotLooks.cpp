@@ -25,6 +25,8 @@
 #include "screens/UIScreenController.h"
 #include "services/ads/VideoAdsButton.h"
 
+#include <glm/geometric.hpp>
+
 namespace Morvane::Zandrel {
 
 using Kit::Anchor;
@@ -248,9 +250,37 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     FinishPopup(frame);
 }
 
+// A power-up's face on a ground of nearly its own colour (the hourly board's violet) would melt into it:
+// there a cream rim round the face keeps it apart. Where the ground differs the rim stays off.
+class RimOnLikeGround : public Platform::Cloneable<RimOnLikeGround> {
+public:
+    Platform::Handle<UIImage> face, rim;
+
+    void LateUpdate() override {
+        const UIImage* shown = face.Get();
+        UIImage* edge = rim.Get();
+        const UIScreenController* controller =
+            UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
+        const UIImage* ground = controller ? controller->globalBackground.Get() : nullptr;
+        if (!shown || !edge || !ground) return;
+        // Colour distance in sRGB: the normal ground's teal is about 0.58 from the power-ups' violet.
+        constexpr float Alike = 0.25f;
+        edge->SetEnabled(glm::distance(glm::vec3(shown->color), glm::vec3(ground->color)) < Alike);
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        face = map.Map(face);
+        rim = map.Map(rim);
+    }
+};
+
 } // namespace
 
 UIImage& PowerUpSquare(Object& face) {
+    auto& rim = Kit::Image(face, "Rim", "Sprites/Kit/square_base", Palette::Cream);
+    rim.preserveAspect = false;
+    rim.raycastTarget = false;
+    Kit::Fill(rim.GetObject(), -8.f);
+    rim.SetEnabled(false);
     // In layers, so the game screen's theme colours each; the base takes the presses.
     constexpr std::pair<const char*, const char*> layers[] = {{"Base", "Sprites/Kit/square_base"},
                                                               {"Lip", "Sprites/Kit/square_lip"},
@@ -263,6 +293,9 @@ UIImage& PowerUpSquare(Object& face) {
         image.raycastTarget = square == nullptr;
         if (!square) square = &image;
     }
+    auto& keepsApart = face.AddComponent<RimOnLikeGround>();
+    keepsApart.face = square;
+    keepsApart.rim = &rim;
     return *square;
 }
 

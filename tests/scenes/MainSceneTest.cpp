@@ -39,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <map>
 #include <regex>
@@ -302,6 +303,50 @@ TEST_F(MainSceneTest, GameScreenButtonsPlayTheirSoundsWhileSoundIsOn) {
         EXPECT_EQ(sound.LastPlayed(), std::string("Sounds/") + c.clip) << c.place->Path();
     }
     EXPECT_TRUE(StoreShown());
+}
+
+// Whatever the board's ground (the normal teal, the hourly violet), the power-up buttons' outer edge stands
+// apart from it.
+TEST_F(MainSceneTest, PowerUpButtonsStandApartFromEveryBoardGround) {
+    GameManager& gm = *GameManager::Instance();
+    const Level* target = gm.GetLevelInfoByGlobalLevelNumber(23);
+    ASSERT_NE(target, nullptr);
+    gm.PlayerInfo().setTutorialBoardCompleted(4);
+    for (int type = 0; type < 3; ++type)
+        gm.PlayerInfo().setTutorialPowerUpCompleted(type);
+    gm.StartLevel(target->LevelID(), false, -1);
+    gm.OnReloadGameScreen();
+    runner_->RunFor(1.5);
+    auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    const Platform::UIImage* ground = UIScreenController::Instance()->globalBackground.Get();
+    ASSERT_NE(ground, nullptr);
+    // The colour the button shows at its edge: its rim where one shows, else its face.
+    const auto edge = [](const Object& button) {
+        const Object* rim = button.FindPath("Graphic/Rim");
+        const Object* face = button.FindPath("Graphic/Base");
+        const auto* rimImage = rim ? rim->GetComponent<Platform::UIImage>() : nullptr;
+        if (rimImage && rimImage->Enabled() && rim->ActiveInHierarchy()) return rimImage->color;
+        return face ? face->GetComponent<Platform::UIImage>()->color : glm::vec4(0.f);
+    };
+    const auto check = [&](const char* where) {
+        for (const Object* button : {game->hintPowerUpButton.Get(), game->hintBoardPowerUpButton.Get(),
+                                     game->hintWordPowerUpButton.Get()}) {
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->ActiveInHierarchy()) << where << " " << button->Path();
+            EXPECT_GT(glm::distance(glm::vec3(edge(*button)), glm::vec3(ground->color)), 0.4f)
+                << where << " " << button->Path();
+        }
+    };
+    check("normal board");
+    gm.StartHourlyPuzzleFromGameScreen();
+    runner_->RunFor(1.5);
+    ASSERT_TRUE(gm.IsCurrentLevelHourly());
+    Shot("game_hourly.png");
+    check("hourly board");
+    gm.StartNormalPuzzleFromGameScreen();
+    runner_->RunFor(1.5);
+    check("normal board again");
 }
 
 TEST_F(MainSceneTest, CoinPillPlusOpensTheStoreOnTheGameScreenButNotDuringTheLevelPayout) {

@@ -720,8 +720,8 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     return reached;
 }
 
-// An hourly puzzle played from the home screen's button to its last word.
-inline bool PlayHourly(Stage& s) {
+// An hourly puzzle opened from the home screen's button, its board up.
+inline bool OpenHourly(Stage& s) {
     using C = UIScreenController;
     if (!s.HasScreen(C::HourlyCompleteScreenId) || !s.ShowScreen(C::MainScreenId)) return false;
     Platform::Object* button = Stage::Controller().CurrentScreen()->GetObject().Find("HourlyButton");
@@ -735,6 +735,13 @@ inline bool PlayHourly(Stage& s) {
                  60 * 10))
         return false;
     s.Settle(2.5);
+    return true;
+}
+
+// An hourly puzzle played from the home screen's button to its last word.
+inline bool PlayHourly(Stage& s) {
+    using C = UIScreenController;
+    if (!OpenHourly(s)) return false;
     s.SolveBoard();
     const bool shown = s.Until([&] { return s.Current() == C::HourlyCompleteScreenId; }, 60 * 10);
     s.Settle(3.0);
@@ -881,6 +888,7 @@ inline std::vector<Shot> Catalog() {
         {"screen_complete", [](Stage& s) { return Detail::Complete(s, false, ""); }},
         {"screen_complete_pack_reward", [](Stage& s) { return Detail::Complete(s, true, "pack"); }},
         {"screen_complete_jewels", [](Stage& s) { return Detail::Complete(s, true, "jewels"); }},
+        {"screen_game_hourly", Detail::OpenHourly},
         {"screen_hourly_complete", Detail::PlayHourly},
         {"popup_retry", overBoard(C::retryPopUp)},
         {"popup_free_hint", overBoard(C::freeHintPopUp)},
