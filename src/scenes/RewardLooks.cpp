@@ -21,6 +21,8 @@
 #include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace Morvane::Zandrel {
 
@@ -38,29 +40,69 @@ using Kit::Layer;
 using Kit::LayeredPiece;
 using Kit::Layers;
 
-// Room kept free round a card's title: the card's own margin on the left, the close button and a clear gap
-// from the right edge.
-constexpr float TitleSide = 60.f;
-constexpr float TitleCorner = 196.f;
+// Room kept free round a card's title: the card's own margin on the left, and on the right the close button
+// with a clear gap before it.
+constexpr float TitleSide = 40.f;
+constexpr float CloseSide = 112.f, CloseInset = 34.f;
+constexpr float TitleCorner = CloseInset + CloseSide + 40.f;
+// The band's top and its height for one line.
+constexpr float TitleTop = 46.f, TitleLine = 110.f;
 
-// The title band of a card with a close button top right. A title that fits centred between two margins as
-// wide as the button stays centred; a longer one takes the room left of the button too, so it shrinks less.
+// The title band of a card with a close button top right; the title always stands at the one title size.
+// A title that fits centred between two margins as wide as the button stays centred; a longer one takes
+// the room left of the button too. One too long for that line takes two lines, centred, and the card's
+// frame grows upward by the second line (the content keeps its place in the card), the close button riding
+// on its top corner.
 class TitleBand : public Platform::Cloneable<TitleBand> {
 public:
     float cardWidth = 0.f;
-    Platform::Handle<const UIText> title;
+    Handle<const UIText> title;
+    Handle<Object> close;
+    std::vector<Handle<Object>> frame;
 
     void LateUpdate() override {
         const UIText* text = title.Get();
         if (!text) return;
         const float centred = cardWidth - 2.f * TitleCorner, widest = cardWidth - TitleSide - TitleCorner;
-        const float width = std::clamp(text->PreferredSize().x, centred, widest);
+        const float line = text->PreferredSize().x;
+        float width = std::clamp(line, centred, widest);
+        float grown = 0.f;
+        if (line > widest) {
+            // Lines centred on the card, unless a single word needs the wider band.
+            width = LongestWord(*text) > centred ? widest : centred;
+            grown = std::max(0.f, text->PreferredHeight(width) - text->PreferredHeight(widest * 4.f));
+        }
         const float right = std::min(width / 2.f, cardWidth / 2.f - TitleCorner);
         Object& band = GetObject();
-        band.sizeDelta.x = width;
-        band.anchoredPosition.x = right - width / 2.f;
+        band.sizeDelta = {width, TitleLine + grown};
+        band.anchoredPosition = {right - width / 2.f, grown - TitleTop};
+        if (Object* button = close.Get()) button->anchoredPosition.y = grown - CloseInset;
+        for (const Handle<Object>& layer : frame)
+            if (Object* part = layer.Get()) {
+                part->sizeDelta.y = grown;
+                part->anchoredPosition.y = grown / 2.f;
+            }
     }
-    void RemapReferences(const Platform::CloneMap& map) override { title = map.Map(title); }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        title = map.Map(title);
+        close = map.Map(close);
+        for (Handle<Object>& layer : frame)
+            layer = map.Map(layer);
+    }
+
+private:
+    static float LongestWord(const UIText& text) {
+        const Platform::FontMeasurer measurer = text.Measurer();
+        float longest = 0.f;
+        const std::string& shown = text.Text();
+        for (std::size_t start = 0; start < shown.size();) {
+            const std::size_t end = std::min(shown.find(' ', start), shown.size());
+            longest = std::max(longest, measurer.Width(std::string_view(shown).substr(start, end - start),
+                                                       text.bold, text.fontSize));
+            start = end + 1;
+        }
+        return longest;
+    }
 };
 
 } // namespace
@@ -154,8 +196,9 @@ VideoAdsButton& VideoButton(Object& parent, const std::string& id, const std::st
     return video;
 }
 
-PopUpThemeController& CardLayers(Object& object, bool glare) {
+PopUpThemeController& CardLayers(Object& object, bool glare, Kit::Layers* made) {
     Layers layers = LayeredPiece(object, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), glare);
+    if (made) *made = layers;
     auto& theme = object.AddComponent<PopUpThemeController>();
     theme.popUpType = Kind::PopUpWithFrame;
     theme.popUpBackground = layers.base;
@@ -173,23 +216,35 @@ PopUpThemeController& CardLayers(Object& object, bool glare) {
     return theme;
 }
 
+CardTop BuildCardTop(Object& card, const Kit::Layers& layers, const std::string& titleKey,
+                     std::string titleFallback, bool closable) {
+    const float width = card.sizeDelta.x;
+    Object& title =
+        Kit::Node(card, "Title", Anchor::Top, {0.f, -TitleTop}, {width - 2.f * TitleCorner, TitleLine});
+    auto& text = LocalLabel(title, titleKey, std::move(titleFallback), TitleSize);
+    text.minSize = TitleSize;
+    auto& band = title.AddComponent<TitleBand>();
+    band.cardWidth = width;
+    band.title = Handle<const UIText>(&text);
+    for (UIImage* layer : {layers.base, layers.lip, layers.shade, layers.glare})
+        if (layer) band.frame.emplace_back(&layer->GetObject());
+    Platform::Button* close = nullptr;
+    if (closable) {
+        close = &RoundButton(card, "CloseButton", Kind::ButtonNegative, "Sprites/icon_close", CloseSide);
+        Kit::Place(close->GetObject(), Anchor::TopRight, {-CloseInset, -CloseInset}, {CloseSide, CloseSide});
+        band.close = Handle<Object>(&close->GetObject());
+    }
+    return {text, close};
+}
+
 Card BuildCard(Object& root, glm::vec2 size, const std::string& titleKey, std::string titleFallback,
                bool closable, CardLook look) {
     Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, look.lift}, size);
-    auto& theme = CardLayers(card, look.glare);
-    // Clear of the close button, so a title too long for the band shrinks instead of running under it.
-    Object& title = Kit::Node(card, "Title", Anchor::Top, {0.f, -46.f}, {size.x - 2.f * TitleCorner, 110.f});
-    auto& titleText = LocalLabel(title, titleKey, std::move(titleFallback), TitleSize);
-    theme.popUpTitleText = &titleText;
-    auto& band = title.AddComponent<TitleBand>();
-    band.cardWidth = size.x;
-    band.title = Platform::Handle<const UIText>(&titleText);
-    Platform::Button* close = nullptr;
-    if (closable) {
-        close = &RoundButton(card, "CloseButton", Kind::ButtonNegative, "Sprites/icon_close", 112.f);
-        Kit::Place(close->GetObject(), Anchor::TopRight, {-34.f, -34.f}, close->GetObject().sizeDelta);
-    }
-    return {card, theme, close};
+    Layers layers{};
+    auto& theme = CardLayers(card, look.glare, &layers);
+    const CardTop top = BuildCardTop(card, layers, titleKey, std::move(titleFallback), closable);
+    theme.popUpTitleText = &top.title;
+    return {card, theme, top.close};
 }
 
 UIText& BodyText(Card& card, const std::string& key, std::string fallback, glm::vec2 offset, glm::vec2 size,

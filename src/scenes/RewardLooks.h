@@ -58,8 +58,8 @@ VideoAdsButton& VideoButton(Platform::Object& parent, const std::string& id, con
                             std::string fallback, glm::vec2 size);
 
 // The card's layers (base, lip, shade and, unless left out, glare) over `object`, coloured as a popup by
-// the theme.
-PopUpThemeController& CardLayers(Platform::Object& object, bool glare = true);
+// the theme; `made` receives them.
+PopUpThemeController& CardLayers(Platform::Object& object, bool glare = true, Kit::Layers* made = nullptr);
 
 // A cream card with a lip, its title and (optionally) a round close button top right.
 struct Card {
@@ -67,8 +67,16 @@ struct Card {
     PopUpThemeController& theme;
     Platform::Button* close;
 };
-// Every popup's title is set at one size; only a title too long for its card shrinks.
+// Every popup's title is set at one size; a title too long for one line takes two.
 inline constexpr int TitleSize = 76;
+// The title and (optionally) the round close button top right of a card sized already, over its layers:
+// a long title grows the layers upward by its second line.
+struct CardTop {
+    Platform::UIText& title;
+    Platform::Button* close;
+};
+CardTop BuildCardTop(Platform::Object& card, const Kit::Layers& layers, const std::string& titleKey,
+                     std::string titleFallback, bool closable);
 // Where a card sits and how it looks; the default is the reward and rate-us cards'.
 struct CardLook {
     float lift = -30.f; // from the centre

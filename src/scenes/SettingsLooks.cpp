@@ -42,7 +42,9 @@ constexpr glm::vec2 MenuPanel{540.f, 790.f};
 constexpr float RowHeight = 130.f;
 // Title, two rows of flags with their names, and the lift.
 constexpr glm::vec2 FlagCell{200.f, 200.f};
-constexpr float LanguageSheetHeight = 150.f + 2.f * FlagCell.y + 30.f + 40.f + 30.f;
+// The flags' top, under the sheet's title.
+constexpr float FlagsTop = 164.f;
+constexpr float LanguageSheetHeight = FlagsTop + 2.f * FlagCell.y + 30.f + 40.f + 30.f;
 constexpr float LanguageSheetLift = 30.f;
 
 // A menu row: a round icon on the left and its label, the whole row pressable.
@@ -161,11 +163,12 @@ void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
     Object& back = Kit::Fill(sheet.CreateChild("Back"));
     back.sizeDelta = {-40.f, -LanguageSheetLift};
     back.anchoredPosition = {0.f, LanguageSheetLift / 2.f};
+    // Its title at the popups' one title size.
     CardLayers(back).popUpTitleText =
-        &LocalLabel(Kit::Node(sheet, "Title", Anchor::Top, {0.f, -40.f}, {900.f, 90.f}), "txt_ui_language",
-                    "Language", 58);
+        &LocalLabel(Kit::Node(sheet, "Title", Anchor::Top, {0.f, -34.f}, {900.f, 110.f}), "txt_ui_language",
+                    "Language", TitleSize);
 
-    Object& area = Kit::Node(sheet, "Flags", Anchor::Top, {0.f, -150.f}, {890.f, 2.f * FlagCell.y + 30.f});
+    Object& area = Kit::Node(sheet, "Flags", Anchor::Top, {0.f, -FlagsTop}, {890.f, 2.f * FlagCell.y + 30.f});
     auto& grid = area.AddComponent<Platform::GridLayout>();
     grid.cellSize = FlagCell;
     grid.spacing = {30.f, 30.f};

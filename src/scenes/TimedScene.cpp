@@ -264,13 +264,11 @@ PopupMoney& TimedPopupRoot(Object& parent, std::string_view id, Object*& card, f
     popup.id = std::string(id);
     popup.useCurtain = true;
     card = &Kit::Node(root, "Card", Anchor::Center, {0.f, 40.f}, {940.f, height});
-    Kit::LayeredPiece(*card, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), false);
-    Object& title = Kit::Node(*card, "Title", Anchor::Top, {0.f, -46.f}, {640.f, 110.f});
-    Localized(title, "Text", titleKey, PopupPieces::TitleSize, Palette::Navy);
-    auto& close = PopupPieces::RoundButton(*card, "CloseButton", PopupPieces::Kind::ButtonNegative,
-                                           "Sprites/icon_close", 112.f);
-    Kit::Place(close.GetObject(), Anchor::TopRight, {-34.f, -34.f}, close.GetObject().sizeDelta);
-    close.onClick.AddListener([&popup] { popup.OnCloseClicked(false); });
+    const Kit::Layers layers =
+        Kit::LayeredPiece(*card, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), false);
+    // The same title band as the main scene's cards.
+    const PopupPieces::CardTop top = PopupPieces::BuildCardTop(*card, layers, titleKey, "", true);
+    top.close->onClick.AddListener([&popup] { popup.OnCloseClicked(false); });
     popup.uiElement = &CardAnimation(*card);
     return popup;
 }

@@ -39,32 +39,40 @@ TEST_F(LookPiecesTest, ATextsTargetsShowOnlyWhileTheTextSaysSomething) {
     EXPECT_FALSE(pill.ActiveSelf());
 }
 
-// A title keeps a gap to the close button, whatever the card's width: a short one stands centred, a long
-// one takes the room left of the button too and shrinks only when even that is too narrow.
-TEST_F(LookPiecesTest, ACardsTitleKeepsClearOfItsCloseButton) {
+// A title keeps a gap to the close button and the title size, whatever the card's width: a short one
+// stands centred, a longer one takes the room left of the button too, and one too long for that takes two
+// lines centred, the frame growing upward by the second line with the close button on its corner while the
+// content keeps its place.
+TEST_F(LookPiecesTest, ACardsTitleKeepsClearOfItsCloseButtonAtTheTitleSize) {
     struct Case {
         float width;
         const char* title;
-        bool centred, fullSize;
+        bool centred, twoLines;
     };
-    for (const Case& c : {Case{900.f, "Store", true, true}, Case{960.f, "One-time offer", true, true},
-                          Case{1000.f, "Einmaliges Angebot", false, true},
-                          Case{900.f, "Recompensa horaria diaria", false, false}}) {
+    for (const Case& c : {Case{900.f, "Store", true, false}, Case{960.f, "One-time offer", true, false},
+                          Case{1000.f, "Einmaliges Angebot", false, false},
+                          Case{940.f, "Recompensa horaria diaria", true, true}}) {
         Object& root = Root("card" + std::to_string(static_cast<int>(c.width)) + c.title);
         Kit::Fill(root);
         auto card = PopupPieces::BuildCard(root, {c.width, 900.f}, "txt_one_time_offer_title", c.title, true);
         ASSERT_NE(card.close, nullptr);
+        Object& content = Kit::Node(card.object, "Content", Kit::Anchor::Top, {0.f, -200.f}, {100.f, 100.f});
         Frames(2);
         const auto title = card.object.Find("Title")->WorldCorners();
         const auto close = card.close->GetObject().WorldCorners();
         const auto edge = card.object.WorldCorners();
+        const auto frame = card.object.Find("base")->WorldCorners();
         EXPECT_GE(close[0].x - title[2].x, 40.f) << c.title;
         EXPECT_GE(title[0].x - edge[0].x, 40.f) << c.title;
         const float offCentre = (title[0].x + title[2].x) / 2.f - (edge[0].x + edge[2].x) / 2.f;
         EXPECT_EQ(std::abs(offCentre) < 0.5f, c.centred) << c.title << " " << offCentre;
         const auto* text = card.object.Find("Title")->GetComponentInChildren<Platform::UIText>();
-        EXPECT_EQ(text->ShownFontSize() == PopupPieces::TitleSize, c.fullSize)
-            << c.title << " " << text->ShownFontSize();
+        EXPECT_EQ(text->ShownFontSize(), PopupPieces::TitleSize) << c.title;
+        const float grown = std::abs(frame[2].y - frame[0].y) - 900.f;
+        EXPECT_EQ(grown > static_cast<float>(PopupPieces::TitleSize), c.twoLines) << c.title << " " << grown;
+        EXPECT_NEAR(std::abs(frame[2].y - close[2].y), 34.f, 0.5f) << c.title;
+        EXPECT_NEAR(frame[0].y, edge[0].y, 0.5f) << c.title;
+        EXPECT_NEAR(content.WorldCorners()[2].y, edge[2].y - 200.f, 0.5f) << c.title;
     }
 }
 

@@ -1019,20 +1019,46 @@ inline bool FitsAt(const Platform::UIText& text, int size) {
         .fits;
 }
 
-// Texts set at another size than their peers: a popup title that would fit at the popups' one size, a
-// tutorial's text shrunk below the size of the others, and the captions of buttons side by side (of one
-// design size) that shrank apart.
+// The drawn letters of a text, line by line, in world units.
+inline std::vector<Platform::RectF> LetterBoxes(const Platform::UIText& text) {
+    const Platform::Object& object = text.GetObject();
+    const Platform::RectF rect = object.Rect();
+    const Platform::TextLayoutResult& layout = text.Layout();
+    std::vector<Platform::RectF> boxes;
+    for (const Platform::TextRun& run : layout.runs) {
+        const glm::vec2 a = object.LocalToWorld({rect.min.x + run.position.x, rect.max.y - run.position.y});
+        const glm::vec2 b = object.LocalToWorld(
+            {rect.min.x + run.position.x + run.width, rect.max.y - run.position.y - layout.lineHeight});
+        boxes.push_back({glm::min(a, b), glm::max(a, b)});
+    }
+    return boxes;
+}
+
+// Texts set at another size than their peers: a popup title off the popups' one size or crowding its
+// card's close button, a tutorial's text shrunk below the size of the others, and the captions of buttons
+// side by side (of one design size) that shrank apart.
 inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
     std::vector<std::string> problems;
     auto where = [](const Platform::UIText& text) {
         return text.GetObject().Path() + " \"" + text.Text() + "\" at size " +
                std::to_string(text.ShownFontSize());
     };
+    // The clear gap kept between a title's letters and the close button.
+    constexpr float CloseGap = 16.f;
     for (PopUpThemeController* card : engine.Canvas().GetComponentsInChildren<PopUpThemeController>()) {
         const Platform::UIText* title = card->popUpTitleText.Get();
-        if (title && Seen(*title) && title->ShownFontSize() != PopupPieces::TitleSize &&
-            FitsAt(*title, PopupPieces::TitleSize))
+        if (!title || !Seen(*title)) continue;
+        if (title->ShownFontSize() != PopupPieces::TitleSize)
             problems.push_back("a popup title off the popups' size: " + where(*title));
+        const Platform::Object* close = card->GetObject().Find("CloseButton");
+        if (!close || !close->ActiveInHierarchy()) continue;
+        const auto corners = close->WorldCorners();
+        const glm::vec2 lo = glm::min(corners[0], corners[2]) - CloseGap,
+                        hi = glm::max(corners[0], corners[2]) + CloseGap;
+        if (std::ranges::any_of(LetterBoxes(*title), [&](const Platform::RectF& box) {
+                return box.min.x < hi.x && box.max.x > lo.x && box.min.y < hi.y && box.max.y > lo.y;
+            }))
+            problems.push_back("a popup title crowds the close button: " + where(*title));
     }
     for (TutorialThemeController* frame :
          engine.Canvas().GetComponentsInChildren<TutorialThemeController>()) {
@@ -1107,19 +1133,11 @@ inline std::vector<std::string> TextProblems(Platform::Engine& engine) {
         }
         if (object.GetComponentInParent<Platform::RectMask>()) continue;
         // The letters as drawn, against the canvas edges.
-        const Platform::RectF rect = object.Rect();
-        for (const Platform::TextRun& run : layout.runs) {
-            const glm::vec2 a =
-                object.LocalToWorld({rect.min.x + run.position.x, rect.max.y - run.position.y});
-            const glm::vec2 b = object.LocalToWorld(
-                {rect.min.x + run.position.x + run.width, rect.max.y - run.position.y - layout.lineHeight});
-            const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
-            if (lo.x < -half.x - Slack || hi.x > half.x + Slack || lo.y < -half.y - Slack ||
-                hi.y > half.y + Slack) {
-                problems.push_back("cut by the screen's edge: " + where);
-                break;
-            }
-        }
+        if (std::ranges::any_of(LetterBoxes(*text), [&](const Platform::RectF& box) {
+                return box.min.x < -half.x - Slack || box.max.x > half.x + Slack ||
+                       box.min.y < -half.y - Slack || box.max.y > half.y + Slack;
+            }))
+            problems.push_back("cut by the screen's edge: " + where);
     }
     return problems;
 }
