@@ -109,6 +109,7 @@ Platform::Button& BuildHourlyPillLook(Object& parent) {
     auto& button = Kit::Button(parent, "HourlyButton", "", Palette::Cream, Palette::Navy, 50);
     Object& object = button.GetObject();
     Kit::Place(object, Anchor::Center, HourlyPillCentre, HourlyPillSize);
+    Kit::SpreadOnTallScreens(object);
     // Room for the clock on the left and the video mark on the right.
     object.Find("Caption")->sizeDelta = {-260.f, -24.f};
     Icon(object, "Clock", "Sprites/icon_clock", Anchor::Left, {36.f, 6.f}, {80.f, 80.f}, Palette::Violet);

@@ -3,6 +3,7 @@
 #include "game/SoundManager.h"
 #include "platform/core/Events.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
@@ -13,6 +14,7 @@
 #include "popups/themes/ThemeManagerController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/vec3.hpp>
 #include <limits>
 #include <vector>
@@ -130,6 +132,23 @@ void Follow(Object& object, const Platform::UIText& text, int axis, float paddin
     follows.least = least;
     follows.most = most;
 }
+
+// Keeps its object's offset from the parent's middle at the placed one, stretched by the parent's height
+// over the design canvas's when that is more than one; a growing object also scales by the root of it.
+class TallSpread : public Platform::Cloneable<TallSpread> {
+public:
+    float placed = 0.f;
+    bool grows = false;
+
+    void LateUpdate() override {
+        Object& object = GetObject();
+        const Object* parent = object.Parent();
+        if (!parent) return;
+        const float stretch = std::max(1.f, parent->Rect().Size().y / Platform::Engine::kDesignCanvas.y);
+        object.anchoredPosition.y = placed * stretch;
+        if (grows) object.localScale = glm::vec2(std::sqrt(stretch));
+    }
+};
 
 // Sets the best-fit captions under its object's children to the smallest size any of them fits at.
 class SharedCaptionSize : public Platform::Cloneable<SharedCaptionSize> {
@@ -406,6 +425,12 @@ void WidthFollowsText(Object& object, const Platform::UIText& text, float paddin
 
 void HeightFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most) {
     Follow(object, text, 1, padding, least, most);
+}
+
+void SpreadOnTallScreens(Object& object, bool grows) {
+    auto& spread = object.AddComponent<TallSpread>();
+    spread.placed = object.anchoredPosition.y;
+    spread.grows = grows;
 }
 
 Platform::UIText& Badge(Object& parent, std::string name, std::string text, ThemeColor color, Anchor corner,

@@ -100,6 +100,12 @@ void HeightFollowsText(Object& object, const Platform::UIText& text, float paddi
 // so a long one does not stand out shrunk beside its neighbours.
 void OneCaptionSize(Object& row);
 
+// On a screen taller than the design's (a tall phone) the object stands further from its parent's middle,
+// in proportion to the parent's height past the design's, so a screen's parts spread over the tall screen
+// instead of leaving its ends bare; one that `grows` also scales up, by the square root of that stretch.
+// On the design's height or less it stays where and as it was placed.
+void SpreadOnTallScreens(Object& object, bool grows = false);
+
 // A small round count on a corner of its parent; returns its text.
 Platform::UIText& Badge(Object& parent, std::string name, std::string text,
                         ThemeColor color = Palette::Orange, Anchor corner = Anchor::TopRight,

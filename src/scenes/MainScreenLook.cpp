@@ -17,6 +17,7 @@
 #include "screens/UIScreenMain.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace Morvane::Zandrel {
@@ -190,6 +191,12 @@ Object& BuildMainScreen(Object& parent) {
     theme.mainScreenShareButtonBackground = invite.GetObject().GetComponent<Platform::UIImage>();
     theme.mainScreenShareButtonText = PartOf<Platform::UIText>(invite.GetObject(), "txt_ui_invite_friends");
     invite.onClick.AddListener([&screen] { screen.OnInviteFriendsButtonClicked(); });
+
+    // On a tall phone the column of name, ring, buttons and pills spreads over the height (the hourly pill
+    // spreads itself, with the tutorial's copy of it).
+    // The ring, the screen's centre piece, grows a little with it.
+    for (const char* part : {"Title", "ProgressRing", "LevelButton", "Pills"})
+        Kit::SpreadOnTallScreens(*root.Find(part), part == std::string_view("ProgressRing"));
 
     // The tournament waits under the coin pill, its time left on a small dark strip below it; hidden while
     // tournaments are off.

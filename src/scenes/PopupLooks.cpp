@@ -391,6 +391,7 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
     Frame frame = TutorialFrame(
         panel, Kind::TutorialNormal, Anchor::Center, HourlyPillCentre + glm::vec2(0.f, 210.f), {880.f, 220.f},
         "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.", &dim);
+    Kit::SpreadOnTallScreens(frame.object);
     frame.object.SetActive(false);
     tutorial.tutorialHourlyPopUpObject = &frame.object;
     Object& hand = Hand(*pill.Find("Clock"), Anchor::Center, {}, 150.f);

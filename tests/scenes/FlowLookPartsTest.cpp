@@ -9,6 +9,7 @@
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Morvane::Zandrel {
@@ -128,6 +129,26 @@ TEST_F(LookPiecesTest, AnEmptyBarShowsNoFill) {
     bar.SetValue(0.f);
     Frames(1);
     EXPECT_FALSE(fill->Enabled());
+}
+
+// On a screen taller than the design's the parts stand further from the middle by the extra height's share,
+// and a growing one scales by its root; on the design's height or a shorter one (a banner's room taken)
+// they stay where they were placed.
+TEST_F(LookPiecesTest, PartsSpreadOverATallScreenOnly) {
+    for (const float height : {2400.f, 1920.f, 1770.f}) {
+        Object& screen = Kit::Node(Root("screen" + std::to_string(static_cast<int>(height))), "Screen",
+                                   Kit::Anchor::Center, {}, {1080.f, height});
+        Object& low = Kit::Node(screen, "Low", Kit::Anchor::Center, {0.f, -600.f}, {100.f, 100.f});
+        Object& ring = Kit::Node(screen, "Ring", Kit::Anchor::Center, {0.f, 100.f}, {400.f, 400.f});
+        Kit::SpreadOnTallScreens(low);
+        Kit::SpreadOnTallScreens(ring, true);
+        Frames(1);
+        const float stretch = std::max(1.f, height / 1920.f);
+        EXPECT_FLOAT_EQ(low.anchoredPosition.y, -600.f * stretch) << height;
+        EXPECT_FLOAT_EQ(low.localScale.x, 1.f) << height;
+        EXPECT_FLOAT_EQ(ring.anchoredPosition.y, 100.f * stretch) << height;
+        EXPECT_FLOAT_EQ(ring.localScale.y, std::sqrt(stretch)) << height;
+    }
 }
 
 } // namespace
