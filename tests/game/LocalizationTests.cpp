@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace Morvane::Zandrel;
 
@@ -64,13 +65,13 @@ TEST_F(LocalizationTest, PercentagesFollowTheTablesPattern) {
 }
 
 // Every shipped language names its separator (a comma everywhere but in English) and its percent sign
-// (after a no-break space in French and Swedish).
+// (after a no-break space in German, Spanish, French and Swedish, as their style books set it).
 TEST_F(LocalizationTest, EveryShippedLanguageNamesItsDecimalSeparator) {
     Morvane::Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
     for (const char* code : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"}) {
         const Localization table = Utilities::LoadLocalization(code);
         const std::string number = std::string(code) == "en" ? "93.47" : "93,47";
-        const bool spaced = std::string(code) == "fr" || std::string(code) == "se";
+        const bool spaced = std::set<std::string>{"de", "es", "fr", "se"}.contains(code);
         EXPECT_EQ(table.LocalDecimals("93.47"), number) << code;
         EXPECT_EQ(table.LocalPercent("93.47"), number + (spaced ? "\u00a0%" : "%")) << code;
     }
