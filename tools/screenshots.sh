@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A picture of every screen and popup, each opened through the game's screen controller in a fresh headless
 # game: build/screenshots/<language>/<aspect>/<plain|banner>/<id>.png, plus report.txt with what did not
-# show and every text that does not fit. LANGUAGES, ASPECTS and ONLY narrow the set; SHOTS names the driver.
+# show, what the banner set leaves out because the game shows no banner there, and every text that does
+# not fit. LANGUAGES, ASPECTS and ONLY narrow the set; SHOTS names the driver.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/screenshots

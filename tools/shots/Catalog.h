@@ -73,7 +73,7 @@ namespace Morvane::Zandrel::Shots {
 struct StageSettings {
     std::string language = "en";
     glm::ivec2 pixels{720, 1280};
-    // The ads banner along the bottom, as a player past the ad threshold sees it.
+    // A player with banner ads, past the ads threshold: the game shows its banner wherever its rule does.
     bool banner = false;
     std::optional<std::filesystem::path> assets;
     // Virtual seconds per frame: animations end where they would, in fewer frames.
@@ -102,7 +102,6 @@ public:
     explicit Stage(StageSettings settings)
         : settings_(std::move(settings)), language_(settings_.language),
           game_(Platform::FreshGameSettings{.headless = Headless(settings_), .assets = settings_.assets}) {
-        banner_.promotedGame = "brinnow";
         if (!Boot()) return;
         if (GameSettings().language != settings_.language) GameSettings().SetLanguage(settings_.language);
     }
@@ -115,6 +114,11 @@ public:
     Stage& operator=(const Stage&) = delete;
 
     bool Ready() const { return ready_; }
+    // Whether the game shows its banner now, by its own rule.
+    static bool BannerUp() {
+        return MobileAdsManager::Exists() &&
+               MobileAdsManager::Instance()->BannerAdState() == MobileAdsManager::AdState::Shown;
+    }
     // Tournaments are switched off for a new player and on only through the stored switch, read at the
     // next start: the game is started again with it on, the first time a picture needs it.
     bool EnableTournaments() {
@@ -238,11 +242,11 @@ public:
         Settle(2.5);
         return shown;
     }
-    // A full-screen ad card, as the local ad source draws it; it stays until CloseAll.
+    // A full-screen ad card over the board on show, as the local ad source draws it; it stays until CloseAll.
     bool ShowAdCard(Platform::AdFormat format) {
         Platform::AdPresenter* presenter = Platform::LocalAdSdk::Presenter();
         if (!presenter) NoteLacking();
-        if (!presenter || !ShowScreen(UIScreenController::GameScreenId)) return false;
+        if (!presenter || Current() != UIScreenController::GameScreenId) return false;
         card_ = {};
         card_.format = format;
         card_.promotedGame = format == Platform::AdFormat::Rewarded ? "ostrel" : "fennick";
@@ -254,10 +258,7 @@ public:
         Settle(1.0);
         return true;
     }
-    void Settle(double seconds) {
-        Frames(static_cast<int>(seconds / Runner().FrameSeconds()) + 1);
-        KeepBanner();
-    }
+    void Settle(double seconds) { Frames(static_cast<int>(seconds / Runner().FrameSeconds()) + 1); }
     // Frames; an ad card the game opened by itself (an interstitial when due) is closed as a player would.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -312,6 +313,14 @@ private:
         AddMissingParts();
         WaitForRewardedAd();
         CloseAll();
+        if (settings_.banner) {
+            // Home through the level list, as a player past the threshold goes: the list asks for the
+            // banner, and it stands on every later show of a screen that makes room for it. (A screen on
+            // show is not shown again in place.)
+            ShowScreen(UIScreenController::CategoriesScreenId);
+            WaitForBanner();
+            ShowScreen(UIScreenController::MainScreenId);
+        }
     }
 
     void MoveOn(Reach reach) {
@@ -336,6 +345,7 @@ private:
     void BannersDue() {
         PlayerRecord().SetNumOfBoardsPlayed(GameSettings().minBoardsForAds);
         Relaunch();
+        WaitForBanner();
     }
     // The game stops and starts again on the same saves, as a player leaving it and coming back.
     bool Relaunch() {
@@ -496,20 +506,16 @@ private:
         }
     }
 
-    // The banner stands as the ads manager shows it on the screens that carry one; once the player is some
-    // boards in, a screen the manager leaves bare still gets the strip, so every picture of the banner set
-    // shows how it covers the look. A new player's boards show the game's own banner, or none.
-    void KeepBanner() {
-        Platform::Object* strip = GetEngine().Canvas().FindPath("AdOverlay/Banner");
-        const bool up = strip && strip->ActiveInHierarchy();
-        if (!settings_.banner) {
-            if (up)
-                if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->HideBannerAd();
-            return;
-        }
-        if (up || reached_ != Reach::SomeBoardsIn) return;
-        if (Platform::AdPresenter* presenter = Platform::LocalAdSdk::Presenter()) {
-            presenter->SetBanner(&banner_, [] {});
+    // The banner loads on the ad source's own thread in real time, asked for by the first show of a screen
+    // that carries one; a player spends far longer on a board than that.
+    void WaitForBanner() {
+        MobileAdsManager* ads = MobileAdsManager::Instance();
+        if (!ads || !ads->AreBannerAdsEnabled()) return;
+        using State = MobileAdsManager::AdState;
+        for (int i = 0;
+             i < 300 && (ads->BannerAdState() == State::None || ads->BannerAdState() == State::Loading);
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
             Frames(1);
         }
     }
@@ -538,7 +544,6 @@ private:
     bool lacked_ = false;
     std::unique_ptr<Store> ownStore_;
     std::vector<Platform::ScopedConnection> connections_;
-    Platform::AdCard banner_;
     Platform::AdCard card_;
     bool cardOpen_ = false;
     std::optional<Reach> reached_;
@@ -940,7 +945,7 @@ inline std::vector<Shot> Catalog() {
                  Detail::LevelAtPosition(Stage::GameSettings().firstBoardSideModal));
          }},
         {"popup_store", popup(C::MainScreenId, C::storePopUp)},
-        {"popup_store_over_game", popup(C::GameScreenId, C::storePopUp)},
+        {"popup_store_over_game", overBoard(C::storePopUp)},
         {"popup_special_offer", Detail::SpecialOffer},
         {"popup_pot_empty",
          [](Stage& s) {
@@ -976,7 +981,7 @@ inline std::vector<Shot> Catalog() {
         {"menu_languages", [](Stage& s) { return Detail::Settings(s, true); }},
         {"modal_banner",
          [](Stage& s) {
-             if (!s.ShowScreen(C::GameScreenId)) return false;
+             if (!s.ShowLevel(Detail::PlayersLevel())) return false;
              Stage::Controller().ShowModal(
                  C::topModal,
                  Stage::Gm().GameLocalization().getLocalizationEntry("txt_board_message_level_restart"), 10.f,
@@ -984,8 +989,14 @@ inline std::vector<Shot> Catalog() {
              s.Settle(1.0);
              return true;
          }},
-        {"ad_rewarded", [](Stage& s) { return s.ShowAdCard(Platform::AdFormat::Rewarded); }},
-        {"ad_interstitial", [](Stage& s) { return s.ShowAdCard(Platform::AdFormat::Interstitial); }},
+        {"ad_rewarded",
+         [](Stage& s) {
+             return s.ShowLevel(Detail::PlayersLevel()) && s.ShowAdCard(Platform::AdFormat::Rewarded);
+         }},
+        {"ad_interstitial",
+         [](Stage& s) {
+             return s.ShowLevel(Detail::PlayersLevel()) && s.ShowAdCard(Platform::AdFormat::Interstitial);
+         }},
         // Last: the game starts again with tournaments switched on.
         {"screen_tournament",
          [](Stage& s) {

@@ -50,37 +50,53 @@ struct Options {
     bool list = false;
 };
 
+// A word that is a whole id takes that picture alone; any other word takes every id that contains it.
 bool Wanted(const std::vector<std::string>& only, const std::string& id) {
     if (only.empty()) return true;
-    return std::ranges::any_of(only, [&](const std::string& o) { return id.find(o) != std::string::npos; });
+    const auto isId = [](const std::string& word) {
+        return std::ranges::any_of(Catalog(), [&](const Shot& shot) { return shot.id == word; });
+    };
+    return std::ranges::any_of(only, [&](const std::string& word) {
+        return isId(word) ? id == word : id.find(word) != std::string::npos;
+    });
 }
 
-// One stage's pictures; the count of shots that this game lacks or that failed to open.
+// One language, aspect and banner set; the count of shots that this game lacks or that failed to open.
+// Each picture is taken in a fresh game of its own, so it shows the same whether taken alone or with
+// the others: no picture carries coins, carats or levels an earlier one left.
 int Take(const Options& options, const std::string& language, const Aspect& aspect, bool banner) {
     StageSettings settings;
     settings.language = language;
     settings.pixels = aspect.pixels;
     settings.banner = banner;
     if (!options.assets.empty()) settings.assets = options.assets;
-    Stage stage(settings);
-    if (!stage.Ready()) {
-        fmt::print(stderr, "{} {}: the game did not reach its main scene\n", language, aspect.name);
-        return 1000;
-    }
-    const auto folder = options.out / language / aspect.name / (banner ? "banner" : "plain");
+    const char* set = banner ? "banner" : "plain";
+    const auto folder = options.out / language / aspect.name / set;
     std::filesystem::create_directories(folder);
     const auto only = Split(options.only);
     int missing = 0;
     for (const Shot& shot : Catalog()) {
         if (Morvane::Platform::Device::QuitRequested()) return missing + 1;
         if (!Wanted(only, shot.id)) continue;
-        const char* set = banner ? "banner" : "plain";
+        Stage stage(settings);
+        if (!stage.Ready()) {
+            fmt::print(stderr, "{} {}: {}: the game did not reach its main scene\n", language, aspect.name,
+                       shot.id);
+            ++missing;
+            continue;
+        }
         const Stage::Opened opened = stage.Take(shot);
         if (opened != Stage::Opened::Shown) {
             fmt::print("{}/{}/{}: {} {}\n", language, aspect.name, set, shot.id,
                        opened == Stage::Opened::Lacking ? "is not in this game yet" : "did not show");
             if (opened == Stage::Opened::Lacking) continue;
             ++missing;
+        }
+        // Where the game shows no banner, the banner set has no picture: the plain one is the same state.
+        if (banner && opened == Stage::Opened::Shown && !Stage::BannerUp()) {
+            fmt::print("{}/{}/{}: {} shows no banner in this state\n", language, aspect.name, set, shot.id);
+            std::fflush(stdout);
+            continue;
         }
         for (const std::string& problem : TextProblems(stage.GetEngine()))
             fmt::print("{}/{}/{}: {}: {}\n", language, aspect.name, set, shot.id, problem);
@@ -104,7 +120,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", options.out, "Folder for <language>/<aspect>/<plain|banner>/<id>.png");
     app.add_option("--languages", options.languages, "Language codes, comma separated");
     app.add_option("--aspects", options.aspects, "Aspects among 9x16, 9x20, 3x4");
-    app.add_option("--only", options.only, "Only ids that contain one of these words");
+    app.add_option("--only", options.only, "Only these ids, and ids that contain one of these words");
     app.add_option("--banner", options.banner, "plain, banner or both");
     app.add_option("--assets", options.assets, "Assets folder (default: the one beside the program)");
     app.add_flag("--list", options.list, "Print the ids and stop");
