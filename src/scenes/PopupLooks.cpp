@@ -527,7 +527,8 @@ void BuildPopups(Object& parent, Object* screens) {
 }
 
 void BuildTopModal(Object& parent) {
-    Object& banner = Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -170.f}, {980.f, 130.f});
+    // Narrow enough to pass between the board's two pots, which a full-width bar half hid.
+    Object& banner = Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -170.f}, {720.f, 150.f});
     banner.SetActive(false);
     banner.SetSortingLayer(BannerLayer);
     auto& modal = banner.AddComponent<Modal>();

@@ -203,6 +203,23 @@ TEST_F(MainSceneTest, TheSidePanelTabAndThePotsStandClearOfTheAnswerGrid) {
     EXPECT_FALSE((WorldRect{{middle - half, box.min.y}, {middle + half, box.max.y}}.Overlaps(grid)));
 }
 
+TEST_F(MainSceneTest, TheMessageBarOverTheBoardLeavesItsPotsInSight) {
+    UIScreenGame* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    UIScreenController::Instance()->ShowModal(UIScreenController::topModal, "This board can't be solved",
+                                              10.f, true, ModalStyle::Neutral, false, {});
+    runner_->RunFor(1.0);
+    const auto& modals = UIScreenController::Instance()->modals;
+    const auto top = std::ranges::find_if(modals, [](const auto& m) { return m && m->id == "topModal"; });
+    ASSERT_NE(top, modals.end());
+    ASSERT_TRUE((*top)->GetObject().ActiveInHierarchy());
+    const WorldRect bar = RectOf((*top)->GetObject());
+    for (const Object* pot : {game->wordPotButton.Get(), game->hiddenCoinPotButton.Get()}) {
+        ASSERT_NE(pot, nullptr);
+        EXPECT_FALSE(RectOf(*pot).Overlaps(bar)) << pot->Path();
+    }
+}
+
 TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
     auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
     ASSERT_NE(game, nullptr);
