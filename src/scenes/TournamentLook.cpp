@@ -130,13 +130,14 @@ TournamentListItem& RowTemplate(Object& root) {
     item.tournamentPositionField =
         H(Text(row, "Place", 48, Palette::Navy, Anchor::Left, {32.f, 3.f}, {96.f, 96.f}));
 
+    // The name ends short of the star, so a long word for "Player" shrinks instead of running under it.
     item.tournamentPlayerNameField = H(Text(row, "Name", 48, Palette::Navy, Anchor::Left, {160.f, 2.f},
-                                            {380.f, 90.f}, Platform::TextAnchor::MiddleLeft));
+                                            {356.f, 90.f}, Platform::TextAnchor::MiddleLeft));
 
-    Object& progress = Kit::Node(row, "Progress", Anchor::Center, {110.f, 0.f}, {200.f, 90.f});
+    Object& progress = Kit::Node(row, "Progress", Anchor::Center, {130.f, 0.f}, {160.f, 90.f});
     Icon(progress, "Star", "Sprites/icon_star", Anchor::Left, {0.f, 0.f}, {56.f, 56.f}, Palette::Gold);
     item.tournamentProgressAmountField = H(Text(progress, "Amount", 46, Palette::Navy, Anchor::Right,
-                                                {0.f, 2.f}, {136.f, 80.f}, Platform::TextAnchor::MiddleLeft));
+                                                {0.f, 2.f}, {100.f, 80.f}, Platform::TextAnchor::MiddleLeft));
     item.tournamentProgressPanel = H(progress);
 
     Object& prize = Kit::Node(row, "Prize", Anchor::Right, {-20.f, 0.f}, {250.f, 100.f});

@@ -8,6 +8,8 @@
 #include "screens/UIScreenMain.h"
 #include "screens/UIScreenTournament.h"
 
+#include <algorithm>
+
 namespace Morvane::Zandrel::Testing {
 namespace {
 
@@ -94,6 +96,14 @@ TEST_F(TournamentScreenTest, FromStartToClaimWithAPromotionAndADemotionAcrossRes
     EXPECT_TRUE(rows[0]->tournamentRewardRibbonObject->ActiveSelf());
     EXPECT_FALSE(rows[3]->tournamentRewardRibbonObject->ActiveSelf());
     EXPECT_EQ(rows[0]->tournamentRewardAmountField->Text(), "x500");
+    // A long word for "Player" shrinks within its rect, which ends short of the star.
+    for (const auto* row : rows) {
+        const auto name = row->tournamentPlayerNameField->GetObject().WorldCorners();
+        const Platform::Object* star = row->tournamentProgressPanel->Find("Star");
+        ASSERT_NE(star, nullptr);
+        EXPECT_LT(std::max(name[0].x, name[2].x),
+                  std::min(star->WorldCorners()[0].x, star->WorldCorners()[2].x));
+    }
     Shot("tournament_running");
 
     // A board played from the tournament counts its words.
