@@ -233,6 +233,12 @@ void ShownWithText::LateUpdate() {
         if (Object* shown = target.Get(); shown && shown->ActiveSelf() != wanted) shown->SetActive(wanted);
 }
 
+void ShownLike::LateUpdate() {
+    const Object* from = source.Get();
+    Object* to = target.Get();
+    if (from && to && to->ActiveSelf() != from->ActiveSelf()) to->SetActive(from->ActiveSelf());
+}
+
 void FormattedCaption::LateUpdate() {
     Platform::UIText* from = source.Get();
     Platform::UIText* to = target.Get();

@@ -123,6 +123,13 @@ public:
     void LateUpdate() override;
 };
 
+// Shows the target while the source shows: a lit copy of a part carries what the part carries.
+class ShownLike : public Platform::Component {
+public:
+    Platform::Handle<Object> source, target;
+    void LateUpdate() override;
+};
+
 // Keeps a radial image's fill at a scroll bar's handle size (the carats ring). A radial fill ends in a
 // square, stepped cut; a disc as wide as the band on each end rounds it off. The discs stand `capRadius`
 // units from the ring's centre, the fill starting at the top and running clockwise.

@@ -137,6 +137,8 @@ void BuildMainScene(Platform::Scene& scene) {
 
     BuildDimmingGrounds(root, controller);
 
+    // Before the popups: the tutorial's copy of the side panel's tab follows the real one.
+    BuildSidePanel(screens);
     Object& popups = BuildSafeLayer(root, "Popups");
     BuildPopups(popups, &screens);
     BuildStorePopups(popups);
@@ -144,7 +146,6 @@ void BuildMainScene(Platform::Scene& scene) {
     Collect(popups, controller.popups);
     if (auto* game = screens.GetComponentInChildren<UIScreenGame>(true))
         game->tutorialPopUp = popups.GetComponentInChildren<TutorialPopUp>(true);
-    BuildSidePanel(screens);
     Object& modals = BuildSafeLayer(root, "Modals");
     BuildTopModal(modals);
     Collect(modals, controller.modals);

@@ -30,6 +30,7 @@
 #include "scenes/PotLooks.h"
 #include "scenes/RewardLooks.h"
 #include "scenes/SettingsLooks.h"
+#include "scenes/SidePanelLook.h"
 #include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
@@ -469,16 +470,21 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
                  {Anchor::TopLeft, {TabSize.x + 40.f, -(TabMiddle - 130.f)}},
                  {Anchor::TopLeft, {TabArrowX - handSide / 2.f, -(TabMiddle - handSide / 2.f)}}, handSide,
                  "txt_ui_tutorial_side_panel", "Your rewards and the hourly puzzle are always here!");
-    Object& tab = Kit::Node(*tutorial.tutorialSideModalPanel.Get(), "Tab", Anchor::TopLeft,
-                            {-60.f, -(TabMiddle - TabSize.y / 2.f)}, {TabSize.x + 60.f, TabSize.y});
-    Kit::Panel(tab, "Back", Kit::Palette::Cream, 40.f).raycastTarget = false;
-    auto& arrow = Kit::Image(
-        Kit::Node(tab, "Icon", Anchor::Right, {-(TabSize.x - TabArrowX) + 32.f, 0.f}, {64.f, 64.f}), "Image",
-        "Sprites/icon_forward", Kit::Palette::Navy);
-    arrow.preserveAspect = true;
-    arrow.raycastTarget = false;
+    // The copy is built as the tab is and takes its colours; its badge shows while the real one does, over
+    // the ring so the "!" stays whole.
+    Object& sidePanel = *tutorial.tutorialSideModalPanel.Get();
+    const SideTabLook tab = BuildSideTabLook(sidePanel, sidePanel.AddComponent<GameScreenThemeManager>());
+    Kit::Place(tab.tab, Anchor::TopLeft, {0.f, -(TabMiddle - TabSize.y / 2.f)}, TabSize);
+    for (UIImage* image : tab.tab.GetComponentsInChildren<UIImage>(true))
+        image->raycastTarget = false;
+    tab.badge.SetSortingLayer(PopupLayer + 1);
+    if (Object* badge = screens ? screens->FindPath("GameScreen/SidePanel/Arrow/Alert") : nullptr) {
+        auto& mirror = tab.tab.AddComponent<FlowLook::ShownLike>();
+        mirror.source = Handle<Object>(badge);
+        mirror.target = Handle<Object>(&tab.badge);
+    }
     // Drawn under the hand.
-    tab.SetSiblingIndex(0);
+    tab.tab.SetSiblingIndex(0);
 
     auto& element = root.AddComponent<Platform::PanelAnimation>();
     element.showStyle.duration = 0.2f;

@@ -116,7 +116,23 @@ void BuildStrip(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
 }
 
 void BuildTab(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
-    Object& tab = Kit::Node(root, "Arrow", Anchor::Right, {0.f, 0.f}, Tab);
+    const SideTabLook look = BuildSideTabLook(root, theme);
+    Object& tab = look.tab;
+    Kit::Place(tab, Anchor::Right, {0.f, 0.f}, Tab);
+    panel.arrow_icon = &look.arrow;
+    auto& button = tab.AddComponent<Platform::Button>();
+    button.targetGraphic = Handle<Platform::Graphic>(tab.Find("Back")->GetComponent<UIImage>());
+    Handle<SideModal> self(&panel);
+    button.onClick.AddListener([self] {
+        if (SideModal* p = self.Get()) p->OnOpenCloseButtonClicked();
+    });
+    panel.alertIndicator = &look.badge;
+}
+
+} // namespace
+
+SideTabLook BuildSideTabLook(Object& parent, GameScreenThemeManager& theme) {
+    Object& tab = Kit::Node(parent, "Arrow", Anchor::Center, {}, Tab);
     Object& back = Kit::Fill(tab.CreateChild("Back"));
     back.sizeDelta = {60.f, 0.f}; // tucked under the strip on the left
     back.anchoredPosition = {-30.f, 0.f};
@@ -126,22 +142,13 @@ void BuildTab(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
     arrow.preserveAspect = true;
     arrow.raycastTarget = false;
     Kit::Tint(arrow, Kit::Palette::Navy);
-    panel.arrow_icon = &arrow;
     theme.gameScreenSidePanelArrowIcon.emplace_back(&arrow);
-    auto& button = tab.AddComponent<Platform::Button>();
-    button.targetGraphic = Handle<Platform::Graphic>(back.GetComponent<UIImage>());
-    Handle<SideModal> self(&panel);
-    button.onClick.AddListener([self] {
-        if (SideModal* p = self.Get()) p->OnOpenCloseButtonClicked();
-    });
     Object& badge =
         *Kit::Badge(tab, "Alert", "!", Kit::Palette::Orange, Anchor::TopRight, 56.f).GetObject().Parent();
     badge.anchoredPosition = {-10.f, -10.f};
     badge.SetActive(false);
-    panel.alertIndicator = &badge;
+    return {tab, arrow, badge};
 }
-
-} // namespace
 
 SideModal* BuildSidePanel(Object& screens) {
     UIScreenGame* game = screens.GetComponentInChildren<UIScreenGame>(true);

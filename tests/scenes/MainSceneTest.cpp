@@ -220,6 +220,43 @@ TEST_F(MainSceneTest, TheMessageBarOverTheBoardLeavesItsPotsInSight) {
     }
 }
 
+// The side panel's tutorial lights one tab: its copy stands over the real one and carries the "!" exactly
+// while the real tab does.
+TEST_F(MainSceneTest, TheSidePanelTutorialsTabCoversTheRealTabAndCarriesItsBadge) {
+    UIScreenGame* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    Object* panel = game->sideModal.Get();
+    TutorialPopUp* tutorial = game->tutorialPopUp.Get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(tutorial, nullptr);
+    panel->SetActive(true);
+    tutorial->setUpSideModalTutorial(0);
+    UIScreenController::Instance()->ShowPopup(UIScreenController::tutorialPopUp, true);
+    runner_->RunFor(0.5);
+    Object* realTab = panel->Find("Arrow");
+    Object* copyTab = tutorial->tutorialSideModalPanel->Find("Arrow");
+    ASSERT_NE(realTab, nullptr);
+    ASSERT_NE(copyTab, nullptr);
+    Object* realBadge = realTab->Find("Alert");
+    Object* copyBadge = copyTab->Find("Alert");
+    ASSERT_NE(realBadge, nullptr);
+    ASSERT_NE(copyBadge, nullptr);
+    ASSERT_TRUE(copyTab->ActiveInHierarchy());
+    const auto same = [](const WorldRect& a, const WorldRect& b) {
+        return glm::distance(a.min, b.min) < 1.f && glm::distance(a.max, b.max) < 1.f;
+    };
+    EXPECT_TRUE(same(RectOf(*copyTab), RectOf(*realTab)));
+    for (const bool alert : {true, false, true}) {
+        realBadge->SetActive(alert);
+        runner_->RunFor(0.1);
+        EXPECT_EQ(copyBadge->ActiveInHierarchy(), alert);
+        if (alert) {
+            EXPECT_TRUE(same(RectOf(*copyBadge), RectOf(*realBadge)));
+        }
+    }
+    Shot("tutorial_side_panel.png");
+}
+
 TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
     auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
     ASSERT_NE(game, nullptr);
