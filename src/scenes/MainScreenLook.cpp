@@ -198,10 +198,21 @@ Object& BuildMainScreen(Object& parent) {
     for (const char* part : {"Title", "ProgressRing", "LevelButton", "Pills"})
         Kit::SpreadOnTallScreens(*root.Find(part), part == std::string_view("ProgressRing"));
 
-    // The tournament waits under the coin pill, its time left on a small dark strip below it; hidden while
-    // tournaments are off.
+    // Hidden while tournaments are off.
+    const TournamentButtonLook trophy = BuildTournamentButtonLook(root, theme);
+    trophy.button.onClick.AddListener([&screen] { screen.OnTournamentButtonClicked(); });
+    screen.tournamentButton = Platform::Handle<Object>(&trophy.button.GetObject());
+    screen.tournamentTimerText = Platform::Handle<Platform::UIText>(&trophy.timer);
+    trophy.button.GetObject().SetActive(false);
+    // The menu opens over the whole screen, so it is built last.
+    BindSettingsGear(BuildSettingsMenu(root, theme), gear);
+    return root;
+}
+
+TournamentButtonLook BuildTournamentButtonLook(Object& parent, MainScreenThemeManager& theme) {
+    // The tournament waits under the coin pill, its time left on a small dark strip below it.
     auto& trophy =
-        Kit::IconButton(root, "TournamentButton", "Sprites/icon_trophy", Palette::Shade, Palette::Gold);
+        Kit::IconButton(parent, "TournamentButton", "Sprites/icon_trophy", Palette::Shade, Palette::Gold);
     Kit::Place(trophy.GetObject(), Anchor::TopRight, {-40.f, -170.f}, {Kit::MinTouch, Kit::MinTouch});
     auto& strip =
         Kit::Pill(trophy.GetObject(), "Timer", Kit::Palette::Navy.Faded(0.55f), "", "", Palette::White, 30);
@@ -210,16 +221,10 @@ Object& BuildMainScreen(Object& parent) {
     stripObject.GetComponent<Platform::UIImage>()->raycastTarget = false;
     strip.GetObject().pivot = {0.5f, 0.5f};
     Kit::Fill(strip.GetObject(), 4.f);
-    trophy.onClick.AddListener([&screen] { screen.OnTournamentButtonClicked(); });
-    screen.tournamentButton = Platform::Handle<Object>(&trophy.GetObject());
     theme.mainScreenTournamentButtonBackground = trophy.GetObject().GetComponent<Platform::UIImage>();
     theme.mainScreenTournamentButtonIcon = PartOf<Platform::UIImage>(trophy.GetObject(), "Icon");
     theme.mainScreenTournamentButtonText = &strip;
-    screen.tournamentTimerText = Platform::Handle<Platform::UIText>(&strip);
-    trophy.GetObject().SetActive(false);
-    // The menu opens over the whole screen, so it is built last.
-    BindSettingsGear(BuildSettingsMenu(root, theme), gear);
-    return root;
+    return {trophy, strip};
 }
 
 } // namespace Morvane::Zandrel

@@ -1,14 +1,26 @@
 #pragma once
 
 namespace Morvane::Platform {
+class Button;
 class Object;
-}
+class UIText;
+} // namespace Morvane::Platform
 
 namespace Morvane::Zandrel {
+
+class MainScreenThemeManager;
 
 // Screen "main" under `parent`, stretched over it: settings gear, title tiles, the carats ring, the play
 // button, the hourly-puzzle pill and the more-games / invite pills. Returns the object carrying its
 // UIScreenMain and PanelAnimation. The top right corner stays free for the coin pill.
 Platform::Object& BuildMainScreen(Platform::Object& parent);
+
+// The home screen's trophy button under the coin pill with its time-left strip, as the home screen shows it
+// under `parent`; the theme takes its disc, icon and strip text.
+struct TournamentButtonLook {
+    Platform::Button& button;
+    Platform::UIText& timer;
+};
+TournamentButtonLook BuildTournamentButtonLook(Platform::Object& parent, MainScreenThemeManager& theme);
 
 } // namespace Morvane::Zandrel

@@ -18,6 +18,7 @@
 #include "popups/TutorialPopUp.h"
 #include "popups/themes/ButtonThemeContoller.h"
 #include "popups/themes/GameScreenThemeManager.h"
+#include "popups/themes/MainScreenThemeManager.h"
 #include "popups/themes/PopUpThemeController.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/TutorialThemeController.h"
@@ -27,6 +28,7 @@
 #include "scenes/GameScreenLook.h"
 #include "scenes/HourlyLook.h"
 #include "scenes/Kit.h"
+#include "scenes/MainScreenLook.h"
 #include "scenes/PotLooks.h"
 #include "scenes/RewardLooks.h"
 #include "scenes/SettingsLooks.h"
@@ -429,13 +431,19 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     // The panel gives way to a banner, but its dim reaches past it: beside a banner narrower than the
     // screen (a tablet's) the screen stays dimmed too.
     UIImage& dim = PanelDim(tournamentPanel, curtain);
-    Object& trophy = Kit::Node(tournamentPanel, "Trophy", Anchor::TopRight, TournamentButtonCorner,
-                               {Kit::MinTouch, Kit::MinTouch});
-    Kit::Image(trophy, "Disc", "Sprites/Kit/circle", Kit::Palette::Teal).raycastTarget = false;
+    // The copy is built as the button is, takes its colours and shows its time left.
+    const TournamentButtonLook trophy =
+        BuildTournamentButtonLook(tournamentPanel, tournamentPanel.AddComponent<MainScreenThemeManager>());
     // Nothing of the copy takes taps: a tap anywhere closes the tutorial and opens the tournament.
-    auto& trophyIcon = Kit::Image(trophy, "Icon", "Sprites/icon_trophy", Kit::Palette::Gold);
-    trophyIcon.raycastTarget = false;
-    Kit::Fill(trophyIcon.GetObject(), 26.f);
+    for (UIImage* image : trophy.button.GetObject().GetComponentsInChildren<UIImage>(true))
+        image->raycastTarget = false;
+    // Its time left over the ring round the button, so the ring hides none of it.
+    trophy.timer.GetObject().Parent()->SetSortingLayer(PopupLayer + 1);
+    if (Object* timer = screens ? screens->FindPath("UIScreenMain/TournamentButton/Timer") : nullptr) {
+        auto& mirror = trophy.button.GetObject().AddComponent<FlowLook::FormattedCaption>();
+        mirror.source = Handle<UIText>(timer->GetComponentInChildren<UIText>(true));
+        mirror.target = Handle<UIText>(&trophy.timer);
+    }
     {
         const float grow = (EdgeRingSide - Kit::MinTouch) / 2.f;
         Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::Center, {0.f, 240.f},

@@ -257,6 +257,48 @@ TEST_F(MainSceneTest, TheSidePanelTutorialsTabCoversTheRealTabAndCarriesItsBadge
     Shot("tutorial_side_panel.png");
 }
 
+// The tournament tutorial's lit trophy looks like the home screen's button it stands over: its disc, icon
+// and time left, in its place.
+TEST_F(MainSceneTest, TheTournamentTutorialsTrophyLooksLikeTheRealButton) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    GameManager::Instance()->PlayerInfo().setTutorialBoardCompleted(4);
+    screens.Show(UIScreenController::MainScreenId);
+    ASSERT_TRUE(runner_->StepUntil([&] { return CurrentIs("main") && !screens.IsAnimating(); }, 600));
+    if (const Popup* popup = screens.CurrentPopUp()) screens.HidePopup(popup->id, true);
+    Object* real = screens.CurrentScreen()->GetObject().Find("TournamentButton");
+    ASSERT_NE(real, nullptr);
+    real->SetActive(true);
+    auto* realTimer = real->Find("Timer")->GetComponentInChildren<Platform::UIText>(true);
+    ASSERT_NE(realTimer, nullptr);
+    auto* game = screens.GetObject().Parent()->GetComponentInChildren<UIScreenGame>(true);
+    ASSERT_NE(game, nullptr);
+    TutorialPopUp* tutorial = game->tutorialPopUp.Get();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->setUpTournamentTutorial(0);
+    screens.ShowPopup(UIScreenController::tutorialPopUp, true);
+    runner_->RunFor(0.5);
+    realTimer->SetText("2d 05:17");
+    runner_->RunFor(0.1);
+    Object* copy = tutorial->tutorialTournamentPanel->Find("TournamentButton");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->ActiveInHierarchy());
+    const auto colour = [](const Object& button, const char* part) {
+        const Object* piece = part ? button.Find(part) : &button;
+        const auto* image = piece ? piece->GetComponent<Platform::UIImage>() : nullptr;
+        return image ? image->color : glm::vec4(-1.f);
+    };
+    for (const char* part : {static_cast<const char*>(nullptr), "Icon", "Timer"})
+        EXPECT_EQ(colour(*copy, part), colour(*real, part)) << (part ? part : "disc");
+    auto* copyTimer = copy->Find("Timer")->GetComponentInChildren<Platform::UIText>(true);
+    ASSERT_NE(copyTimer, nullptr);
+    EXPECT_EQ(copyTimer->Text(), "2d 05:17");
+    EXPECT_EQ(copyTimer->color, realTimer->color);
+    const WorldRect a = RectOf(*copy), b = RectOf(*real);
+    EXPECT_LT(glm::distance(a.min, b.min), 1.f);
+    EXPECT_LT(glm::distance(a.max, b.max), 1.f);
+    Shot("tutorial_tournament.png");
+}
+
 TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
     auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
     ASSERT_NE(game, nullptr);
