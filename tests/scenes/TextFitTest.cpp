@@ -3,6 +3,7 @@
 // or is cut by the screen's edge.
 #include "../../tools/shots/Catalog.h"
 #include "scenes/Kit.h"
+#include "scenes/RewardLooks.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -103,6 +104,36 @@ TEST(TextCheckTest, FindsAKeyATextTooLargeForItsRectAndOneCutByTheEdge) {
     EXPECT_NE(problems[0].find("a key instead of a text"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("overflows"), std::string::npos) << problems[1];
     EXPECT_NE(problems[2].find("cut by the screen's edge"), std::string::npos) << problems[2];
+}
+
+// The check on three cards: one as built, one whose title is set below the title size, one whose close
+// button stands over its title.
+TEST(TextCheckTest, FindsAPopupTitleOffTheTitleSizeAndOneUnderItsCloseButton) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Platform::FreshGameSettings settings;
+    settings.headless.windowPixels = {270, 480};
+    settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
+    Platform::FreshGame game(settings);
+    ASSERT_TRUE(game.Runner().Start([](Platform::Engine& engine, const Platform::HostOptions&) {
+        engine.Scenes().Register("Cards", [](Platform::Scene& scene) {
+            Platform::Object& root = Kit::Fill(scene.CreateRoot("Cards"));
+            for (const char* name : {"Fine", "Small", "Crowded"}) {
+                Platform::Object& holder = Kit::Fill(root.CreateChild(name));
+                auto card = PopupPieces::BuildCard(holder, {940.f, 500.f}, "", name, true);
+                if (name == std::string("Small")) card.theme.popUpTitleText.Get()->maxSize = 50;
+                if (name == std::string("Crowded")) card.close->GetObject().anchoredPosition.x = -420.f;
+            }
+        });
+        return std::string("Cards");
+    }));
+    game.Runner().Step(2);
+    const auto problems = Shots::TextProblems(game.GetEngine());
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("a popup title off the popups' size"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("Small"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("a popup title crowds the close button"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[1].find("Crowded"), std::string::npos) << problems[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
