@@ -465,6 +465,13 @@ void UIScreenGame::OnResetUI(bool levelCompleted) {
     HideSideModalAtOnce();
     SetShown(panelCaptureClick, false);
     StopNoSolution();
+    HideEncouragement();
+    // The restarted board is laid out first: its tutorial or word guide singles out the new board's
+    // tiles, not those of the board it replaces (whose layout lays every tile open again).
+    if (!levelCompleted) {
+        SetUpBoard(&Manager());
+        StartAnimations();
+    }
     if (isMainTutorial_ || isMultiSizeTutorial_) {
         KillSequence(tutorialSequence_);
         if (!levelCompleted)
@@ -480,11 +487,6 @@ void UIScreenGame::OnResetUI(bool levelCompleted) {
     } else {
         SetShown(autoSolveButtonGraphic, false);
         solveTimer_ = solveTimer_ >= 0 && !levelCompleted ? 0.f : -1.f;
-    }
-    HideEncouragement();
-    if (!levelCompleted) {
-        SetUpBoard(&Manager());
-        StartAnimations();
     }
 }
 

@@ -1,4 +1,6 @@
-// The game screen's solve offer comes to a player stuck on a board, never to one who has just finished it.
+// The game screen's solve offer comes to a player stuck on a board, never to one who has just finished it;
+// a board restarted under a guide (the paid solve, a size tutorial's restart) is guided on its new tiles.
+#include "platform/ui/UIImage.h"
 #include "popups/TutorialPopUp.h"
 #include "puzzle/board/WordGrid.h"
 #include "screens/HourlyTournamentFixture.h"
@@ -66,6 +68,62 @@ TEST_F(AutoSolveTest, TheLastWordEndsTheWaitSoTheOfferNeverComesWhileItsLettersF
     EXPECT_EQ(Current(), "complete");
     // Nothing of the offer is left for the next introduction on the shared panel.
     EXPECT_FALSE(tutorial.tutorialAutoSolveGraphicObject->ActiveSelf());
+}
+
+// The restart lays every tile open again: the guide that follows must single out the restarted board's
+// first word, not the one the old board had left, and point at its first cell.
+TEST_F(AutoSolveTest, ARestartedBoardIsGuidedOnItsOwnTiles) {
+    struct Case {
+        const char* name;
+        bool sizeTutorialDone;
+        void (*restart)(UIScreenGame&);
+    };
+    const Case cases[] = {
+        // In this order: the player record keeps the size tutorial's end from one run to the next.
+        {"size tutorial restart", false, [](UIScreenGame& game) { game.OnResetClicked(); }},
+        {"paid solve", true, [](UIScreenGame& game) { game.OnSolveAdPresented(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSession(Day + std::chrono::hours(9));
+        SkipTutorials();
+        for (int type = 0; type < 3; ++type)
+            PlayerRecord().setTutorialPowerUpCompleted(type);
+        PlayerRecord().setTutorialBoardCompleted(9);
+        if (c.sizeTutorialDone) PlayerRecord().setTutorialBoardCompleted(16);
+        GoHome();
+        Gm().StartLevel(2002, false, -1);
+        Controller().Show(UIScreenController::GameScreenId);
+        ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
+        Seconds(2.5f);
+        CloseOpenPopups();
+        ASSERT_EQ(Game().IsMultiSizeTutorial(), !c.sizeTutorialDone);
+        // The first word found, so the old board's tiles have fallen and its first word left is another.
+        const auto words = WordsLeft();
+        ASSERT_FALSE(words.empty());
+        runner_->Swipe(words.front(), 1);
+        Seconds(2.f);
+
+        c.restart(Game());
+        Frames(1);
+        LetterBoard& board = *LetterBoard::Instance();
+        const int guided = board.TutorialGetWordIndex();
+        ASSERT_EQ(guided, 0);
+        const LetterTile* first = nullptr;
+        int misjudged = 0;
+        for (const LetterTile* tile : board.LetterTiles()) {
+            if (!tile) continue;
+            const bool ofWord = tile->WordIndex() == guided;
+            if (tile->Active() != ofWord) ++misjudged;
+            if (ofWord && tile->CharPositionInWord() == 1) first = tile;
+        }
+        EXPECT_EQ(misjudged, 0);
+        ASSERT_NE(first, nullptr);
+        const Platform::Object& hand = Game().HandBoardTutorialObject->GetObject();
+        EXPECT_TRUE(hand.ActiveSelf());
+        EXPECT_LT(glm::distance(hand.WorldPosition(), first->GetObject().Parent()->WorldPosition()), 1.f);
+        EndSession();
+    }
 }
 
 } // namespace
