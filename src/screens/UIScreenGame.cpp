@@ -285,6 +285,9 @@ void UIScreenGame::StartAnimations() {
 
 void UIScreenGame::OnReloadScreen() {
     OnResetUI(true);
+    // Another level started from this screen: the tutorial flags of the board it replaces go with it.
+    if (tutorialLevelId_ != Manager().GameProgression().CurrentLevelID())
+        isMainTutorial_ = isMultiSizeTutorial_ = false;
     SetUpBoard(&Manager());
     StartAnimations();
     FindLevel(&Manager());
@@ -296,6 +299,8 @@ void UIScreenGame::OnReloadScreen() {
         WriteNormalTitle(true);
     SetUpButtons(false);
     ResetAfterButtons();
+    // A tutorial board reached this way is guided from its start, as after a show.
+    if (isMainTutorial_ || isMultiSizeTutorial_) boardTutorial();
 }
 
 // ---- Buttons ----
@@ -395,6 +400,16 @@ void UIScreenGame::onSelectedWordChanged(const std::u16string& word) {
         hand && hand->GetObject().ActiveInHierarchy() && hand->color.a >= 0.99f)
         hand->color = HandColor(0.5f);
     SetShown(popupBoardTutorialObject, false);
+}
+
+void UIScreenGame::onMainTutorialStart() {
+    isMainTutorial_ = true;
+    tutorialLevelId_ = Manager().GameProgression().CurrentLevelID();
+}
+
+void UIScreenGame::onMultiSizeTutorialStart() {
+    isMultiSizeTutorial_ = true;
+    tutorialLevelId_ = Manager().GameProgression().CurrentLevelID();
 }
 
 void UIScreenGame::FinishTutorialBoard() {

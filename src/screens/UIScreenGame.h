@@ -134,8 +134,8 @@ private:
     void onForceBoardComplete();
     void onNoSolution();
     void onBoardRelocationFinished();
-    void onMainTutorialStart() { isMainTutorial_ = true; }
-    void onMultiSizeTutorialStart() { isMultiSizeTutorial_ = true; }
+    void onMainTutorialStart();
+    void onMultiSizeTutorialStart();
     void onSolve();
     void OnResetUI(bool levelCompleted);
     void HideHandAndBubble();
@@ -187,6 +187,9 @@ private:
     bool isMainTutorial_ = false;
     bool isMultiSizeTutorial_ = false;
     bool isSolveActive_ = false;
+    // The level whose start raised the tutorial flags: a level started from this screen without one
+    // leaves no board tutorial running.
+    int tutorialLevelId_ = -1;
     float solveTimer_ = -1;
     Platform::ScopedConnection sideModalTutorialConnection_;
 };

@@ -346,8 +346,10 @@ TEST_F(MainSceneTest, AnotherLevelStartedFromTheGameScreenReloadsItsTitleLineAnd
     const Level* target = gm.GetLevelInfoByGlobalLevelNumber(23);
     ASSERT_NE(target, nullptr);
     const int targetId = target->LevelID();
-    // Past the first tutorial board, as a player who has played on.
-    gm.PlayerInfo().setTutorialBoardCompleted(4);
+    // Past every board tutorial, as a player who has played on (the level's board may take another
+    // level's size).
+    for (int side = 2; side <= 10; ++side)
+        gm.PlayerInfo().setTutorialBoardCompleted(side * side);
     gm.StartLevel(targetId, false, -1);
     gm.OnReloadGameScreen();
     runner_->RunFor(1.5);
@@ -407,7 +409,9 @@ TEST_F(MainSceneTest, PowerUpButtonsStandApartFromEveryBoardGround) {
     GameManager& gm = *GameManager::Instance();
     const Level* target = gm.GetLevelInfoByGlobalLevelNumber(23);
     ASSERT_NE(target, nullptr);
-    gm.PlayerInfo().setTutorialBoardCompleted(4);
+    // Past every board tutorial, whose bubble would take the power-up row's place.
+    for (int side = 2; side <= 10; ++side)
+        gm.PlayerInfo().setTutorialBoardCompleted(side * side);
     for (int type = 0; type < 3; ++type)
         gm.PlayerInfo().setTutorialPowerUpCompleted(type);
     gm.StartLevel(target->LevelID(), false, -1);

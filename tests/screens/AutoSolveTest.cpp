@@ -1,5 +1,6 @@
 // The game screen's solve offer comes to a player stuck on a board, never to one who has just finished it;
-// a board restarted under a guide (the paid solve, a size tutorial's restart) is guided on its new tiles.
+// a board restarted under a guide (the paid solve, a size tutorial's restart) is guided on its new tiles, and
+// a level started from the game screen has the guide exactly when it is a tutorial board.
 #include "platform/ui/UIImage.h"
 #include "popups/TutorialPopUp.h"
 #include "puzzle/board/WordGrid.h"
@@ -30,6 +31,13 @@ protected:
                 points.push_back(tile->GetObject().WorldPosition());
         }
         return paths;
+    }
+    // Every present tile can be traced only when it belongs to the word `guided` (-1: every tile).
+    static int Misjudged(int guided) {
+        int misjudged = 0;
+        for (const LetterTile* tile : LetterBoard::Instance()->LetterTiles())
+            if (tile && tile->Active() != (guided < 0 || tile->WordIndex() == guided)) ++misjudged;
+        return misjudged;
     }
 };
 
@@ -124,6 +132,38 @@ TEST_F(AutoSolveTest, ARestartedBoardIsGuidedOnItsOwnTiles) {
         EXPECT_LT(glm::distance(hand.WorldPosition(), first->GetObject().Parent()->WorldPosition()), 1.f);
         EndSession();
     }
+}
+
+// The side panel's hourly puzzle and the hourly board's way back start a level without showing the screen
+// again: a size tutorial's flags leave with its board, and a size tutorial board reached so is guided.
+TEST_F(AutoSolveTest, ALevelStartedFromTheGameScreenIsGuidedExactlyWhenItIsATutorialBoard) {
+    StartSession(Day + std::chrono::hours(9));
+    SkipTutorials();
+    for (int type = 0; type < 3; ++type)
+        PlayerRecord().setTutorialPowerUpCompleted(type);
+    // The first board done, so the next is the first 3 × 3 board with its size tutorial.
+    Gm().StartLevel(1000, false, -1);
+    Controller().Show(UIScreenController::GameScreenId);
+    ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
+    SolveBoard();
+    ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }, 400));
+    ASSERT_EQ(Gm().GameProgression().CurrentLevelID(), 1001);
+    ASSERT_TRUE(Game().IsMultiSizeTutorial());
+    const Platform::Object& hand = Game().HandBoardTutorialObject->GetObject();
+
+    Gm().StartHourlyPuzzleFromGameScreen();
+    Frames(2);
+    EXPECT_FALSE(Game().IsMultiSizeTutorial());
+    EXPECT_FALSE(hand.ActiveSelf());
+    EXPECT_EQ(Misjudged(-1), 0);
+
+    Game().OnBackToNormalLevelsClicked();
+    Frames(2);
+    ASSERT_EQ(Gm().GameProgression().CurrentLevelID(), 1001);
+    EXPECT_TRUE(Game().IsMultiSizeTutorial());
+    EXPECT_TRUE(hand.ActiveSelf());
+    EXPECT_TRUE(Game().TutorialAnimating());
+    EXPECT_EQ(Misjudged(LetterBoard::Instance()->TutorialGetWordIndex()), 0);
 }
 
 } // namespace
