@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -139,21 +140,36 @@ GlyphBitmap Fonts::Render(const Font& font, bool bold, int pixelSize, std::strin
     GlyphBitmap bitmap;
     TTF_Font* f = Open(font, bold, pixelSize);
     if (!f || utf8.empty()) return bitmap;
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(f, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255});
+    const std::string text(utf8);
+    int advance = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(f, text.c_str(), &advance, &height) != 0) return bitmap;
+    // The surface ends where the last glyph's advance rounds to, which at many sizes shaves the right
+    // edge off a letter such as "s": drawn with a trailing space, it is kept up to its ink and one clear
+    // column past it.
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, (text + ' ').c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return bitmap;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) return bitmap;
-    bitmap.width = rgba->w;
-    bitmap.height = rgba->h;
-    bitmap.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch);
-        std::copy(row, row + rgba->w, bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w);
-    }
+    const auto row = [rgba](int y) {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * rgba->pitch);
+    };
+    int ink = 0;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = rgba->w - 1; x >= ink; --x)
+            if ((row(y)[x] >> 24) != 0) {
+                ink = x + 1;
+                break;
+            }
+    bitmap.width = std::min(rgba->w, std::max(advance, ink + 1));
+    bitmap.height = rgba->h;
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(row(y), bitmap.width,
+                    bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return bitmap;

@@ -3,6 +3,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextLayout.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Morvane::Platform;
@@ -183,6 +184,22 @@ TEST(Fonts, QuicksandMeasuresAndRendersPolishGermanSwedish) {
         inked += (p >> 24) > 128;
     EXPECT_GT(inked, 200);
     EXPECT_EQ(Fonts::Width(Font{"NoSuchFace.ttf", "NoSuchFace.ttf"}, false, 40, "x"), 0);
+}
+
+TEST(Fonts, ARenderedWordKeepsItsLastLetterWholeAtEverySize) {
+    Font font;
+    ASSERT_TRUE(Fonts::Available(font, false));
+    for (const char* word : {"Coins", "No ads"})
+        for (int size = 16; size <= 40; ++size) {
+            const GlyphBitmap b = Fonts::Render(font, false, size, word);
+            ASSERT_GT(b.width, 0);
+            int edge = 0;
+            for (int y = 0; y < b.height; ++y)
+                edge = std::max(
+                    edge,
+                    static_cast<int>(b.pixels[static_cast<std::size_t>(y * b.width + b.width - 1)] >> 24));
+            EXPECT_EQ(edge, 0) << word << " at " << size << " touches the bitmap's right edge";
+        }
 }
 
 // A real font measures a word by its ink, which ends short of the word's advance; a run of several words
