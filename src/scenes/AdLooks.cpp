@@ -56,13 +56,17 @@ std::string ReplaceSeconds(std::string text, int seconds) {
     return text;
 }
 
-// The small "Ad" mark every ad carries.
-void AdMark(Object& parent, Kit::Anchor corner, glm::vec2 offset) {
-    // Room for the longest word of the mark ("Anzeige", "Reklama") inside its rounding.
-    Object& mark = Kit::Node(parent, "AdMark", corner, offset, {200.f, 64.f});
-    Kit::Panel(mark, "Ground", Kit::Palette::Gold, 32.f, false);
-    Kit::Label(mark, "Text", Text("txt_ad_mark", "Ad"), 40, Kit::Palette::Navy).GetObject().sizeDelta.x =
-        -28.f;
+// The small "Ad" mark every ad carries, `height` tall, as wide as its word ("Anzeige", "Reklama") needs
+// inside its rounding.
+Object& AdMark(Object& parent, Kit::Anchor corner, glm::vec2 offset, float height) {
+    Object& mark = Kit::Node(parent, "AdMark", corner, offset, {200.f, height});
+    Kit::Panel(mark, "Ground", Kit::Palette::Gold, height / 2.f, false);
+    auto& text = Kit::Label(mark, "Text", Text("txt_ad_mark", "Ad"), static_cast<int>(height * 0.62f),
+                            Kit::Palette::Navy);
+    const float ends = height * 1.2f; // clear of the rounded ends
+    text.GetObject().sizeDelta.x = -ends;
+    Kit::WidthFollowsText(mark, text, ends, height * 1.6f, 280.f);
+    return mark;
 }
 
 // Draws the local source's cards and banner, and runs the rewarded countdown on real time, so a game
@@ -108,12 +112,14 @@ public:
         Object& strip = Kit::Node(GetObject(), "Banner", top ? Kit::Anchor::Top : Kit::Anchor::Bottom, {},
                                   {1080.f, 150.f});
         Kit::Panel(strip, "Ground", Kit::Palette::Cream, 24.f, false);
-        // The icon sits low enough for the "Ad" mark standing over the strip's top edge to clear it.
-        Kit::Place(Kit::Image(strip, "Icon", game.icon).GetObject(), Kit::Anchor::Left, {30.f, -20.f},
-                   {90.f, 90.f});
+        // The "Ad" mark stays inside the strip, over the icon: what keeps clear of the banner keeps clear of
+        // it too.
+        AdMark(strip, Kit::Anchor::TopLeft, {16.f, -12.f}, 40.f);
+        Kit::Place(Kit::Image(strip, "Icon", game.icon).GetObject(), Kit::Anchor::Left, {38.f, -24.f},
+                   {76.f, 76.f});
         auto& text = Kit::Label(strip, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
                                 Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
-        Kit::Place(text.GetObject(), Kit::Anchor::Left, {160.f, 0.f}, {640.f, 110.f});
+        Kit::Place(text.GetObject(), Kit::Anchor::Left, {192.f, 0.f}, {608.f, 110.f});
         // Navy: the ad's button must not pass for the game's own orange Play.
         auto& play = Kit::Button(strip, "Play", Text("txt_ui_play", "Play"), Kit::Palette::Navy,
                                  Kit::Palette::White, 44);
@@ -126,7 +132,6 @@ public:
         play.onClick.AddListener([this] {
             if (bannerClicked_) bannerClicked_();
         });
-        AdMark(strip, Kit::Anchor::TopLeft, {24.f, 24.f});
         banner_ = &strip;
     }
 
@@ -150,7 +155,7 @@ private:
         Kit::Tint(dim, Kit::Palette::Navy.Faded(0.88f)); // also swallows taps meant for the game below
         Object& panel = Kit::Node(root, "Panel", Kit::Anchor::Center, {0.f, 40.f}, {900.f, 1300.f});
         Kit::Panel(panel, "Ground", Kit::Palette::Cream, 60.f, true);
-        AdMark(panel, Kit::Anchor::TopLeft, {40.f, -40.f});
+        AdMark(panel, Kit::Anchor::TopLeft, {40.f, -40.f}, 64.f);
         // Top to bottom with air between: the icon, the name, a two-line tagline, then the button.
         Kit::Place(Kit::Image(panel, "Icon", game.icon).GetObject(), Kit::Anchor::Top, {0.f, -150.f},
                    {420.f, 420.f});

@@ -2,6 +2,7 @@
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/StartUp.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Graphic.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Morvane::Zandrel::Testing {
 
@@ -107,6 +109,40 @@ TEST_F(AdCardRenderTest, TheBannerStripShowsAndHides) {
     Platform::LocalAdSdk::Presenter()->SetBanner(nullptr, {});
     runner_->RunFor(0.2);
     EXPECT_LT(Brightness({0.f, -900.f}), 200.f);
+}
+
+// The screens make room for the banner's strip; nothing of the banner (its "Ad" mark above all) may stand
+// past the strip over what they put above it, nor cover the banner's own icon or text.
+TEST_F(AdCardRenderTest, TheBannerDrawsWithinItsStrip) {
+    Platform::AdCard card;
+    card.promotedGame = "fennick";
+    Platform::LocalAdSdk::Presenter()->SetBanner(&card, [] {});
+    runner_->RunFor(0.2);
+    Platform::Object* strip = runner_->GetEngine().Canvas().FindPath("AdOverlay/Banner");
+    ASSERT_NE(strip, nullptr);
+    const auto box = [](const Platform::Object& o) {
+        const auto c = o.WorldCorners();
+        return std::pair{c[0], c[2]};
+    };
+    const auto [low, high] = box(*strip);
+    for (const Platform::Graphic* graphic : strip->GetComponentsInChildren<Platform::Graphic>()) {
+        const auto [from, to] = box(graphic->GetObject());
+        EXPECT_GE(from.x, low.x - 0.5f) << graphic->GetObject().Path();
+        EXPECT_GE(from.y, low.y - 0.5f) << graphic->GetObject().Path();
+        EXPECT_LE(to.x, high.x + 0.5f) << graphic->GetObject().Path();
+        EXPECT_LE(to.y, high.y + 0.5f) << graphic->GetObject().Path();
+    }
+    Platform::Object* mark = strip->Find("AdMark");
+    ASSERT_NE(mark, nullptr);
+    const auto [markFrom, markTo] = box(*mark);
+    for (const char* part : {"Icon", "Text"}) {
+        Platform::Object* other = strip->Find(part);
+        ASSERT_NE(other, nullptr) << part;
+        const auto [from, to] = box(*other);
+        const bool apart =
+            markTo.x <= from.x || to.x <= markFrom.x || markTo.y <= from.y || to.y <= markFrom.y;
+        EXPECT_TRUE(apart) << part;
+    }
 }
 
 } // namespace Morvane::Zandrel::Testing
