@@ -221,6 +221,10 @@ TournamentButtonLook BuildTournamentButtonLook(Object& parent, MainScreenThemeMa
     stripObject.GetComponent<Platform::UIImage>()->raycastTarget = false;
     strip.GetObject().pivot = {0.5f, 0.5f};
     Kit::Fill(strip.GetObject(), 4.f);
+    // With no tournament running there is nothing to count down: no empty strip.
+    auto& shown = trophy.GetObject().AddComponent<FlowLook::ShownWithText>();
+    shown.text = Platform::Handle<Platform::UIText>(&strip);
+    shown.targets.emplace_back(&stripObject);
     theme.mainScreenTournamentButtonBackground = trophy.GetObject().GetComponent<Platform::UIImage>();
     theme.mainScreenTournamentButtonIcon = PartOf<Platform::UIImage>(trophy.GetObject(), "Icon");
     theme.mainScreenTournamentButtonText = &strip;

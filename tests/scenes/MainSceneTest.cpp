@@ -277,11 +277,17 @@ TEST_F(MainSceneTest, TheTournamentTutorialsTrophyLooksLikeTheRealButton) {
     tutorial->setUpTournamentTutorial(0);
     screens.ShowPopup(UIScreenController::tutorialPopUp, true);
     runner_->RunFor(0.5);
-    realTimer->SetText("2d 05:17");
-    runner_->RunFor(0.1);
     Object* copy = tutorial->tutorialTournamentPanel->Find("TournamentButton");
     ASSERT_NE(copy, nullptr);
     ASSERT_TRUE(copy->ActiveInHierarchy());
+    // With no time to count down neither shows an empty strip; with one, both show it.
+    for (const char* left : {"", "2d 05:17"}) {
+        realTimer->SetText(left);
+        runner_->RunFor(0.1);
+        for (const Object* button : {real, copy})
+            EXPECT_EQ(button->Find("Timer")->ActiveSelf(), *left != '\0')
+                << button->Path() << " '" << left << "'";
+    }
     const auto colour = [](const Object& button, const char* part) {
         const Object* piece = part ? button.Find(part) : &button;
         const auto* image = piece ? piece->GetComponent<Platform::UIImage>() : nullptr;
