@@ -569,15 +569,8 @@ def build_language(lang, npm, cache, review, pending_dir):
             grades[w] = i + 1
             filled[i] += 1
 
-    short, long_known = set(), set()
     known_long = set(lower) | {tiles(w, lang) for w in npm.get(lang, {}).get("common", []) if w.isalpha()}
-    for w in forms:
-        if w in blocked:
-            continue
-        if BOARD_MIN <= len(w) <= POT_ALL_MAX:
-            short.add(w)
-        elif POT_ALL_MAX < len(w) <= POT_LONG_MAX and w in known_long:
-            long_known.add(w)
+    short, long_known = bonus_candidates(forms, blocked, known_long, reviewed)
     # Within the size limit (Polish reaches it) board words stay, then the forms a frequency list
     # knows, long or short, most familiar first, then the unknown short forms. Past the limit the
     # rarest short forms go, picked by a hash rather than by spelling so that no part of the
@@ -662,6 +655,21 @@ def write_pending(folder, lang, words):
     tmp = folder / f".{lang}.txt.tmp"
     tmp.write_text("".join(line + "\n" for line in lines), encoding="utf-8")
     tmp.replace(folder / f"{lang}.txt")
+
+
+def bonus_candidates(forms, blocked, known_long, reviewed):
+    """The forms a player may trace for the pot: every short one, and the long ones that a frequency
+    list knows or that a reader judged unfit for the board, which are still words: a word taken off
+    the board must not start being refused."""
+    short, long_known = set(), set()
+    for w in forms:
+        if w in blocked:
+            continue
+        if BOARD_MIN <= len(w) <= POT_ALL_MAX:
+            short.add(w)
+        elif POT_ALL_MAX < len(w) <= POT_LONG_MAX and (w in known_long or reviewed.verdict(w) == "unfit"):
+            long_known.add(w)
+    return short, long_known
 
 
 def write_assets(lang, grades, pot):

@@ -69,5 +69,16 @@ class Choice(unittest.TestCase):
         self.assertEqual(sorted(chosen), sorted(ranked[:6]))
 
 
+class BonusWords(unittest.TestCase):
+    def test_long_forms_stay_bonus_words_when_known_or_judged_off_the_board(self):
+        r = reviewed("de", "[fit]\nhaustür\n[unfit]\nkomplikation\n[block]\nschimpfwortlang\n")
+        forms = {"haus", "haustür", "komplikation", "seltenesdings", "frequentesdings", "schimpfwortlang"}
+        short, long_known = b.bonus_candidates(forms, {"schimpfwortlang"}, {"frequentesdings"}, r)
+        self.assertEqual(short, {"haus", "haustür"})
+        # a word read unfit for the board is still a word a player may trace; an unknown long form
+        # and a blocked one are not
+        self.assertEqual(long_known, {"komplikation", "frequentesdings"})
+
+
 if __name__ == "__main__":
     unittest.main()
