@@ -11,6 +11,7 @@
 #include "popups/themes/LevelCompleteScreenThemeManager.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
+#include "scenes/StoreLooks.h"
 #include "screens/UIScreenCompleteOverlay.h"
 #include "services/ads/VideoAdsButton.h"
 
@@ -35,6 +36,9 @@ Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size)
 // Rays, title, gem: the top half.
 void Header(Object& root, UIScreenCompleteOverlay& screen) {
     screen.categoryLevelText = H(FlowLook::CompleteHeading(root, "LevelTitle", 240.f));
+    // A pale halo behind the gem: a pack's gem in a colour near the ground's (Harbor's teal) stays apart.
+    Icon(root, "PackGemHalo", "Sprites/Kit/glow", Anchor::Center, {0.f, 230.f}, {640.f, 640.f},
+         Palette::Cream);
     screen.jewelBackgroundSliderIcon =
         H(Icon(root, "PackGem", "Sprites/img_gem", Anchor::Center, {0.f, 230.f}, {380.f, 340.f}));
 }
@@ -82,8 +86,9 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
 }
 
 // Carats with the next meta reward.
-void CaratCard(Object& root, UIScreenCompleteOverlay& screen) {
-    Object& card = Card(root, "CaratCard", {-232.f, -412.f}, {436.f, 300.f});
+void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
+    Object& root = *row.Parent();
+    Object& card = Card(row, "CaratCard", {-232.f, 0.f}, {436.f, 300.f});
     Icon(card, "Gem", "Sprites/img_gem_carat", Anchor::TopLeft, {60.f, -40.f}, {110.f, 96.f});
     screen.metaPointsBalanceText = H(Text(card, "Balance", 66, Palette::Navy, Anchor::TopLeft, {180.f, -40.f},
                                           {220.f, 96.f}, Platform::TextAnchor::MiddleLeft));
@@ -112,13 +117,16 @@ void CaratCard(Object& root, UIScreenCompleteOverlay& screen) {
 }
 
 // The word pot of the board.
-void PotCard(Object& root, UIScreenCompleteOverlay& screen) {
-    Object& card = Card(root, "BonusCard", {232.f, -412.f}, {436.f, 300.f});
+void PotCard(Object& row, UIScreenCompleteOverlay& screen) {
+    Object& root = *row.Parent();
+    Object& card = Card(row, "BonusCard", {232.f, 0.f}, {436.f, 300.f});
     auto& glow =
         Icon(card, "Glow", "Sprites/Kit/glow", Anchor::TopLeft, {10.f, -10.f}, {190.f, 190.f}, Palette::Gold);
     screen.potRewardIconGlow = H(glow.GetObject());
-    Object& jar = Kit::Node(card, "Jar", Anchor::TopLeft, {40.f, -30.f}, {130.f, 150.f});
-    Kit::Image(jar, "Image", "Sprites/img_pot_filled").raycastTarget = false;
+    Object& jar = Kit::Node(card, "Jar", Anchor::TopLeft, {45.f, -30.f}, {120.f, 150.f});
+    Kit::Image(jar, "Image", "Sprites/img_pot_empty").raycastTarget = false;
+    // The pot's gauge is the jar's contents: a bar beside the amount would read as its underline.
+    screen.potIconSlider = H(EconomyLook::JarLevel(jar, Palette::Gold));
     // The words' count is the same figure as the amount beside the jar: kept, not shown twice.
     auto& count = Kit::Label(jar, "Count", "", 40);
     count.GetObject().SetActive(false);
@@ -127,9 +135,6 @@ void PotCard(Object& root, UIScreenCompleteOverlay& screen) {
                                               Anchor::BottomRight, {30.f, -16.f}, {84.f, 84.f}));
     screen.potRewardAmountText = H(Text(card, "Amount", 76, Palette::White, Anchor::TopRight, {-30.f, -50.f},
                                         {220.f, 110.f}, Platform::TextAnchor::MiddleCenter));
-    auto& gauge = FlowLook::FillBar(card, "Gauge", kCardTrack, Palette::Gold);
-    Kit::Place(gauge.GetObject(), Anchor::TopRight, {-50.f, -170.f}, {180.f, 24.f});
-    screen.potIconSlider = H(gauge);
     auto& caption = FlowLook::Localized(card, "txt_ui_bonus_words", 40, Palette::Navy);
     Kit::Place(caption.GetObject(), Anchor::Bottom, {0.f, 24.f}, {400.f, 60.f});
     screen.potWordsObject = H(card);
@@ -198,12 +203,18 @@ Object& BuildCompleteScreen(Object& parent) {
 
     Header(root, screen);
     PackCard(root, screen);
-    CaratCard(root, screen);
-    PotCard(root, screen);
+    Object& cards = Kit::Node(root, "Cards", Anchor::Center, {0.f, -412.f}, {900.f, 300.f});
+    CaratCard(cards, screen);
+    PotCard(cards, screen);
 
     const auto closing = FlowLook::ClosingButtons(root, "DoublePot", VideoAdsButton::PotLevelComplete);
     screen.potAdsButton = H(closing.twice);
     screen.panelContinue = H(closing.next);
+    // On a tall phone the column spreads over the height, as on the main screen, instead of leaving the
+    // foot bare under the buttons; the gem grows a little with it.
+    for (Object* part : {root.Find("Rays"), root.Find("PackGemHalo"), root.Find("PackGem"),
+                         root.Find("PackCard"), &cards, &closing.twice, &closing.next})
+        if (part) Kit::SpreadOnTallScreens(*part, part->Name() == "PackGem" || part->Name() == "PackGemHalo");
 
     RewardCentre(root, screen);
     Jewels(root, screen);

@@ -120,20 +120,19 @@ WordPotElementUI& WordRow(Object& parent) {
     return element;
 }
 
-// The card stacks the parts added after this under its title, and is as tall as those that show: the
-// pot's video offer shows only once it holds words, its packs only while one is on sale.
-void StackUnderTitle(Object& card) {
-    for (const auto& built : card.Children())
+// The object stacks its shown children built after this in a column and is as tall as they are.
+void FitsColumn(Object& object, Platform::Padding padding, float spacing) {
+    for (const auto& built : object.Children())
         built->AddComponent<Platform::LayoutElement>().ignoreLayout = true;
-    auto& column = card.AddComponent<Platform::VerticalLayout>();
-    column.padding = {60.f, 60.f, 180.f, 60.f};
-    column.spacing = 40.f;
+    auto& column = object.AddComponent<Platform::VerticalLayout>();
+    column.padding = padding;
+    column.spacing = spacing;
     column.childAlignment = Platform::TextAnchor::UpperCenter;
     column.childControlWidth = false;
     column.childControlHeight = false;
     column.childForceExpandWidth = false;
     column.childForceExpandHeight = false;
-    card.AddComponent<Platform::ContentSizeFitter>().verticalFit =
+    object.AddComponent<Platform::ContentSizeFitter>().verticalFit =
         Platform::ContentSizeFitter::Fit::PreferredSize;
 }
 
@@ -141,19 +140,25 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     PopupFrame frame = PopupCard(parent, "pot", {CardWidth, 1320.f}, "txt_ui_word_pot", "Word pot");
     Object& card = frame.card;
     pot.wordPotElementUITemplate = &WordRow(frame.root);
-    StackUnderTitle(card);
+    // The card stacks its parts under its title and is as tall as those that show: the pot's video offer
+    // shows only once it holds words, its packs only while one is on sale.
+    FitsColumn(card, {60.f, 60.f, 180.f, 60.f}, 40.f);
 
-    Object& area = Kit::Node(card, "Words", Anchor::Top, {}, {840.f, 560.f});
+    // The list is as tall as its rows, or as the empty pot's message when it holds none.
+    Object& area = Kit::Node(card, "Words", Anchor::Top, {}, {840.f, 440.f});
     Kit::Panel(area, "Well", Kit::Palette::Navy.Faded(0.06f), 40.f, false).raycastTarget = false;
-    Object& grid = Kit::Fill(area.CreateChild("Grid"), 20.f);
+    FitsColumn(area, {20.f, 20.f, 20.f, 20.f}, 0.f);
+    Object& grid = Kit::Node(area, "Grid", Anchor::Top, {}, {800.f, 0.f});
     auto& layout = grid.AddComponent<Platform::GridLayout>();
     layout.cellSize = {390.f, 76.f};
     layout.spacing = {20.f, 14.f};
     layout.constraint = Platform::GridLayout::Constraint::FixedColumnCount;
     layout.constraintCount = 2;
+    grid.AddComponent<Platform::ContentSizeFitter>().verticalFit =
+        Platform::ContentSizeFitter::Fit::PreferredSize;
     pot.wordPotPopUpWordAreaParent = &grid;
     // Nothing found yet: the empty pot over what fills it.
-    Object& empty = Kit::Node(area, "EmptyMessage", Anchor::Center, {}, {700.f, 400.f});
+    Object& empty = Kit::Node(area, "EmptyMessage", Anchor::Top, {}, {700.f, 400.f});
     Object& emptyPot = Kit::Node(empty, "Pot", Anchor::Top, {0.f, -20.f}, {200.f, 200.f});
     auto& emptyImage = Kit::Image(emptyPot, "Image", "Sprites/img_pot_empty");
     emptyImage.raycastTarget = false;
@@ -201,19 +206,19 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
         PopupCard(parent, "hiddencoins", {CardWidth, 1360.f}, "txt_ui_piggy_bank", "Piggy bank");
     Object& card = frame.card;
 
-    Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -170.f}, {300.f, 300.f});
-    Object& empty = Kit::Fill(picture.CreateChild("Empty"));
-    Kit::Image(empty, "Image", "Sprites/img_pot_coins").raycastTarget = false;
+    // The jar fills as the pot does: its level is the pot's fill bar.
+    Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -170.f}, {240.f, 300.f});
     Object& full = Kit::Fill(picture.CreateChild("Full"));
     Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.8f)).GetObject(),
               -70.f);
-    Kit::Image(full, "Image", "Sprites/img_pot_coins").raycastTarget = false;
+    // Clear glass vanishes on the cream card: here it takes the ground's teal.
+    Kit::Image(full, "Image", "Sprites/img_pot_empty", Palette::Teal).raycastTarget = false;
     full.SetActive(false);
+    Object& empty = Kit::Fill(picture.CreateChild("Empty"));
+    Kit::Image(empty, "Image", "Sprites/img_pot_empty", Palette::Teal).raycastTarget = false;
     pot.hiddenCoinPopupPotPanelEmpty = &empty;
     pot.hiddenCoinPopupPotPanelFull = &full;
-    auto& iconBar = FillBar(picture, "Bar", {200.f, 26.f}, Palette::Gold);
-    Kit::Place(iconBar.GetObject(), Anchor::Bottom, {0.f, -10.f}, {200.f, 26.f});
-    pot.hiddenCoinPopupPotIconSlider = &iconBar;
+    pot.hiddenCoinPopupPotIconSlider = &JarLevel(picture, Palette::Gold);
 
     Object& amount = Kit::Node(card, "Amount", Anchor::Top, {0.f, -500.f}, {500.f, 100.f});
     pot.hiddenCoinPopupPotBalanceText = &Text(amount, "Text", "0/10", 80, Palette::Navy);

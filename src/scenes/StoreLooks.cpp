@@ -95,6 +95,22 @@ Platform::Scrollbar& FillBar(Object& parent, const std::string& name, glm::vec2 
     return bar;
 }
 
+Platform::Scrollbar& JarLevel(Object& jar, Kit::ThemeColor fillColor) {
+    // The inside of the glass, in parts of the picture: between the walls, from the bottom to the shoulder.
+    Object& level = jar.CreateChild("Level");
+    level.anchorMin = {0.18f, 0.09f};
+    level.anchorMax = {0.82f, 0.76f};
+    level.sizeDelta = {0.f, 0.f};
+    Object& handle = Kit::Fill(level.CreateChild("Handle"));
+    Kit::Panel(handle, "Fill", fillColor, 16.f, false).raycastTarget = false;
+    auto& bar = level.AddComponent<Platform::Scrollbar>();
+    bar.direction = Platform::SlideDirection::BottomToTop;
+    bar.handleRect = &handle;
+    bar.SetInteractable(false);
+    bar.SetSize(0.f);
+    return bar;
+}
+
 VideoAdsButton& VideoButton(Object& parent, const std::string& id, glm::vec2 size,
                             const std::string& captionKey, const std::string& fallback) {
     Object& root = Kit::Node(parent, "Video_" + id, Anchor::Center, {}, size);

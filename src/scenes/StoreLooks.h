@@ -63,6 +63,10 @@ Platform::Scrollbar& FillBar(Platform::Object& parent, const std::string& name, 
 VideoAdsButton& VideoButton(Platform::Object& parent, const std::string& id, glm::vec2 size,
                             const std::string& captionKey, const std::string& fallback);
 
+// The contents of a pot's glass jar ("Sprites/img_pot_empty" filling `jar`, a 4:5 rect): a fill bar that
+// rises from the jar's bottom, over the glass.
+Platform::Scrollbar& JarLevel(Platform::Object& jar, Kit::ThemeColor fillColor);
+
 } // namespace EconomyLook
 
 } // namespace Morvane::Zandrel
