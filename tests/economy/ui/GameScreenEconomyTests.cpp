@@ -308,18 +308,21 @@ TEST_F(GameScreenEconomyTest, ThePotsCardIsAsTallAsWhatItShowsEmptyWithWordsAndW
     const auto paths = PotWordPaths(1);
     ASSERT_FALSE(paths.empty()) << "the board holds no extra word";
     BoardWordPotButton& pot = WordPot();
-    const Platform::Object& card = *pot.wordPotPopupInAppPanel->Parent();
     OpenAndSettle(*Game().wordPotButton, "pot");
     ASSERT_TRUE(pot.wordPotPopUpWordAreaEmptyMessage->ActiveSelf());
     EXPECT_LE(WidestGap(pot), 60.f);
-    const float empty = card.Rect().Height();
+    const Platform::Object& list = *pot.wordPotPopUpWordAreaParent->Parent();
+    EXPECT_GE(list.Rect().Height(), pot.wordPotPopUpWordAreaEmptyMessage->Rect().Height());
     Controller().HidePopup("pot", true);
 
     Trace(paths[0]);
     OpenAndSettle(*Game().wordPotButton, "pot");
     ASSERT_TRUE(pot.wordPotPopupAdsButton->ActiveSelf());
     EXPECT_LE(WidestGap(pot), 60.f);
-    EXPECT_GT(card.Rect().Height(), empty);
+    // The list is as tall as its one row, with no bare well under it.
+    ASSERT_EQ(pot.wordPotPopUpWordAreaParent->Children().size(), 1U);
+    EXPECT_LE(list.Rect().Height(),
+              pot.wordPotPopUpWordAreaParent->Children().front()->Rect().Height() + 60.f);
     // The pack bought from the card: its panel goes, and the card with it.
     TapOn(pot.wordPotPopupInAppButton[0]->GetObject());
     Frames(2);
