@@ -206,6 +206,8 @@ Object& BuildMainScreen(Object& parent) {
     trophy.button.GetObject().SetActive(false);
     // The menu opens over the whole screen, so it is built last.
     BindSettingsGear(BuildSettingsMenu(root, theme), gear);
+    // Over the menu's dimming: the gear that opened the menu stays lit and closes it.
+    gear.GetObject().SetAsLastSibling();
     return root;
 }
 

@@ -117,47 +117,57 @@ private:
     std::string shown_;
 };
 
-// Dims what lies behind the language sheet as far as the sheet has risen, and a tap on it lowers the
-// sheet: the settings panel's language row lies under the dimming.
-class SheetCurtain : public Platform::Component {
+// Dims what lies behind a sliding panel as far as the panel has come in, so the panel reads as standing
+// over the screen; a tap on the dimming sends the panel away.
+class SlideCurtain : public Platform::Component {
 public:
     Handle<Object> curtain;
     Handle<UIImage> image;
-    float height = 1.f;
+    bool horizontal = false;
+    float hidden = 0.f; // the panel's position along its slide when hidden, and when shown
+    float shown = 1.f;
     float alpha = 0.6f;
     void LateUpdate() override {
         Object* shade = curtain.Get();
         UIImage* dim = image.Get();
         if (!shade || !dim) return;
-        const float risen = std::clamp(GetObject().anchoredPosition.y / height, 0.f, 1.f);
-        shade->SetActive(risen > 0.f);
-        dim->color.a = alpha * risen;
+        const glm::vec2 at = GetObject().anchoredPosition;
+        const float come = std::clamp(((horizontal ? at.x : at.y) - hidden) / (shown - hidden), 0.f, 1.f);
+        shade->SetActive(come > 0.f);
+        dim->color.a = alpha * come;
     }
 };
 
-void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
-    Object& curtain = Kit::Fill(root.CreateChild("LanguageCurtain"));
+// A see-through dimming over the whole screen, its alpha following `panel` as it slides; a tap
+// on it calls `away`.
+SlideCurtain& Curtain(Object& root, const std::string& name, Object& panel, std::function<void()> away) {
+    Object& curtain = Kit::Fill(root.CreateChild(name));
     Kit::Fill(curtain, -400.f); // past the edges of any window shape
     auto& dim = curtain.AddComponent<UIImage>();
-    // Its alpha follows the sheet.
     Kit::Tint(dim, Kit::Palette::Navy.Faded(0.f));
-    auto& lower = curtain.AddComponent<Platform::Button>();
-    lower.targetGraphic = Handle<Platform::Graphic>(&dim);
-    lower.pressedScale = 1.f;
-    lower.onClick.AddListener([&menu] {
-        if (menu.languageMenuVisible) menu.OnToggleLanguage(false);
-    });
+    auto& tap = curtain.AddComponent<Platform::Button>();
+    tap.targetGraphic = Handle<Platform::Graphic>(&dim);
+    tap.pressedScale = 1.f;
+    tap.onClick.AddListener(std::move(away));
     curtain.SetActive(false);
+    auto& slide = panel.AddComponent<SlideCurtain>();
+    slide.curtain = Handle<Object>(&curtain);
+    slide.image = Handle<UIImage>(&dim);
+    return slide;
+}
 
-    // Anchored to the bottom edge with its top there: hidden at y 0, shown at y = its height.
+void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
+    // Anchored to the bottom edge with its top there: hidden at y 0, shown at y = its height. The
+    // settings panel's language row lies under its dimming.
     Object& sheet =
         Kit::Node(root, "LanguagePanel", Anchor::Bottom, {0.f, 0.f}, {1080.f, LanguageSheetHeight});
     sheet.pivot = {0.5f, 1.f};
     menu.languageMenuPanel = &sheet;
-    auto& shade = sheet.AddComponent<SheetCurtain>();
-    shade.curtain = Handle<Object>(&curtain);
-    shade.image = Handle<UIImage>(&dim);
-    shade.height = LanguageSheetHeight;
+    Curtain(root, "LanguageCurtain", sheet, [&menu] {
+        if (menu.languageMenuVisible) menu.OnToggleLanguage(false);
+    }).shown = LanguageSheetHeight;
+    // Over its curtain.
+    sheet.SetAsLastSibling();
     // A whole card standing a little above the bottom edge, so over a banner it ends on the banner's top
     // instead of running on under it.
     Object& back = Kit::Fill(sheet.CreateChild("Back"));
@@ -211,6 +221,13 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
     Object& panel =
         Kit::Node(root, "SettingsPanel", Anchor::TopLeft, {-MenuPanel.x, -GearBottom - 40.f}, MenuPanel);
     menu.settingsMenuPanel = &panel;
+    SlideCurtain& dim = Curtain(root, "SettingsCurtain", panel, [&menu] {
+        if (menu.settingsMenuVisible) menu.OnToggleSettings(false);
+    });
+    dim.horizontal = true;
+    dim.hidden = -MenuPanel.x;
+    dim.shown = 0.f;
+    panel.SetAsLastSibling();
     Object& back = Kit::Fill(panel.CreateChild("Back"));
     back.sizeDelta = {60.f, 0.f}; // the left rounding lies beyond the screen edge
     back.anchoredPosition = {-30.f, 0.f};

@@ -185,6 +185,30 @@ TEST_F(SettingsMenuTest, TheLanguageSheetNamesItsFlagsAndDimsWhatLiesBehind) {
     EXPECT_FALSE(curtain.ActiveSelf());
 }
 
+// The settings panel stands over a dimmed home screen: a tap beside the panel puts it away without
+// pressing what lies under the dimming, and the gear stays lit and closes it as it opened it.
+TEST_F(SettingsMenuTest, TheSettingsPanelDimsTheHomeScreenUntilATapBesideIt) {
+    ShowMain();
+    ToggleMenu();
+    ASSERT_TRUE(Menu().settingsMenuVisible);
+    Platform::Object& curtain = Named(Menu().GetObject(), "SettingsCurtain");
+    ASSERT_TRUE(curtain.ActiveInHierarchy());
+    EXPECT_GT(curtain.GetComponent<Platform::UIImage>()->color.a, 0.4f);
+    // Behind the panel, so the panel itself stays bright.
+    EXPECT_LT(curtain.SiblingIndex(), Menu().settingsMenuPanel->SiblingIndex());
+
+    Tap(Named(Main(), "LevelButton"));
+    Seconds(1.1f);
+    EXPECT_FALSE(Menu().settingsMenuVisible);
+    EXPECT_FALSE(curtain.ActiveSelf());
+    EXPECT_EQ(Controller().CurrentScreen()->id, "main");
+
+    ToggleMenu();
+    ASSERT_TRUE(Menu().settingsMenuVisible);
+    ToggleMenu();
+    EXPECT_FALSE(Menu().settingsMenuVisible);
+}
+
 TEST_F(SettingsMenuTest, ASwitchPlacedAnywhereShowsItsSettingAndFlipsItForGood) {
     ShowMain();
     Platform::Object& place = Kit::Node(Main(), "SoundSwitch", Kit::Anchor::Center, {}, {300.f, 150.f});
