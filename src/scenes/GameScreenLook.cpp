@@ -17,6 +17,9 @@
 #include "scenes/PotLooks.h"
 #include "screens/UIScreenGame.h"
 
+#include <algorithm>
+#include <string>
+
 namespace Morvane::Zandrel {
 
 using Kit::Anchor;
@@ -166,6 +169,52 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     game.HandBoardTutorialObject = &mark;
 }
 
+// The level title at its one size. It stays centred while it fits short of the coin pill; a longer one
+// (an hourly puzzle's) takes the room up to the back button, and one longer still breaks into two even
+// lines where a space falls, so no word or number is left alone on a line.
+class TitleFit : public Platform::Cloneable<TitleFit> {
+public:
+    // The back button's right edge and a gap.
+    static constexpr float BackEnd = Edge + Kit::MinTouch + 24.f;
+    Handle<Platform::UIText> text;
+    void RemapReferences(const Platform::CloneMap& map) override { text = map.Map(text); }
+    void LateUpdate() override {
+        Platform::UIText* shown = text.Get();
+        const Object* parent = GetObject().Parent();
+        if (!shown || !parent || shown->Text() == written_) return;
+        // From the middle to the right edge, which the placing keeps short of the pill; centred, the left
+        // edge mirrors it.
+        const float right = parent->Rect().Size().x / 2.f + GetObject().anchoredPosition.x;
+        const float least = 2.f * right;
+        const float most = parent->Rect().Size().x / 2.f + right - BackEnd;
+        std::string best = shown->Text();
+        std::replace(best.begin(), best.end(), '\n', ' ');
+        shown->SetText(best);
+        float width = shown->PreferredSize().x;
+        if (width > most) {
+            const std::string line = best;
+            for (std::size_t space = line.find(' '); space != std::string::npos;
+                 space = line.find(' ', space + 1)) {
+                std::string broken = line;
+                broken[space] = '\n';
+                shown->SetText(broken);
+                if (const float w = shown->PreferredSize().x; w < width) {
+                    width = w;
+                    best = broken;
+                }
+            }
+            shown->SetText(best);
+        }
+        written_ = best;
+        const bool two = best.find('\n') != std::string::npos;
+        GetObject().sizeDelta = {std::clamp(width, least, most),
+                                 two ? shown->PreferredSize().y : Kit::MinTouch};
+    }
+
+private:
+    std::string written_;
+};
+
 // Top bar: one of the two back buttons, the level title; the coin pill is the scene's. Under it the line
 // between the two pots. Returns the screen's theme, which takes the parts whose colours it holds.
 GameScreenThemeManager& BuildTopBar(Object& screen, UIScreenGame& game) {
@@ -177,10 +226,14 @@ GameScreenThemeManager& BuildTopBar(Object& screen, UIScreenGame& game) {
     game.backToLevelsButton = &back.GetObject();
     game.backToNormalLevelsButton = &backNormal.GetObject();
 
-    // Centred, it ends 40 units short of the coin pill (260 wide, 40 from the edge): a long title ("Hourly
-    // puzzle 12") shrinks instead of running into the balance.
-    Object& title = Kit::Node(screen, "Title", Anchor::Top, {0.f, TopBarY}, {400.f, Kit::MinTouch});
+    // Its right edge 24 units short of the coin pill (260 wide, 40 from the edge), in the middle of the top
+    // bar's height.
+    Object& title = Kit::Node(screen, "Title", Anchor::TopRight, {-(40.f + 260.f + 24.f), TopBarY},
+                              {400.f, Kit::MinTouch});
+    title.pivot = {1.f, 0.5f};
+    title.anchoredPosition.y = TopBarY - Kit::MinTouch / 2.f;
     game.levelText = &Kit::Label(title, "Text", "", 64, Palette::White);
+    title.AddComponent<TitleFit>().text = Handle<Platform::UIText>(game.levelText);
 
     // The line under the title: the traced word or the players' ratio, between the two pot places.
     Object& line = Kit::Node(screen, "SelectedWord", Anchor::Top, {0.f, LineY}, {700.f, 130.f});

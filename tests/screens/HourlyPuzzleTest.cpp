@@ -3,8 +3,10 @@
 // restarts and a clock moved back or far ahead.
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 #include "screens/HourlyTournamentFixture.h"
 #include "screens/MainHourlyPuzzleButton.h"
+#include "screens/UIScreenGame.h"
 #include "screens/UIScreenHourlyCompleteOverlay.h"
 #include "screens/UIScreenMain.h"
 
@@ -85,6 +87,37 @@ protected:
         EXPECT_EQ(PlayerRecord().HardCurrencyBalance() - before, reward);
     }
 };
+
+// The puzzle's title ("Zagadka godzinna 1" and the like) stands at the title size between the back button
+// and the coin pill in every language, breaking into two lines rather than shrinking where one is too short.
+TEST_F(HourlyPuzzleTest, ThePuzzleTitleStandsAtTheTitleSizeClearOfTheTopBarInEveryLanguage) {
+    StartSession(Day + 9h);
+    SkipTutorials();
+    const auto span = [](const Platform::Object& o) {
+        const auto corners = o.WorldCorners();
+        float least = corners[0].x, most = corners[0].x;
+        for (const glm::vec2 corner : corners) {
+            least = std::min(least, corner.x);
+            most = std::max(most, corner.x);
+        }
+        return std::pair{least, most};
+    };
+    for (const char* language : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"}) {
+        SettingsRecord().SetLanguage(language);
+        GoHome();
+        const bool early = EarlyMark();
+        Tap(Button());
+        if (early) WatchOpenAd();
+        ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); })) << language;
+        Frames(3);
+        auto& game = ScreenOf<UIScreenGame>("game");
+        const Platform::UIText& title = *game.levelText;
+        EXPECT_EQ(title.ShownFontSize(), title.fontSize) << language << ": " << title.Text();
+        const auto [left, right] = span(*title.GetObject().Parent());
+        EXPECT_LT(span(*game.backToNormalLevelsButton).second, left) << language;
+        EXPECT_LT(right, span(*Controller().hardCurrencyBalanceText->GetObject().Parent()).first) << language;
+    }
+}
 
 TEST_F(HourlyPuzzleTest, ADayOfPuzzlesWithEarlyPlayAndTheRollOverAtMidnight) {
     StartSession(Day + 9h);
