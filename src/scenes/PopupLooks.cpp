@@ -217,12 +217,17 @@ Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm:
     Object& frame = Kit::Node(parent, "PopUp", anchor, at, size);
     Layers layers = LayeredPiece(frame, "popup", glm::vec4(56.f), glm::vec4(64.f / 400.f), false);
     layers.base->raycastTarget = false; // a tap on the frame closes the tutorial too
-    Object& holder = Kit::Fill(frame.CreateChild("Text"), 40.f);
-    holder.anchoredPosition = {0.f, 6.f};
+    // The text stands as far from the face's top and bottom as from its sides; the face ends where the
+    // lip (22 of the piece's 64 corner units) starts.
+    constexpr float inset = 40.f;
+    constexpr float lip = 56.f * 22.f / 64.f;
+    Object& holder = Kit::Fill(frame.CreateChild("Text"), inset);
+    holder.sizeDelta.y -= lip;
+    holder.anchoredPosition = {0.f, lip / 2.f};
     auto& body = key.empty() ? Kit::Label(holder, "Body", std::move(fallback), 50, Kit::Palette::Navy, false)
                              : LocalLabel(holder, key, std::move(fallback), 50, false);
     // A longer translation makes the frame taller rather than its text smaller than the other tutorials'.
-    Kit::HeightFollowsText(frame, body, 2.f * 40.f, size.y, size.y * 1.6f);
+    Kit::HeightFollowsText(frame, body, 2.f * inset + lip, size.y, size.y * 1.6f + lip);
     auto& theme = frame.AddComponent<TutorialThemeController>();
     theme.tutorialType = kind;
     theme.tutorialBackground = layers.base;
