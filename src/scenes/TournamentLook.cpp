@@ -21,6 +21,10 @@ constexpr float kRowWidth = 960.f;
 constexpr float kRowHeight = 130.f;
 constexpr float kHeaderTop = -180.f;
 constexpr float kHeaderHeight = 500.f;
+// A row: the place, the name, the star count and the prize chip, each with a gap to the next.
+constexpr float kNameWidth = 330.f;
+constexpr float kStarLeft = 160.f + kNameWidth + 40.f;
+constexpr float kPrizeWidth = 230.f;
 
 using FlowLook::Text;
 
@@ -132,23 +136,25 @@ TournamentListItem& RowTemplate(Object& root) {
 
     // The name ends short of the star, so a long word for "Player" shrinks instead of running under it.
     item.tournamentPlayerNameField = H(Text(row, "Name", 48, Palette::Navy, Anchor::Left, {160.f, 2.f},
-                                            {356.f, 90.f}, Platform::TextAnchor::MiddleLeft));
+                                            {kNameWidth, 90.f}, Platform::TextAnchor::MiddleLeft));
 
-    Object& progress = Kit::Node(row, "Progress", Anchor::Center, {130.f, 0.f}, {160.f, 90.f});
+    Object& progress = Kit::Node(row, "Progress", Anchor::Left, {kStarLeft, 0.f}, {150.f, 90.f});
     Icon(progress, "Star", "Sprites/icon_star", Anchor::Left, {0.f, 0.f}, {56.f, 56.f}, Palette::Gold);
     item.tournamentProgressAmountField = H(Text(progress, "Amount", 46, Palette::Navy, Anchor::Right,
-                                                {0.f, 2.f}, {100.f, 80.f}, Platform::TextAnchor::MiddleLeft));
+                                                {0.f, 2.f}, {90.f, 80.f}, Platform::TextAnchor::MiddleLeft));
     item.tournamentProgressPanel = H(progress);
 
-    Object& prize = Kit::Node(row, "Prize", Anchor::Right, {-20.f, 0.f}, {250.f, 100.f});
+    Object& prize = Kit::Node(row, "Prize", Anchor::Right, {-20.f, 0.f}, {kPrizeWidth, 100.f});
     FlowLook::Layer(prize, "Well", "flat", Kit::Palette::Navy.Faded(0.55f), 50.f);
-    Object& ribbon = Kit::Node(prize, "Ribbon", Anchor::Center, {}, {250.f, 100.f});
-    FlowLook::Layer(ribbon, "Glow", "flat", Kit::Palette::Gold.Faded(0.35f), 50.f);
+    // The podium's chips are the full navy, so their gold amounts stand out more, not less.
+    Object& ribbon = Kit::Node(prize, "Ribbon", Anchor::Center, {}, {kPrizeWidth, 100.f});
+    FlowLook::Layer(ribbon, "Glow", "flat", Kit::Palette::Navy, 50.f);
     item.tournamentRewardRibbonObject = H(ribbon);
     item.tournamentRewardIcon =
-        H(Icon(prize, "Coins", "Sprites/img_coins_many_1", Anchor::Left, {10.f, 0.f}, {90.f, 80.f}));
-    item.tournamentRewardAmountField = H(Text(prize, "Amount", 42, Palette::Gold, Anchor::Right, {-16.f, 2.f},
-                                              {140.f, 80.f}, Platform::TextAnchor::MiddleRight));
+        H(Icon(prize, "Coins", "Sprites/img_coins_many_1", Anchor::Left, {8.f, 0.f}, {84.f, 76.f}));
+    // Centred in the room right of the coins, clear of the chip's round end.
+    item.tournamentRewardAmountField = H(Text(prize, "Amount", 42, Palette::Gold, Anchor::Left, {96.f, 2.f},
+                                              {kPrizeWidth - 96.f - 24.f, 80.f}));
     item.tournamentRewardPanel = H(prize);
     row.SetActive(false);
     return item;
