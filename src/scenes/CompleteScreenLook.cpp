@@ -155,9 +155,10 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     auto& collect =
         FlowLook::ThemeAs(FlowLook::CaptionButton(choice, "Collect", "txt_ui_collect", Palette::Green),
                           ThemeManagerController::ThemeItem::ButtonPositive, "txt_ui_collect");
-    Kit::Place(collect.GetObject(), Anchor::Center, {230.f, 0.f}, {430.f, 150.f});
+    Kit::Place(collect.GetObject(), Anchor::Center, {236.f, 0.f}, {440.f, 150.f});
     collect.onClick.AddListener([&screen] { screen.OnCollectRewardsClicked(); });
-    FlowLook::VideoDouble(choice, "Double", VideoAdsButton::LevelCompleteReward, {-230.f, 0.f});
+    FlowLook::VideoDouble(choice, "Double", VideoAdsButton::LevelCompleteReward, {-236.f, 0.f});
+    Kit::OneCaptionSize(choice);
     choice.SetActive(false);
     screen.backgroundDoubleButtonsRewardPanel = H(choice);
 }

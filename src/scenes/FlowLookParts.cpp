@@ -167,10 +167,17 @@ Platform::Button& CaptionButton(Object& parent, const char* name, const std::str
     auto& button = Kit::Button(parent, name, "", color, Kit::Palette::White, 60);
     button.GetObject().Find("Caption")->SetActive(false);
     auto& caption = Localized(button.GetObject(), key, fontSize, Kit::Palette::White);
-    // Beside the icon with a gap, so a long word ("Verdoppeln") shrinks rather than runs into it.
-    caption.GetObject().anchoredPosition = {icon ? 45.f : 0.f, 6.f};
-    caption.GetObject().sizeDelta = {icon ? -150.f : -60.f, -24.f};
-    if (icon) Icon(button.GetObject(), "Icon", icon, Kit::Anchor::Left, {40.f, 6.f}, {70.f, 70.f});
+    // Beside the icon with a gap, and clear of the round end on the right, so a long word ("Verdoppeln")
+    // shrinks rather than runs into either.
+    constexpr float IconLeft = 34.f;
+    constexpr float IconSide = 58.f;
+    constexpr float Gap = 12.f;
+    constexpr float End = 56.f;
+    constexpr float TextLeft = IconLeft + IconSide + Gap;
+    caption.GetObject().anchoredPosition = {icon ? (TextLeft - End) / 2.f : 0.f, 6.f};
+    caption.GetObject().sizeDelta = {icon ? -TextLeft - End : -2.f * End, -24.f};
+    if (icon)
+        Icon(button.GetObject(), "Icon", icon, Kit::Anchor::Left, {IconLeft, 6.f}, {IconSide, IconSide});
     return button;
 }
 
@@ -188,7 +195,7 @@ Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::Them
 }
 
 Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset) {
-    Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, {430.f, 150.f});
+    Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, {440.f, 150.f});
     auto& video = holder.AddComponent<VideoAdsButton>();
     video.id = id;
     auto& button =
@@ -203,13 +210,15 @@ Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 
 }
 
 Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId) {
-    Object& twice = VideoDouble(root, doubleName, videoId, {-232.f, -700.f});
+    Object& twice = VideoDouble(root, doubleName, videoId, {-236.f, -700.f});
     twice.SetActive(false);
-    Object& next = Kit::Node(root, "Continue", Kit::Anchor::Center, {232.f, -700.f}, {430.f, 150.f});
+    Object& next = Kit::Node(root, "Continue", Kit::Anchor::Center, {236.f, -700.f}, {440.f, 150.f});
     Kit::Fill(ThemeAs(CaptionButton(next, "Button", "txt_ui_continue", Kit::Palette::Green),
                       ThemeManagerController::ThemeItem::ButtonPositive, "txt_ui_continue")
                   .GetObject());
     next.SetActive(false);
+    // Side by side, the two captions stand at one size in every language.
+    Kit::OneCaptionSize(root, {&twice, &next});
     return {twice, next};
 }
 

@@ -150,25 +150,31 @@ public:
     }
 };
 
-// Sets the best-fit captions under its object's children to the smallest size any of them fits at.
+// Sets the best-fit captions under its object's children (or under the given parts) to the smallest size
+// any of them fits at.
 class SharedCaptionSize : public Platform::Cloneable<SharedCaptionSize> {
 public:
+    std::vector<Platform::Handle<Object>> parts;
+
     SharedCaptionSize() = default;
     // A copy learns its own captions' sizes.
-    SharedCaptionSize(const SharedCaptionSize& other) : Cloneable(other) {}
+    SharedCaptionSize(const SharedCaptionSize& other) : Cloneable(other), parts(other.parts) {}
     SharedCaptionSize& operator=(const SharedCaptionSize&) = delete;
     ~SharedCaptionSize() override = default;
 
+    void RemapReferences(const Platform::CloneMap& map) override {
+        for (auto& part : parts)
+            part = map.Map(part);
+    }
+
     void LateUpdate() override {
         captions_.clear();
-        for (const auto& child : GetObject().Children()) {
-            if (!child->ActiveSelf()) continue;
-            for (Platform::UIText* text : child->GetComponentsInChildren<Platform::UIText>())
-                if (text->bestFit) {
-                    captions_.push_back(text);
-                    break;
-                }
-        }
+        if (parts.empty())
+            for (const auto& child : GetObject().Children())
+                Collect(*child);
+        else
+            for (const auto& part : parts)
+                if (const Object* object = part.Get()) Collect(*object);
         int size = std::numeric_limits<int>::max();
         for (Platform::UIText* text : captions_)
             size = std::min(size, Fitted(*text));
@@ -177,6 +183,15 @@ public:
     }
 
 private:
+    void Collect(const Object& part) {
+        if (!part.ActiveSelf()) return;
+        for (Platform::UIText* text : part.GetComponentsInChildren<Platform::UIText>())
+            if (text->bestFit) {
+                captions_.push_back(text);
+                return;
+            }
+    }
+
     // The size the caption takes on its own, from the size it was made with.
     int Fitted(Platform::UIText& text) {
         auto known =
@@ -417,6 +432,12 @@ Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, 
 
 void OneCaptionSize(Object& row) {
     row.AddComponent<SharedCaptionSize>();
+}
+
+void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts) {
+    auto& shared = holder.AddComponent<SharedCaptionSize>();
+    for (Object* part : parts)
+        shared.parts.emplace_back(part);
 }
 
 void WidthFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most) {

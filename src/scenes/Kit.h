@@ -7,6 +7,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -99,6 +100,8 @@ void HeightFollowsText(Object& object, const Platform::UIText& text, float paddi
 // The captions (best-fit texts) of the object's children stand at one size: the largest at which each fits,
 // so a long one does not stand out shrunk beside its neighbours.
 void OneCaptionSize(Object& row);
+// The same for parts that stand apart (each placed on its own), held by `holder`.
+void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts);
 
 // On a screen taller than the design's (a tall phone) the object stands further from its parent's middle,
 // in proportion to the parent's height past the design's, so a screen's parts spread over the tall screen

@@ -99,7 +99,7 @@ void BuildRetryPopup(Object& parent) {
     row.childForceExpandWidth = false;
     row.childForceExpandHeight = false;
     Kit::OneCaptionSize(buttons);
-    constexpr glm::vec2 PairButton{400.f, ButtonHeight};
+    constexpr glm::vec2 PairButton{(CardWidth - 80.f - 30.f) / 2.f, ButtonHeight};
     auto& again = StyledButton(buttons, "RetryButton", Kind::ButtonPositive, "txt_ui_retry", "Retry",
                                PairButton, "Sprites/icon_restart");
     again.onClick.AddListener([&retry, &popup] {

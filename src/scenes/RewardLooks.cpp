@@ -134,8 +134,10 @@ Platform::Button& StyledButton(Object& parent, const std::string& name, Kind sty
         image.raycastTarget = false;
         image.preserveAspect = true;
         theme.buttonIcon = &image;
-        caption.GetObject().anchoredPosition.x = side / 2.f + 10.f;
-        caption.GetObject().sizeDelta.x = -side - 20.f;
+        // Beside the icon, and clear of the round end on the right as the icon is on the left.
+        constexpr float End = 14.f;
+        caption.GetObject().anchoredPosition.x = (side + 20.f - End) / 2.f;
+        caption.GetObject().sizeDelta.x = -side - 20.f - End;
     }
     auto& button = object.AddComponent<Platform::Button>();
     button.targetGraphic = Handle<Platform::Graphic>(layers.base);

@@ -151,5 +151,32 @@ TEST_F(LookPiecesTest, PartsSpreadOverATallScreenOnly) {
     }
 }
 
+// The closing pair of a completion screen sets both captions at one size, the shorter word's shrunk to the
+// longer's, and a long word ("Verdoppeln") keeps clear of its button's round end instead of filling it.
+TEST_F(LookPiecesTest, TheClosingPairsCaptionsStandAtOneSizeClearOfTheButtonsEnds) {
+    Object& root = Kit::Fill(Root("complete"));
+    const auto closing = FlowLook::ClosingButtons(root, "DoublePot", "potLevelComplete");
+    Object* twiceButton = closing.twice.Find("Button");
+    ASSERT_NE(twiceButton, nullptr);
+    closing.twice.SetActive(true);
+    closing.next.SetActive(true);
+    // As when a video is ready.
+    twiceButton->SetActive(true);
+    auto* twice = twiceButton->Find("txt_ui_double")->GetComponent<Platform::UIText>();
+    auto* next = closing.next.FindPath("Button/txt_ui_continue")->GetComponent<Platform::UIText>();
+    twice->SetText("Verdoppeln");
+    next->SetText("Weiter");
+    Frames(2);
+    EXPECT_LT(twice->ShownFontSize(), 60);
+    EXPECT_EQ(twice->ShownFontSize(), next->ShownFontSize());
+    const float textRight = twice->GetObject().WorldCorners()[2].x;
+    const float buttonRight = twiceButton->WorldCorners()[2].x;
+    EXPECT_GE(buttonRight - textRight, 50.f);
+    // Hidden, the double no longer holds the continue's caption down.
+    closing.twice.SetActive(false);
+    Frames(2);
+    EXPECT_EQ(next->ShownFontSize(), 60);
+}
+
 } // namespace
 } // namespace Morvane::Zandrel
