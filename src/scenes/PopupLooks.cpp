@@ -22,6 +22,8 @@
 #include "popups/themes/PopUpThemeController.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/TutorialThemeController.h"
+#include "puzzle/board/LetterTile.h"
+#include "puzzle/board/WordLetterTile.h"
 #include "scenes/AdLooks.h"
 #include "scenes/CrossPromoLook.h"
 #include "scenes/FlowLookParts.h"
@@ -238,6 +240,92 @@ Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm:
     return {frame, body};
 }
 
+// The box a shown object covers, in `space`'s own units.
+Platform::RectF BoxIn(const Object& space, const Object& object) {
+    Platform::RectF box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const glm::vec2 corner : object.WorldCorners()) {
+        const glm::vec2 local = space.WorldToLocal(corner);
+        box.min = glm::min(box.min, local);
+        box.max = glm::max(box.max, local);
+    }
+    return box;
+}
+
+// Moves a tutorial bubble (its only child) up or down from where it was placed, to the height where it
+// hides the least of the board's tiles and the answer slots shown on the screens: on a tall screen it finds
+// the bare band, on a short one it covers the smallest part. It moves away from the spot it was placed at
+// only, so it never reaches the button the hand rings, nor past `limit` (from the panel's top or bottom).
+constexpr const char* RowPath = "GameScreen/PowerUpsPanel";
+
+class ClearOfTiles : public Platform::Cloneable<ClearOfTiles> {
+public:
+    Handle<Object> screens;
+    bool up = true;    // from over the bottom row towards the top, else from under the pots downwards
+    float limit = 0.f; // the bubble's top under the panel's top by this much, or its bottom over the row
+
+    void LateUpdate() override {
+        Object& spot = GetObject();
+        const Object* panel = spot.Parent();
+        Object* from = screens.Get();
+        if (!panel || !from || spot.Children().empty()) return;
+        const float shift = spot.anchoredPosition.y;
+        Platform::RectF bubble = BoxIn(*panel, *spot.Children().front());
+        bubble.min.y -= shift;
+        bubble.max.y -= shift;
+        std::vector<Platform::RectF> tiles;
+        for (const LetterTile* tile : from->GetComponentsInChildren<LetterTile>())
+            tiles.push_back(BoxIn(*panel, tile->GetObject()));
+        for (const WordLetterTile* slot : from->GetComponentsInChildren<WordLetterTile>())
+            tiles.push_back(BoxIn(*panel, slot->GetObject()));
+        const Platform::RectF room = panel->Rect();
+        // Over the screen's power-up row where it stands (above a banner), else over the panel's bottom.
+        const Object* row = from->FindPath(RowPath);
+        const float floor =
+            row && row->ActiveInHierarchy() ? BoxIn(*panel, *row).max.y + limit : room.min.y + limit;
+        const float lo = up ? 0.f : std::min(0.f, floor - bubble.min.y);
+        const float hi = up ? std::max(0.f, room.max.y - limit - bubble.max.y) : 0.f;
+        // What is hidden changes linearly between the heights where an edge of the bubble meets a tile's.
+        std::vector<float> heights{0.f, up ? hi : lo};
+        for (const auto& tile : tiles)
+            for (const float edge : {tile.min.y, tile.max.y})
+                for (const float side : {bubble.min.y, bubble.max.y})
+                    heights.push_back(std::clamp(edge - side, lo, hi));
+        float best = 0.f, least = Hidden(bubble, tiles, 0.f);
+        for (const float d : heights) {
+            const float hidden = Hidden(bubble, tiles, d);
+            // Of two as good, the one nearer the spot it was placed at.
+            if (hidden < least - 0.01f || (hidden < least + 0.01f && std::abs(d) < std::abs(best))) {
+                least = hidden;
+                best = d;
+            }
+        }
+        spot.anchoredPosition.y = best;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override { screens = map.Map(screens); }
+
+private:
+    static float Hidden(const Platform::RectF& bubble, const std::vector<Platform::RectF>& tiles, float d) {
+        float hidden = 0.f;
+        for (const auto& tile : tiles) {
+            const float w = std::min(bubble.max.x, tile.max.x) - std::max(bubble.min.x, tile.min.x);
+            const float h = std::min(bubble.max.y + d, tile.max.y) - std::max(bubble.min.y + d, tile.min.y);
+            // Each tile counts as one, so the small answer slots weigh as much as the board's letters.
+            if (w > 0.f && h > 0.f) hidden += w * h / std::max(1.f, tile.Width() * tile.Height());
+        }
+        return hidden;
+    }
+};
+
+// A spot over the whole panel that keeps the bubble built in it clear of the tiles.
+Object& TileClearSpot(Object& panel, Object* screens, bool up, float limit) {
+    Object& spot = Kit::Fill(panel.CreateChild("Spot"));
+    auto& clear = spot.AddComponent<ClearOfTiles>();
+    clear.screens = Handle<Object>(screens);
+    clear.up = up;
+    clear.limit = limit;
+    return spot;
+}
+
 Object& Panel(Object& root, const char* name) {
     Object& panel = Kit::Fill(root.CreateChild(name));
     panel.SetActive(false);
@@ -267,7 +355,7 @@ Object& RowButton(Object& row, const char* name, glm::vec2 at, glm::vec2 size, b
     return button;
 }
 
-void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) {
+void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, Object* screens) {
     Object& panel = Panel(root, "PowerUpPanel");
     tutorial.tutorialPowerUpPanel = &panel;
     Object& row =
@@ -318,8 +406,10 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain) 
     ThemeRound(*graphic, theme.gameScreenShareButtonBackground, theme.gameScreenShareButtonIcon);
     tutorial.tutorialAskForHelpGraphicObject = graphic;
 
-    Frame frame = TutorialFrame(panel, Kind::TutorialPowerUp, Anchor::Bottom, {0.f, PowerUpRowBottom + 230.f},
-                                {960.f, 300.f}, "", "", &curtain);
+    // Rises from over the row towards the answer grid's top, clear of the title and the line under it.
+    Object& spot = TileClearSpot(panel, screens, true, GameGridTop - 20.f);
+    Frame frame = TutorialFrame(spot, Kind::TutorialPowerUp, Anchor::Bottom, {0.f, PowerUpRowBottom + 230.f},
+                                {960.f, 230.f}, "", "", &curtain);
     frame.object.SetActive(false);
     tutorial.tutorialPowerUpPopUpObject = &frame.object;
     tutorial.tutorialPowerUpTextBody = &frame.body;
@@ -426,7 +516,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     closer.GetObject().AddComponent<Platform::Button>().onClick.AddListener(
         [&tutorial] { tutorial.onTutorialClose(); });
 
-    BuildPowerUpPanel(root, tutorial, curtain);
+    BuildPowerUpPanel(root, tutorial, curtain, screens);
     BuildHourlyPanel(root, tutorial, curtain, screens);
 
     // The tournament's panel has no curtain of the popup's: it dims the screen itself and lights a copy of
@@ -473,6 +563,9 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
                  tutorial.tutorialWordPotHandObject, UnderThePots, RoundPot(false), EdgeRingSide, "", "",
                  &wordPotBody);
     tutorial.tutorialWordPotTextBody = wordPotBody;
+    // Sinks from under the pots towards the power-up row, clear of it.
+    tutorial.tutorialWordPotPopUpObject->SetParent(
+        &TileClearSpot(*tutorial.tutorialWordPotPanel.Get(), screens, false, 30.f));
     tutorial.tutorialWordPotPotObject =
         &PotCopy(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", false);
 
