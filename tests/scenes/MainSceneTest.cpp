@@ -77,7 +77,7 @@ protected:
         ASSERT_TRUE(Platform::PrepareStartUp(host_, true).Ok());
         Platform::Resources::SetRoot(Assets());
         Platform::HeadlessSettings settings;
-        settings.windowPixels = {1080, 1920};
+        settings.windowPixels = Window();
         runner_ = std::make_unique<Platform::HeadlessRunner>(settings);
         ASSERT_TRUE(runner_->Start([](Platform::Engine& engine,
                                       const Platform::HostOptions&) { return RegisterStartupScenes(engine); },
@@ -94,6 +94,7 @@ protected:
         runner_.reset();
         std::filesystem::remove_all(dataDir_);
     }
+    virtual glm::ivec2 Window() { return {1080, 1920}; }
     virtual std::filesystem::path Assets() { return std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets"; }
     // Swipes across the tiles of the first word not found, in order.
     void TraceTutorialWord() {
@@ -255,6 +256,56 @@ TEST_F(MainSceneTest, TheSidePanelTutorialsTabCoversTheRealTabAndCarriesItsBadge
         }
     }
     Shot("tutorial_side_panel.png");
+}
+
+// A tall phone's screen (9:20), with a bare band above and below the board.
+class TallSceneTest : public MainSceneTest {
+protected:
+    glm::ivec2 Window() override { return {1080, 2400}; }
+};
+
+// The power-up and word-pot tutorials' bubbles leave the board's tiles and the answer slots in sight where
+// the screen has room, and stay clear of the button the hand rings.
+TEST_F(TallSceneTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
+    UIScreenGame* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    TutorialPopUp* tutorial = game->tutorialPopUp.Get();
+    ASSERT_NE(tutorial, nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        Object* bubble;
+        Object* ringed;
+    };
+    const Case cases[] = {
+        {"hint", [&] { tutorial->setUpPowerUpTutorial(GameManager::PowerUpType::hint, 0); },
+         tutorial->tutorialPowerUpPopUpObject.Get(), tutorial->tutorialPowerUpHandObject.Get()},
+        {"word pot", [&] { tutorial->setUpWordPotTutorial(0); }, tutorial->tutorialWordPotPopUpObject.Get(),
+         tutorial->tutorialWordPotHandObject.Get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.bubble, nullptr);
+        ASSERT_NE(c.ringed, nullptr);
+        c.setUp();
+        UIScreenController::Instance()->ShowPopup(UIScreenController::tutorialPopUp, true);
+        runner_->RunFor(0.5);
+        ASSERT_TRUE(c.bubble->ActiveInHierarchy());
+        const WorldRect bubble = RectOf(*c.bubble);
+        int tiles = 0;
+        for (const LetterTile* tile : game->letterBoardObject->GetComponentsInChildren<LetterTile>()) {
+            ++tiles;
+            EXPECT_FALSE(RectOf(tile->GetObject()).Overlaps(bubble)) << tile->GetObject().Path();
+        }
+        for (const WordLetterTile* slot : game->wordGridObject->GetComponentsInChildren<WordLetterTile>()) {
+            ++tiles;
+            EXPECT_FALSE(RectOf(slot->GetObject()).Overlaps(bubble)) << slot->GetObject().Path();
+        }
+        EXPECT_GT(tiles, 4);
+        EXPECT_FALSE(RectOf(*c.ringed).Overlaps(bubble));
+        tutorial->onTutorialClose();
+        runner_->RunFor(0.5);
+    }
 }
 
 // The tournament tutorial's lit trophy looks like the home screen's button it stands over: its disc, icon
