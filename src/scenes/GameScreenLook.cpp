@@ -235,8 +235,9 @@ GameScreenThemeManager& BuildTopBar(Object& screen, UIScreenGame& game) {
     game.levelText = &Kit::Label(title, "Text", "", 64, Palette::White);
     title.AddComponent<TitleFit>().text = Handle<Platform::UIText>(game.levelText);
 
-    // The line under the title: the traced word or the players' ratio, between the two pot places.
-    Object& line = Kit::Node(screen, "SelectedWord", Anchor::Top, {0.f, LineY}, {700.f, 130.f});
+    // The line under the title: the traced word or the players' ratio, between the two pot places and 30
+    // units clear of the ring a pot's tutorial draws round its pot.
+    Object& line = Kit::Node(screen, "SelectedWord", Anchor::Top, {0.f, LineY}, {640.f, 130.f});
     auto& lineText = Kit::Label(line, "Text", "", 60, Palette::Navy);
     lineText.minSize = 24;
     game.selectedWordText = &lineText;

@@ -557,7 +557,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
                  UnderThePots, RoundPot(true), EdgeRingSide, "txt_ui_tutorial_hidden_coins",
                  "Some tiles hide coins. Find them to fill your piggy bank!");
     tutorial.tutorialHiddenCoinsPiggyObject =
-        &PotCopy(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy", "Sprites/img_pot_coins", true);
+        &PotCopy(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy", "Sprites/img_pot_empty", true);
     UIText* wordPotBody = nullptr;
     FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
                  tutorial.tutorialWordPotHandObject, UnderThePots, RoundPot(false), EdgeRingSide, "", "",

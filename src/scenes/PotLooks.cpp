@@ -381,8 +381,9 @@ BoardHiddenCoinPotButton& BuildHiddenCoinsPotButton(Object& place) {
     HidePlaceholder(place);
     auto& pot = place.AddComponent<BoardHiddenCoinPotButton>();
     pot.hiddenCoinPotObject = &place;
+    // Not yet full it shows no coins: a jar of coins over "0/10" read as coins already won.
     Object& empty = Kit::Fill(place.CreateChild("Empty"));
-    Kit::Image(empty, "Image", "Sprites/img_pot_coins").raycastTarget = false;
+    Kit::Image(empty, "Image", "Sprites/img_pot_empty").raycastTarget = false;
     Object& full = Kit::Fill(place.CreateChild("Full"));
     Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.85f)).GetObject(),
               -36.f);
