@@ -215,9 +215,9 @@ TournamentButtonLook BuildTournamentButtonLook(Object& parent, MainScreenThemeMa
     // The tournament waits under the coin pill, its time left on a small dark strip below it.
     auto& trophy =
         Kit::IconButton(parent, "TournamentButton", "Sprites/icon_trophy", Palette::Shade, Palette::Gold);
-    Kit::Place(trophy.GetObject(), Anchor::TopRight, {-40.f, -170.f}, {Kit::MinTouch, Kit::MinTouch});
-    auto& strip =
-        Kit::Pill(trophy.GetObject(), "Timer", Kit::Palette::Navy.Faded(0.55f), "", "", Palette::White, 30);
+    Kit::Place(trophy.GetObject(), Anchor::TopRight, TournamentButtonCorner, {Kit::MinTouch, Kit::MinTouch});
+    auto& strip = Kit::Pill(trophy.GetObject(), "Timer", Kit::Palette::Navy.Faded(StripWash), "", "",
+                            Palette::White, 30);
     Object& stripObject = *strip.GetObject().Parent();
     Kit::Place(stripObject, Anchor::Bottom, {0.f, -46.f}, {170.f, 46.f});
     stripObject.GetComponent<Platform::UIImage>()->raycastTarget = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 namespace Morvane::Platform {
 class Button;
 class Object;
@@ -17,6 +19,11 @@ Platform::Object& BuildMainScreen(Platform::Object& parent);
 
 // The home screen's trophy button under the coin pill with its time-left strip, as the home screen shows it
 // under `parent`; the theme takes its disc, icon and strip text.
+// Its top right corner, from the screen's: 40 units clear of the coin pill's sale countdown, so the ring a
+// tutorial draws round it stays clear too.
+inline constexpr glm::vec2 TournamentButtonCorner{-40.f, -210.f};
+// The navy share of its time-left strip, a wash on the screen's ground.
+inline constexpr float StripWash = 0.55f;
 struct TournamentButtonLook {
     Platform::Button& button;
     Platform::UIText& timer;

@@ -39,6 +39,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace Morvane::Zandrel {
 
@@ -184,8 +187,7 @@ void BuildFreeCoinsPopup(Object& parent) {
 // stays on its target at every aspect. The bottom row and the main screen's middle are centred.
 constexpr float PowerUpRowBottom = 45.f;
 constexpr float PowerUpRowHeight = 170.f;
-constexpr glm::vec2 TournamentButtonCorner{-40.f, -170.f}; // from the top right, a MinTouch square
-constexpr glm::vec2 PotCorner{40.f, -178.f};               // from the top corners, 130 square
+constexpr glm::vec2 PotCorner{40.f, -178.f}; // from the top corners, 130 square
 constexpr float PotSide = 130.f;
 // The side panel's tab: the left edge beside the answer grid, its arrow a little right of its middle.
 constexpr glm::vec2 TabSize{120.f, 170.f};
@@ -460,6 +462,12 @@ Spot RoundPot(bool right) {
 // Under the pots, clear of the answer grid's first row.
 constexpr Spot UnderThePots{Anchor::Top, {0.f, -(-PotCorner.y + PotSide + 90.f)}};
 
+// A wash as it shows over an opaque ground.
+glm::vec4 OverGround(Kit::ThemeColor wash, Kit::ThemeColor ground) {
+    const glm::vec4 top = wash;
+    return {glm::mix(glm::vec3(glm::vec4(ground)), glm::vec3(top), top.a), 1.f};
+}
+
 // The dim of a panel that the popup's curtain leaves undimmed. The panel gives way to a banner, but its dim
 // reaches past it: beside a banner narrower than the screen (a tablet's) the screen stays dimmed too.
 UIImage& PanelDim(Object& panel, const UIImage& curtain) {
@@ -532,8 +540,16 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     // Nothing of the copy takes taps: a tap anywhere closes the tutorial and opens the tournament.
     for (UIImage* image : trophy.button.GetObject().GetComponentsInChildren<UIImage>(true))
         image->raycastTarget = false;
-    // Its time left over the ring round the button, so the ring hides none of it.
-    trophy.timer.GetObject().Parent()->SetSortingLayer(PopupLayer + 1);
+    // Its time left over the ring round the button, so the ring hides none of it. The real strip is a navy
+    // wash on the screen's ground; the copy's would wash the dim and let the ring through, so it takes the
+    // colour the real one shows, whole.
+    Object& strip = *trophy.timer.GetObject().Parent();
+    strip.SetSortingLayer(PopupLayer + 1);
+    auto solid = [&image = *strip.GetComponent<UIImage>()] {
+        image.color = OverGround(Kit::Palette::Navy.Faded(StripWash), Kit::Palette::Teal);
+    };
+    solid();
+    Kit::FollowTheme(strip, solid);
     if (Object* timer = screens ? screens->FindPath("UIScreenMain/TournamentButton/Timer") : nullptr) {
         auto& mirror = trophy.button.GetObject().AddComponent<FlowLook::FormattedCaption>();
         mirror.source = Handle<UIText>(timer->GetComponentInChildren<UIText>(true));

@@ -1,4 +1,6 @@
 #include "ThemeChecks.h"
+#include "economy/pots/BoardHiddenCoinPotButton.h"
+#include "economy/store/ui/IAPCoinsBalanceTimer.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/SoundManager.h"
@@ -20,6 +22,7 @@
 #include "popups/Popup.h"
 #include "popups/TutorialPopUp.h"
 #include "popups/settings/SettingsMenu.h"
+#include "popups/themes/Palette.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/ThemeManagerThemeItemScriptable.h"
 #include "puzzle/board/LetterBoard.h"
@@ -39,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <map>
@@ -344,8 +348,20 @@ TEST_F(MainSceneTest, TheTournamentTutorialsTrophyLooksLikeTheRealButton) {
         const auto* image = piece ? piece->GetComponent<Platform::UIImage>() : nullptr;
         return image ? image->color : glm::vec4(-1.f);
     };
-    for (const char* part : {static_cast<const char*>(nullptr), "Icon", "Timer"})
+    for (const char* part : {static_cast<const char*>(nullptr), "Icon"})
         EXPECT_EQ(colour(*copy, part), colour(*real, part)) << (part ? part : "disc");
+    // The real strip is a wash on the screen's ground; the copy, over the dim and the ring, shows that
+    // colour whole.
+    const glm::vec4 wash = colour(*real, "Timer");
+    const glm::vec3 ground = glm::vec3(glm::vec4(Kit::Palette::Teal));
+    const glm::vec4 shown{glm::mix(ground, glm::vec3(wash), wash.a), 1.f};
+    EXPECT_LT(glm::distance(colour(*copy, "Timer"), shown), 1e-4f);
+    // The ring round the trophy stays clear of the coin pill's sale countdown above it.
+    auto* sale = screens.GetObject().Parent()->GetComponentInChildren<IAPCoinsBalanceTimer>(true);
+    ASSERT_NE(sale, nullptr);
+    ASSERT_TRUE(sale->hardCurrencyBalanceSalePanel);
+    EXPECT_GE(RectOf(*sale->hardCurrencyBalanceSalePanel.Get()).min.y,
+              RectOf(*tutorial->tutorialTournamentHandObject.Get()).max.y + 10.f);
     auto* copyTimer = copy->Find("Timer")->GetComponentInChildren<Platform::UIText>(true);
     ASSERT_NE(copyTimer, nullptr);
     EXPECT_EQ(copyTimer->Text(), "2d 05:17");
@@ -354,6 +370,28 @@ TEST_F(MainSceneTest, TheTournamentTutorialsTrophyLooksLikeTheRealButton) {
     EXPECT_LT(glm::distance(a.min, b.min), 1.f);
     EXPECT_LT(glm::distance(a.max, b.max), 1.f);
     Shot("tutorial_tournament.png");
+}
+
+// A pot's tutorial rings the pot clear of the players' line beside it, and the hidden-coins jar shows its
+// coins only once it is full.
+TEST_F(MainSceneTest, APotsTutorialRingStaysClearOfThePlayersLine) {
+    auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    TutorialPopUp* tutorial = game->tutorialPopUp.Get();
+    ASSERT_NE(tutorial, nullptr);
+    const WorldRect line = RectOf(game->selectedWordText->GetObject());
+    for (const auto& hand : {tutorial->tutorialWordPotHandObject, tutorial->tutorialHiddenCoinsHandObject}) {
+        const WorldRect ring = RectOf(*hand.Get());
+        EXPECT_GE(std::max(line.min.x - ring.max.x, ring.min.x - line.max.x), 20.f) << hand->Path();
+    }
+    auto* pot = game->GetObject().GetComponentInChildren<BoardHiddenCoinPotButton>(true);
+    ASSERT_NE(pot, nullptr);
+    const auto sprite = [](const Object& look) {
+        return look.GetComponentInChildren<Platform::UIImage>(true)->Sprite();
+    };
+    EXPECT_NE(sprite(*pot->hiddenCoinPotPanelEmpty.Get()), sprite(*pot->hiddenCoinPotPanelFull.Get()));
+    EXPECT_EQ(sprite(*tutorial->tutorialHiddenCoinsPiggyObject.Get()),
+              sprite(*pot->hiddenCoinPotPanelEmpty.Get()));
 }
 
 TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
