@@ -146,8 +146,10 @@ WordGrid& BuildWordGrid(Object& parent) {
     Object& inside = Kit::Node(slotObject, "Inside", Kit::Anchor::Center, {}, {kSlotSide, kSlotSide});
     auto& face = Layer(inside, "Face", "Sprites/Kit/slot_base", colors.wordTileBackgroundNormalColor);
     // As large as its slot holds a line: the slots of a big board shrink to a third of their size.
-    auto& letter = Kit::Label(inside, "Letter", "", 72, colors.wordTileLetterNormalColor);
+    // As large as the slot takes: its line runs a little past the slot's edges, the letter stays inside.
+    auto& letter = Kit::Label(inside, "Letter", "", 80, colors.wordTileLetterNormalColor);
     letter.bestFit = false;
+    letter.GetObject().sizeDelta = {0.f, 16.f};
     auto& fx = Kit::Fill(slotObject.CreateChild("Fireworks")).AddComponent<Platform::ParticleSystem>();
     fx.duration = 0.6f;
     fx.maxParticles = 10;
@@ -178,8 +180,9 @@ WordGrid& BuildWordGrid(Object& parent) {
     grid.tileTemplate = Platform::Handle<Object>(&slotObject);
     grid.tileContainer = Platform::Handle<Object>(&rows);
     grid.tileSize = 70.f;
-    grid.spaceBetweenLetters = 8.f;
-    grid.spaceBetweenWords = 40.f;
+    // Tight gaps, so a big board's long rows leave their width to the slots.
+    grid.spaceBetweenLetters = 6.f;
+    grid.spaceBetweenWords = 32.f;
     grid.spaceBetweenRows = 10.f;
     return grid;
 }

@@ -90,7 +90,8 @@ CategoryListItem& CategoryRowTemplate(Object& root) {
     item.categoryProgressText =
         H(Text(texts, "Progress", 40, Palette::Navy, Anchor::TopLeft, {}, {560.f, 60.f}));
     Object& diamond = Kit::Node(row, "Diamond", Anchor::Right, {-50.f, 4.f}, {100.f, 90.f});
-    Kit::Image(diamond, "Image", "Sprites/img_gem_carat").raycastTarget = false;
+    // In the ground's teal: the pale gem alone vanishes on the cream of a finished pack's row.
+    Kit::Image(diamond, "Image", "Sprites/img_gem_carat", Palette::Teal).raycastTarget = false;
     item.diamondIcon = H(diamond);
     item.lockIcon = H(Icon(row, "Lock", "Sprites/icon_lock", Anchor::Right, {-50.f, 4.f}, {90.f, 90.f}));
     row.SetActive(false);
@@ -116,7 +117,8 @@ LevelListItem& LevelRowTemplate(Object& root) {
     item.levelText = H(Text(circle, "Title", 54, Palette::Navy, Anchor::Left, {120.f, 2.f}, {290.f, 90.f}));
 
     // The board's miniature on the right, or a question mark while the level is locked.
-    Object& grid = Kit::Node(row, "Grid", Anchor::Right, {-40.f, 4.f}, {140.f, 140.f});
+    // As tall as the row's face allows: a 3 x 3 board's letters keep whole strokes.
+    Object& grid = Kit::Node(row, "Grid", Anchor::Right, {-40.f, 7.f}, {152.f, 152.f});
     item.levelGridPanel = H(grid);
     item.levelQuestionMark = H(Text(row, "Question", 80, Palette::Navy, Anchor::Right, {-40.f, 4.f},
                                     {140.f, 140.f}, Platform::TextAnchor::MiddleCenter));
@@ -124,8 +126,8 @@ LevelListItem& LevelRowTemplate(Object& root) {
 
     Object& letter = Kit::Node(row, "MiniLetter", Anchor::Center, {}, {100.f, 100.f});
     Kit::Panel(letter, "Face", Palette::Cream, 20.f);
-    letter.Find("Face")->sizeDelta = {-8.f, -8.f};
-    Kit::Label(letter, "Letter", "", 62, Palette::Navy);
+    letter.Find("Face")->sizeDelta = {-6.f, -6.f};
+    Kit::Label(letter, "Letter", "", 72, Palette::Navy);
     letter.SetActive(false);
     item.letterTemplate = H(letter);
     row.SetActive(false);

@@ -42,6 +42,9 @@ constexpr float BoardTopGap = 670.f;      // from the top edge to the board's ar
 constexpr float BoardBottomGap = 250.f;   // from the bottom edge to the board's area
 constexpr float PowerUpRowHeight = 170.f; // from the bottom edge
 constexpr float PowerUpRowBottom = 45.f;
+// The share of a tall phone's extra height the answer grid takes from the board's area: the board is as
+// wide as the screen allows, so its area has more height than it can use.
+constexpr float TallShare = 0.5f;
 
 // A part of a kit piece by name, or none.
 template <class T> Handle<T> PartOf(Object& piece, const char* name) {
@@ -318,7 +321,13 @@ Object& BuildGameScreen(Object& parent) {
     GameScreenThemeManager& theme = BuildTopBar(screen, game);
 
     // The answer grid and the letter board, built by the board's own look.
+    // It spans the screen between the pots' columns, and on a tall phone it takes half the height the
+    // square board cannot use, so a big board's slots stay legible.
     Object& gridArea = Kit::Node(screen, "WordGridArea", Anchor::Top, {0.f, GridTop}, GridSize);
+    gridArea.anchorMin.x = 0.f;
+    gridArea.anchorMax.x = 1.f;
+    gridArea.sizeDelta.x = -2.f * GameGridSideGap;
+    Kit::GrowOnTallScreens(gridArea, TallShare, 0.f);
     BuildWordGrid(gridArea);
     // The board's area runs from under the grid to over the power-up row, so it gives way to the ad banner
     // and to short screens; the board takes the smaller side of it.
@@ -327,6 +336,7 @@ Object& BuildGameScreen(Object& parent) {
     boardArea.anchorMax = {0.5f, 1.f};
     boardArea.sizeDelta = {BoardSize.x, -(BoardTopGap + BoardBottomGap)};
     boardArea.anchoredPosition = {0.f, (BoardBottomGap - BoardTopGap) / 2.f};
+    Kit::GrowOnTallScreens(boardArea, -TallShare, -TallShare / 2.f);
     BuildLetterBoard(boardArea);
     game.wordGridObject = &gridArea;
     game.letterBoardObject = &boardArea;

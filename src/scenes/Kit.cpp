@@ -150,6 +150,23 @@ public:
     }
 };
 
+// Keeps its object's height and offset at the placed ones plus the given shares of the parent's height
+// past the design canvas's; on the design's height or less they stay as placed.
+class TallGrowth : public Platform::Cloneable<TallGrowth> {
+public:
+    glm::vec2 placed{0.f}; // height, vertical offset
+    float grow = 0.f, move = 0.f;
+
+    void LateUpdate() override {
+        Object& object = GetObject();
+        const Object* parent = object.Parent();
+        if (!parent) return;
+        const float extra = std::max(0.f, parent->Rect().Size().y - Platform::Engine::kDesignCanvas.y);
+        object.sizeDelta.y = placed.x + grow * extra;
+        object.anchoredPosition.y = placed.y + move * extra;
+    }
+};
+
 // Sets the best-fit captions under its object's children (or under the given parts) to the smallest size
 // any of them fits at.
 class SharedCaptionSize : public Platform::Cloneable<SharedCaptionSize> {
@@ -446,6 +463,13 @@ void WidthFollowsText(Object& object, const Platform::UIText& text, float paddin
 
 void HeightFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most) {
     Follow(object, text, 1, padding, least, most);
+}
+
+void GrowOnTallScreens(Object& object, float grow, float move) {
+    auto& growth = object.AddComponent<TallGrowth>();
+    growth.placed = {object.sizeDelta.y, object.anchoredPosition.y};
+    growth.grow = grow;
+    growth.move = move;
 }
 
 void SpreadOnTallScreens(Object& object, bool grows) {

@@ -108,6 +108,10 @@ void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts);
 // instead of leaving its ends bare; one that `grows` also scales up, by the square root of that stretch.
 // On the design's height or less it stays where and as it was placed.
 void SpreadOnTallScreens(Object& object, bool grows = false);
+// On a screen taller than the design's the object's height changes by `grow` times the extra height and
+// it moves up by `move` times it (negative values shrink and lower it), so two neighbours can share the
+// extra room; on the design's height or less it stays as placed.
+void GrowOnTallScreens(Object& object, float grow, float move);
 
 // A small round count on a corner of its parent; returns its text.
 Platform::UIText& Badge(Object& parent, std::string name, std::string text,

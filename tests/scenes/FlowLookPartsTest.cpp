@@ -178,5 +178,30 @@ TEST_F(LookPiecesTest, TheClosingPairsCaptionsStandAtOneSizeClearOfTheButtonsEnd
     EXPECT_EQ(next->ShownFontSize(), 60);
 }
 
+// Two neighbours share a tall screen's extra height: the upper one grows down by its share while the lower
+// one's top comes down as far and its bottom stays; on the design's height or a shorter one (a banner's
+// room taken) both keep their places.
+TEST_F(LookPiecesTest, NeighboursShareATallScreensExtraHeightOnly) {
+    for (const float height : {2400.f, 1920.f, 1770.f}) {
+        Object& screen = Kit::Node(Root("shared" + std::to_string(static_cast<int>(height))), "Screen",
+                                   Kit::Anchor::Center, {}, {1080.f, height});
+        Object& upper = Kit::Node(screen, "Upper", Kit::Anchor::Top, {0.f, -300.f}, {780.f, 320.f});
+        Object& lower = Kit::Fill(screen.CreateChild("Lower"));
+        lower.sizeDelta.y = -900.f;
+        lower.anchoredPosition.y = -200.f;
+        Kit::GrowOnTallScreens(upper, 0.5f, 0.f);
+        Kit::GrowOnTallScreens(lower, -0.5f, -0.25f);
+        Frames(1);
+        const float extra = std::max(0.f, height - 1920.f);
+        const auto up = upper.WorldCorners();
+        const auto low = lower.WorldCorners();
+        const auto edge = screen.WorldCorners();
+        EXPECT_FLOAT_EQ(up[2].y, edge[2].y - 300.f) << height;
+        EXPECT_FLOAT_EQ(up[2].y - up[0].y, 320.f + extra / 2.f) << height;
+        EXPECT_FLOAT_EQ(edge[2].y - low[2].y, 650.f + extra / 2.f) << height;
+        EXPECT_FLOAT_EQ(low[0].y - edge[0].y, 250.f) << height;
+    }
+}
+
 } // namespace
 } // namespace Morvane::Zandrel
