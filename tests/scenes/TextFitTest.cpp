@@ -7,10 +7,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -76,30 +78,38 @@ TEST_P(TextFitTest, EveryScreenAndPopupShowsItsTextsWholeAndTranslated) {
     EXPECT_GE(shown, 8);
 }
 
-// The check itself, on three labels that each break one rule.
-TEST(TextCheckTest, FindsAKeyATextTooLargeForItsRectAndOneCutByTheEdge) {
+// The text check's findings on a small window that shows only what build puts on its root.
+std::vector<std::string> ProblemsOfAScene(const std::function<void(Platform::Object&)>& build) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Platform::FreshGameSettings settings;
     settings.headless.windowPixels = {270, 480};
     settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
     Platform::FreshGame game(settings);
-    ASSERT_TRUE(game.Runner().Start([](Platform::Engine& engine, const Platform::HostOptions&) {
-        engine.Scenes().Register("Labels", [](Platform::Scene& scene) {
-            Platform::Object& root = Kit::Fill(scene.CreateRoot("Labels"));
-            Kit::Label(Kit::Node(root, "Key", Kit::Anchor::Top, {0.f, -100.f}, {600.f, 100.f}), "Text",
-                       "txt_store_title", 40);
-            Kit::Label(Kit::Node(root, "Long", Kit::Anchor::Center, {}, {120.f, 30.f}), "Text",
-                       "A sentence far too long for its little rect", 40);
-            Kit::Label(Kit::Node(root, "Edge", Kit::Anchor::Bottom, {500.f, 100.f}, {400.f, 100.f}), "Text",
-                       "Cut", 60);
-            Kit::Label(Kit::Node(root, "Fine", Kit::Anchor::Center, {0.f, 300.f}, {600.f, 100.f}), "Text",
-                       "Fine", 40);
+    const bool started =
+        game.Runner().Start([&build](Platform::Engine& engine, const Platform::HostOptions&) {
+            engine.Scenes().Register(
+                "Check", [&build](Platform::Scene& scene) { build(Kit::Fill(scene.CreateRoot("Check"))); });
+            return std::string("Check");
         });
-        return std::string("Labels");
-    }));
+    EXPECT_TRUE(started);
+    if (!started) return {};
     game.Runner().Step(2);
-    const auto problems = Shots::TextProblems(game.GetEngine());
+    return Shots::TextProblems(game.GetEngine());
+}
+
+// The check itself, on three labels that each break one rule.
+TEST(TextCheckTest, FindsAKeyATextTooLargeForItsRectAndOneCutByTheEdge) {
+    const auto problems = ProblemsOfAScene([](Platform::Object& root) {
+        Kit::Label(Kit::Node(root, "Key", Kit::Anchor::Top, {0.f, -100.f}, {600.f, 100.f}), "Text",
+                   "txt_store_title", 40);
+        Kit::Label(Kit::Node(root, "Long", Kit::Anchor::Center, {}, {120.f, 30.f}), "Text",
+                   "A sentence far too long for its little rect", 40);
+        Kit::Label(Kit::Node(root, "Edge", Kit::Anchor::Bottom, {500.f, 100.f}, {400.f, 100.f}), "Text",
+                   "Cut", 60);
+        Kit::Label(Kit::Node(root, "Fine", Kit::Anchor::Center, {0.f, 300.f}, {600.f, 100.f}), "Text", "Fine",
+                   40);
+    });
     ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("a key instead of a text"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("overflows"), std::string::npos) << problems[1];
@@ -109,26 +119,14 @@ TEST(TextCheckTest, FindsAKeyATextTooLargeForItsRectAndOneCutByTheEdge) {
 // The check on three cards: one as built, one whose title is set below the title size, one whose close
 // button stands over its title.
 TEST(TextCheckTest, FindsAPopupTitleOffTheTitleSizeAndOneUnderItsCloseButton) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Platform::FreshGameSettings settings;
-    settings.headless.windowPixels = {270, 480};
-    settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
-    Platform::FreshGame game(settings);
-    ASSERT_TRUE(game.Runner().Start([](Platform::Engine& engine, const Platform::HostOptions&) {
-        engine.Scenes().Register("Cards", [](Platform::Scene& scene) {
-            Platform::Object& root = Kit::Fill(scene.CreateRoot("Cards"));
-            for (const char* name : {"Fine", "Small", "Crowded"}) {
-                Platform::Object& holder = Kit::Fill(root.CreateChild(name));
-                auto card = PopupPieces::BuildCard(holder, {940.f, 500.f}, "", name, true);
-                if (name == std::string("Small")) card.theme.popUpTitleText.Get()->maxSize = 50;
-                if (name == std::string("Crowded")) card.close->GetObject().anchoredPosition.x = -420.f;
-            }
-        });
-        return std::string("Cards");
-    }));
-    game.Runner().Step(2);
-    const auto problems = Shots::TextProblems(game.GetEngine());
+    const auto problems = ProblemsOfAScene([](Platform::Object& root) {
+        for (const char* name : {"Fine", "Small", "Crowded"}) {
+            Platform::Object& holder = Kit::Fill(root.CreateChild(name));
+            auto card = PopupPieces::BuildCard(holder, {940.f, 500.f}, "", name, true);
+            if (name == std::string("Small")) card.theme.popUpTitleText.Get()->maxSize = 50;
+            if (name == std::string("Crowded")) card.close->GetObject().anchoredPosition.x = -420.f;
+        }
+    });
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("a popup title off the popups' size"), std::string::npos) << problems[0];
     EXPECT_NE(problems[0].find("Small"), std::string::npos) << problems[0];
