@@ -109,19 +109,25 @@ public:
         const bool top = card->position == Platform::AdPosition::Top ||
                          card->position == Platform::AdPosition::TopLeft ||
                          card->position == Platform::AdPosition::TopRight;
-        Object& strip = Kit::Node(GetObject(), "Banner", top ? Kit::Anchor::Top : Kit::Anchor::Bottom, {},
-                                  {1080.f, 150.f});
+        // The strip runs from side to side on a screen wider than the phone's, so it reads as docked to the
+        // edge rather than as a card jammed against it; its parts stay in the phone-wide middle.
+        Object& strip =
+            Kit::Node(GetObject(), "Banner", top ? Kit::Anchor::Top : Kit::Anchor::Bottom, {}, {0.f, 150.f});
+        strip.anchorMin.x = 0.f;
+        strip.anchorMax.x = 1.f;
         Kit::Panel(strip, "Ground", Kit::Palette::Cream, 24.f, false);
+        Object& row = Kit::Node(strip, "Row", Kit::Anchor::Center, {}, {1080.f, 150.f});
         // The "Ad" mark stays inside the strip, over the icon: what keeps clear of the banner keeps clear of
         // it too.
-        AdMark(strip, Kit::Anchor::TopLeft, {16.f, -12.f}, 40.f);
-        Kit::Place(Kit::Image(strip, "Icon", game.icon).GetObject(), Kit::Anchor::Left, {38.f, -24.f},
+        AdMark(row, Kit::Anchor::TopLeft, {16.f, -12.f}, 40.f);
+        Kit::Place(Kit::Image(row, "Icon", game.icon).GetObject(), Kit::Anchor::Left, {38.f, -24.f},
                    {76.f, 76.f});
-        auto& text = Kit::Label(strip, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
+        auto& text = Kit::Label(row, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
                                 Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
         Kit::Place(text.GetObject(), Kit::Anchor::Left, {192.f, 0.f}, {608.f, 110.f});
+        Kit::EvenLines(text);
         // Navy: the ad's button must not pass for the game's own orange Play.
-        auto& play = Kit::Button(strip, "Play", Text("txt_ui_play", "Play"), Kit::Palette::Navy,
+        auto& play = Kit::Button(row, "Play", Text("txt_ui_play", "Play"), Kit::Palette::Navy,
                                  Kit::Palette::White, 44);
         Kit::Place(play.GetObject(), Kit::Anchor::Right, {-24.f, 0.f}, {190.f, 110.f});
         // A long word ("Spielen") widens the button, up to the tagline's end, rather than filling it edge

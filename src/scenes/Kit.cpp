@@ -133,6 +133,32 @@ void Follow(Object& object, const Platform::UIText& text, int axis, float paddin
     follows.most = most;
 }
 
+// Keeps its text's rect at the least width that wraps it to as many lines as the placed width does.
+class EvenWrap : public Platform::Cloneable<EvenWrap> {
+public:
+    float placed = 0.f;
+
+    void LateUpdate() override {
+        const auto* text = GetObject().GetComponent<Platform::UIText>();
+        if (!text) return;
+        const float scale = text->Measurer().Width("n", text->bold, text->fontSize);
+        if (text->Text() == shown_ && scale == scale_) return;
+        shown_ = text->Text();
+        scale_ = scale;
+        const float height = text->PreferredHeight(placed);
+        float fits = placed, short_ = placed / 2.f;
+        while (fits - short_ > 2.f) {
+            const float middle = (fits + short_) / 2.f;
+            (text->PreferredHeight(middle) <= height + 0.5f ? fits : short_) = middle;
+        }
+        GetObject().sizeDelta.x = std::min(placed, fits + 2.f);
+    }
+
+private:
+    std::string shown_;
+    float scale_ = 0.f;
+};
+
 // Keeps its object's offset from the parent's middle at the placed one, stretched by the parent's height
 // over the design canvas's when that is more than one; a growing object also scales by the root of it.
 class TallSpread : public Platform::Cloneable<TallSpread> {
@@ -470,6 +496,10 @@ void GrowOnTallScreens(Object& object, float grow, float move) {
     growth.placed = {object.sizeDelta.y, object.anchoredPosition.y};
     growth.grow = grow;
     growth.move = move;
+}
+
+void EvenLines(Platform::UIText& text) {
+    text.GetObject().AddComponent<EvenWrap>().placed = text.GetObject().sizeDelta.x;
 }
 
 void SpreadOnTallScreens(Object& object, bool grows) {

@@ -97,6 +97,10 @@ std::pair<Platform::UIImage*, Platform::UIImage*> GroundGlows(Object& parent, st
 void WidthFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most);
 void HeightFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most);
 
+// A wrapping text narrows its rect to the least width that keeps its number of lines, so its lines come out
+// even and no word stands alone on the last ("libera i / rami" reads "uccelli, / libera i rami").
+void EvenLines(Platform::UIText& text);
+
 // The captions (best-fit texts) of the object's children stand at one size: the largest at which each fits,
 // so a long one does not stand out shrunk beside its neighbours.
 void OneCaptionSize(Object& row);

@@ -132,11 +132,14 @@ TEST_F(AdCardRenderTest, TheBannerDrawsWithinItsStrip) {
         EXPECT_LE(to.x, high.x + 0.5f) << graphic->GetObject().Path();
         EXPECT_LE(to.y, high.y + 0.5f) << graphic->GetObject().Path();
     }
-    Platform::Object* mark = strip->Find("AdMark");
+    // The parts stand in a phone-wide row in the middle of the strip.
+    Platform::Object* row = strip->Find("Row");
+    ASSERT_NE(row, nullptr);
+    Platform::Object* mark = row->Find("AdMark");
     ASSERT_NE(mark, nullptr);
     const auto [markFrom, markTo] = box(*mark);
     for (const char* part : {"Icon", "Text"}) {
-        Platform::Object* other = strip->Find(part);
+        Platform::Object* other = row->Find(part);
         ASSERT_NE(other, nullptr) << part;
         const auto [from, to] = box(*other);
         const bool apart =

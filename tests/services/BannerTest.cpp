@@ -1,8 +1,11 @@
 // The banner under the screens of the real main scene: the screens that want it make room for it once
 // enough boards were played, and take the room back when the ads are removed.
 #include "platform/scene/Scene.h"
+#include "platform/ui/UIText.h"
 #include "popups/rewards/RewardsFixture.h"
 #include "scenes/AdLooks.h"
+
+#include <map>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -99,6 +102,32 @@ TEST_F(BannerTest, ABannerStillLoadingWhenAScreenShowsWaitsForAShowThatMakesRoom
     EXPECT_TRUE(Main().ScreenResized());
     EXPECT_EQ(Height(), full - 150.f);
     EXPECT_EQ(Ads().BannerAdState(), MobileAdsManager::AdState::Shown);
+}
+
+// The strip's tagline wraps to even lines: no word stands alone on its last line, whatever the text.
+TEST_F(BannerTest, TheTaglineWrapsToEvenLines) {
+    PlayerRecord().SetNumOfBoardsPlayed(SettingsRecord().minBoardsForAds + 1);
+    Ads().ShowBannerAd();
+    ShowMain();
+    ASSERT_NE(Strip(), nullptr);
+    Platform::Object* line = Strip()->FindPath("Row/Text");
+    auto* text = line ? line->GetComponent<Platform::UIText>() : nullptr;
+    ASSERT_NE(text, nullptr);
+    for (const char* tagline : {"Ostrel: Sort the birds, clear the branches",
+                                "Ostrel: Ordina gli uccelli, libera i rami", "Brinnow: Grow"}) {
+        SCOPED_TRACE(tagline);
+        text->SetText(tagline);
+        Frames(2);
+        std::map<float, float> ends; // each line's end, by its height
+        for (const Platform::TextRun& run : text->Layout().runs)
+            ends[run.position.y] = std::max(ends[run.position.y], run.position.x + run.width);
+        ASSERT_FALSE(ends.empty());
+        EXPECT_LE(ends.size(), 2U);
+        EXPECT_LE(line->Rect().Width(), 608.f);
+        if (ends.size() == 2) {
+            EXPECT_GT(ends.rbegin()->second, ends.begin()->second / 2.f);
+        }
+    }
 }
 
 } // namespace
