@@ -3,23 +3,12 @@
 #include "popups/TutorialPopUp.h"
 #include "screens/HourlyTournamentFixture.h"
 #include "screens/UIScreenGame.h"
+#include "screens/WorldBox.h"
 
 namespace Morvane::Zandrel {
 namespace {
 
-struct Box {
-    glm::vec2 min{1e9f}, max{-1e9f};
-    explicit Box(const Platform::Object& o) {
-        for (glm::vec2 c : o.WorldCorners()) {
-            min = glm::min(min, c);
-            max = glm::max(max, c);
-        }
-    }
-    bool Inside(const Box& o) const {
-        return min.x >= o.min.x && min.y >= o.min.y && max.x <= o.max.x && max.y <= o.max.y;
-    }
-    glm::vec2 Centre() const { return (min + max) / 2.f; }
-};
+using Testing::Box;
 
 class GameTutorialRingsTest : public Testing::HourlyTournamentFixture {};
 

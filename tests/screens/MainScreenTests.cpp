@@ -10,6 +10,7 @@
 #include "screens/ProgressRing.h"
 #include "screens/UIScreenGame.h"
 #include "screens/UIScreenMain.h"
+#include "screens/WorldBox.h"
 
 namespace Morvane::Zandrel {
 namespace {
@@ -34,20 +35,7 @@ protected:
     std::string Text(const char* key) { return Gm().GameLocalization().getLocalizationEntry(key); }
 };
 
-struct Box {
-    glm::vec2 min{1e9f}, max{-1e9f};
-    explicit Box(const Platform::Object& o) {
-        for (glm::vec2 c : o.WorldCorners()) {
-            min = glm::min(min, c);
-            max = glm::max(max, c);
-        }
-    }
-    bool Holds(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool Meets(const Box& o) const {
-        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-    }
-    glm::vec2 Centre() const { return (min + max) / 2.f; }
-};
+using Testing::Box;
 
 // The home screen's tutorials ring their buttons' middles wherever the screen put them: as it laid itself
 // out, and after it made room for a banner. Each dims the whole screen but a lit copy of its button; the
