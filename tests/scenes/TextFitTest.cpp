@@ -1,7 +1,7 @@
 // Every screen and popup in every language, opened through the screen controller of a fresh game: no text
 // a player sees shows a key, runs out of its rect (with best fit: even at its smallest size), splits a word
 // or is cut by the screen's edge.
-#include "../../tools/shots/Catalog.h"
+#include "EveryShot.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 
@@ -62,19 +62,11 @@ TEST_P(TextFitTest, EveryScreenAndPopupShowsItsTextsWholeAndTranslated) {
     ASSERT_TRUE(stage.Ready());
     ASSERT_EQ(Stage::GameSettings().language, language);
 
-    int shown = 0;
-    const auto catalog = Shots::Catalog();
-    for (std::size_t i = static_cast<std::size_t>(part); i < catalog.size(); i += Parts) {
-        const Shots::Shot& shot = catalog[i];
-        const Stage::Opened opened = stage.Take(shot);
-        // A part another step has still to add is not this test's fault.
-        if (opened == Stage::Opened::Lacking) continue;
-        EXPECT_EQ(opened, Stage::Opened::Shown) << shot.id << " did not show";
-        if (opened != Stage::Opened::Shown) continue;
-        ++shown;
-        for (const std::string& problem : Shots::TextProblems(stage.GetEngine()))
-            ADD_FAILURE() << language << " " << shot.id << ": " << problem;
-    }
+    const int shown = Testing::TakeEveryShot(
+        stage, static_cast<std::size_t>(part), Parts, [&](const Shots::Shot& shot, int) {
+            for (const std::string& problem : Shots::TextProblems(stage.GetEngine()))
+                ADD_FAILURE() << language << " " << shot.id << ": " << problem;
+        });
     EXPECT_GE(shown, 8);
 }
 

@@ -1,6 +1,6 @@
 // Every screen and popup of the game, each opened as a player meets it and the theme then changed while it
 // shows: outside its pictures it wears only the new theme's colours.
-#include "../../tools/shots/Catalog.h"
+#include "EveryShot.h"
 #include "ThemeChecks.h"
 #include "popups/Modal.h"
 #include "popups/themes/ThemeManagerController.h"
@@ -67,22 +67,14 @@ TEST_P(ThemeChangeTest, EveryScreenAndPopupTakesTheNewThemesColoursWhileItShows)
         controller.ChangeActiveThemeFromEditor(theme->themeID);
     };
 
-    int shown = 0;
-    const auto catalog = Shots::Catalog();
-    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < catalog.size(); i += Parts) {
-        const Shots::Shot& shot = catalog[i];
-        const Stage::Opened opened = stage.Take(shot);
-        // A part another step has still to add is not this test's fault.
-        if (opened == Stage::Opened::Lacking) continue;
-        EXPECT_EQ(opened, Stage::Opened::Shown) << shot.id << " did not show";
-        if (opened != Stage::Opened::Shown) continue;
-        ++shown;
-        const auto& next = themes[static_cast<std::size_t>(shown % 2)];
-        change(next);
-        stage.Frames(1);
-        ThemeChecks::ExpectOnlyPicturesKeepTheirColours(stage.GetEngine().Canvas(), *next, shot.id,
-                                                        OwnColours);
-    }
+    const int shown = Testing::TakeEveryShot(
+        stage, static_cast<std::size_t>(GetParam()), Parts, [&](const Shots::Shot& shot, int count) {
+            const auto& next = themes[static_cast<std::size_t>(count % 2)];
+            change(next);
+            stage.Frames(1);
+            ThemeChecks::ExpectOnlyPicturesKeepTheirColours(stage.GetEngine().Canvas(), *next, shot.id,
+                                                            OwnColours);
+        });
     EXPECT_GE(shown, 8);
 }
 
