@@ -13,6 +13,19 @@ namespace {
 class AutoSolveTest : public Testing::HourlyTournamentFixture {
 protected:
     UIScreenGame& Game() { return ScreenOf<UIScreenGame>(UIScreenController::GameScreenId); }
+    // A player some boards in, who has seen every power-up's tutorial.
+    void StartPlayedOnSession() {
+        StartSession(Day + std::chrono::hours(9));
+        SkipTutorials();
+        for (int type = 0; type < 3; ++type)
+            PlayerRecord().setTutorialPowerUpCompleted(type);
+    }
+    // Starts a level on the game screen and waits until it stands still.
+    bool OpenBoard(int levelId) {
+        Gm().StartLevel(levelId, false, -1);
+        Controller().Show(UIScreenController::GameScreenId);
+        return Until([&] { return Current() == "game" && !Controller().IsAnimating(); });
+    }
     static bool TutorialShown() {
         const Popup* popup = Controller().CurrentPopUp();
         return popup && popup->id == UIScreenController::tutorialPopUp;
@@ -42,17 +55,12 @@ protected:
 };
 
 TEST_F(AutoSolveTest, TheLastWordEndsTheWaitSoTheOfferNeverComesWhileItsLettersFly) {
-    StartSession(Day + std::chrono::hours(9));
-    SkipTutorials();
-    for (int type = 0; type < 3; ++type)
-        PlayerRecord().setTutorialPowerUpCompleted(type);
+    StartPlayedOnSession();
     // A 3 × 3 board past its size's tutorial: its words but the last show the share of answer letters the
     // offer waits for.
     PlayerRecord().setTutorialBoardCompleted(9);
     GoHome();
-    Gm().StartLevel(1002, false, -1);
-    Controller().Show(UIScreenController::GameScreenId);
-    ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
+    ASSERT_TRUE(OpenBoard(1002));
     Seconds(2.5f);
     CloseOpenPopups();
     for (auto words = WordsLeft(); words.size() > 1; words = WordsLeft()) {
@@ -93,16 +101,11 @@ TEST_F(AutoSolveTest, ARestartedBoardIsGuidedOnItsOwnTiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartSession(Day + std::chrono::hours(9));
-        SkipTutorials();
-        for (int type = 0; type < 3; ++type)
-            PlayerRecord().setTutorialPowerUpCompleted(type);
+        StartPlayedOnSession();
         PlayerRecord().setTutorialBoardCompleted(9);
         if (c.sizeTutorialDone) PlayerRecord().setTutorialBoardCompleted(16);
         GoHome();
-        Gm().StartLevel(2002, false, -1);
-        Controller().Show(UIScreenController::GameScreenId);
-        ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
+        ASSERT_TRUE(OpenBoard(2002));
         Seconds(2.5f);
         CloseOpenPopups();
         ASSERT_EQ(Game().IsMultiSizeTutorial(), !c.sizeTutorialDone);
@@ -137,14 +140,9 @@ TEST_F(AutoSolveTest, ARestartedBoardIsGuidedOnItsOwnTiles) {
 // The side panel's hourly puzzle and the hourly board's way back start a level without showing the screen
 // again: a size tutorial's flags leave with its board, and a size tutorial board reached so is guided.
 TEST_F(AutoSolveTest, ALevelStartedFromTheGameScreenIsGuidedExactlyWhenItIsATutorialBoard) {
-    StartSession(Day + std::chrono::hours(9));
-    SkipTutorials();
-    for (int type = 0; type < 3; ++type)
-        PlayerRecord().setTutorialPowerUpCompleted(type);
+    StartPlayedOnSession();
     // The first board done, so the next is the first 3 × 3 board with its size tutorial.
-    Gm().StartLevel(1000, false, -1);
-    Controller().Show(UIScreenController::GameScreenId);
-    ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
+    ASSERT_TRUE(OpenBoard(1000));
     SolveBoard();
     ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }, 400));
     ASSERT_EQ(Gm().GameProgression().CurrentLevelID(), 1001);
