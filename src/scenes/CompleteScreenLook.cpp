@@ -15,6 +15,10 @@
 #include "screens/UIScreenCompleteOverlay.h"
 #include "services/ads/VideoAdsButton.h"
 
+#include <cmath>
+#include <fmt/format.h>
+#include <string>
+
 namespace Morvane::Zandrel {
 
 namespace {
@@ -28,6 +32,28 @@ constexpr float kCaratsCount = 1.0f;
 
 using FlowLook::Text;
 constexpr Kit::ThemeColor kCardTrack = FlowLook::CardTrack;
+
+// The pack's count reads the levels its bar shows: the bar fills from empty as the screen opens, and a count
+// already at its end would stand over a bar that says less.
+class CountFollowsBar : public Platform::Cloneable<CountFollowsBar> {
+public:
+    Handle<Platform::Slider> bar;
+    Handle<UIText> count;
+
+    void LateUpdate() override {
+        const Platform::Slider* shown = bar.Get();
+        UIText* text = count.Get();
+        if (!shown || !text) return;
+        // A level counts once the bar reaches it.
+        const int levels = static_cast<int>(std::floor(shown->Value()));
+        std::string reading = fmt::format("{}/{}", levels, static_cast<int>(shown->MaxValue()));
+        if (text->Text() != reading) text->SetText(std::move(reading));
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        bar = map.Map(bar);
+        count = map.Map(count);
+    }
+};
 
 Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size) {
     return FlowLook::Card(parent, name, Anchor::Center, offset, size);
@@ -55,6 +81,9 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     auto& bar = Kit::Bar(card, "PackBar", kCardTrack, Palette::Gold);
     Kit::Place(bar.GetObject(), Anchor::BottomLeft, {36.f, 40.f}, {610.f, 56.f});
     screen.levelRewardSlider = H(bar);
+    auto& follows = card.AddComponent<CountFollowsBar>();
+    follows.bar = H(bar);
+    follows.count = screen.levelRewardSliderText;
     screen.levelRewardSliderParticleSystem =
         H(FlowLook::BarSparkles(bar, "Sparkles", Palette::Gold, 24, 0.8f, 260.f));
     // The theme takes the parts whose colours it holds as the look shows them.

@@ -82,6 +82,7 @@ Platform::Scrollbar& FillBar(Object& parent, std::string name, Kit::ThemeColor t
     handle.anchorMax = {0.f, 1.f};
     handle.sizeDelta = {0.f, 0.f};
     Layer(handle, "Image", "flat", fill);
+    Kit::KeepRoundFill(handle);
     auto& bar = object.AddComponent<Platform::Scrollbar>();
     bar.handleRect = Platform::Handle<Object>(&handle);
     bar.SetInteractable(false);

@@ -94,15 +94,29 @@ constexpr float kButtonShare = 44.f / 120.f;
 // A radius larger than any control: the sliced corners shrink to half the height, a fully round end.
 constexpr float kRoundEnds = 400.f;
 
-// An empty bar shows no fill: its round ends would draw a dot at the bar's start.
-class EmptyFillHidden : public Platform::Cloneable<EmptyFillHidden> {
+// A left-to-right bar's round-ended fill. Empty, it shows nothing: its round ends would draw a dot at the
+// bar's start. Shorter than it is thick, its corners would squeeze into a blob; it stays as long as it is
+// thick, a round start, growing into the bar.
+class RoundFill : public Platform::Cloneable<RoundFill> {
 public:
+    Platform::Handle<Object> fill;
+
     void LateUpdate() override {
-        const auto* slider = GetObject().GetComponent<Platform::Slider>();
-        Object* fill = slider ? slider->fillRect.Get() : nullptr;
-        auto* image = fill ? fill->GetComponent<Platform::UIImage>() : nullptr;
-        if (image) image->SetEnabled(slider->Value() > slider->MinValue());
+        Object* shown = fill.Get();
+        const Object* track = shown ? shown->Parent() : nullptr;
+        if (!track) return;
+        const glm::vec2 room = track->Rect().Size();
+        const float share = shown->anchorMax.x - shown->anchorMin.x;
+        if (auto* image = shown->GetComponentInChildren<Platform::UIImage>(true))
+            image->SetEnabled(share > 0.f);
+        const float thickness = room.y * (shown->anchorMax.y - shown->anchorMin.y) + shown->sizeDelta.y;
+        const float extra = std::max(0.f, thickness - share * room.x);
+        // Past the bar's end it grows backwards instead.
+        const float back = std::max(0.f, extra - (1.f - shown->anchorMax.x) * room.x);
+        shown->sizeDelta.x = extra;
+        shown->anchoredPosition.x = extra * shown->pivot.x - back;
     }
+    void RemapReferences(const Platform::CloneMap& map) override { fill = map.Map(fill); }
 };
 
 // Keeps its object's width or height at its text's measure, each frame before the layout pass.
@@ -449,7 +463,7 @@ Platform::Slider& Bar(Object& parent, std::string name, ThemeColor trackColor, T
     slider.fillRect = Platform::Handle<Object>(&fill);
     slider.SetInteractable(false);
     slider.SetValueWithoutNotify(0.f);
-    object.AddComponent<EmptyFillHidden>();
+    KeepRoundFill(fill);
     return slider;
 }
 
@@ -500,6 +514,10 @@ void GrowOnTallScreens(Object& object, float grow, float move) {
 
 void EvenLines(Platform::UIText& text) {
     text.GetObject().AddComponent<EvenWrap>().placed = text.GetObject().sizeDelta.x;
+}
+
+void KeepRoundFill(Object& fill) {
+    fill.AddComponent<RoundFill>().fill = Platform::Handle<Object>(&fill);
 }
 
 void SpreadOnTallScreens(Object& object, bool grows) {

@@ -73,6 +73,9 @@ Platform::UIText& Pill(Object& parent, std::string name, ThemeColor color, std::
 // A progress bar: a rounded track and a fill that follows the value (not pressable).
 Platform::Slider& Bar(Object& parent, std::string name, ThemeColor trackColor = Palette::Shade,
                       ThemeColor fillColor = Palette::Gold);
+// Keeps the round-ended fill of a left-to-right bar clean at any amount: hidden while empty, and never
+// shorter than it is thick, so a little fill shows a round start instead of a squeezed blob.
+void KeepRoundFill(Object& fill);
 // The stacked layers of a layered kit piece ("button", "popup", "round" ...): a sliced base that takes the
 // hits, then lip, shade and (optionally) glare. `share` is the corners' part of the sprite, `border` their
 // shown size.

@@ -88,6 +88,7 @@ Platform::Scrollbar& FillBar(Object& parent, const std::string& name, glm::vec2 
     Object& area = Kit::Fill(object.CreateChild("Area"));
     Object& handle = Kit::Fill(area.CreateChild("Handle"));
     Kit::Panel(handle, "Fill", fillColor, size.y / 2.f, false).raycastTarget = false;
+    Kit::KeepRoundFill(handle);
     auto& bar = object.AddComponent<Platform::Scrollbar>();
     bar.handleRect = &handle;
     bar.SetInteractable(false);

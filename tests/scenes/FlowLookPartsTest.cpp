@@ -8,9 +8,11 @@
 #include "platform/ui/UIText.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
+#include "scenes/StoreLooks.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -129,6 +131,46 @@ TEST_F(LookPiecesTest, AnEmptyBarShowsNoFill) {
     bar.SetValue(0.f);
     Frames(1);
     EXPECT_FALSE(fill->Enabled());
+}
+
+// Every left-to-right bar's round fill is never shorter than it is thick: a little fill is a round start at
+// the bar's start, not a squeezed blob; from there it follows the amount, and an empty bar shows none.
+TEST_F(LookPiecesTest, ABarsFillStartsRoundAndFollowsTheAmount) {
+    struct Bar {
+        const char* name;
+        std::function<void(float)> set;
+        Object* fill;
+    };
+    Object& root = Root();
+    Kit::Fill(root);
+    auto& slider = Kit::Bar(root, "Slider");
+    Kit::Place(slider.GetObject(), Kit::Anchor::Top, {0.f, -100.f}, {600.f, 56.f});
+    auto& flow = FlowLook::FillBar(root, "Flow", Kit::Palette::Shade, Kit::Palette::Cream);
+    auto& pot = EconomyLook::FillBar(root, "Pot", {300.f, 40.f}, Kit::Palette::Gold);
+    const Bar bars[] = {
+        {"slider", [&](float amount) { slider.SetValue(amount); }, slider.fillRect.Get()},
+        {"flow", [&](float amount) { flow.SetSize(amount); }, flow.handleRect.Get()},
+        {"pot", [&](float amount) { pot.SetSize(amount); }, pot.handleRect.Get()},
+    };
+    for (const Bar& bar : bars) {
+        ASSERT_NE(bar.fill, nullptr) << bar.name;
+        const auto track = bar.fill->Parent()->WorldCorners();
+        const float width = track[2].x - track[0].x;
+        const float thick = track[2].y - track[0].y;
+        for (const float amount : {0.01f, 0.05f, 0.5f, 1.f}) {
+            bar.set(amount);
+            Frames(1);
+            const auto fill = bar.fill->WorldCorners();
+            const auto* image = bar.fill->GetComponentInChildren<Platform::UIImage>(true);
+            EXPECT_TRUE(image->Enabled()) << bar.name << " " << amount;
+            EXPECT_NEAR(fill[0].x, track[0].x, 0.01f) << bar.name << " " << amount;
+            EXPECT_NEAR(fill[2].x - fill[0].x, std::max(thick, amount * width), 0.01f)
+                << bar.name << " " << amount;
+        }
+        bar.set(0.f);
+        Frames(1);
+        EXPECT_FALSE(bar.fill->GetComponentInChildren<Platform::UIImage>(true)->Enabled()) << bar.name;
+    }
 }
 
 // On a screen taller than the design's the parts stand further from the middle by the extra height's share,

@@ -56,6 +56,29 @@ TEST_F(CompleteScreenTest, APlainLevelPaysThePotFromTheGaugeThenShowsTheNextLeve
     EXPECT_FALSE(Logged("LevelCompleteOvertime"));
 }
 
+// The pack's count never says more than its bar shows: the bar fills from empty as the screen opens and the
+// count rises with it, level by level, to the completed count.
+TEST_F(CompleteScreenTest, ThePacksCountReadsWhatItsBarShowsWhileItFills) {
+    const Pack& pack = PackAt(0);
+    for (int i = 0; i < 2; ++i)
+        Complete(pack.GetLevels()[static_cast<std::size_t>(i)].LevelID());
+    const int level = CompletedLevel(0, 2);
+    const std::string levels = "/" + std::to_string(pack.GetLevels().size());
+    Controller().Show("complete", false, false, {}, Data(false, 0, false, "", level));
+    runner_->Step();
+    std::vector<std::string> counts;
+    ASSERT_TRUE(runner_->StepUntil(
+        [&] {
+            const float shown = Screen().levelRewardSlider->Value();
+            const std::string count = Screen().levelRewardSliderText->Text();
+            EXPECT_EQ(count, std::to_string(static_cast<int>(shown)) + levels) << shown;
+            if (counts.empty() || counts.back() != count) counts.push_back(count);
+            return shown >= Screen().SliderFinalValue();
+        },
+        60 * 5));
+    EXPECT_EQ(counts, (std::vector<std::string>{"0" + levels, "1" + levels, "2" + levels, "3" + levels}));
+}
+
 TEST_F(CompleteScreenTest, AFinishedBoardGoesThroughTheScreenToTheNextLevel) {
     const Pack& pack = PackAt(0);
     Gm().StartLevel(pack.GetLevels()[0].LevelID(), false, -1);
