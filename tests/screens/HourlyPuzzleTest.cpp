@@ -88,7 +88,7 @@ protected:
     }
 };
 
-// The puzzle's title ("Zagadka godzinna 1" and the like) stands at the title size between the back button
+// The puzzle's title ("Zagadka godziny 1" and the like) stands at the title size between the back button
 // and the coin pill in every language, breaking into two lines rather than shrinking where one is too short.
 TEST_F(HourlyPuzzleTest, ThePuzzleTitleStandsAtTheTitleSizeClearOfTheTopBarInEveryLanguage) {
     StartSession(Day + 9h);
