@@ -119,29 +119,35 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override { fill = map.Map(fill); }
 };
 
-// Keeps its object's width or height at its text's measure, each frame before the layout pass.
+// Keeps its object's width or height at its texts' largest measure, each frame before the layout pass.
 class FollowsText : public Platform::Cloneable<FollowsText> {
 public:
     int axis = 0;
-    Platform::Handle<const Platform::UIText> text;
+    std::vector<Platform::Handle<const Platform::UIText>> texts;
     float padding = 0.f, least = 0.f, most = 0.f;
 
     void LateUpdate() override {
-        const Platform::UIText* shown = text.Get();
-        if (!shown) return;
-        Object& object = GetObject();
-        // The text's own rect is inset from this object by the padding.
-        const float measure =
-            axis == 0 ? shown->PreferredSize().x : shown->PreferredHeight(shown->GetObject().Rect().Size().x);
-        object.sizeDelta[axis] = std::clamp(measure + padding, least, most);
+        float measure = 0.f;
+        for (const auto& handle : texts)
+            if (const Platform::UIText* shown = handle.Get())
+                // The text's own rect is inset from this object by the padding.
+                measure =
+                    std::max(measure, axis == 0 ? shown->PreferredSize().x
+                                                : shown->PreferredHeight(shown->GetObject().Rect().Size().x));
+        GetObject().sizeDelta[axis] = std::clamp(measure + padding, least, most);
     }
-    void RemapReferences(const Platform::CloneMap& map) override { text = map.Map(text); }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        for (auto& text : texts)
+            text = map.Map(text);
+    }
 };
 
-void Follow(Object& object, const Platform::UIText& text, int axis, float padding, float least, float most) {
+void Follow(Object& object, std::initializer_list<const Platform::UIText*> texts, int axis, float padding,
+            float least, float most) {
     auto& follows = object.AddComponent<FollowsText>();
     follows.axis = axis;
-    follows.text = Platform::Handle<const Platform::UIText>(&text);
+    for (const Platform::UIText* text : texts)
+        follows.texts.emplace_back(text);
     follows.padding = padding;
     follows.least = least;
     follows.most = most;
@@ -498,11 +504,16 @@ void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts) {
 }
 
 void WidthFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most) {
-    Follow(object, text, 0, padding, least, most);
+    Follow(object, {&text}, 0, padding, least, most);
+}
+
+void WidthFollowsWidest(Object& object, std::initializer_list<const Platform::UIText*> texts, float padding,
+                        float least, float most) {
+    Follow(object, texts, 0, padding, least, most);
 }
 
 void HeightFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most) {
-    Follow(object, text, 1, padding, least, most);
+    Follow(object, {&text}, 1, padding, least, most);
 }
 
 void GrowOnTallScreens(Object& object, float grow, float move) {

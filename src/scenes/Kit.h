@@ -99,6 +99,9 @@ std::pair<Platform::UIImage*, Platform::UIImage*> GroundGlows(Object& parent, st
 // kept between `least` and `most`. Past `most` the text's best fit takes over.
 void WidthFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most);
 void HeightFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most);
+// The width follows the widest of the texts, so a card of rows is as wide as its longest label needs.
+void WidthFollowsWidest(Object& object, std::initializer_list<const Platform::UIText*> texts, float padding,
+                        float least, float most);
 
 // A wrapping text narrows its rect to the least width that keeps its number of lines, so its lines come out
 // even and no word stands alone on the last ("libera i / rami" reads "uccelli, / libera i rami").

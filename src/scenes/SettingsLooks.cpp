@@ -37,8 +37,13 @@ namespace {
 
 constexpr float ButtonHeight = 150.f;
 constexpr float GearBottom = 150.f; // the gear stands 40 units from the top, 110 tall
-// Wide enough for the longest label at the rows' one size.
+// The panel is as wide as its longest label needs, keeping the room after it (past the rounded edge) in
+// every language; a label longer than the widest panel shrinks, and the others with it.
 constexpr glm::vec2 MenuPanel{540.f, 790.f};
+constexpr float LeastMenuWidth = 500.f, MostMenuWidth = 760.f;
+constexpr float RowInset = 30.f;   // the rows from the panel's edges
+constexpr float LabelLeft = 140.f; // the icon and the gap after it
+constexpr float LabelRoom = 80.f;  // from the longest label's end to the panel's edge
 constexpr float RowHeight = 130.f;
 // Title, two rows of flags with their names, and the lift.
 constexpr glm::vec2 FlagCell{200.f, 200.f};
@@ -51,28 +56,32 @@ constexpr float LanguageSheetLift = 30.f;
 struct Row {
     Platform::Button& button;
     Object& icon;
+    UIText& label;
 };
 
 // The switches' discs are green while on (the off mark covers them when off); the others are dark, so no
 // disc fades into the cream card.
 Row MenuRow(Object& panel, const std::string& name, int index, const std::string& icon,
             const std::string& labelKey, std::string fallback, Kind style = Kind::ButtonCloseBackRestart) {
-    Object& row = Kit::Node(panel, name, Anchor::Top, {0.f, -30.f - index * (RowHeight + 16.f)},
-                            {MenuPanel.x - 60.f, RowHeight});
+    // Rows and labels stretch with the panel's width.
+    Object& row = Kit::Node(panel, name, Anchor::Top, {0.f, -RowInset - index * (RowHeight + 16.f)},
+                            {-2.f * RowInset, RowHeight});
+    row.anchorMin.x = 0.f;
+    row.anchorMax.x = 1.f;
     auto& hit = row.AddComponent<UIImage>();
     hit.color = glm::vec4(0.f);
     auto& round = RoundButton(row, "Icon", style, icon, 116.f);
     Kit::Place(round.GetObject(), Anchor::Left, {0.f, 0.f}, round.GetObject().sizeDelta);
     round.SetInteractable(false);
-    Object& label =
-        Kit::Node(row, "Label", Anchor::Right, {0.f, 0.f}, {MenuPanel.x - 60.f - 140.f, RowHeight});
+    Object& label = Kit::Node(row, "Label", Anchor::Right, {0.f, 0.f}, {-LabelLeft, RowHeight});
+    label.anchorMin.x = 0.f;
     auto& text = LocalLabel(label, labelKey, std::move(fallback), 44);
     text.alignment = Platform::TextAnchor::MiddleLeft;
     text.bestFit = true;
     text.minSize = 26;
     auto& button = row.AddComponent<Platform::Button>();
     button.targetGraphic = Handle<Platform::Graphic>(&hit);
-    return {button, round.GetObject()};
+    return {button, round.GetObject(), text};
 }
 
 // The "off" mark over a row's icon: a dark disc with the crossed-out icon, letting taps through.
@@ -118,24 +127,32 @@ private:
 };
 
 // Dims what lies behind a sliding panel as far as the panel has come in, so the panel reads as standing
-// over the screen; a tap on the dimming sends the panel away.
+// over the screen; a tap on the dimming sends the panel away. A panel slides by its own size: in from the
+// left edge (hidden at minus its width, shown at 0) or up from the bottom (hidden at 0, shown at its
+// height). When its width changes it keeps how far it has come, so a hidden panel stays out of sight.
 class SlideCurtain : public Platform::Component {
 public:
     Handle<Object> curtain;
     Handle<UIImage> image;
     bool horizontal = false;
-    float hidden = 0.f; // the panel's position along its slide when hidden, and when shown
-    float shown = 1.f;
     float alpha = 0.6f;
     void LateUpdate() override {
+        Object& panel = GetObject();
+        const glm::vec2 size = panel.sizeDelta;
+        if (horizontal && width_ > 0.f && size.x != width_) panel.anchoredPosition.x *= size.x / width_;
+        width_ = size.x;
         Object* shade = curtain.Get();
         UIImage* dim = image.Get();
         if (!shade || !dim) return;
-        const glm::vec2 at = GetObject().anchoredPosition;
-        const float come = std::clamp(((horizontal ? at.x : at.y) - hidden) / (shown - hidden), 0.f, 1.f);
+        const glm::vec2 at = panel.anchoredPosition;
+        const float come = std::clamp(
+            horizontal ? 1.f + at.x / std::max(size.x, 1.f) : at.y / std::max(size.y, 1.f), 0.f, 1.f);
         shade->SetActive(come > 0.f);
         dim->color.a = alpha * come;
     }
+
+private:
+    float width_ = 0.f;
 };
 
 // A see-through dimming over the whole screen, its alpha following `panel` as it slides; a tap
@@ -165,7 +182,7 @@ void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
     menu.languageMenuPanel = &sheet;
     Curtain(root, "LanguageCurtain", sheet, [&menu] {
         if (menu.languageMenuVisible) menu.OnToggleLanguage(false);
-    }).shown = LanguageSheetHeight;
+    });
     // Over its curtain.
     sheet.SetAsLastSibling();
     // A whole card standing a little above the bottom edge, so over a banner it ends on the banner's top
@@ -221,12 +238,9 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
     Object& panel =
         Kit::Node(root, "SettingsPanel", Anchor::TopLeft, {-MenuPanel.x, -GearBottom - 40.f}, MenuPanel);
     menu.settingsMenuPanel = &panel;
-    SlideCurtain& dim = Curtain(root, "SettingsCurtain", panel, [&menu] {
+    Curtain(root, "SettingsCurtain", panel, [&menu] {
         if (menu.settingsMenuVisible) menu.OnToggleSettings(false);
-    });
-    dim.horizontal = true;
-    dim.hidden = -MenuPanel.x;
-    dim.shown = 0.f;
+    }).horizontal = true;
     panel.SetAsLastSibling();
     Object& back = Kit::Fill(panel.CreateChild("Back"));
     back.sizeDelta = {60.f, 0.f}; // the left rounding lies beyond the screen edge
@@ -267,6 +281,10 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
     Row contact = MenuRow(panel, "Contact", 4, "Sprites/icon_mail", "txt_ui_support", "Support");
     contact.button.onClick.AddListener([&menu] { menu.OnTapOnContactUs(); });
     panelIcon(contact);
+    Kit::WidthFollowsWidest(
+        panel, {&sound.label, &notifications.label, &language.label, &rate.label, &contact.label},
+        RowInset + LabelLeft + LabelRoom, LeastMenuWidth, MostMenuWidth);
+    Kit::OneCaptionSize(panel);
 
     BuildLanguageSheet(root, menu);
     return menu;

@@ -12,6 +12,7 @@
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Vocabulary.h"
 #include "scenes/Kit.h"
+#include "screens/WorldBox.h"
 
 namespace Morvane::Zandrel::Testing {
 namespace {
@@ -207,6 +208,37 @@ TEST_F(SettingsMenuTest, TheSettingsPanelDimsTheHomeScreenUntilATapBesideIt) {
     ASSERT_TRUE(Menu().settingsMenuVisible);
     ToggleMenu();
     EXPECT_FALSE(Menu().settingsMenuVisible);
+}
+
+// A longer language widens the panel so its longest label keeps the same room before the panel's edge,
+// all labels at one size; put away, the wider panel still hides whole beyond the screen's left edge.
+TEST_F(SettingsMenuTest, ThePanelWidensForALongerLanguageAndStillHidesWhole) {
+    ShowMain();
+    ToggleMenu();
+    Platform::Object& panel = *Menu().settingsMenuPanel;
+    const float english = panel.Size().x;
+    Tap(Row("Language"));
+    Seconds(1.1f);
+    Tap(Named(*Menu().languagesAreaPanel, "Flag_pl"));
+    Frames(3);
+    ASSERT_EQ(SettingsRecord().language, "pl");
+    EXPECT_GT(panel.Size().x, english);
+
+    float longest = -1e9f;
+    std::vector<int> sizes;
+    for (const char* row : {"Sound", "Notifications", "Language", "Rate", "Contact"}) {
+        const auto& text = *Named(Row(row), "Label").GetComponentInChildren<Platform::UIText>();
+        longest = std::max(longest, Box(text.GetObject()).min.x + text.Layout().extent.x);
+        sizes.push_back(text.ShownFontSize());
+    }
+    EXPECT_EQ(RowLabel("Notifications", "txt_notifications_title"), "Powiadomienia");
+    EXPECT_EQ(std::ranges::count(sizes, sizes.front()), 5) << ::testing::PrintToString(sizes);
+    EXPECT_NEAR(Box(panel).max.x - longest, 80.f, 4.f);
+
+    ToggleMenu();
+    Frames(2);
+    EXPECT_FALSE(Menu().settingsMenuVisible);
+    EXPECT_LE(Box(panel).max.x, Box(Main()).min.x + 0.5f);
 }
 
 TEST_F(SettingsMenuTest, ASwitchPlacedAnywhereShowsItsSettingAndFlipsItForGood) {
