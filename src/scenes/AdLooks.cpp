@@ -174,6 +174,13 @@ private:
         auto& install =
             Kit::Button(panel, "Install", Text("txt_ad_get_free", "Get it free"), Kit::Palette::Orange);
         Kit::Place(install.GetObject(), Kit::Anchor::Bottom, {0.f, 200.f}, {620.f, 150.f});
+        // A long caption ("Obtenir gratuitement") widens the button; its large letters keep a whole round
+        // end's room from each end.
+        constexpr float Ends = 150.f / 2.f;
+        auto& caption = *install.GetObject().Find("Caption")->GetComponent<Platform::UIText>();
+        caption.GetObject().sizeDelta.x = -2.f * Ends;
+        caption.wrap = false;
+        Kit::WidthFollowsText(install.GetObject(), caption, 2.f * Ends, 620.f, 800.f);
         install.onClick.AddListener([this] {
             if (clicked_) clicked_();
         });

@@ -94,17 +94,18 @@ void BuildRetryPopup(Object& parent) {
              54);
 
     // Retry and, while a video is ready, Solve side by side in the card; alone, Retry stands in the middle.
-    Object& buttons =
-        Kit::Node(card.object, "Buttons", Anchor::Bottom, {0.f, 60.f}, {CardWidth - 80.f, ButtonHeight});
+    // The pair takes the card's width but for its margins, so long captions ("Jeszcze raz") keep their size.
+    constexpr float PairGap = 20.f, PairRow = CardWidth - 60.f;
+    Object& buttons = Kit::Node(card.object, "Buttons", Anchor::Bottom, {0.f, 60.f}, {PairRow, ButtonHeight});
     auto& row = buttons.AddComponent<Platform::HorizontalLayout>();
-    row.spacing = 30.f;
+    row.spacing = PairGap;
     row.childAlignment = Platform::TextAnchor::MiddleCenter;
     row.childControlWidth = false;
     row.childControlHeight = false;
     row.childForceExpandWidth = false;
     row.childForceExpandHeight = false;
     Kit::OneCaptionSize(buttons);
-    constexpr glm::vec2 PairButton{(CardWidth - 80.f - 30.f) / 2.f, ButtonHeight};
+    constexpr glm::vec2 PairButton{(PairRow - PairGap) / 2.f, ButtonHeight};
     auto& again = StyledButton(buttons, "RetryButton", Kind::ButtonPositive, "txt_ui_retry", "Retry",
                                PairButton, "Sprites/icon_restart");
     again.onClick.AddListener([&retry, &popup] {

@@ -105,6 +105,22 @@ private:
     }
 };
 
+// Room between a button's icon and its caption's letters.
+constexpr float IconGap = 16.f;
+
+// Keeps a button's icon just left of its caption's letters, so icon and caption stand centred on the face
+// together, however far a long translation shrinks the caption. The caption's rect is the face right of the
+// icon's room, so its centred letters stand in the group's right part.
+class IconBeforeCaption : public Platform::Cloneable<IconBeforeCaption> {
+public:
+    Handle<const UIText> caption;
+    void LateUpdate() override {
+        if (const UIText* text = caption.Get())
+            GetObject().anchoredPosition.x = -(IconGap + text->Layout().extent.x) / 2.f;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override { caption = map.Map(caption); }
+};
+
 } // namespace
 
 UIText& LocalLabel(Object& parent, const std::string& key, std::string fallback, int size, bool bold) {
@@ -119,25 +135,27 @@ Platform::Button& StyledButton(Object& parent, const std::string& name, Kind sty
     Object& object = Kit::Node(parent, name, Anchor::Center, {}, size);
     const float round = size.y / 2.f;
     Layers layers = LayeredPiece(object, "button", glm::vec4(round), {0.25f, 0.5f, 0.25f, 0.5f});
+    // The caption keeps clear of the round ends: letters reaching into the curve seem to touch the edge.
     Object& face = Kit::Fill(object.CreateChild("Face"));
     face.anchoredPosition = {0.f, 8.f};
-    face.sizeDelta = {-60.f, -30.f};
+    face.sizeDelta = {-2.f * size.y * CaptionEnds, -30.f};
     auto& caption = captionKey.empty()
                         ? Kit::Label(face, "Caption", std::move(fallback), static_cast<int>(size.y * 0.38f))
                         : LocalLabel(face, captionKey, std::move(fallback), static_cast<int>(size.y * 0.38f));
+    caption.wrap = false;
     auto& theme = ThemeLayers(object, style, layers);
     theme.buttonText = &caption;
     if (!icon.empty()) {
         const float side = size.y * 0.42f;
-        Object& holder = Kit::Node(face, "Icon", Anchor::Left, {10.f, 0.f}, {side, side});
+        Object& holder = Kit::Node(face, "Icon", Anchor::Center, {}, {side, side});
         auto& image = Kit::Image(holder, "Image", icon);
         image.raycastTarget = false;
         image.preserveAspect = true;
         theme.buttonIcon = &image;
-        // Beside the icon, and clear of the round end on the right as the icon is on the left.
-        constexpr float End = 14.f;
-        caption.GetObject().anchoredPosition.x = (side + 20.f - End) / 2.f;
-        caption.GetObject().sizeDelta.x = -side - 20.f - End;
+        // The caption takes the face right of the icon; the icon stands just before its letters.
+        caption.GetObject().anchoredPosition.x = (side + IconGap) / 2.f;
+        caption.GetObject().sizeDelta.x = -side - IconGap;
+        holder.AddComponent<IconBeforeCaption>().caption = Handle<const UIText>(&caption);
     }
     auto& button = object.AddComponent<Platform::Button>();
     button.targetGraphic = Handle<Platform::Graphic>(layers.base);

@@ -37,6 +37,8 @@ inline constexpr int PopupLayer = 7;
 // A label named after its text key, so the language's table fills it and keeps it current.
 Platform::UIText& LocalLabel(Platform::Object& parent, const std::string& key, std::string fallback, int size,
                              bool bold = true);
+// The room a button's caption keeps from each round end, as a share of the button's height.
+inline constexpr float CaptionEnds = 0.375f;
 // A big rounded button in a theme style, with an optional icon left of its caption.
 Platform::Button& StyledButton(Platform::Object& parent, const std::string& name, Kind style,
                                const std::string& captionKey, std::string fallback, glm::vec2 size,
