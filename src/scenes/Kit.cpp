@@ -214,14 +214,16 @@ public:
 };
 
 // Sets the best-fit captions under its object's children (or under the given parts) to the smallest size
-// any of them fits at.
+// any of them fits at. With a name, each child's caption is its text of that name.
 class SharedCaptionSize : public Platform::Cloneable<SharedCaptionSize> {
 public:
     std::vector<Platform::Handle<Object>> parts;
+    std::string name;
 
     SharedCaptionSize() = default;
     // A copy learns its own captions' sizes.
-    SharedCaptionSize(const SharedCaptionSize& other) : Cloneable(other), parts(other.parts) {}
+    SharedCaptionSize(const SharedCaptionSize& other)
+        : Cloneable(other), parts(other.parts), name(other.name) {}
     SharedCaptionSize& operator=(const SharedCaptionSize&) = delete;
     ~SharedCaptionSize() override = default;
 
@@ -249,28 +251,42 @@ private:
     void Collect(const Object& part) {
         if (!part.ActiveSelf()) return;
         for (Platform::UIText* text : part.GetComponentsInChildren<Platform::UIText>())
-            if (text->bestFit) {
+            if (text->bestFit && (name.empty() || text->GetObject().Name() == name)) {
                 captions_.push_back(text);
                 return;
             }
     }
 
-    // The size the caption takes on its own, from the size it was made with.
+    // The size the caption takes on its own, from the size it was made with; measured again only when its
+    // text, rect or scale changed.
     int Fitted(Platform::UIText& text) {
         auto known =
             std::ranges::find_if(designed_, [&](const Designed& d) { return d.text.Get() == &text; });
         if (known == designed_.end())
-            known = designed_.insert(designed_.end(),
-                                     {Platform::Handle<const Platform::UIText>(&text), text.maxSize});
+            known = designed_.insert(
+                designed_.end(),
+                {Platform::Handle<const Platform::UIText>(&text), text.maxSize, 0, {}, {}, 0.f});
+        const glm::vec2 rect = text.GetObject().Rect().Size();
+        const float scale = text.Measurer().Width("n", text.bold, known->size);
+        if (known->fitted > 0 && known->shown == text.Text() && known->rect == rect && known->scale == scale)
+            return known->fitted;
         Platform::TextLayoutSettings settings = text.Settings();
         settings.maxSize = known->size;
-        return Platform::LayoutText(Platform::ParseRichText(text.Text(), text.richText), settings,
-                                    text.GetObject().Rect().Size(), text.Measurer())
-            .fontSize;
+        known->fitted = Platform::LayoutText(Platform::ParseRichText(text.Text(), text.richText), settings,
+                                             rect, text.Measurer())
+                            .fontSize;
+        known->shown = text.Text();
+        known->rect = rect;
+        known->scale = scale;
+        return known->fitted;
     }
     struct Designed {
         Platform::Handle<const Platform::UIText> text;
         int size;
+        int fitted = 0;
+        std::string shown;
+        glm::vec2 rect{0.f};
+        float scale = 0.f;
     };
     std::vector<Designed> designed_;
     std::vector<Platform::UIText*> captions_;
@@ -495,6 +511,10 @@ Layers LayeredPiece(Object& object, const std::string& piece, glm::vec4 border, 
 
 void OneCaptionSize(Object& row) {
     row.AddComponent<SharedCaptionSize>();
+}
+
+void OneTextSize(Object& list, std::string name) {
+    list.AddComponent<SharedCaptionSize>().name = std::move(name);
 }
 
 void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts) {

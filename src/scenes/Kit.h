@@ -110,6 +110,8 @@ void EvenLines(Platform::UIText& text);
 // The captions (best-fit texts) of the object's children stand at one size: the largest at which each fits,
 // so a long one does not stand out shrunk beside its neighbours.
 void OneCaptionSize(Object& row);
+// The same for the texts of that name in the object's children, such as one part of every row of a list.
+void OneTextSize(Object& list, std::string name);
 // The same for parts that stand apart (each placed on its own), held by `holder`.
 void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts);
 

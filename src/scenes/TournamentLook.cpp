@@ -174,8 +174,10 @@ Object& BuildTournamentScreen(Object& parent) {
     OverHeader(card, screen);
 
     // The standings scroll below the header.
-    screen.tournamentListContainer =
-        H(FlowLook::ScrollColumn(root, -kHeaderTop + kHeaderHeight + 30.f, 18.f, 12.f));
+    Object& list = FlowLook::ScrollColumn(root, -kHeaderTop + kHeaderHeight + 30.f, 18.f, 12.f);
+    screen.tournamentListContainer = H(list);
+    // A long name shrinks every row's name with it, so no row's name stands out smaller than the others.
+    Kit::OneTextSize(list, "Name");
     screen.tournamentItemTemplate = H(RowTemplate(root));
     Kit::FollowTheme(root, [&root] {
         for (TournamentListItem* row : root.GetComponentsInChildren<TournamentListItem>(true))
