@@ -55,6 +55,14 @@ glm::ivec2 DrawContext::PixelSize(glm::vec2 ownSize) const {
             std::max(1, static_cast<int>(std::lround(px.y)))};
 }
 
+bool DrawContext::Upright() const {
+    const float sx = std::abs(matrix_[0][0]);
+    const float sy = std::abs(matrix_[1][1]);
+    const float tolerance = 1e-5f * std::max(sx, sy);
+    return std::abs(matrix_[0][1]) <= tolerance && std::abs(matrix_[1][0]) <= tolerance &&
+           std::abs(sx - sy) <= tolerance;
+}
+
 glm::u8vec4 DrawContext::ToBytes(glm::vec4 color) const {
     color.a *= alpha_;
     const glm::vec4 c = glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f;
@@ -71,8 +79,22 @@ void DrawContext::AddQuad(const RectF& rect, glm::vec4 color, TextureId texture,
         {TransformPoint(matrix_, rect.max), c, {uv.max.x, uv.min.y}},
         {TransformPoint(matrix_, {rect.min.x, rect.max.y}), c, {uv.min.x, uv.min.y}},
     };
-    static constexpr int quad[6] = {0, 1, 2, 0, 2, 3};
-    list_.Add(texture, clip_, v, quad);
+    list_.Add(texture, clip_, v, kQuadIndices);
+}
+
+void DrawContext::AddPixelQuad(glm::vec2 topLeft, glm::ivec2 pixels, glm::vec4 color, TextureId texture) {
+    const glm::u8vec4 c = ToBytes(color);
+    const glm::vec2 corner = glm::round(TransformPoint(matrix_, topLeft));
+    // Own x right and own y down, in pixels (a mirrored placement runs them the other way).
+    const float right = matrix_[0][0] < 0 ? static_cast<float>(-pixels.x) : static_cast<float>(pixels.x);
+    const float down = matrix_[1][1] > 0 ? static_cast<float>(-pixels.y) : static_cast<float>(pixels.y);
+    const DrawVertex v[4] = {
+        {corner + glm::vec2{0, down}, c, {0, 1}},
+        {corner + glm::vec2{right, down}, c, {1, 1}},
+        {corner + glm::vec2{right, 0}, c, {1, 0}},
+        {corner, c, {0, 0}},
+    };
+    list_.Add(texture, clip_, v, kQuadIndices);
 }
 
 void DrawContext::AddNineSlice(const RectF& rect, glm::vec4 color, TextureId texture, glm::vec4 uvBorder,

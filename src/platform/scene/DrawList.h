@@ -29,6 +29,9 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// A quad's two triangles over its four corners taken in turn.
+inline constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 // Indices count from the command's first vertex, so each draw hands SDL only its own vertices.
 struct DrawCommand {
     TextureId texture = 0;
@@ -66,10 +69,15 @@ public:
     // Pixels per own unit along each axis (rasterise at this size to stay crisp).
     glm::vec2 PixelScale() const;
     glm::ivec2 PixelSize(glm::vec2 ownSize) const;
+    // Neither turned nor skewed, and as many pixels per unit across as up.
+    bool Upright() const;
     float Alpha() const { return alpha_; }
 
     void AddQuad(const RectF& rect, glm::vec4 color, TextureId texture = 0,
                  const RectF& uv = {{0, 0}, {1, 1}});
+    // A texture one texel to a pixel, its top-left corner (own units) moved to the nearest whole pixel,
+    // so nothing resamples it. For an upright placement.
+    void AddPixelQuad(glm::vec2 topLeft, glm::ivec2 pixels, glm::vec4 color, TextureId texture);
     // border: left, bottom, right, top; uvBorder as fractions of the texture, rectBorder in own units.
     void AddNineSlice(const RectF& rect, glm::vec4 color, TextureId texture, glm::vec4 uvBorder,
                       glm::vec4 rectBorder);

@@ -40,7 +40,8 @@ struct TextCache {
     std::vector<RunTexture> textures;
     std::optional<Key> preferredKey;
     glm::vec2 preferred{0};
-    float lastScale = 1; // pixels per own unit at the last draw, for measuring outside a draw
+    float lastScale = 1;             // pixels per own unit at the last draw, for measuring outside a draw
+    std::optional<float> shownScale; // the placement's own pixels per unit at the last draw
 
     void ReleaseTextures() {
         if (Engine::Exists())
@@ -80,6 +81,7 @@ GlyphBitmap Cropped(GlyphBitmap bitmap) {
 }
 
 // Eight steps per octave: a text that is scaled by an animation re-rasterises now and then, not every frame.
+// It is drawn resampled, so a still text is rasterised at its exact scale instead.
 float QuantisedScale(float scale) {
     if (!(scale > 0)) return 0;
     float unit = std::exp2(std::floor(std::log2(scale)) - 3);
@@ -157,7 +159,13 @@ float UIText::PreferredHeight(float width) const {
 void UIText::Draw(DrawContext& ctx) const {
     Detail::TextCache& cache = cache_.Get();
     glm::vec2 pixelScale = glm::abs(ctx.PixelScale());
-    float scale = QuantisedScale(std::max(pixelScale.x, pixelScale.y));
+    const float shown = std::max(pixelScale.x, pixelScale.y);
+    // Shown at the scale it had the frame before: not being scaled by an animation.
+    const bool still = !cache.shownScale || *cache.shownScale == shown;
+    cache.shownScale = shown;
+    // A still, upright text lands on whole pixels, one texel a pixel.
+    const bool pixelExact = still && ctx.Upright();
+    float scale = still ? shown : QuantisedScale(shown);
     if (scale * static_cast<float>(fontSize) < 2.0f || text_.empty() || color.a <= 0) return;
     cache.lastScale = scale;
     const TextLayoutResult& layout = Layout();
@@ -192,7 +200,10 @@ void UIText::Draw(DrawContext& ctx) const {
         float top = rect.max.y - run.position.y - inset;
         glm::vec4 tint = color;
         if (run.color) tint = glm::vec4(glm::vec3(*run.color), run.color->a * color.a);
-        ctx.AddQuad({{left, top - size.y}, {left + size.x, top}}, tint, t.id);
+        if (pixelExact)
+            ctx.AddPixelQuad({left, top}, t.size, tint, t.id);
+        else
+            ctx.AddQuad({{left, top - size.y}, {left + size.x, top}}, tint, t.id);
     }
 }
 

@@ -128,6 +128,34 @@ TEST_F(RenderTest, TexturesAreDrawnAndMissingSpritesFallBack) {
     EXPECT_EQ(Textures::Size(id), glm::ivec2(0));
 }
 
+TEST_F(RenderTest, AQuadOneTexelAPixelIsCopiedColumnForColumn) {
+    // Columns of distinct reds: drawn as triangles in software, one came twice and the last was lost.
+    constexpr int width = 12;
+    std::uint32_t ramp[width * 4];
+    for (int i = 0; i < width * 4; ++i)
+        ramp[i] = 0xFF000000u | static_cast<std::uint32_t>(10 + 20 * (i % width));
+    class Pixels : public Graphic {
+    public:
+        TextureId texture = 0;
+        void Draw(DrawContext& c) const override {
+            c.AddPixelQuad({0.04f, 0.03f}, {width, 4}, color, texture);
+        }
+    };
+    Object& o = Root("ramp");
+    o.AddComponent<Pixels>().texture = Textures::FromPixels(width, 4, ramp);
+    for (float mirror : {1.f, -1.f}) {
+        o.localScale = {mirror, 1};
+        const auto image = engine->CaptureFrame();
+        ASSERT_TRUE(image);
+        // The window's centre is pixel (54, 96); a mirrored quad runs leftwards from it.
+        for (int x = 0; x < width; ++x) {
+            const int column = mirror > 0 ? 54 + x : 53 - x;
+            EXPECT_EQ(image->Pixel(column, 97) >> 24, 10u + 20u * static_cast<unsigned>(x))
+                << mirror << " " << x;
+        }
+    }
+}
+
 } // namespace
 } // namespace Morvane::Platform::Testing
 
