@@ -30,6 +30,18 @@ using namespace FlowLook::Names;
 constexpr float kChainDelay = 0.45f;
 constexpr float kCaratsCount = 1.0f;
 
+// The pack reward: amount and coins side by side. Twice this in the screen's centre (the reward's own
+// move) keeps clear of the gem above and the pack's card below; the card holds it at 0.8, the coins at its
+// end.
+constexpr glm::vec2 kRewardSize{250.f, 110.f};
+constexpr float kRewardInCard = -166.f;
+// The column from the gem down, with room around the screen's centre for the reward.
+constexpr float kGemY = 262.f;
+constexpr float kPackCardY = -225.f;
+constexpr float kCardsY = -505.f;
+constexpr float kClosingY = -780.f;
+constexpr float kCardHeight = 280.f;
+
 using FlowLook::Text;
 constexpr Kit::ThemeColor kCardTrack = FlowLook::CardTrack;
 
@@ -61,25 +73,25 @@ Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size)
 
 // Rays, title, gem: the top half.
 void Header(Object& root, UIScreenCompleteOverlay& screen) {
-    screen.categoryLevelText = H(FlowLook::CompleteHeading(root, "LevelTitle", 240.f));
+    screen.categoryLevelText = H(FlowLook::CompleteHeading(root, "LevelTitle", kGemY));
     // A pale halo behind the gem: a pack's gem in a colour near the ground's (Harbor's teal) stays apart.
-    Icon(root, "PackGemHalo", "Sprites/Kit/glow", Anchor::Center, {0.f, 230.f}, {640.f, 640.f},
+    Icon(root, "PackGemHalo", "Sprites/Kit/glow", Anchor::Center, {0.f, kGemY}, {640.f, 640.f},
          Palette::Cream);
     screen.jewelBackgroundSliderIcon =
-        H(Icon(root, "PackGem", "Sprites/img_gem", Anchor::Center, {0.f, 230.f}, {380.f, 340.f}));
+        H(Icon(root, "PackGem", "Sprites/img_gem", Anchor::Center, {0.f, kGemY}, {420.f, 376.f}));
 }
 
 // The pack's name, count, bar and reward chest.
 void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
-    Object& card = Card(root, "PackCard", {0.f, -110.f}, {900.f, 230.f});
+    Object& card = Card(root, "PackCard", {0.f, kPackCardY}, {900.f, 210.f});
     screen.jewelCategorySliderIcon = H(Icon(card, "CategoryIcon", "Sprites/CategoryImages/hourly",
-                                            Anchor::TopLeft, {36.f, -30.f}, {70.f, 70.f}));
-    screen.jewelSliderText = H(Text(card, "PackName", 50, Palette::Navy, Anchor::TopLeft, {120.f, -28.f},
+                                            Anchor::TopLeft, {36.f, -24.f}, {70.f, 70.f}));
+    screen.jewelSliderText = H(Text(card, "PackName", 50, Palette::Navy, Anchor::TopLeft, {120.f, -22.f},
                                     {430.f, 76.f}, Platform::TextAnchor::MiddleLeft));
     screen.levelRewardSliderText = H(Text(card, "PackCount", 48, Palette::Navy, Anchor::TopRight,
-                                          {-230.f, -28.f}, {180.f, 76.f}, Platform::TextAnchor::MiddleRight));
+                                          {-230.f, -22.f}, {180.f, 76.f}, Platform::TextAnchor::MiddleRight));
     auto& bar = Kit::Bar(card, "PackBar", kCardTrack, Palette::Gold);
-    Kit::Place(bar.GetObject(), Anchor::BottomLeft, {36.f, 40.f}, {610.f, 56.f});
+    Kit::Place(bar.GetObject(), Anchor::BottomLeft, {36.f, 34.f}, {610.f, 56.f});
     screen.levelRewardSlider = H(bar);
     auto& follows = card.AddComponent<CountFollowsBar>();
     follows.bar = H(bar);
@@ -97,18 +109,25 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     if (Object* complete = root.Find("txt_ui_level_complete"))
         theme.screenCompleteScreenCompleteText = complete->GetComponent<UIText>();
 
-    Object& chest = Kit::Node(card, "PackReward", Anchor::Right, {-125.f, 0.f}, {170.f, 170.f});
-    // Centred on itself: the reward's move to the screen centre places its middle there.
+    // The amount with the coins beside it, centred on the node: the reward's move to the screen centre places
+    // the pair's middle there, in the room kept between the gem and this card. In the card the coins stand
+    // at its end, the amount (hidden until the reward opens) before them, over the count, and after the
+    // reward under the packs' panel.
+    Object& chest = Kit::Node(card, "PackReward", Anchor::Right, {kRewardInCard, 0.f}, kRewardSize);
     chest.pivot = {0.5f, 0.5f};
     chest.localScale = {0.8f, 0.8f};
-    Kit::Image(chest, "Coins", "Sprites/img_coins_many_3").raycastTarget = false;
-    screen.levelRewardCoinsLock = H(Icon(chest, "Lock", "Sprites/icon_lock", Anchor::BottomRight,
-                                         {10.f, -10.f}, {80.f, 80.f}, Palette::Navy));
-    auto& amount = Text(chest, "Amount", 60, Palette::White, Anchor::Bottom, {0.f, -50.f}, {260.f, 80.f});
+    Object& coins = Kit::Node(chest, "Coins", Anchor::Right, {}, {kRewardSize.y, kRewardSize.y});
+    Kit::Image(coins, "Image", "Sprites/img_coins_many_3").raycastTarget = false;
+    screen.levelRewardCoinsLock = H(Icon(coins, "Lock", "Sprites/icon_lock", Anchor::BottomRight, {6.f, -6.f},
+                                         {52.f, 52.f}, Palette::Navy));
+    auto& amount = Text(chest, "Amount", 56, Palette::White, Anchor::Left, {},
+                        {kRewardSize.x - kRewardSize.y - 10.f, 110.f}, Platform::TextAnchor::MiddleRight);
     screen.levelRewardCoinsAmountText = H(amount);
     screen.levelRewardParticlesUnlock =
         H(FlowLook::Sparkles(chest, "Unlock", Palette::Gold, 30, 0.8f, 200.f));
-    screen.levelRewardParticlesUnlock->GetObject().anchoredPosition = {0.f, -70.f};
+    // From the coins, towards the amount.
+    screen.levelRewardParticlesUnlock->GetObject().anchoredPosition = {(kRewardSize.x - kRewardSize.y) / 2.f,
+                                                                       0.f};
     screen.levelRewardParticlesFireworks =
         H(FlowLook::Sparkles(chest, "Fireworks", Palette::White, 60, 1.2f, 520.f));
     screen.levelRewardCoinsIcon = H(chest);
@@ -117,9 +136,9 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
 // Carats with the next meta reward.
 void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
     Object& root = *row.Parent();
-    Object& card = Card(row, "CaratCard", {-232.f, 0.f}, {436.f, 300.f});
-    Icon(card, "Gem", "Sprites/img_gem_carat", Anchor::TopLeft, {60.f, -40.f}, {110.f, 96.f});
-    screen.metaPointsBalanceText = H(Text(card, "Balance", 66, Palette::Navy, Anchor::TopLeft, {180.f, -40.f},
+    Object& card = Card(row, "CaratCard", {-232.f, 0.f}, {436.f, kCardHeight});
+    Icon(card, "Gem", "Sprites/img_gem_carat", Anchor::TopLeft, {60.f, -32.f}, {110.f, 96.f});
+    screen.metaPointsBalanceText = H(Text(card, "Balance", 66, Palette::Navy, Anchor::TopLeft, {180.f, -32.f},
                                           {220.f, 96.f}, Platform::TextAnchor::MiddleLeft));
     auto& bar = FlowLook::FillBar(card, "Progress", kCardTrack, Palette::Cream);
     Kit::Place(bar.GetObject(), Anchor::Bottom, {-40.f, 88.f}, {300.f, 40.f});
@@ -133,7 +152,7 @@ void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
     screen.metaRewardCoinsClosedIcon = H(closed);
     screen.metaRewardCoinsOpenIcon = H(open);
     screen.metaRewardCoinsAmountText =
-        H(Text(card, "Reward", 44, Palette::White, Anchor::TopRight, {-24.f, -150.f}, {140.f, 60.f}));
+        H(Text(card, "Reward", 44, Palette::White, Anchor::TopRight, {-24.f, -134.f}, {140.f, 60.f}));
     screen.metaRewardParticlesUnlock = H(FlowLook::Sparkles(open, "Unlock", Palette::Cream, 30, 0.8f, 200.f));
     screen.metaRewardParticlesUnlock->GetObject().anchoredPosition = {0.f, -60.f};
     screen.metaRewardParticlesFireworks =
@@ -148,11 +167,11 @@ void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
 // The word pot of the board.
 void PotCard(Object& row, UIScreenCompleteOverlay& screen) {
     Object& root = *row.Parent();
-    Object& card = Card(row, "BonusCard", {232.f, 0.f}, {436.f, 300.f});
+    Object& card = Card(row, "BonusCard", {232.f, 0.f}, {436.f, kCardHeight});
     auto& glow =
-        Icon(card, "Glow", "Sprites/Kit/glow", Anchor::TopLeft, {10.f, -10.f}, {190.f, 190.f}, Palette::Gold);
+        Icon(card, "Glow", "Sprites/Kit/glow", Anchor::TopLeft, {10.f, -4.f}, {190.f, 190.f}, Palette::Gold);
     screen.potRewardIconGlow = H(glow.GetObject());
-    Object& jar = Kit::Node(card, "Jar", Anchor::TopLeft, {45.f, -30.f}, {120.f, 150.f});
+    Object& jar = Kit::Node(card, "Jar", Anchor::TopLeft, {45.f, -24.f}, {120.f, 150.f});
     Kit::Image(jar, "Image", "Sprites/img_pot_empty").raycastTarget = false;
     // The pot's gauge is the jar's contents: a bar beside the amount would read as its underline.
     screen.potIconSlider = H(EconomyLook::JarLevel(jar, Palette::Gold));
@@ -162,7 +181,7 @@ void PotCard(Object& row, UIScreenCompleteOverlay& screen) {
     screen.potWordsFoundText = H(count);
     screen.potRewardCoinsDoubledIcon = H(Icon(jar, "Multiplier", "Sprites/img_multiplier_x2",
                                               Anchor::BottomRight, {30.f, -16.f}, {84.f, 84.f}));
-    screen.potRewardAmountText = H(Text(card, "Amount", 76, Palette::White, Anchor::TopRight, {-30.f, -50.f},
+    screen.potRewardAmountText = H(Text(card, "Amount", 76, Palette::White, Anchor::TopRight, {-30.f, -44.f},
                                         {220.f, 110.f}, Platform::TextAnchor::MiddleCenter));
     auto& caption = FlowLook::Localized(card, "txt_ui_bonus_words", 40, Palette::Navy);
     Kit::Place(caption.GetObject(), Anchor::Bottom, {0.f, 24.f}, {400.f, 60.f});
@@ -233,11 +252,13 @@ Object& BuildCompleteScreen(Object& parent) {
 
     Header(root, screen);
     PackCard(root, screen);
-    Object& cards = Kit::Node(root, "Cards", Anchor::Center, {0.f, -412.f}, {900.f, 300.f});
+    Object& cards = Kit::Node(root, "Cards", Anchor::Center, {0.f, kCardsY}, {900.f, kCardHeight});
     CaratCard(cards, screen);
     PotCard(cards, screen);
 
     const auto closing = FlowLook::ClosingButtons(root, "DoublePot", VideoAdsButton::PotLevelComplete);
+    for (Object* button : {&closing.twice, &closing.next})
+        button->anchoredPosition.y = kClosingY;
     screen.potAdsButton = H(closing.twice);
     screen.panelContinue = H(closing.next);
     // On a tall phone the column spreads over the height, as on the main screen, instead of leaving the

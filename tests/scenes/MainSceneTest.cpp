@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/Modal.h"
@@ -32,6 +33,7 @@
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Pack.h"
 #include "scenes/StartupScenes.h"
+#include "screens/UIScreenCompleteOverlay.h"
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenGame.h"
 #include "screens/utilities/UIInputFieldHelper.h"
@@ -309,6 +311,57 @@ TEST_F(TallSceneTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
         EXPECT_FALSE(RectOf(*c.ringed).Overlaps(bubble));
         tutorial->onTutorialClose();
         runner_->RunFor(0.5);
+    }
+}
+
+// The scenes at each shape of screen the game is laid out for: a phone, a tall phone and a tablet.
+class ScreenShapeTest : public MainSceneTest, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    glm::ivec2 Window() override { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
+                         ::testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{1080, 2400},
+                                           glm::ivec2{1440, 1920}),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+// A completed pack's reward, opened in the screen's centre, covers none of what the screen still shows of
+// the pack: its gem above, and its name, count and bar below.
+TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
+    GameManager& gm = *GameManager::Instance();
+    const auto packs = gm.ProgressionPacks();
+    ASSERT_GE(packs.size(), 2u);
+    for (const Level& level : packs[0]->GetLevels())
+        gm.GameProgression().OnBoardStateCompleted(Utilities::LevelIDToString(level.LevelID()));
+    gm.GameProgression().SetCurrentLevelID(packs[1]->GetLevels().front().LevelID());
+    UIScreenController& screens = *UIScreenController::Instance();
+    screens.Show(UIScreenController::CompleteScreenId, false, false, {},
+                 ScreenData{true, 0, false, std::string(), packs[0]->GetLevels().back().LevelID()});
+    auto* complete = dynamic_cast<UIScreenCompleteOverlay*>(screens.CurrentScreen());
+    ASSERT_NE(complete, nullptr);
+    ASSERT_TRUE(runner_->StepUntil(
+        [&] {
+            return complete->CurrentReward() == "pack" &&
+                   complete->levelRewardCoinsAmountText->GetObject().ActiveInHierarchy();
+        },
+        60 * 20));
+    runner_->RunFor(0.3);
+    Shot("pack_reward.png");
+    Object& reward = *complete->levelRewardCoinsIcon;
+    const WorldRect coins = RectOf(*reward.Find("Coins"));
+    const WorldRect amount = RectOf(complete->levelRewardCoinsAmountText->GetObject());
+    // The gem's picture is square; its art ends this share of the picture above the picture's foot.
+    constexpr float kGemArtFoot = 34.f / 256.f;
+    const WorldRect gem = RectOf(complete->jewelBackgroundSliderIcon->GetObject());
+    const float gemSide = std::min(gem.max.x - gem.min.x, gem.max.y - gem.min.y);
+    const float gemFoot = (gem.min.y + gem.max.y) / 2.f - gemSide / 2.f + kGemArtFoot * gemSide;
+    for (const WorldRect& part : {coins, amount}) {
+        EXPECT_GT(gemFoot, part.max.y);
+        for (const Object* shown :
+             {&complete->jewelSliderText->GetObject(), &complete->levelRewardSliderText->GetObject(),
+              &complete->levelRewardSlider->GetObject()})
+            EXPECT_FALSE(RectOf(*shown).Overlaps(part)) << shown->Path();
     }
 }
 
