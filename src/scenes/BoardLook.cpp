@@ -181,9 +181,9 @@ WordGrid& BuildWordGrid(Object& parent) {
     grid.tileContainer = Platform::Handle<Object>(&rows);
     grid.tileSize = 70.f;
     // Tight gaps, so a big board's long rows leave their width to the slots.
-    grid.spaceBetweenLetters = 6.f;
-    grid.spaceBetweenWords = 32.f;
-    grid.spaceBetweenRows = 10.f;
+    grid.spaceBetweenLetters = 4.f;
+    grid.spaceBetweenWords = 24.f;
+    grid.spaceBetweenRows = 8.f;
     return grid;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/GameScreenLook.h"
 
 #include "game/SoundManager.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
@@ -12,12 +13,14 @@
 #include "popups/themes/GameScreenThemeManager.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/WordGrid.h"
+#include "puzzle/board/WordLetterTile.h"
 #include "scenes/BoardLook.h"
 #include "scenes/Kit.h"
 #include "scenes/PotLooks.h"
 #include "screens/UIScreenGame.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace Morvane::Zandrel {
@@ -34,17 +37,50 @@ constexpr float Edge = 40.f;
 constexpr float TopBarY = -Edge; // from the top: back button, title, coin pill
 constexpr float LineY = -175.f;  // from the top: the traced word
 constexpr float PotY = -178.f;   // from the top: the pots, the right one under the sale countdown
-constexpr glm::vec2 GridSize{1080.f - 2.f * GameGridSideGap, GameGridHeight};
 constexpr float GridTop = -GameGridTop;
 constexpr glm::vec2 BoardSize{1000.f, 1000.f}; // letter board, centred a little below the middle
 constexpr float BoardCentreY = -210.f;
-constexpr float BoardTopGap = 670.f;      // from the top edge to the board's area
-constexpr float BoardBottomGap = 250.f;   // from the bottom edge to the board's area
-constexpr float PowerUpRowHeight = 170.f; // from the bottom edge
+constexpr float BoardTopGap = GameGridTop + GameGridHeight + 10.f; // from the top edge to the board's area
+constexpr float BoardBottomGap = 250.f;                            // from the bottom edge to the board's area
+constexpr float PowerUpRowHeight = 170.f;                          // from the bottom edge
 constexpr float PowerUpRowBottom = 45.f;
 // The share of a tall phone's extra height the answer grid takes from the board's area: the board is as
 // wide as the screen allows, so its area has more height than it can use.
 constexpr float TallShare = 0.5f;
+// On a screen wider than a phone (a tablet's) the square board is as tall as ever in a larger picture: the
+// grid takes height from it too, as if this share of the extra width were extra height.
+constexpr float WideShare = 0.4f;
+
+// Keeps the answer grid's widest row clear of the side panel's tab: the grid is as wide as the screen less
+// the tab and a margin, and it stays centred while its rows clear the tab, moving right only as far as its
+// widest row needs. On a tablet it is as wide as a centred grid clear of the tab on both sides can be, so it
+// does not run far past the board.
+class ClearOfTheTab final : public Platform::Cloneable<ClearOfTheTab> {
+public:
+    static constexpr float MostWidth = 1160.f;
+
+    void OnLayout() override {
+        Object& area = GetObject();
+        if (const Object* screen = area.Parent())
+            area.sizeDelta.x =
+                -std::max(GameGridTabClear + GameGridSideGap, screen->Rect().Size().x - MostWidth);
+    }
+    void LateUpdate() override {
+        Object& area = GetObject();
+        const Object* screen = area.Parent();
+        if (!screen) return;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (const WordLetterTile* slot : area.GetComponentsInChildren<WordLetterTile>())
+            for (const glm::vec2 corner : slot->GetObject().WorldCorners()) {
+                left = std::min(left, screen->WorldToLocal(corner).x);
+                right = std::max(right, screen->WorldToLocal(corner).x);
+            }
+        if (left > right) return;
+        const float half = screen->Rect().Size().x / 2.f;
+        area.anchoredPosition.x = std::max(0.f, GameGridTabClear + (right - left) / 2.f - half);
+    }
+};
 
 // A part of a kit piece by name, or none.
 template <class T> Handle<T> PartOf(Object& piece, const char* name) {
@@ -321,13 +357,14 @@ Object& BuildGameScreen(Object& parent) {
     GameScreenThemeManager& theme = BuildTopBar(screen, game);
 
     // The answer grid and the letter board, built by the board's own look.
-    // It spans the screen between the pots' columns, and on a tall phone it takes half the height the
+    // It spans the screen short of the side panel's tab, and on a tall phone it takes half the height the
     // square board cannot use, so a big board's slots stay legible.
-    Object& gridArea = Kit::Node(screen, "WordGridArea", Anchor::Top, {0.f, GridTop}, GridSize);
+    Object& gridArea = Kit::Node(screen, "WordGridArea", Anchor::Top, {0.f, GridTop}, {0.f, GameGridHeight});
     gridArea.anchorMin.x = 0.f;
     gridArea.anchorMax.x = 1.f;
-    gridArea.sizeDelta.x = -2.f * GameGridSideGap;
-    Kit::GrowOnTallScreens(gridArea, TallShare, 0.f);
+    gridArea.sizeDelta.x = -(GameGridTabClear + GameGridSideGap);
+    gridArea.AddComponent<ClearOfTheTab>();
+    Kit::GrowOnTallScreens(gridArea, TallShare, 0.f, WideShare);
     BuildWordGrid(gridArea);
     // The board's area runs from under the grid to over the power-up row, so it gives way to the ad banner
     // and to short screens; the board takes the smaller side of it.
@@ -336,7 +373,7 @@ Object& BuildGameScreen(Object& parent) {
     boardArea.anchorMax = {0.5f, 1.f};
     boardArea.sizeDelta = {BoardSize.x, -(BoardTopGap + BoardBottomGap)};
     boardArea.anchoredPosition = {0.f, (BoardBottomGap - BoardTopGap) / 2.f};
-    Kit::GrowOnTallScreens(boardArea, -TallShare, -TallShare / 2.f);
+    Kit::GrowOnTallScreens(boardArea, -TallShare, -TallShare / 2.f, WideShare);
     BuildLetterBoard(boardArea);
     game.wordGridObject = &gridArea;
     game.letterBoardObject = &boardArea;

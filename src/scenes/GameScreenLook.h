@@ -16,11 +16,13 @@ namespace Morvane::Zandrel {
 
 class GameScreenThemeManager;
 
-// The answer grid's place, from the game screen's top edge. It keeps clear of both sides by
-// `GameGridSideGap`: the pots stand above its corners and the side panel's tab at the left edge beside it.
-inline constexpr float GameGridTop = 310.f;
-inline constexpr float GameGridHeight = 320.f;
-inline constexpr float GameGridSideGap = 150.f;
+// The answer grid's place, from the game screen's top edge: under the pots and the hidden-coins count, so
+// its rows may run under them from side to side. Its widest row keeps `GameGridTabClear` from the left edge,
+// where the side panel's tab stands beside it, and `GameGridSideGap` from the right.
+inline constexpr float GameGridTop = 376.f;
+inline constexpr float GameGridHeight = 300.f;
+inline constexpr float GameGridTabClear = 140.f;
+inline constexpr float GameGridSideGap = 40.f;
 
 // Screen "game" under `parent`: top bar (back buttons, level title), the line under it with the two pot
 // places, the answer grid, the letter board, the power-up row and the restart button, the tutorial bubble

@@ -201,13 +201,15 @@ public:
 class TallGrowth : public Platform::Cloneable<TallGrowth> {
 public:
     glm::vec2 placed{0.f}; // height, vertical offset
-    float grow = 0.f, move = 0.f;
+    float grow = 0.f, move = 0.f, wide = 0.f;
 
     void LateUpdate() override {
         Object& object = GetObject();
         const Object* parent = object.Parent();
         if (!parent) return;
-        const float extra = std::max(0.f, parent->Rect().Size().y - Platform::Engine::kDesignCanvas.y);
+        const glm::vec2 past =
+            glm::max(glm::vec2(0.f), parent->Rect().Size() - Platform::Engine::kDesignCanvas);
+        const float extra = past.y + wide * past.x;
         object.sizeDelta.y = placed.x + grow * extra;
         object.anchoredPosition.y = placed.y + move * extra;
     }
@@ -536,11 +538,12 @@ void HeightFollowsText(Object& object, const Platform::UIText& text, float paddi
     Follow(object, {&text}, 1, padding, least, most);
 }
 
-void GrowOnTallScreens(Object& object, float grow, float move) {
+void GrowOnTallScreens(Object& object, float grow, float move, float wide) {
     auto& growth = object.AddComponent<TallGrowth>();
     growth.placed = {object.sizeDelta.y, object.anchoredPosition.y};
     growth.grow = grow;
     growth.move = move;
+    growth.wide = wide;
 }
 
 void EvenLines(Platform::UIText& text) {

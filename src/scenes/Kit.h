@@ -122,8 +122,9 @@ void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts);
 void SpreadOnTallScreens(Object& object, bool grows = false);
 // On a screen taller than the design's the object's height changes by `grow` times the extra height and
 // it moves up by `move` times it (negative values shrink and lower it), so two neighbours can share the
-// extra room; on the design's height or less it stays as placed.
-void GrowOnTallScreens(Object& object, float grow, float move);
+// extra room; on the design's height or less it stays as placed. `wide` counts that share of a screen's
+// width past the design's as extra height too, for parts that trade height on a wide screen.
+void GrowOnTallScreens(Object& object, float grow, float move, float wide = 0.f);
 
 // A small round count on a corner of its parent; returns its text.
 Platform::UIText& Badge(Object& parent, std::string name, std::string text,

@@ -365,6 +365,72 @@ TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
     }
 }
 
+// A phone's, a tall phone's and a tablet's screen, with the smallest answer slot the biggest board keeps.
+struct Screen {
+    glm::ivec2 window;
+    float slot;
+};
+class BigBoardSceneTest : public MainSceneTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    glm::ivec2 Window() override { return GetParam().window; }
+};
+
+// The biggest board's answer slots are large enough to read at arm's length, and its rows run clear of the
+// side panel's tab, the screen's edge, the pots and the board.
+TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours) {
+    GameManager& gm = *GameManager::Instance();
+    // A player past every tutorial, so the side panel's tab shows beside the grid.
+    Player& player = gm.PlayerInfo();
+    for (const int cells : {4, 9, 16, 25, 36, 49, 64, 81, 100})
+        player.setTutorialBoardCompleted(cells);
+    for (int type = 0; type < 3; ++type)
+        player.setTutorialPowerUpCompleted(type);
+    player.SetSideModalTutorialCompleted(true);
+    player.SetHiddenCoinsTutorialCompleted(true);
+    player.SetWordPotTutorialCompleted(true);
+    // The first 10 x 10 board of the progression.
+    const Level* level = gm.GetLevelInfoByGlobalLevelNumber(761);
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->Width(), 10);
+    const int levelId = level->LevelID();
+    // Left for the home screen and started from there, as a player does.
+    UIScreenController& screens = *UIScreenController::Instance();
+    screens.Show(UIScreenController::MainScreenId);
+    ASSERT_TRUE(runner_->StepUntil([&] { return CurrentIs("main") && !screens.IsAnimating(); }, 600));
+    gm.StartLevel(levelId, false, 7);
+    screens.Show(UIScreenController::GameScreenId);
+    ASSERT_TRUE(runner_->StepUntil([&] { return CurrentIs("game") && !screens.IsAnimating(); }, 600));
+    runner_->RunFor(2.5);
+    auto* game = dynamic_cast<UIScreenGame*>(screens.CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    const WorldRect screen = RectOf(game->GetObject());
+    ASSERT_TRUE(game->GetObject().FindPath("SidePanel/Arrow")->ActiveInHierarchy());
+    std::vector<WorldRect> neighbours;
+    for (const char* path :
+         {"SidePanel/Arrow", "WordPotPlace", "HiddenCoinsPlace", "HiddenCoinsPlace/Amount"}) {
+        const Object* part = game->GetObject().FindPath(path);
+        ASSERT_NE(part, nullptr) << path;
+        neighbours.push_back(RectOf(*part));
+    }
+    for (const LetterTile* tile : game->letterBoardObject->GetComponentsInChildren<LetterTile>())
+        neighbours.push_back(RectOf(tile->GetObject()));
+    int slots = 0;
+    for (const WordLetterTile* slot : game->wordGridObject->GetComponentsInChildren<WordLetterTile>()) {
+        ++slots;
+        const WorldRect box = RectOf(slot->GetObject());
+        EXPECT_GE(box.max.x - box.min.x, GetParam().slot) << slot->GetObject().Path();
+        EXPECT_GE(box.min.x, screen.min.x + 140.f) << slot->GetObject().Path();
+        EXPECT_LE(box.max.x, screen.max.x - 30.f) << slot->GetObject().Path();
+        for (const WorldRect& other : neighbours)
+            EXPECT_FALSE(box.Overlaps(other)) << slot->GetObject().Path();
+    }
+    EXPECT_GE(slots, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BigBoardSceneTest,
+                         ::testing::Values(Screen{{1080, 1920}, 42.f}, Screen{{1080, 2400}, 44.f},
+                                           Screen{{1440, 1920}, 50.f}));
+
 // The tournament tutorial's lit trophy looks like the home screen's button it stands over: its disc, icon
 // and time left, in its place.
 TEST_F(MainSceneTest, TheTournamentTutorialsTrophyLooksLikeTheRealButton) {
