@@ -195,6 +195,10 @@ constexpr glm::vec2 TabSize{120.f, 170.f};
 constexpr float TabMiddle = GameGridTop + GameGridHeight / 2.f;
 constexpr float TabArrowX = TabSize.x / 2.f + 14.f;
 constexpr float RingSide = 200.f;
+// A bubble over the top bar stays this far under the screen's top edge.
+constexpr float TopClear = 30.f;
+// Such a bubble lies over the coin pill too, which stands above every popup's curtain.
+constexpr int OverThePill = PopupLayer + 3;
 // The ring round a target near the screen's side (the trophy, the pots, 40 units in): clear of the edge.
 constexpr float EdgeRingSide = 170.f;
 
@@ -409,10 +413,12 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     ThemeRound(*graphic, theme.gameScreenShareButtonBackground, theme.gameScreenShareButtonIcon);
     tutorial.tutorialAskForHelpGraphicObject = graphic;
 
-    // Rises from over the row towards the answer grid's top, clear of the title and the line under it.
-    Object& spot = TileClearSpot(panel, screens, true, GameGridTop - 20.f);
+    // Rises from over the row to the first bare band: between the grid and the board on a tall screen, else
+    // over the title and the pots, which the curtain dims and no power-up needs.
+    Object& spot = TileClearSpot(panel, screens, true, TopClear);
     Frame frame = TutorialFrame(spot, Kind::TutorialPowerUp, Anchor::Bottom, {0.f, PowerUpRowBottom + 230.f},
-                                {960.f, 230.f}, "", "", &curtain);
+                                {1000.f, 230.f}, "", "", &curtain);
+    frame.object.SetSortingLayer(OverThePill);
     frame.object.SetActive(false);
     tutorial.tutorialPowerUpPopUpObject = &frame.object;
     tutorial.tutorialPowerUpTextBody = &frame.body;
@@ -460,8 +466,15 @@ Spot RoundPot(bool right) {
     return {right ? Anchor::TopRight : Anchor::TopLeft,
             {right ? -(PotCorner.x - grow) : PotCorner.x - grow, PotCorner.y + grow}};
 }
-// Under the pots, clear of the answer grid's first row.
-constexpr Spot UnderThePots{Anchor::Top, {0.f, -(-PotCorner.y + PotSide + 90.f)}};
+// Beside the ring round a pot, under the top bar: over the players' line, which the curtain dims, and clear
+// of the answer grid under it. A longer text lifts it over the top bar.
+constexpr float BesidePotGap = 15.f;
+constexpr float UnderTheTopBar = 160.f;
+constexpr float BesidePotX = PotCorner.x - (EdgeRingSide - PotSide) / 2.f + EdgeRingSide + BesidePotGap;
+constexpr glm::vec2 BesidePotSize{1080.f - BesidePotX - PotCorner.x, 230.f};
+constexpr Spot BesidePot(bool right) {
+    return {right ? Anchor::TopRight : Anchor::TopLeft, {right ? -BesidePotX : BesidePotX, -UnderTheTopBar}};
+}
 
 // A wash as it shows over an opaque ground.
 glm::vec4 OverGround(Kit::ThemeColor wash, Kit::ThemeColor ground) {
@@ -571,18 +584,21 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
 
     FeaturePanel(root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel,
                  tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,
-                 UnderThePots, RoundPot(true), EdgeRingSide, "txt_ui_tutorial_hidden_coins",
-                 "Some tiles hide coins. Find them to fill your piggy bank!");
+                 BesidePot(true), RoundPot(true), EdgeRingSide, "txt_ui_tutorial_hidden_coins",
+                 "Some tiles hide coins. Find them to fill your piggy bank!", nullptr, BesidePotSize);
+    tutorial.tutorialHiddenCoinsPopUpObject->SetParent(
+        &TileClearSpot(*tutorial.tutorialHiddenCoinsPanel.Get(), screens, true, TopClear));
+    tutorial.tutorialHiddenCoinsPopUpObject->SetSortingLayer(OverThePill);
     tutorial.tutorialHiddenCoinsPiggyObject =
         &PotCopy(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy", "Sprites/img_pot_empty", true);
     UIText* wordPotBody = nullptr;
     FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
-                 tutorial.tutorialWordPotHandObject, UnderThePots, RoundPot(false), EdgeRingSide, "", "",
-                 &wordPotBody);
+                 tutorial.tutorialWordPotHandObject, BesidePot(false), RoundPot(false), EdgeRingSide, "", "",
+                 &wordPotBody, BesidePotSize);
     tutorial.tutorialWordPotTextBody = wordPotBody;
-    // Sinks from under the pots towards the power-up row, clear of it.
     tutorial.tutorialWordPotPopUpObject->SetParent(
-        &TileClearSpot(*tutorial.tutorialWordPotPanel.Get(), screens, false, 30.f));
+        &TileClearSpot(*tutorial.tutorialWordPotPanel.Get(), screens, true, TopClear));
+    tutorial.tutorialWordPotPopUpObject->SetSortingLayer(OverThePill);
     tutorial.tutorialWordPotPotObject =
         &PotCopy(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", false);
 

@@ -193,11 +193,18 @@ TEST_F(MainSceneTest, TheSidePanelTabAndThePotsStandClearOfTheAnswerGrid) {
     ASSERT_NE(panel, nullptr);
     panel->SetActive(true);
     runner_->RunFor(0.1);
-    const WorldRect grid = RectOf(*game->wordGridObject);
+    // The grid's slots, which its area centres and moves clear of the tab.
+    std::vector<WorldRect> slots;
+    for (const WordLetterTile* slot : game->wordGridObject->GetComponentsInChildren<WordLetterTile>())
+        slots.push_back(RectOf(slot->GetObject()));
+    ASSERT_FALSE(slots.empty());
+    const auto clear = [&slots](const WorldRect& box) {
+        return std::ranges::none_of(slots, [&box](const WorldRect& slot) { return slot.Overlaps(box); });
+    };
     for (const Object* part :
          {panel->Find("Arrow"), game->wordPotButton.Get(), game->hiddenCoinPotButton.Get()}) {
         ASSERT_NE(part, nullptr);
-        EXPECT_FALSE(RectOf(*part).Overlaps(grid)) << part->Path();
+        EXPECT_TRUE(clear(RectOf(*part))) << part->Path();
     }
     // The coin pot's count under it, as wide as its text is drawn at its fullest.
     Object* amount = game->hiddenCoinPotButton->Find("Amount");
@@ -207,7 +214,7 @@ TEST_F(MainSceneTest, TheSidePanelTabAndThePotsStandClearOfTheAnswerGrid) {
     const WorldRect box = RectOf(count->GetObject());
     const float half = std::min(count->PreferredSize().x, box.max.x - box.min.x) / 2.f;
     const float middle = (box.min.x + box.max.x) / 2.f;
-    EXPECT_FALSE((WorldRect{{middle - half, box.min.y}, {middle + half, box.max.y}}.Overlaps(grid)));
+    EXPECT_TRUE(clear(WorldRect{{middle - half, box.min.y}, {middle + half, box.max.y}}));
 }
 
 TEST_F(MainSceneTest, TheMessageBarOverTheBoardLeavesItsPotsInSight) {
@@ -264,15 +271,21 @@ TEST_F(MainSceneTest, TheSidePanelTutorialsTabCoversTheRealTabAndCarriesItsBadge
     Shot("tutorial_side_panel.png");
 }
 
-// A tall phone's screen (9:20), with a bare band above and below the board.
-class TallSceneTest : public MainSceneTest {
+// The scenes at each shape of screen the game is laid out for: a phone, a tall phone and a tablet.
+class ScreenShapeTest : public MainSceneTest, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
-    glm::ivec2 Window() override { return {1080, 2400}; }
+    glm::ivec2 Window() override { return GetParam(); }
 };
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
+                         ::testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{1080, 2400},
+                                           glm::ivec2{1440, 1920}),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
-// The power-up and word-pot tutorials' bubbles leave the board's tiles and the answer slots in sight where
-// the screen has room, and stay clear of the button the hand rings.
-TEST_F(TallSceneTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
+// The power-up and pot tutorials' bubbles leave the board's tiles and the answer slots in sight, and stay
+// clear of the button or pot the hand rings.
+TEST_P(ScreenShapeTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
     UIScreenGame* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
     ASSERT_NE(game, nullptr);
     TutorialPopUp* tutorial = game->tutorialPopUp.Get();
@@ -288,6 +301,8 @@ TEST_F(TallSceneTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
          tutorial->tutorialPowerUpPopUpObject.Get(), tutorial->tutorialPowerUpHandObject.Get()},
         {"word pot", [&] { tutorial->setUpWordPotTutorial(0); }, tutorial->tutorialWordPotPopUpObject.Get(),
          tutorial->tutorialWordPotHandObject.Get()},
+        {"hidden coins", [&] { tutorial->setUpHiddenCoinsTutorial(0); },
+         tutorial->tutorialHiddenCoinsPopUpObject.Get(), tutorial->tutorialHiddenCoinsHandObject.Get()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,18 +328,6 @@ TEST_F(TallSceneTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
         runner_->RunFor(0.5);
     }
 }
-
-// The scenes at each shape of screen the game is laid out for: a phone, a tall phone and a tablet.
-class ScreenShapeTest : public MainSceneTest, public ::testing::WithParamInterface<glm::ivec2> {
-protected:
-    glm::ivec2 Window() override { return GetParam(); }
-};
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
-                         ::testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{1080, 2400},
-                                           glm::ivec2{1440, 1920}),
-                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
 
 // A completed pack's reward, opened in the screen's centre, covers none of what the screen still shows of
 // the pack: its gem above, and its name, count and bar below.
