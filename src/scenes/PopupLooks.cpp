@@ -197,6 +197,8 @@ constexpr float TabArrowX = TabSize.x / 2.f + 14.f;
 constexpr float RingSide = 200.f;
 // A bubble over the top bar stays this far under the screen's top edge.
 constexpr float TopClear = 30.f;
+// The top bar's back button and coin pill end this far under the screen's top edge.
+constexpr float UnderTheTopBar = 160.f;
 // Such a bubble lies over the coin pill too, which stands above every popup's curtain.
 constexpr int OverThePill = PopupLayer + 3;
 // The ring round a target near the screen's side (the trophy, the pots, 40 units in): clear of the edge.
@@ -269,6 +271,9 @@ public:
     Handle<Object> screens;
     bool up = true;    // from over the bottom row towards the top, else from under the pots downwards
     float limit = 0.f; // the bubble's top under the panel's top by this much, or its bottom over the row
+    // A rising bubble that reaches into this band under the panel's top (the top bar's) goes on to its
+    // limit, so it covers the bar's coin pill whole instead of cutting through it.
+    float topBar = 0.f;
 
     void LateUpdate() override {
         Object& spot = GetObject();
@@ -306,6 +311,9 @@ public:
                 best = d;
             }
         }
+        if (up && topBar > 0.f && bubble.max.y + best > room.max.y - topBar + 0.5f &&
+            Hidden(bubble, tiles, hi) < least + 0.01f)
+            best = hi;
         spot.anchoredPosition.y = best;
     }
     void RemapReferences(const Platform::CloneMap& map) override { screens = map.Map(screens); }
@@ -324,12 +332,13 @@ private:
 };
 
 // A spot over the whole panel that keeps the bubble built in it clear of the tiles.
-Object& TileClearSpot(Object& panel, Object* screens, bool up, float limit) {
+Object& TileClearSpot(Object& panel, Object* screens, bool up, float limit, float topBar = 0.f) {
     Object& spot = Kit::Fill(panel.CreateChild("Spot"));
     auto& clear = spot.AddComponent<ClearOfTiles>();
     clear.screens = Handle<Object>(screens);
     clear.up = up;
     clear.limit = limit;
+    clear.topBar = topBar;
     return spot;
 }
 
@@ -415,7 +424,7 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
 
     // Rises from over the row to the first bare band: between the grid and the board on a tall screen, else
     // over the title and the pots, which the curtain dims and no power-up needs.
-    Object& spot = TileClearSpot(panel, screens, true, TopClear);
+    Object& spot = TileClearSpot(panel, screens, true, TopClear, UnderTheTopBar);
     Frame frame = TutorialFrame(spot, Kind::TutorialPowerUp, Anchor::Bottom, {0.f, PowerUpRowBottom + 230.f},
                                 {1000.f, 230.f}, "", "", &curtain);
     frame.object.SetSortingLayer(OverThePill);
@@ -469,7 +478,6 @@ Spot RoundPot(bool right) {
 // Beside the ring round a pot, under the top bar: over the players' line, which the curtain dims, and clear
 // of the answer grid under it. A longer text lifts it over the top bar.
 constexpr float BesidePotGap = 15.f;
-constexpr float UnderTheTopBar = 160.f;
 constexpr float BesidePotX = PotCorner.x - (EdgeRingSide - PotSide) / 2.f + EdgeRingSide + BesidePotGap;
 constexpr glm::vec2 BesidePotSize{1080.f - BesidePotX - PotCorner.x, 230.f};
 constexpr Spot BesidePot(bool right) {
@@ -587,7 +595,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
                  BesidePot(true), RoundPot(true), EdgeRingSide, "txt_ui_tutorial_hidden_coins",
                  "Some tiles hide coins. Find them to fill your piggy bank!", nullptr, BesidePotSize);
     tutorial.tutorialHiddenCoinsPopUpObject->SetParent(
-        &TileClearSpot(*tutorial.tutorialHiddenCoinsPanel.Get(), screens, true, TopClear));
+        &TileClearSpot(*tutorial.tutorialHiddenCoinsPanel.Get(), screens, true, TopClear, UnderTheTopBar));
     tutorial.tutorialHiddenCoinsPopUpObject->SetSortingLayer(OverThePill);
     tutorial.tutorialHiddenCoinsPiggyObject =
         &PotCopy(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy", "Sprites/img_pot_empty", true);
@@ -597,7 +605,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
                  &wordPotBody, BesidePotSize);
     tutorial.tutorialWordPotTextBody = wordPotBody;
     tutorial.tutorialWordPotPopUpObject->SetParent(
-        &TileClearSpot(*tutorial.tutorialWordPotPanel.Get(), screens, true, TopClear));
+        &TileClearSpot(*tutorial.tutorialWordPotPanel.Get(), screens, true, TopClear, UnderTheTopBar));
     tutorial.tutorialWordPotPopUpObject->SetSortingLayer(OverThePill);
     tutorial.tutorialWordPotPotObject =
         &PotCopy(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", false);
