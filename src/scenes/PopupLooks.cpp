@@ -238,7 +238,7 @@ Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm:
     auto& body = key.empty() ? Kit::Label(holder, "Body", std::move(fallback), 50, Kit::Palette::Navy, false)
                              : LocalLabel(holder, key, std::move(fallback), 50, false);
     // A longer translation makes the frame taller rather than its text smaller than the other tutorials'.
-    Kit::HeightFollowsText(frame, body, 2.f * inset + lip, size.y, size.y * 1.6f + lip);
+    Kit::HeightFollowsText(frame, body, 2.f * inset + lip, size.y, size.y * 2.f + lip);
     auto& theme = frame.AddComponent<TutorialThemeController>();
     theme.tutorialType = kind;
     theme.tutorialBackground = layers.base;
