@@ -60,19 +60,33 @@ Platform::Button& LeadOnButton(Object& parent, const char* name, const std::stri
     return button;
 }
 
+// The running header's two columns, each under its caption: the player's place on a disc and the time
+// left in a well, centred as one group with Play below, clear of the disc.
+constexpr float kDiscSide = 180.f;
+constexpr float kWellWidth = 520.f;
+constexpr float kColumnGap = 50.f;
+constexpr float kGroupLeft = -(kDiscSide + kColumnGap + kWellWidth) / 2.f;
+constexpr float kDiscX = kGroupLeft + kDiscSide / 2.f;
+constexpr float kWellX = kGroupLeft + kDiscSide + kColumnGap + kWellWidth / 2.f;
+constexpr float kColumnsY = 62.f;
+constexpr float kCaptionY = kColumnsY + kDiscSide / 2.f + 42.f;
+
 // While the tournament runs: the player's place, the time left and the way back to the levels.
 void RunningHeader(Object& card, UIScreenTournament& screen) {
     Object& running = Kit::Fill(card.CreateChild("Running"));
     screen.tournamentStillRunningObject = H(running);
-    // The place: a trophy over the number on a violet disc.
-    auto& place = PlaceDisc(running, "Place", {-250.f, 60.f}, 220.f, Palette::Violet, 84);
-    place.GetObject().anchoredPosition = {0.f, -22.f};
-    Icon(*place.GetObject().Parent(), "Trophy", "Sprites/icon_trophy", Anchor::Top, {0.f, -24.f},
-         {70.f, 70.f}, Palette::Gold);
+    // The place: a trophy over the number on a violet disc, under the name the player's own row carries.
+    auto& you = FlowLook::Localized(running, "txt_tournament_player_name", 46, Palette::Navy);
+    Kit::Place(you.GetObject(), Anchor::Center, {kDiscX, kCaptionY}, {kDiscSide + 2.f * kColumnGap, 64.f});
+    auto& place = PlaceDisc(running, "Place", {kDiscX, kColumnsY}, kDiscSide, Palette::Violet, 72);
+    place.GetObject().anchoredPosition = {0.f, -18.f};
+    Icon(*place.GetObject().Parent(), "Trophy", "Sprites/icon_trophy", Anchor::Top, {0.f, -20.f},
+         {58.f, 58.f}, Palette::Gold);
     screen.tournamentStillRunningPositionField = H(place);
     auto& endsIn = FlowLook::Localized(running, "txt_ui_ends_in", 46, Palette::Navy);
-    Kit::Place(endsIn.GetObject(), Anchor::Center, {150.f, 130.f}, {500.f, 70.f});
-    Object& clock = Kit::Node(running, "Time", Anchor::Center, {150.f, 40.f}, {520.f, 110.f});
+    Kit::Place(endsIn.GetObject(), Anchor::Center, {kWellX, kCaptionY}, {kWellWidth, 64.f});
+    Kit::OneCaptionSize(running, {&you.GetObject(), &endsIn.GetObject()});
+    Object& clock = Kit::Node(running, "Time", Anchor::Center, {kWellX, kColumnsY}, {kWellWidth, 110.f});
     FlowLook::Layer(clock, "Well", "flat", Palette::Shade, 55.f);
     Icon(clock, "Clock", "Sprites/icon_clock", Anchor::Left, {24.f, 0.f}, {70.f, 70.f});
     auto& time = Text(clock, "Text", 68, Palette::White, Anchor::Right, {-24.f, 2.f}, {400.f, 100.f});
@@ -145,8 +159,8 @@ TournamentListItem& RowTemplate(Object& root) {
     item.tournamentProgressPanel = H(progress);
 
     Object& prize = Kit::Node(row, "Prize", Anchor::Right, {-20.f, 0.f}, {kPrizeWidth, 100.f});
-    FlowLook::Layer(prize, "Well", "flat", Kit::Palette::Navy.Faded(0.55f), 50.f);
-    // The podium's chips are the full navy, so their gold amounts stand out more, not less.
+    // Dark enough under every row's wash for the gold amount to read; the podium's chips are the full navy.
+    FlowLook::Layer(prize, "Well", "flat", Kit::Palette::Navy.Faded(0.8f), 50.f);
     Object& ribbon = Kit::Node(prize, "Ribbon", Anchor::Center, {}, {kPrizeWidth, 100.f});
     FlowLook::Layer(ribbon, "Glow", "flat", Kit::Palette::Navy, 50.f);
     item.tournamentRewardRibbonObject = H(ribbon);
