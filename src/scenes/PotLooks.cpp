@@ -357,10 +357,7 @@ BoardWordPotButton& BuildWordPotButton(Object& place) {
     Kit::Tint(glow.AddComponent<UIImage>("Sprites/Kit/glow"), Kit::Palette::Gold.Faded(0.85f));
     glow.SetActive(false);
     pot.wordPotIconGlow = &glow;
-    Kit::Image(place, "Pot", "Sprites/img_pot_filled").raycastTarget = false;
-    auto& bar = FillBar(place, "Bar", {96.f, 18.f}, Palette::Gold);
-    Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -14.f}, {96.f, 18.f});
-    pot.wordPotIconSlider = &bar;
+    pot.wordPotIconSlider = &WordPotJar(place);
     pot.wordPotBalanceText = &Kit::Badge(place, "Count", "0", Palette::Orange, Anchor::BottomRight, 56.f);
     pot.wordPotBalanceBadge = pot.wordPotBalanceText->GetObject().Parent();
     Object& video = Kit::Node(place, "VideoBadge", Anchor::TopLeft, {-14.f, 14.f}, {54.f, 54.f});

@@ -112,6 +112,13 @@ Platform::Scrollbar& JarLevel(Object& jar, Kit::ThemeColor fillColor) {
     return bar;
 }
 
+Platform::Scrollbar& WordPotJar(Object& place) {
+    const float height = place.sizeDelta.y;
+    Object& jar = Kit::Node(place, "Pot", Anchor::Center, {}, {height * 0.8f, height});
+    Kit::Image(jar, "Image", "Sprites/img_pot_empty").raycastTarget = false;
+    return JarLevel(jar, Palette::Gold);
+}
+
 VideoAdsButton& VideoButton(Object& parent, const std::string& id, glm::vec2 size,
                             const std::string& captionKey, const std::string& fallback) {
     Object& root = Kit::Node(parent, "Video_" + id, Anchor::Center, {}, size);

@@ -66,6 +66,9 @@ VideoAdsButton& VideoButton(Platform::Object& parent, const std::string& id, glm
 // The contents of a pot's glass jar ("Sprites/img_pot_empty" filling `jar`, a 4:5 rect): a fill bar that
 // rises from the jar's bottom, over the glass.
 Platform::Scrollbar& JarLevel(Platform::Object& jar, Kit::ThemeColor fillColor);
+// The word pot's jar on a board's pot place: the glass's gold contents are the pot's gauge, so the jar
+// stands empty until a pot word is found.
+Platform::Scrollbar& WordPotJar(Platform::Object& place);
 
 } // namespace EconomyLook
 

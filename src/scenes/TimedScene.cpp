@@ -84,10 +84,7 @@ BoardWordPotButtonMoney& BuildTimedPot(Object& place) {
     Kit::Tint(glow.AddComponent<UIImage>("Sprites/Kit/glow"), Kit::Palette::Gold.Faded(0.85f));
     glow.SetActive(false);
     pot.wordPotIconGlow = &glow;
-    Kit::Image(place, "Pot", "Sprites/img_pot_filled").raycastTarget = false;
-    auto& bar = EconomyLook::FillBar(place, "Bar", {96.f, 18.f}, Palette::Gold);
-    Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -14.f}, {96.f, 18.f});
-    pot.wordPotIconSlider = &bar;
+    pot.wordPotIconSlider = &EconomyLook::WordPotJar(place);
     pot.wordPotBalanceText = &Kit::Badge(place, "Count", "0", Palette::Orange, Anchor::BottomRight, 56.f);
     // The whole disc hides with its count, so an empty pot shows no blank badge.
     pot.wordPotBalanceBadge = pot.wordPotBalanceText->GetObject().Parent();

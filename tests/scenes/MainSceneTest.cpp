@@ -1,5 +1,6 @@
 #include "ThemeChecks.h"
 #include "economy/pots/BoardHiddenCoinPotButton.h"
+#include "economy/pots/BoardWordPotButton.h"
 #include "economy/store/ui/IAPCoinsBalanceTimer.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -514,6 +516,22 @@ TEST_F(MainSceneTest, APotsTutorialRingStaysClearOfThePlayersLine) {
     EXPECT_NE(sprite(*pot->hiddenCoinPotPanelEmpty.Get()), sprite(*pot->hiddenCoinPotPanelFull.Get()));
     EXPECT_EQ(sprite(*tutorial->tutorialHiddenCoinsPiggyObject.Get()),
               sprite(*pot->hiddenCoinPotPanelEmpty.Get()));
+}
+
+// The jar's gold is the pot's gauge: no picture of a jar already filled, and none of it before a pot word.
+TEST_F(MainSceneTest, TheWordPotsJarShowsGoldOnlyForPotWordsFound) {
+    auto* pot = UIScreenController::Instance()
+                    ->CurrentScreen()
+                    ->GetObject()
+                    .GetComponentInChildren<BoardWordPotButton>(true);
+    ASSERT_NE(pot, nullptr);
+    ASSERT_TRUE(LetterBoard::Instance()->PotWords().empty());
+    for (const Platform::UIImage* image :
+         pot->wordPotButtonObject->GetComponentsInChildren<Platform::UIImage>(true))
+        EXPECT_EQ(image->Sprite().find("img_pot_filled"), std::string::npos) << image->GetObject().Path();
+    Platform::Scrollbar* gauge = pot->wordPotIconSlider.Get();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_FLOAT_EQ(gauge->Size(), 0.f);
 }
 
 TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
