@@ -432,9 +432,13 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours
     EXPECT_GE(slots, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BigBoardSceneTest,
+INSTANTIATE_TEST_SUITE_P(Shapes, BigBoardSceneTest,
                          ::testing::Values(Screen{{1080, 1920}, 42.f}, Screen{{1080, 2400}, 44.f},
-                                           Screen{{1440, 1920}, 50.f}));
+                                           Screen{{1440, 1920}, 50.f}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.window.x) + "x" +
+                                    std::to_string(info.param.window.y);
+                         });
 
 // The tournament tutorial's lit trophy looks like the home screen's button it stands over: its disc, icon
 // and time left, in its place.
