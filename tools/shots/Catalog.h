@@ -39,6 +39,7 @@
 #include "popups/themes/TutorialThemeController.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
+#include "puzzle/model/DictionaryTrie.h"
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/Vocabulary.h"
 #include "scenes/AdLooks.h"
@@ -66,6 +67,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace Morvane::Zandrel::Shots {
@@ -228,14 +230,14 @@ public:
         Settle(1.0);
         return shown;
     }
-    // Starts a level of the content and shows its board.
-    bool ShowLevel(int levelID) {
+    // Starts a level of the content and shows its board: the one it has, else a new one drawn from the seed.
+    bool ShowLevel(int levelID, int seed = 7) {
         if (!Gm().GetLevelInfo(levelID)) return false;
         CloseAll();
         // The board on show cannot be shown again in place: it is left first, as a player leaves it. The
         // home screen moves the current level on, so the level starts after it.
         if (Current() == UIScreenController::GameScreenId) ShowScreen(UIScreenController::MainScreenId);
-        Gm().StartLevel(levelID, false, 7);
+        Gm().StartLevel(levelID, false, seed);
         if (!Gm().ActiveBoardState()) return false;
         const bool shown = ShowScreen(UIScreenController::GameScreenId);
         // The tiles drop in one after another.
@@ -589,14 +591,26 @@ inline int FirstLevelWithHiddenCoins() {
     return -1;
 }
 
-// Traces up to `count` words of the language that are on the board but not among its answers, as a player
-// finds bonus words: each goes into the word pot.
-inline int TracePotWords(Stage& s, int count) {
-    LetterBoard* board = LetterBoard::Exists() ? LetterBoard::Instance() : nullptr;
+// Up to `count` words that are on the board but not among its answers, as the swipes a player traces to
+// find them as bonus words. They are taken from the language's board words, which are read for being
+// everyday words; the bonus lists also hold rare dictionary entries that would read as typos.
+inline std::vector<std::vector<glm::vec2>> PotWordSwipes(std::size_t count) {
+    std::vector<std::vector<glm::vec2>> swipes;
+    const LetterBoard* board = LetterBoard::Exists() ? LetterBoard::Instance() : nullptr;
     const Vocabulary* words = Stage::Gm().GameVocabulary();
-    if (!board || !words) return 0;
-    std::vector<LetterTile*> tiles;
-    for (LetterTile* tile : board->LetterTiles())
+    if (!board || !words) return swipes;
+    // The board words and every start of one, so the walk follows only paths that can still spell one.
+    constexpr int Shortest = 3, Longest = 8;
+    std::unordered_set<std::u16string> known, starts;
+    for (int length = Shortest; length <= Longest; ++length)
+        if (const DictionaryTrie* trie = words->BoardTrie(length))
+            for (std::u16string& word : trie->GetAllWords(Vocabulary::AllWordsDictionary, false)) {
+                for (std::size_t n = 1; n < word.size(); ++n)
+                    starts.insert(word.substr(0, n));
+                known.insert(std::move(word));
+            }
+    std::vector<const LetterTile*> tiles;
+    for (const LetterTile* tile : board->LetterTiles())
         if (tile && tile->Active() && !tile->Found() && tile->GetObject().ActiveInHierarchy())
             tiles.push_back(tile);
     const auto centre = [](const LetterTile* tile) {
@@ -608,13 +622,12 @@ inline int TracePotWords(Stage& s, int count) {
         for (const LetterTile* b : tiles)
             if (a != b) cell = std::min(cell, glm::distance(centre(a), centre(b)));
     std::vector<std::u16string> found;
-    std::vector<LetterTile*> path;
+    std::vector<const LetterTile*> path;
     std::u16string word;
-    std::vector<std::vector<glm::vec2>> swipes;
-    // Depth-first over neighbouring tiles, words of three to five letters.
+    // Depth-first over neighbouring tiles.
     std::function<void()> walk = [&] {
-        if (static_cast<int>(swipes.size()) >= count) return;
-        if (word.size() >= 3 &&
+        if (swipes.size() >= count) return;
+        if (known.contains(word) &&
             std::ranges::find(board->CurrentWords(), word) == board->CurrentWords().end() &&
             std::ranges::find(found, word) == found.end() &&
             std::ranges::find(board->PotWords(), word) == board->PotWords().end() &&
@@ -625,8 +638,8 @@ inline int TracePotWords(Stage& s, int count) {
                 points.push_back(centre(tile));
             swipes.push_back(std::move(points));
         }
-        if (word.size() >= 5) return;
-        for (LetterTile* next : tiles) {
+        if (!word.empty() && !starts.contains(word)) return;
+        for (const LetterTile* next : tiles) {
             if (std::ranges::find(path, next) != path.end()) continue;
             if (!path.empty() && glm::distance(centre(path.back()), centre(next)) > cell * 1.5f) continue;
             path.push_back(next);
@@ -637,11 +650,31 @@ inline int TracePotWords(Stage& s, int count) {
         }
     };
     walk();
+    return swipes;
+}
+
+// The player's board with `count` bonus words in its pot, each found as a finger traces it. The board is
+// one the game draws for the player's level; where it spells too few known words, the level is drawn
+// again from the next seed, as another player's start of it draws it.
+inline bool PotWithWords(Stage& s, std::size_t count) {
+    constexpr int FirstSeed = 7, Draws = 30;
+    const int level = PlayersLevel();
+    std::vector<std::vector<glm::vec2>> swipes;
+    for (int seed = FirstSeed; seed < FirstSeed + Draws && swipes.size() < count; ++seed) {
+        if (seed > FirstSeed) {
+            // Away from the board first, so the level's stored board can go.
+            if (!s.ShowScreen(UIScreenController::MainScreenId)) return false;
+            Stage::Gm().GameProgression().deleteBoardState(Level::IdText(level));
+        }
+        if (!s.ShowLevel(level, seed)) return false;
+        swipes = PotWordSwipes(count);
+    }
     for (const auto& points : swipes) {
         s.Runner().Swipe(points);
         s.Settle(1.5);
     }
-    return static_cast<int>(board->PotWords().size());
+    const LetterBoard* board = LetterBoard::Exists() ? LetterBoard::Instance() : nullptr;
+    return board && !board->PotWords().empty();
 }
 
 // The completion screens' five values: pack completed, pot words, pot doubled, meta reward id, level.
@@ -953,8 +986,7 @@ inline std::vector<Shot> Catalog() {
          }},
         {"popup_pot",
          [](Stage& s) {
-             return s.ShowLevel(Detail::PlayersLevel()) && Detail::TracePotWords(s, 3) > 0 &&
-                    s.ShowPopupOver(C::GameScreenId, C::potPopUp);
+             return Detail::PotWithWords(s, 3) && s.ShowPopupOver(C::GameScreenId, C::potPopUp);
          }},
         {"popup_hidden_coins",
          [](Stage& s) {
