@@ -86,7 +86,7 @@ class Stage;
 
 // How far the stage's player has come: a new player on each of the first boards, as play brings them, or a
 // player some boards in with every feature's tutorial behind it. A stage only moves on.
-enum class Reach { FirstBoard, SecondBoard, ThirdBoard, SomeBoardsIn };
+enum class Reach { FirstBoard, SecondBoard, ThirdBoard, FourthBoard, SomeBoardsIn };
 
 // One picture: its id (the file name), how to open it (false when this build of the game lacks it) and
 // the player it is taken for.
@@ -179,12 +179,7 @@ public:
     // the settings menu.
     void CloseAll() {
         UIScreenController& c = Controller();
-        // The tutorial closes through its own close, which switches off what its set-up switched on.
-        if (const Popup* up = c.CurrentPopUp(); up && up->id == UIScreenController::tutorialPopUp)
-            if (auto* tutorial = InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp)) {
-                tutorial->onTutorialClose();
-                Frames(3);
-            }
+        CloseTutorial();
         for (int guard = 0; guard < 16 && c.CurrentPopUp(); ++guard)
             c.HidePopup(c.CurrentPopUp()->id, true);
         c.HideModalForced(UIScreenController::topModal);
@@ -194,6 +189,14 @@ public:
             if (menu->settingsMenuVisible) menu->OnToggleSettings(true);
         }
         Frames(3);
+    }
+    // The tutorial closes through its own close, which switches off what its set-up switched on.
+    void CloseTutorial() {
+        if (const Popup* up = Controller().CurrentPopUp(); up && up->id == UIScreenController::tutorialPopUp)
+            if (auto* tutorial = InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp)) {
+                tutorial->onTutorialClose();
+                Frames(3);
+            }
     }
     // Shows a screen and waits until its show animation is over. False when the scene has no such screen.
     bool ShowScreen(std::string_view id, ScreenData data = {}) {
@@ -364,6 +367,8 @@ private:
     // the next board is up.
     void PlayBoard() {
         const int first = Gm().GameProgression().CurrentLevelID();
+        // A tutorial the board opened with is closed first, as a player closes it to play.
+        CloseTutorial();
         SolveBoard();
         // Through the completion chain as a player goes: its buttons, until the next board is up.
         for (int i = 0; i < 120; ++i) {
@@ -906,7 +911,7 @@ inline std::vector<Shot> Catalog() {
         };
     };
     return {
-        // A new player's first boards and the first power-up, as play brings them.
+        // A new player's first boards, the first power-up and the word pot, as play brings them.
         {"screen_tutorial_level_1", Detail::BoardTutorial, Reach::FirstBoard},
         {"screen_tutorial_level_2", Detail::BoardTutorial, Reach::SecondBoard},
         {"popup_tutorial_hint",
@@ -916,6 +921,14 @@ inline std::vector<Shot> Catalog() {
              return s.PopupUp(C::tutorialPopUp) && tutorial && tutorial->powerUpTypeTutorial == Type::hint;
          },
          Reach::ThirdBoard},
+        {"popup_tutorial_word_pot",
+         [](Stage& s) {
+             // The game opened it on its own, over the board it made of the tutorial's word.
+             const auto* tutorial = s.InPopup<TutorialPopUp>(C::tutorialPopUp);
+             const Platform::Object* panel = tutorial ? tutorial->tutorialWordPotPanel.Get() : nullptr;
+             return s.PopupUp(C::tutorialPopUp) && panel && panel->ActiveInHierarchy();
+         },
+         Reach::FourthBoard},
         {"screen_main", [](Stage& s) { return Detail::MainAfterHourlies(s, 2); }},
         {"screen_categories", list(C::CategoriesScreenId)},
         {"screen_category_levels", list(C::CategoryLevelsScreenId)},
@@ -958,12 +971,6 @@ inline std::vector<Shot> Catalog() {
              return Tutorial(
                  s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpHiddenCoinsTutorial(lift); },
                  Detail::FirstLevelWithHiddenCoins());
-         }},
-        {"popup_tutorial_word_pot",
-         [](Stage& s) {
-             return Tutorial(
-                 s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpWordPotTutorial(lift); },
-                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardWordPot));
          }},
         {"popup_tutorial_hourly",
          [](Stage& s) {
