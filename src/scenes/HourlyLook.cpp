@@ -102,6 +102,11 @@ Object& BuildHourlyCompleteScreen(Object& parent) {
     const auto closing = FlowLook::ClosingButtons(root, "Double", VideoAdsButton::Hourly);
     screen.adsButton = H(closing.twice);
     screen.panelContinue = H(closing.next);
+    // On a tall phone the column spreads over the height, as on the level-complete screen, instead of
+    // leaving the lower part bare; the coins grow a little with it.
+    for (Object* part : {root.Find("Rays"), root.Find("RewardIcon"), root.Find("RewardAmount"), &day,
+                         &encourage.GetObject(), &closing.twice, &closing.next})
+        if (part) Kit::SpreadOnTallScreens(*part, part->Name() == "RewardIcon");
     return root;
 }
 
