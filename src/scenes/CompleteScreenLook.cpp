@@ -41,6 +41,8 @@ constexpr float kPackCardY = -225.f;
 constexpr float kCardsY = -505.f;
 constexpr float kClosingY = -780.f;
 constexpr float kCardHeight = 280.f;
+// The carats and pot cards stand this far either side of the middle.
+constexpr float kCardOffset = 232.f;
 
 using FlowLook::Text;
 constexpr Kit::ThemeColor kCardTrack = FlowLook::CardTrack;
@@ -65,6 +67,33 @@ public:
         bar = map.Map(bar);
         count = map.Map(count);
     }
+};
+
+// The carats and the word pot side by side; while only one of them shows (meta rewards off, or the pot's
+// tutorial still to come) it stands in the row's middle instead of leaving half the row bare. It moves them
+// only when that changes, so a card on its way to the centre for its reward goes undisturbed.
+class CentresLoneCard : public Platform::Cloneable<CentresLoneCard> {
+public:
+    Handle<Object> left, right;
+    float offset = 0.f;
+
+    void LateUpdate() override {
+        Object* first = left.Get();
+        Object* second = right.Get();
+        if (!first || !second) return;
+        const int shown = (first->ActiveSelf() ? 1 : 0) | (second->ActiveSelf() ? 2 : 0);
+        if (shown == shown_) return;
+        shown_ = shown;
+        first->anchoredPosition.x = shown == 1 ? 0.f : -offset;
+        second->anchoredPosition.x = shown == 2 ? 0.f : offset;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        left = map.Map(left);
+        right = map.Map(right);
+    }
+
+private:
+    int shown_ = -1;
 };
 
 Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size) {
@@ -136,7 +165,7 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
 // Carats with the next meta reward.
 void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
     Object& root = *row.Parent();
-    Object& card = Card(row, "CaratCard", {-232.f, 0.f}, {436.f, kCardHeight});
+    Object& card = Card(row, "CaratCard", {-kCardOffset, 0.f}, {436.f, kCardHeight});
     Icon(card, "Gem", "Sprites/img_gem_carat", Anchor::TopLeft, {60.f, -32.f}, {110.f, 96.f});
     screen.metaPointsBalanceText = H(Text(card, "Balance", 66, Palette::Navy, Anchor::TopLeft, {180.f, -32.f},
                                           {220.f, 96.f}, Platform::TextAnchor::MiddleLeft));
@@ -167,7 +196,7 @@ void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
 // The word pot of the board.
 void PotCard(Object& row, UIScreenCompleteOverlay& screen) {
     Object& root = *row.Parent();
-    Object& card = Card(row, "BonusCard", {232.f, 0.f}, {436.f, kCardHeight});
+    Object& card = Card(row, "BonusCard", {kCardOffset, 0.f}, {436.f, kCardHeight});
     auto& glow =
         Icon(card, "Glow", "Sprites/Kit/glow", Anchor::TopLeft, {10.f, -4.f}, {190.f, 190.f}, Palette::Gold);
     screen.potRewardIconGlow = H(glow.GetObject());
@@ -255,6 +284,10 @@ Object& BuildCompleteScreen(Object& parent) {
     Object& cards = Kit::Node(root, "Cards", Anchor::Center, {0.f, kCardsY}, {900.f, kCardHeight});
     CaratCard(cards, screen);
     PotCard(cards, screen);
+    auto& lone = cards.AddComponent<CentresLoneCard>();
+    lone.left = screen.metaRewardPanel;
+    lone.right = screen.potWordsObject;
+    lone.offset = kCardOffset;
 
     const auto closing = FlowLook::ClosingButtons(root, "DoublePot", VideoAdsButton::PotLevelComplete);
     for (Object* button : {&closing.twice, &closing.next})

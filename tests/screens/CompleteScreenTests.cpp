@@ -123,6 +123,31 @@ TEST_F(CompleteScreenTest, WithoutThePotTutorialThePotBlockIsHiddenAndStillPaysI
     EXPECT_EQ(Screen().AmountPotReward(), 3);
 }
 
+// Before the pot's tutorial only the carats card shows under the pack: it stands in the row's middle, and
+// beside the pot's card again once the pot shows.
+TEST_F(CompleteScreenTest, ALoneCaratsCardStandsInTheMiddleOfItsRow) {
+    const int level = CompletedLevel(0, 0);
+    const auto middle = [](const Platform::Object& object) {
+        const auto corners = object.WorldCorners();
+        return (corners[0].x + corners[2].x) / 2.f;
+    };
+    for (const bool pot : {false, true}) {
+        SCOPED_TRACE(pot);
+        PlayerRecord().SetWordPotTutorialCompleted(pot);
+        Controller().Show("complete", true, false, {}, Data(false, 0, false, "", level));
+        runner_->Step(2);
+        const Platform::Object& carats = *Screen().metaRewardPanel;
+        const float row = middle(*carats.Parent());
+        EXPECT_EQ(Screen().potWordsObject->ActiveSelf(), pot);
+        if (pot)
+            EXPECT_NEAR(middle(carats) - row, row - middle(*Screen().potWordsObject), 0.5f);
+        else
+            EXPECT_NEAR(middle(carats), row, 0.5f);
+        Controller().Show("main", true);
+        runner_->Step();
+    }
+}
+
 TEST_F(CompleteScreenTest, APackCompletionWithAMetaRewardPaysTheMetaRewardFirstThenThePackAndLeavesAtOnce) {
     MetaRewardsController* meta = Gm().MetaRewardsInfo();
     ASSERT_NE(meta, nullptr);
