@@ -943,7 +943,8 @@ inline std::vector<Shot> Catalog() {
         {"screen_hourly_complete", Detail::PlayHourly},
         {"popup_retry", overBoard(C::retryPopUp)},
         {"popup_free_hint", overBoard(C::freeHintPopUp)},
-        {"popup_free_coins", popup(C::MainScreenId, C::freeCoinsPopUp)},
+        // The game screen offers the free coins as it shows a level.
+        {"popup_free_coins", overBoard(C::freeCoinsPopUp)},
         // Each tutorial over the board where the game first shows it.
         {"popup_tutorial_hint_board",
          [](Stage& s) {
@@ -1003,8 +1004,10 @@ inline std::vector<Shot> Catalog() {
                     s.ShowPopupOver(C::GameScreenId, C::hiddenCoinsPopUp);
          }},
         {"popup_daily_reward", popup(C::MainScreenId, C::dailyRewardPopUp)},
-        {"popup_hourly_reward", popup(C::MainScreenId, C::hourlyDailyRewardPopUp)},
-        {"popup_rate", popup(C::MainScreenId, C::rateusPopUp)},
+        // The side panel beside the board opens the hourly reward; the game screen asks for a rating as it
+        // shows a level.
+        {"popup_hourly_reward", overBoard(C::hourlyDailyRewardPopUp)},
+        {"popup_rate", overBoard(C::rateusPopUp)},
         {"popup_support", popup(C::MainScreenId, C::supportPopUp)},
         {"popup_cross_promotion",
          [](Stage& s) {
