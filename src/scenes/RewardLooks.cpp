@@ -406,7 +406,7 @@ void BuildDailyRewardPopup(Object& parent) {
 
 // The amount row of the revealed hourly reward: a small picture and "x" and the amount.
 void AmountRow(Object& parent, HourlyRewardPopUp& hourly, Card& card) {
-    Object& row = Kit::Node(parent, "AmountRow", Anchor::Center, {0.f, -150.f}, {420.f, 110.f});
+    Object& row = Kit::Node(parent, "AmountRow", Anchor::Center, {0.f, -100.f}, {420.f, 110.f});
     Object& icon = Kit::Node(row, "SmallIcon", Anchor::Left, {20.f, 0.f}, {100.f, 100.f});
     auto& small = Kit::Image(icon, "Image", "Sprites/icon_coins_110_glowblue");
     small.preserveAspect = true;
@@ -422,7 +422,7 @@ void AmountRow(Object& parent, HourlyRewardPopUp& hourly, Card& card) {
 void OfferPanel(Card& card, HourlyRewardPopUp& hourly) {
     Object& offer = Kit::Fill(card.object.CreateChild("Offer"));
     hourly.panelHourlyDaily = &offer;
-    Object& gift = Kit::Node(offer, "Gift", Anchor::Center, {0.f, 90.f}, {360.f, 360.f});
+    Object& gift = Kit::Node(offer, "Gift", Anchor::Center, {0.f, -10.f}, {420.f, 420.f});
     Kit::Image(gift, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.7f)).raycastTarget = false;
     Object& giftImage = Kit::Fill(gift.CreateChild("GiftImage"), 50.f);
     giftImage.AddComponent<UIImage>("Sprites/img_gift_special").preserveAspect = true;
@@ -432,7 +432,7 @@ void OfferPanel(Card& card, HourlyRewardPopUp& hourly) {
                                                       "Your hourly reward is ready!", 54, false));
     auto& watch = VideoButton(offer, VideoAdsButton::HourlyDailyReward, "txt_ui_watch_video", "Watch video",
                               {600.f, ButtonHeight});
-    Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, 80.f}, watch.GetObject().sizeDelta);
+    Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, 70.f}, watch.GetObject().sizeDelta);
 }
 
 // The gems: any of them gives the reward.
@@ -443,7 +443,7 @@ void GemsPanel(Card& card, HourlyRewardPopUp& hourly) {
     auto& infoText = Kit::Label(info, "Text", "", 50, Kit::Palette::Navy, false);
     card.theme.popUpBodyText.emplace_back(&infoText);
     hourly.txtPanelGemsInfo = &infoText;
-    Object& row = Kit::Node(gems, "Row", Anchor::Center, {0.f, -60.f}, {840.f, 260.f});
+    Object& row = Kit::Node(gems, "Row", Anchor::Center, {0.f, -100.f}, {840.f, 260.f});
     auto& line = row.AddComponent<Platform::HorizontalLayout>();
     line.spacing = 40.f;
     line.childAlignment = Platform::TextAnchor::MiddleCenter;
@@ -471,7 +471,7 @@ void GemsPanel(Card& card, HourlyRewardPopUp& hourly) {
 void RewardPanel(Card& card, HourlyRewardPopUp& hourly) {
     Object& reward = Kit::Fill(card.object.CreateChild("Reward"));
     hourly.panelReward = &reward;
-    Object& big = Kit::Node(reward, "BigIcon", Anchor::Center, {0.f, 150.f}, {340.f, 300.f});
+    Object& big = Kit::Node(reward, "BigIcon", Anchor::Center, {0.f, 130.f}, {340.f, 300.f});
     auto& bigImage = big.AddComponent<UIImage>("Sprites/img_coins_many_5");
     bigImage.preserveAspect = true;
     bigImage.raycastTarget = false;
@@ -491,7 +491,8 @@ void RewardPanel(Card& card, HourlyRewardPopUp& hourly) {
 void BuildHourlyRewardPopup(Object& parent) {
     Object& root = PopupRoot(parent, "hourlyDailyReward");
     Popup& popup = AddPopup(root, "hourlyDailyReward");
-    Card card = BuildCard(root, {960.f, 1120.f}, "txt_ui_hourly_reward", "Hourly reward", true);
+    // As tall as its fullest step, the revealed reward: title, picture, amount and the two buttons.
+    Card card = BuildCard(root, {960.f, 920.f}, "txt_ui_hourly_reward", "Hourly reward", true);
     card.theme.popUpType = Kind::PopUpDaily;
     auto& hourly = card.object.AddComponent<HourlyRewardPopUp>();
     hourly.txtPopUpTitle = card.theme.popUpTitleText.Get();

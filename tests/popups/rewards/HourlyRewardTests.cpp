@@ -1,8 +1,14 @@
 // The hourly reward played through its popup: a video opens the gems, one gem reveals the reward.
+#include "platform/scene/Graphic.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/rewards/HourlyRewardPopUp.h"
 #include "popups/rewards/RewardsFixture.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Morvane::Zandrel::Testing {
 namespace {
@@ -75,6 +81,36 @@ TEST_F(HourlyRewardTest, TheSecondVideoDoublesAndClaimsAtOnce) {
     VideoAdsButton::OnDoubleHourlyDailyReward();
     Frames(3);
     EXPECT_EQ(PlayerRecord().HardCurrencyBalance() - before, 2 * amount);
+}
+
+// The widest band of the card's height that none of the step's shown parts covers, between its topmost
+// and its lowest part, as a share of the card's height.
+float BareShare(Platform::Object& card, Platform::Object& step) {
+    const auto box = card.WorldCorners();
+    const float height = box[2].y - box[0].y;
+    std::vector<std::pair<float, float>> spans;
+    for (Platform::Graphic* part : step.GetComponentsInChildren<Platform::Graphic>()) {
+        const auto c = part->GetObject().WorldCorners();
+        if (part->color.a > 0.f && c[2].y - c[0].y < 0.9f * height) spans.emplace_back(c[0].y, c[2].y);
+    }
+    std::ranges::sort(spans);
+    float widest = 0.f;
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        widest = std::max(widest, spans[i].first - spans[i - 1].second);
+        spans[i].second = std::max(spans[i].second, spans[i - 1].second);
+    }
+    return widest / height;
+}
+
+TEST_F(HourlyRewardTest, EveryStepFillsItsCardWithNoBareBand) {
+    Open("hourlyDailyReward");
+    Platform::Object& card = Card("hourlyDailyReward");
+    EXPECT_LT(BareShare(card, Part("Offer")), 0.16f);
+    WatchVideo(Part("Offer/Video_hourlyDailyReward"));
+    EXPECT_LT(BareShare(card, Part("Gems")), 0.16f);
+    Tap(Gem(1));
+    Seconds(2.2f);
+    EXPECT_LT(BareShare(card, Part("Reward")), 0.16f);
 }
 
 TEST_F(HourlyRewardTest, ClosingBeforeTheGemsGrantsNothingAndAnEntryWithoutAmountGivesCoins) {
