@@ -64,8 +64,8 @@ using Kit::LayeredPiece;
 using Kit::Layers;
 using namespace PopupPieces;
 
-// The small flat cards: higher on the screen, no glare.
-constexpr CardLook FlatCard{40.f, false};
+// The small cards stand higher on the screen.
+constexpr CardLook FlatCard{40.f};
 
 Card SmallCard(Object& root, float height, const std::string& titleKey, std::string titleFallback) {
     return BuildCard(root, {CardWidth, height}, titleKey, std::move(titleFallback), true, FlatCard);

@@ -160,7 +160,8 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     // Nothing found yet: the empty pot over what fills it.
     Object& empty = Kit::Node(area, "EmptyMessage", Anchor::Top, {}, {700.f, 400.f});
     Object& emptyPot = Kit::Node(empty, "Pot", Anchor::Top, {0.f, -20.f}, {200.f, 200.f});
-    auto& emptyImage = Kit::Image(emptyPot, "Image", "Sprites/img_pot_empty");
+    // Clear glass vanishes on the light well: it takes the ground's teal, as the piggy bank's jar does.
+    auto& emptyImage = Kit::Image(emptyPot, "Image", "Sprites/img_pot_empty", Palette::Teal);
     emptyImage.raycastTarget = false;
     emptyImage.preserveAspect = true;
     Object& emptyText = Kit::Node(empty, "Text", Anchor::Bottom, {0.f, 20.f}, {700.f, 140.f});

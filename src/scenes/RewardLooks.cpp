@@ -216,23 +216,14 @@ VideoAdsButton& VideoButton(Object& parent, const std::string& id, const std::st
     return video;
 }
 
-PopUpThemeController& CardLayers(Object& object, bool glare, Kit::Layers* made) {
-    Layers layers = LayeredPiece(object, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), glare);
+PopUpThemeController& CardLayers(Object& object, Kit::Layers* made) {
+    Layers layers = LayeredPiece(object, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), false);
     if (made) *made = layers;
     auto& theme = object.AddComponent<PopUpThemeController>();
     theme.popUpType = Kind::PopUpWithFrame;
     theme.popUpBackground = layers.base;
     theme.popUpLine1 = layers.lip;
     theme.popUpLine2 = layers.shade;
-    if (layers.glare) theme.popUpGradientTop = layers.glare;
-    // A soft wash over the lower part of the panel, inside its rounded corners.
-    Object& wash = Kit::Fill(object.CreateChild("GradientBottom"));
-    wash.anchorMax = {1.f, 0.4f};
-    wash.sizeDelta = {-128.f, -64.f};
-    wash.anchoredPosition = {0.f, 32.f};
-    auto& gradient = wash.AddComponent<UIImage>("Sprites/Kit/gradient_down");
-    gradient.raycastTarget = false;
-    theme.popUpGradientBottom = &gradient;
     return theme;
 }
 
@@ -261,7 +252,7 @@ Card BuildCard(Object& root, glm::vec2 size, const std::string& titleKey, std::s
                bool closable, CardLook look) {
     Object& card = Kit::Node(root, "Card", Anchor::Center, {0.f, look.lift}, size);
     Layers layers{};
-    auto& theme = CardLayers(card, look.glare, &layers);
+    auto& theme = CardLayers(card, &layers);
     const CardTop top = BuildCardTop(card, layers, titleKey, std::move(titleFallback), closable);
     theme.popUpTitleText = &top.title;
     return {card, theme, top.close};
@@ -336,8 +327,9 @@ DailyRewardPopUpItem& DayCardTemplate(Object& parent) {
     item.itemBackgroundLine2 = &layer("shade");
     Kit::Tint(layer("glare"), Kit::Palette::Cream.Faded(0.35f));
 
-    Object& day = Kit::Node(card, "DayTitle", Anchor::Top, {0.f, -12.f}, {DayCard.x - 20.f, 50.f});
-    item.txtDayTitle = &Kit::Label(day, "Text", "Day 1", 36);
+    // Clear of the tile's rounded corners: the longest day name ("Giorno 16") keeps a margin on each side.
+    Object& day = Kit::Node(card, "DayTitle", Anchor::Top, {0.f, -14.f}, {DayCard.x - 40.f, 50.f});
+    item.txtDayTitle = &Kit::Label(day, "Text", "Day 1", 32);
     Object& gift = Kit::Node(card, "Gift", Anchor::Center, {0.f, -2.f}, {120.f, 120.f});
     auto& giftImage = Kit::Image(gift, "Image", "Sprites/img_gift_normal");
     giftImage.preserveAspect = true;

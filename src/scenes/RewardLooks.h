@@ -59,9 +59,9 @@ Platform::Button& RoundButton(Platform::Object& parent, const std::string& name,
 VideoAdsButton& VideoButton(Platform::Object& parent, const std::string& id, const std::string& captionKey,
                             std::string fallback, glm::vec2 size);
 
-// The card's layers (base, lip, shade and, unless left out, glare) over `object`, coloured as a popup by
-// the theme; `made` receives them.
-PopUpThemeController& CardLayers(Platform::Object& object, bool glare = true, Kit::Layers* made = nullptr);
+// The card's layers (base, lip and shade) over `object`, coloured as a popup by the theme; `made` receives
+// them. A card is flat: a glare or a wash of almost its own colour reads as a stray panel on it.
+PopUpThemeController& CardLayers(Platform::Object& object, Kit::Layers* made = nullptr);
 
 // A cream card with a lip, its title and (optionally) a round close button top right.
 struct Card {
@@ -79,10 +79,9 @@ struct CardTop {
 };
 CardTop BuildCardTop(Platform::Object& card, const Kit::Layers& layers, const std::string& titleKey,
                      std::string titleFallback, bool closable);
-// Where a card sits and how it looks; the default is the reward and rate-us cards'.
+// Where a card sits; the default is the reward and rate-us cards'.
 struct CardLook {
     float lift = -30.f; // from the centre
-    bool glare = true;  // the small flat cards (retry, hints) go without
 };
 Card BuildCard(Platform::Object& root, glm::vec2 size, const std::string& titleKey, std::string titleFallback,
                bool closable, CardLook look = {});

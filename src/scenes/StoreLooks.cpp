@@ -139,7 +139,7 @@ PopupFrame PopupCard(Object& parent, const std::string& id, glm::vec2 size, cons
     root.SetSortingLayer(PopupPieces::PopupLayer);
     Popup& popup = PopupPieces::AddPopup(root, id);
     popup.useCurtain = true;
-    auto card = PopupPieces::BuildCard(root, size, titleKey, std::move(titleFallback), true, {20.f, true});
+    auto card = PopupPieces::BuildCard(root, size, titleKey, std::move(titleFallback), true, {20.f});
     card.close->onClick.AddListener([&popup] { popup.OnCloseClicked(false); });
     return {popup, root, card.object};
 }

@@ -26,6 +26,7 @@
 #include "popups/TutorialPopUp.h"
 #include "popups/settings/SettingsMenu.h"
 #include "popups/themes/Palette.h"
+#include "popups/themes/PopUpThemeController.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/ThemeManagerThemeItemScriptable.h"
 #include "puzzle/board/LetterBoard.h"
@@ -808,6 +809,9 @@ const std::set<std::string_view>& NoPart() {
         "hourlyCompleteScreenSliderEmptyGlareColor", "hourlyCompleteScreenSliderFullGlareColor",
         // No neutral and no price button shows an icon.
         "buttonNeutralIconColor", "buttonPriceIconColor",
+        // A card is flat: no gradient over its ground.
+        "popUpDailyGradientTopColor", "popUpDailyGradientBottomColor", "popUpWithFrameGradientTopColor",
+        "popUpWithFrameGradientBottomColor",
         // Every popup stands on a card.
         "popUpWithoutFrameBackgroundColor", "popUpWithoutFrameGradientTopColor",
         "popUpWithoutFrameGradientBottomColor", "popUpWithoutFrameLine1Color", "popUpWithoutFrameLine2Color",
@@ -925,6 +929,46 @@ TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
     for (std::string_view name : Theme::ColorNames())
         EXPECT_EQ(found.contains(name), !NoPart().contains(name))
             << name << (NoPart().contains(name) ? " colours a part" : " colours nothing");
+}
+
+// A part drawn on a card in the card's own colour shows only its edges: a ghost panel, or a tile that does
+// not stand out. Every popup is opened as the player meets it, and every plainly shown image on its card
+// (faint washes and highlights aside) differs from the card's ground.
+TEST_F(MainSceneTest, NoPartOfAPopupCardIsDrawnInTheCardsOwnColour) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    // A player on the second day of the gifts, so the daily track shows days gone by and days to come.
+    GameManager::Instance()->PlayerInfo().DailyRewardAddGivenRewards("coins", 25);
+    std::vector<std::string> popups;
+    for (const auto& popup : screens.popups)
+        if (popup) popups.push_back(popup->id);
+    int cards = 0;
+    for (const std::string& id : popups) {
+        screens.ShowPopup(id, true);
+        runner_->RunFor(0.5);
+        for (auto* card : screens.GetObject().Parent()->GetComponentsInChildren<PopUpThemeController>()) {
+            const Platform::UIImage* ground = card->popUpBackground.Get();
+            if (!ground) continue;
+            ++cards;
+            const glm::vec3 base(ground->color);
+            // A button's parts stand on the button, not on the card.
+            const auto onButton = [&](const Object& part) {
+                for (const Object* o = &part; o && o != &card->GetObject(); o = o->Parent())
+                    if (o->GetComponent<Platform::Button>()) return true;
+                return false;
+            };
+            for (const auto* image : card->GetObject().GetComponentsInChildren<Platform::UIImage>()) {
+                const float a = image->color.a;
+                if (image == ground || a < 0.5f || !image->Enabled() || onButton(image->GetObject()))
+                    continue;
+                const glm::vec3 shown = a * glm::vec3(image->color) + (1.f - a) * base;
+                const glm::vec3 gap = glm::abs(shown - base);
+                EXPECT_GT(std::max({gap.x, gap.y, gap.z}), 0.03f) << id << ": " << image->GetObject().Path();
+            }
+        }
+        screens.HidePopup(id, true);
+        runner_->RunFor(0.05);
+    }
+    EXPECT_GE(cards, 10);
 }
 
 // The game screen, the store, the daily reward, the main screen and its settings menu, each checked in turn.

@@ -139,7 +139,8 @@ void DailyRewardPopUpItem::Colour(State state) {
         Paint(itemBackgroundLine2, &Theme::dailyRewardPopupItemCurrentLine2Color, Kit::Palette::Shade);
         break;
     case State::Future:
-        Paint(itemBackground, &Theme::dailyRewardPopupItemCloseBackgroundColor, Kit::Palette::Cream);
+        Paint(itemBackground, &Theme::dailyRewardPopupItemCloseBackgroundColor,
+              Kit::Palette::Teal.Faded(0.2f));
         Paint(itemBackgroundLine1, &Theme::dailyRewardPopupItemCloseLine1Color, Kit::Palette::Shade);
         Paint(itemBackgroundLine2, &Theme::dailyRewardPopupItemCloseLine2Color, Kit::Palette::Shade);
         break;
