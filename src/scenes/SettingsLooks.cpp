@@ -39,9 +39,12 @@ constexpr float ButtonHeight = 150.f;
 constexpr float GearBottom = 150.f; // the gear stands 40 units from the top, 110 tall
 // The panel is as wide as its longest label needs, keeping the room after it (past the rounded edge) in
 // every language; a label longer than the widest panel shrinks, and the others with it.
-constexpr glm::vec2 MenuPanel{540.f, 790.f};
-constexpr float LeastMenuWidth = 500.f, MostMenuWidth = 760.f;
-constexpr float RowInset = 30.f;   // the rows from the panel's edges
+// The panel's rect runs from the screen's left edge, where it slides in from, and holds the card clear of
+// that edge by the gear's margin.
+constexpr float MenuMargin = 40.f;
+constexpr glm::vec2 MenuPanel{540.f + MenuMargin, 790.f};
+constexpr float LeastMenuWidth = 500.f + MenuMargin, MostMenuWidth = 760.f + MenuMargin;
+constexpr float RowInset = 30.f;   // the rows from the card's edges
 constexpr float LabelLeft = 140.f; // the icon and the gap after it
 constexpr float LabelRoom = 80.f;  // from the longest label's end to the panel's edge
 constexpr float RowHeight = 130.f;
@@ -59,19 +62,27 @@ struct Row {
     UIText& label;
 };
 
-// The switches' discs are green while on (the off mark covers them when off); the others are dark, so no
-// disc fades into the cream card.
+// The switches' discs are green while on (the light off mark covers them when off); the others, which act
+// and have no state, are in the neutral buttons' colour, so no disc reads as a switch that is off.
 Row MenuRow(Object& panel, const std::string& name, int index, const std::string& icon,
-            const std::string& labelKey, std::string fallback, Kind style = Kind::ButtonCloseBackRestart) {
-    // Rows and labels stretch with the panel's width.
-    Object& row = Kit::Node(panel, name, Anchor::Top, {0.f, -RowInset - index * (RowHeight + 16.f)},
-                            {-2.f * RowInset, RowHeight});
+            const std::string& labelKey, std::string fallback, Kind style = Kind::ButtonNeutral) {
+    // Rows and labels stretch with the card's width.
+    Object& row =
+        Kit::Node(panel, name, Anchor::Top, {MenuMargin / 2.f, -RowInset - index * (RowHeight + 16.f)},
+                  {-2.f * RowInset - MenuMargin, RowHeight});
     row.anchorMin.x = 0.f;
     row.anchorMax.x = 1.f;
     auto& hit = row.AddComponent<UIImage>();
     hit.color = glm::vec4(0.f);
     auto& round = RoundButton(row, "Icon", style, icon, 116.f);
     Kit::Place(round.GetObject(), Anchor::Left, {0.f, 0.f}, round.GetObject().sizeDelta);
+    if (style == Kind::ButtonNeutral) {
+        // The neutral glare is drawn for the kit button's faint glare: on a disc's glare it is a white
+        // band, so the disc's glare takes the other styles' soft one.
+        auto* theme = round.GetObject().GetComponent<ButtonThemeContoller>();
+        if (UIImage* glare = theme->buttonGlare.Get()) Kit::Tint(*glare, Kit::Palette::Cream.Faded(0.3f));
+        theme->buttonGlare = nullptr;
+    }
     round.SetInteractable(false);
     Object& label = Kit::Node(row, "Label", Anchor::Right, {0.f, 0.f}, {-LabelLeft, RowHeight});
     label.anchorMin.x = 0.f;
@@ -84,17 +95,19 @@ Row MenuRow(Object& panel, const std::string& name, int index, const std::string
     return {button, round.GetObject(), text};
 }
 
-// The "off" mark over a row's icon: a dark disc with the crossed-out icon, letting taps through.
+// The "off" mark over a row's icon: the light disc of the negative buttons with the crossed-out icon,
+// letting taps through.
 Object& OffMark(Object& icon, const std::string& sprite) {
     Object& mark = Kit::Fill(icon.CreateChild("Off"));
-    auto& disc = mark.AddComponent<UIImage>("Sprites/Kit/round_dark");
-    disc.preserveAspect = true;
-    disc.raycastTarget = false;
+    const Kit::Layers layers =
+        Kit::LayeredPiece(mark, "round", glm::vec4(58.f), {0.5f, 0.5f, 0.5f, 0.5f}, false);
+    layers.base->raycastTarget = false;
     Object& holder = Kit::Fill(mark.CreateChild("Icon"), 116.f * 0.27f);
+    holder.anchoredPosition = {0.f, 116.f * 0.04f};
     auto& image = holder.AddComponent<UIImage>(sprite);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    Kit::Tint(image, Kit::Palette::Cream);
+    ThemeLayers(mark, Kind::ButtonNegative, layers).buttonIcon = &image;
     mark.SetActive(false);
     return mark;
 }
@@ -234,7 +247,7 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
     root.SetActive(false);
     auto& menu = root.AddComponent<SettingsMenu>();
 
-    // Flush with the left edge when shown, its own width further left when hidden.
+    // At the left edge when shown, its own width further left when hidden.
     Object& panel =
         Kit::Node(root, "SettingsPanel", Anchor::TopLeft, {-MenuPanel.x, -GearBottom - 40.f}, MenuPanel);
     menu.settingsMenuPanel = &panel;
@@ -242,16 +255,17 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
         if (menu.settingsMenuVisible) menu.OnToggleSettings(false);
     }).horizontal = true;
     panel.SetAsLastSibling();
+    // A whole card, clear of the screen's edge.
     Object& back = Kit::Fill(panel.CreateChild("Back"));
-    back.sizeDelta = {60.f, 0.f}; // the left rounding lies beyond the screen edge
-    back.anchoredPosition = {-30.f, 0.f};
-    // The main screen's theme colours the panel and its icons.
+    back.sizeDelta = {-MenuMargin, 0.f};
+    back.anchoredPosition = {MenuMargin / 2.f, 0.f};
+    // The main screen's theme colours the panel and its icons; the panel is flat, as the popups' cards are.
     const Kit::Layers layers =
-        Kit::LayeredPiece(back, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), true);
-    for (UIImage* image : {layers.base, layers.glare})
-        theme.mainScreenSettingsPanelBackground.emplace_back(image);
+        Kit::LayeredPiece(back, "popup", glm::vec4(64.f), glm::vec4(64.f / 400.f), false);
+    theme.mainScreenSettingsPanelBackground.emplace_back(layers.base);
     for (UIImage* image : {layers.lip, layers.shade})
         theme.mainScreenSettingsPanelLine.emplace_back(image);
+    // The switches' icons are the panel's; the other rows' icons are their neutral discs'.
     const auto panelIcon = [&theme](Row& row) {
         auto* button = row.icon.GetComponent<ButtonThemeContoller>();
         theme.mainScreenSettingsPanelIcons.push_back(button->buttonIcon);
@@ -277,13 +291,11 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
     language.button.onClick.AddListener([&menu] { menu.OnToggleLanguage(false); });
     Row rate = MenuRow(panel, "Rate", 3, "Sprites/icon_star", "txt_ui_rate_us", "Rate us");
     rate.button.onClick.AddListener([&menu] { menu.OnTapOnRateUs(); });
-    panelIcon(rate);
     Row contact = MenuRow(panel, "Contact", 4, "Sprites/icon_mail", "txt_ui_support", "Support");
     contact.button.onClick.AddListener([&menu] { menu.OnTapOnContactUs(); });
-    panelIcon(contact);
     Kit::WidthFollowsWidest(
         panel, {&sound.label, &notifications.label, &language.label, &rate.label, &contact.label},
-        RowInset + LabelLeft + LabelRoom, LeastMenuWidth, MostMenuWidth);
+        MenuMargin + RowInset + LabelLeft + LabelRoom, LeastMenuWidth, MostMenuWidth);
     Kit::OneCaptionSize(panel);
 
     BuildLanguageSheet(root, menu);

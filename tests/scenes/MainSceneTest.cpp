@@ -780,12 +780,13 @@ const std::set<std::string_view>& NoPart() {
         "levelButtonCompletedBackgroundColor",
         // A locked level was never started, so it has no board to show in miniature.
         "levelDictionaryTextLockedColor",
-        // A kit button (the level and hourly buttons, the neutral style's) draws its lip in its face's
-        // sprite, in the face's colour: it has no outline of its own.
+        // A kit button (the level and hourly buttons) draws its lip in its face's sprite, in the face's
+        // colour: it has no outline of its own.
         "mainScreenLevelButtonLine1Color", "mainScreenLevelButtonLine2Color",
-        "mainScreenHourlyButtonLine1Color", "mainScreenHourlyButtonLine2Color", "buttonNeutralLine1Color",
-        "buttonNeutralLine2Color",
-        // A round icon button (the gear, the trophy, solve, ask for help) is a disc and its icon.
+        "mainScreenHourlyButtonLine1Color", "mainScreenHourlyButtonLine2Color",
+        // A round icon button (the gear, the trophy, solve, ask for help, back and restart) is a disc and its
+        // icon; the more-games pill is a flat strip.
+        "buttonBackCloseRestartLineColor", "buttonBackCloseRestartGlareColor",
         "mainScreenTournamentButtonLine1Color", "mainScreenTournamentButtonLine2Color",
         "mainScreenTournamentButtonGlareColor", "mainScreenSettingsButtonLineColor",
         "mainScreenSettingsButtonGlareColor", "gameScreenSolveButtonLine1Color",
@@ -807,8 +808,8 @@ const std::set<std::string_view>& NoPart() {
         "hourlyCompleteScreenPotTextColor", "hourlyCompleteScreenSeparatorIconColor",
         "hourlyCompleteScreenSliderLine1Color", "hourlyCompleteScreenSliderLine2Color",
         "hourlyCompleteScreenSliderEmptyGlareColor", "hourlyCompleteScreenSliderFullGlareColor",
-        // No neutral and no price button shows an icon.
-        "buttonNeutralIconColor", "buttonPriceIconColor",
+        // No price button shows an icon.
+        "buttonPriceIconColor",
         // A card is flat: no gradient over its ground.
         "popUpDailyGradientTopColor", "popUpDailyGradientBottomColor", "popUpWithFrameGradientTopColor",
         "popUpWithFrameGradientBottomColor",

@@ -70,6 +70,10 @@ TEST_F(SettingsMenuTest, SoundAndNotificationSwitchesLastAcrossARestart) {
     ToggleMenu();
     EXPECT_TRUE(Menu().settingsMenuVisible);
     EXPECT_FLOAT_EQ(Menu().settingsMenuPanel->anchoredPosition.x, 0.f);
+    // Shown, the panel is a whole card standing clear of the screen's left edge, as the gear does.
+    const auto screen = Main().WorldCorners();
+    const auto card = Named(*Menu().settingsMenuPanel, "Back").WorldCorners();
+    EXPECT_GT(card[0].x - screen[0].x, 0.03f * (screen[2].x - screen[0].x));
     EXPECT_FLOAT_EQ(Menu().settingsIcon->GetObject().localRotation, 360.f);
     EXPECT_FALSE(Menu().soundDisable->ActiveSelf());
 
