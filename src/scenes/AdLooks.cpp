@@ -4,6 +4,7 @@
 #include "game/Localization.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Guard.h"
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
@@ -82,6 +83,8 @@ public:
         if (Platform::LocalAdSdk::Presenter() == bridge_.get()) Platform::LocalAdSdk::SetPresenter(nullptr);
         bridge_->overlay = nullptr;
     }
+    // After every LateUpdate, so a wash that follows its sliding panel there has its alpha for this frame.
+    void OnLayout() override { DimBanner(); }
     void Update() override {
         if (!card_ || remaining_ <= 0.f) return;
         remaining_ -= Platform::Clock::Instance().UnscaledDeltaTime();
@@ -138,7 +141,15 @@ public:
         play.onClick.AddListener([this] {
             if (bannerClicked_) bannerClicked_();
         });
+        // The strip stands over every screen, so the screen's dim is laid over it as well, in its shape.
+        auto& shade = Kit::Panel(strip, "Dim", Kit::Palette::Navy.Faded(0.f), 24.f, false);
+        shade.raycastTarget = false;
+        shade_ = &shade;
+        strip.AddComponent<Platform::CanvasGroup>();
+        // Under a full-screen card shown before it.
+        strip.SetAsFirstSibling();
         banner_ = &strip;
+        DimBanner();
     }
 
 private:
@@ -152,6 +163,17 @@ private:
             if (overlay) overlay->SetBanner(c, std::move(clicked));
         }
     };
+
+    // Dimmed, the strip reads as lying under the dim, and takes no taps: they reach the dim below it (which
+    // closes a tutorial or the settings menu) as they would anywhere else on the dimmed screen.
+    void DimBanner() {
+        auto* shade = shade_.Get();
+        auto* strip = banner_.Get();
+        if (!shade || !strip) return;
+        shade->color = Kit::ScreenDim();
+        if (auto* group = strip->GetComponent<Platform::CanvasGroup>())
+            group->blocksRaycasts = shade->color.a <= 0.f;
+    }
 
     void BuildCard(const Platform::AdCard& card) {
         const Promoted& game = PromotedGame(card.promotedGame);
@@ -220,6 +242,7 @@ private:
     std::shared_ptr<Bridge> bridge_;
     Platform::Handle<Object> card_;
     Platform::Handle<Object> banner_;
+    Platform::Handle<Platform::UIImage> shade_;
     Platform::Handle<Platform::UIText> status_;
     std::function<void(bool)> closed_;
     std::function<void()> clicked_;

@@ -2,6 +2,7 @@
 
 #include "game/SoundManager.h"
 #include "platform/core/Events.h"
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Graphic.h"
@@ -341,6 +342,33 @@ void Tint(Platform::Graphic& graphic, ThemeColor color) {
 
 void FollowTheme(Object& object, std::function<void()> recolour) {
     object.AddComponent<ThemeFollower>(std::move(recolour));
+}
+
+namespace {
+std::vector<Platform::Handle<Platform::UIImage>>& ScreenWashes() {
+    static std::vector<Platform::Handle<Platform::UIImage>> washes;
+    return washes;
+}
+} // namespace
+
+void DimsScreen(Platform::UIImage& wash) {
+    ScreenWashes().emplace_back(&wash);
+}
+
+glm::vec4 ScreenDim() {
+    auto& washes = ScreenWashes();
+    std::erase_if(washes, [](const auto& wash) { return wash.Get() == nullptr; });
+    glm::vec3 premultiplied(0.f);
+    float through = 1.f; // the share of what lies under every wash that still shows
+    for (const auto& handle : washes) {
+        const Platform::UIImage& wash = *handle.Get();
+        if (!wash.ActiveAndEnabled()) continue;
+        const float alpha = wash.color.a * Platform::CanvasGroup::InheritedAlpha(wash.GetObject());
+        premultiplied = premultiplied * (1.f - alpha) + glm::vec3(wash.color) * alpha;
+        through *= 1.f - alpha;
+    }
+    const float alpha = 1.f - through;
+    return alpha > 0.f ? glm::vec4(premultiplied / alpha, alpha) : glm::vec4(0.f);
 }
 
 Object& Place(Object& object, Anchor anchor, glm::vec2 offset, glm::vec2 size) {

@@ -38,6 +38,13 @@ void Tint(Platform::Graphic& graphic, ThemeColor color);
 // state, which no tint can hold. It stays with the object: a copy of it does not take it along.
 void FollowTheme(Object& object, std::function<void()> recolour);
 
+// Marks a see-through wash over the whole screen (a popup's curtain, a sliding panel's dimming): while it
+// shows, what stands above every screen (the ad banner) is dimmed with it through ScreenDim.
+void DimsScreen(Platform::UIImage& wash);
+// The one colour that, laid over a part, dims it as the washes showing now dim the screen, each over the
+// last; clear while none shows.
+glm::vec4 ScreenDim();
+
 // Smallest side of anything a finger presses.
 inline constexpr float MinTouch = 110.f;
 

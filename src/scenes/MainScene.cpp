@@ -114,6 +114,7 @@ void BuildDimmingGrounds(Object& root, UIScreenController& controller) {
     Object& curtainObject = Kit::Fill(root.CreateChild("Curtain"));
     auto& curtain = curtainObject.AddComponent<UIImage>();
     Kit::Tint(curtain, Kit::Palette::Navy.Faded(0.7f));
+    Kit::DimsScreen(curtain);
     curtainObject.SetActive(false);
     controller.hideContentBackgroundCurtain = &curtain;
 }

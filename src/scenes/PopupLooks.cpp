@@ -497,6 +497,7 @@ UIImage& PanelDim(Object& panel, const UIImage& curtain) {
         Kit::Fill(panel.CreateChild("Dim"), -Platform::Engine::kDesignCanvas.y / 2.f).AddComponent<UIImage>();
     dim.color = curtain.color;
     dim.raycastTarget = false;
+    Kit::DimsScreen(dim);
     return dim;
 }
 
@@ -538,6 +539,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
 
     auto& curtain = Kit::Fill(root.CreateChild("Curtain")).AddComponent<UIImage>();
     Kit::Tint(curtain, Kit::Palette::Navy.Faded(0.65f));
+    Kit::DimsScreen(curtain);
     curtain.GetObject().SetActive(false);
     tutorial.backgorundCurtain = &curtain.GetObject();
     // A tap anywhere closes the tutorial, also where no curtain covers the screen.

@@ -1,5 +1,6 @@
 #include "scenes/SettingsLooks.h"
 
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
@@ -143,10 +144,13 @@ private:
 // over the screen; a tap on the dimming sends the panel away. A panel slides by its own size: in from the
 // left edge (hidden at minus its width, shown at 0) or up from the bottom (hidden at 0, shown at its
 // height). When its width changes it keeps how far it has come, so a hidden panel stays out of sight.
+// Hidden, the panel takes no taps: the language sheet waits just under the screen's bottom edge, which over
+// a banner is where the banner stands.
 class SlideCurtain : public Platform::Component {
 public:
     Handle<Object> curtain;
     Handle<UIImage> image;
+    Handle<Platform::CanvasGroup> taps;
     bool horizontal = false;
     float alpha = 0.6f;
     void LateUpdate() override {
@@ -162,6 +166,7 @@ public:
             horizontal ? 1.f + at.x / std::max(size.x, 1.f) : at.y / std::max(size.y, 1.f), 0.f, 1.f);
         shade->SetActive(come > 0.f);
         dim->color.a = alpha * come;
+        if (auto* group = taps.Get()) group->blocksRaycasts = come > 0.f;
     }
 
 private:
@@ -175,6 +180,7 @@ SlideCurtain& Curtain(Object& root, const std::string& name, Object& panel, std:
     Kit::Fill(curtain, -400.f); // past the edges of any window shape
     auto& dim = curtain.AddComponent<UIImage>();
     Kit::Tint(dim, Kit::Palette::Navy.Faded(0.f));
+    Kit::DimsScreen(dim);
     auto& tap = curtain.AddComponent<Platform::Button>();
     tap.targetGraphic = Handle<Platform::Graphic>(&dim);
     tap.pressedScale = 1.f;
@@ -183,6 +189,7 @@ SlideCurtain& Curtain(Object& root, const std::string& name, Object& panel, std:
     auto& slide = panel.AddComponent<SlideCurtain>();
     slide.curtain = Handle<Object>(&curtain);
     slide.image = Handle<UIImage>(&dim);
+    slide.taps = Handle<Platform::CanvasGroup>(&panel.AddComponent<Platform::CanvasGroup>());
     return slide;
 }
 

@@ -40,6 +40,7 @@
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenGame.h"
 #include "screens/utilities/UIInputFieldHelper.h"
+#include "services/ads/MobileAdsManager.h"
 
 #include <algorithm>
 #include <array>
@@ -54,6 +55,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace Morvane::Zandrel {
@@ -537,6 +539,91 @@ TEST_F(MainSceneTest, TheWordPotsJarShowsGoldOnlyForPotWordsFound) {
     Platform::Scrollbar* gauge = pot->wordPotIconSlider.Get();
     ASSERT_NE(gauge, nullptr);
     EXPECT_FLOAT_EQ(gauge->Size(), 0.f);
+}
+
+// The ad banner stands over every screen, so whatever dims the whole screen dims the banner with it, in its
+// colour: a popup's curtain, a tutorial's, a tutorial panel's own dim, the settings menu and the language
+// sheet over it (the two laid one over the other); and the banner lights up as each goes. A tap on the
+// dimmed banner is a tap on the dim.
+TEST_F(MainSceneTest, EveryDimOfTheWholeScreenDimsTheBannerAsWell) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    // A player past the ads threshold: the first screen with a banner asks for it, the next makes room for
+    // it and shows it.
+    GameManager& gm = *GameManager::Instance();
+    gm.PlayerInfo().SetNumOfBoardsPlayed(gm.GameSettings().minBoardsForAds + 1);
+    gm.PlayerInfo().setTutorialBoardCompleted(4);
+    const auto show = [&](std::string_view id) {
+        screens.Show(id);
+        ASSERT_TRUE(runner_->StepUntil([&] { return CurrentIs(id.data()) && !screens.IsAnimating(); }, 600));
+        runner_->RunFor(1.0);
+        if (const Popup* popup = screens.CurrentPopUp()) screens.HidePopup(popup->id, true);
+    };
+    show(UIScreenController::CategoriesScreenId);
+    MobileAdsManager& ads = *MobileAdsManager::Instance();
+    for (int i = 0; i < 300 && ads.BannerAdState() != MobileAdsManager::AdState::Loaded; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runner_->Step();
+    }
+    show(UIScreenController::MainScreenId);
+    ASSERT_EQ(ads.BannerAdState(), MobileAdsManager::AdState::Shown);
+    ASSERT_TRUE(screens.CurrentScreen()->ScreenResized());
+    Object* shadeObject = runner_->GetEngine().Canvas().FindPath("AdOverlay/Banner/Dim");
+    ASSERT_NE(shadeObject, nullptr);
+    const glm::vec4& shade = shadeObject->GetComponent<Platform::UIImage>()->color;
+    const auto expectDim = [&](const glm::vec4& wash, float alpha, const char* what) {
+        runner_->RunFor(1.3);
+        EXPECT_NEAR(shade.a, alpha, 1e-3f) << what;
+        EXPECT_LT(glm::distance(glm::vec3(shade), glm::vec3(wash)), 1e-3f) << what;
+    };
+    const auto expectLit = [&](const char* what) {
+        runner_->RunFor(1.0);
+        EXPECT_EQ(shade.a, 0.f) << what << " closed";
+    };
+    expectLit("nothing");
+
+    const glm::vec4 curtain = screens.HideContentBackgroundCurtain()->color;
+    screens.ShowPopup(UIScreenController::storePopUp, false);
+    expectDim(curtain, curtain.a, "store");
+    screens.HidePopup(UIScreenController::storePopUp, false);
+    expectLit("store");
+
+    auto* game = screens.GetObject().Parent()->GetComponentInChildren<UIScreenGame>(true);
+    ASSERT_NE(game, nullptr);
+    TutorialPopUp* tutorial = game->tutorialPopUp.Get();
+    ASSERT_NE(tutorial, nullptr);
+    const glm::vec4 tutorialCurtain = tutorial->backgorundCurtain->GetComponent<Platform::UIImage>()->color;
+    for (const bool tournament : {false, true}) {
+        if (tournament)
+            tutorial->setUpTournamentTutorial(0);
+        else
+            tutorial->setUpPowerUpTutorial(GameManager::PowerUpType::hint, 0);
+        screens.ShowPopup(UIScreenController::tutorialPopUp, false);
+        expectDim(tutorialCurtain, tutorialCurtain.a,
+                  tournament ? "tournament tutorial" : "power-up tutorial");
+        screens.HidePopup(UIScreenController::tutorialPopUp, false);
+        expectLit("tutorial");
+    }
+
+    auto* menu = screens.CurrentScreen()->GetObject().GetComponentInChildren<SettingsMenu>(true);
+    ASSERT_NE(menu, nullptr);
+    menu->GetObject().SetActive(true);
+    menu->OnToggleSettings(false);
+    Object* settingsCurtain = menu->GetObject().Find("SettingsCurtain");
+    ASSERT_NE(settingsCurtain, nullptr);
+    runner_->RunFor(1.3);
+    const glm::vec4 menuDim = settingsCurtain->GetComponent<Platform::UIImage>()->color;
+    ASSERT_GT(menuDim.a, 0.f);
+    expectDim(menuDim, menuDim.a, "settings menu");
+    menu->OnToggleLanguage(false);
+    expectDim(menuDim, 1.f - (1.f - menuDim.a) * (1.f - menuDim.a), "language sheet over the settings menu");
+    menu->OnToggleLanguage(false);
+    expectDim(menuDim, menuDim.a, "settings menu after the language sheet");
+    Object* play = runner_->GetEngine().Canvas().FindPath("AdOverlay/Banner/Row/Play");
+    ASSERT_NE(play, nullptr);
+    const auto corners = play->WorldCorners();
+    runner_->Tap((corners[0] + corners[2]) / 2.f);
+    expectLit("settings menu");
+    EXPECT_FALSE(menu->settingsMenuVisible);
 }
 
 TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {

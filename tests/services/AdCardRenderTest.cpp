@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/ads/LocalAdSdk.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/AdLooks.h"
 #include "scenes/Kit.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace Morvane::Zandrel::Testing {
 
@@ -109,6 +111,60 @@ TEST_F(AdCardRenderTest, TheBannerStripShowsAndHides) {
     Platform::LocalAdSdk::Presenter()->SetBanner(nullptr, {});
     runner_->RunFor(0.2);
     EXPECT_LT(Brightness({0.f, -900.f}), 200.f);
+}
+
+// The banner stands above every screen, so a popup's or a menu's dim over the screen leaves it lit unless
+// it takes the dim too: it darkens as the screen under the dim does (twice under two dims, as the language
+// sheet over the settings menu), takes no taps while dimmed (they reach the dim, which closes a menu) and
+// lights up again when the dims go.
+TEST_F(AdCardRenderTest, TheBannerIsDimmedWithTheScreenAndLitAgain) {
+    int bannerTaps = 0;
+    Platform::AdCard card;
+    card.promotedGame = "ostrel";
+    Platform::LocalAdSdk::Presenter()->SetBanner(&card, [&bannerTaps] { ++bannerTaps; });
+    runner_->RunFor(0.2);
+    const glm::vec2 cream{-400.f, -950.f}; // the strip's ground, clear of its parts
+    const float lit = Brightness(cream);
+    ASSERT_GT(lit, 200.f);
+    Platform::Object* play = runner_->GetEngine().Canvas().FindPath("AdOverlay/Banner/Row/Play");
+    ASSERT_NE(play, nullptr);
+    const auto corners = play->WorldCorners();
+    const glm::vec2 onPlay = (corners[0] + corners[2]) / 2.f;
+    runner_->Tap(onPlay);
+    runner_->RunFor(0.1);
+    EXPECT_EQ(bannerTaps, 1);
+
+    int dimTaps = 0;
+    std::vector<Platform::UIImage*> washes;
+    for (const float alpha : {0.6f, 0.5f}) {
+        Platform::Object& wash = Kit::Fill(runner_->GetEngine().Canvas().CreateChild("Wash"));
+        auto& image = wash.AddComponent<Platform::UIImage>();
+        image.color = Kit::Palette::Navy.Faded(alpha);
+        wash.AddComponent<Platform::Button>().onClick.AddListener([&dimTaps] { ++dimTaps; });
+        Kit::DimsScreen(image);
+        washes.push_back(&image);
+    }
+    const float navy = (0x00 + 0x2a + 0x37) / 3.f;
+    const auto under = [&](float through) { return lit * through + navy * (1.f - through); };
+    washes[1]->GetObject().SetActive(false);
+    runner_->RunFor(0.1);
+    Shot("ad_banner_dimmed.png");
+    EXPECT_NEAR(Brightness(cream), under(0.4f), 6.f);
+    washes[1]->GetObject().SetActive(true);
+    runner_->RunFor(0.1);
+    EXPECT_NEAR(Brightness(cream), under(0.4f * 0.5f), 6.f);
+    runner_->Tap(onPlay);
+    runner_->RunFor(0.1);
+    EXPECT_EQ(bannerTaps, 1);
+    EXPECT_EQ(dimTaps, 1);
+
+    for (Platform::UIImage* wash : washes)
+        wash->GetObject().SetActive(false);
+    runner_->RunFor(0.1);
+    EXPECT_NEAR(Brightness(cream), lit, 1.f);
+    runner_->Tap(onPlay);
+    runner_->RunFor(0.1);
+    EXPECT_EQ(bannerTaps, 2);
 }
 
 // The screens make room for the banner's strip; nothing of the banner (its "Ad" mark above all) may stand
