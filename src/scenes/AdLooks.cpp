@@ -17,6 +17,7 @@
 #include "scenes/RewardLooks.h"
 #include "services/ads/VideoAdsButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <memory>
@@ -57,16 +58,17 @@ std::string ReplaceSeconds(std::string text, int seconds) {
     return text;
 }
 
-// The small "Ad" mark every ad carries, `height` tall, as wide as its word ("Anzeige", "Reklama") needs
-// inside its rounding.
+// The small "Ad" mark every ad carries, `height` tall, as wide as its word ("Anzeige", "Annuncio") needs
+// with the same room on either side, clear of the rounded ends. The word's rect is the whole mark, so a word
+// drawn a little wider than measured (small sizes round their glyphs up) keeps its last letter whole.
 Object& AdMark(Object& parent, Kit::Anchor corner, glm::vec2 offset, float height) {
     Object& mark = Kit::Node(parent, "AdMark", corner, offset, {200.f, height});
     Kit::Panel(mark, "Ground", Kit::Palette::Gold, height / 2.f, false);
     auto& text = Kit::Label(mark, "Text", Text("txt_ad_mark", "Ad"), static_cast<int>(height * 0.62f),
                             Kit::Palette::Navy);
-    const float ends = height * 1.2f; // clear of the rounded ends
-    text.GetObject().sizeDelta.x = -ends;
-    Kit::WidthFollowsText(mark, text, ends, height * 1.6f, 280.f);
+    const float room = height * 0.7f; // on each side
+    Kit::WidthFollowsText(mark, text, 2.f * room, height * 1.8f, 300.f);
+    mark.sizeDelta.x = std::clamp(text.PreferredSize().x + 2.f * room, height * 1.8f, 300.f);
     return mark;
 }
 
@@ -120,27 +122,36 @@ public:
         strip.anchorMax.x = 1.f;
         Kit::Panel(strip, "Ground", Kit::Palette::Cream, 24.f, false);
         Object& row = Kit::Node(strip, "Row", Kit::Anchor::Center, {}, {1080.f, 150.f});
-        // The "Ad" mark stays inside the strip, over the icon: what keeps clear of the banner keeps clear of
-        // it too.
-        AdMark(row, Kit::Anchor::TopLeft, {16.f, -12.f}, 40.f);
-        Kit::Place(Kit::Image(row, "Icon", game.icon).GetObject(), Kit::Anchor::Left, {38.f, -24.f},
-                   {76.f, 76.f});
-        auto& text = Kit::Label(row, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
-                                Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
-        Kit::Place(text.GetObject(), Kit::Anchor::Left, {192.f, 0.f}, {608.f, 110.f});
-        Kit::EvenLines(text);
+        // The "Ad" mark over the icon, both in one column on a common middle, inside the strip with the
+        // same room to its top, bottom and left: what keeps clear of the banner keeps clear of them too.
+        constexpr float edge = 18.f, markHeight = 40.f, iconSide = 68.f, gap = 24.f;
+        Object& mark = AdMark(row, Kit::Anchor::TopLeft, {}, markHeight);
+        const float column = std::max(iconSide, mark.sizeDelta.x);
+        mark.pivot.x = 0.5f;
+        mark.anchoredPosition = {edge + column / 2.f, -edge};
+        Object& icon = Kit::Place(Kit::Image(row, "Icon", game.icon).GetObject(), Kit::Anchor::BottomLeft,
+                                  {edge + column / 2.f, edge}, {iconSide, iconSide});
+        icon.pivot.x = 0.5f;
         // Navy: the ad's button must not pass for the game's own orange Play.
         auto& play = Kit::Button(row, "Play", Text("txt_ui_play", "Play"), Kit::Palette::Navy,
                                  Kit::Palette::White, 44);
-        Kit::Place(play.GetObject(), Kit::Anchor::Right, {-24.f, 0.f}, {190.f, 110.f});
-        // A long word ("Spielen") widens the button, up to the tagline's end, rather than filling it edge
-        // to edge.
-        Kit::WidthFollowsText(play.GetObject(),
-                              *play.GetObject().Find("Caption")->GetComponent<Platform::UIText>(), 100.f,
-                              190.f, 240.f);
+        Object& button = play.GetObject();
+        // A long word ("Spielen") widens the button rather than filling it edge to edge.
+        const auto& caption = *button.Find("Caption")->GetComponent<Platform::UIText>();
+        Kit::WidthFollowsText(button, caption, 100.f, 190.f, 240.f);
+        Kit::Place(button, Kit::Anchor::Right, {-24.f, 0.f},
+                   {std::clamp(caption.PreferredSize().x + 100.f, 190.f, 240.f), 110.f});
         play.onClick.AddListener([this] {
             if (bannerClicked_) bannerClicked_();
         });
+        // The tagline takes what the column and the button leave, a gap from each, up to a width that
+        // wraps it to two lines.
+        auto& text = Kit::Label(row, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
+                                Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
+        const float textStart = edge + column + gap;
+        const float textEnd = std::min(textStart + 608.f, row.sizeDelta.x - 24.f - button.sizeDelta.x - gap);
+        Kit::Place(text.GetObject(), Kit::Anchor::Left, {textStart, 0.f}, {textEnd - textStart, 110.f});
+        Kit::EvenLines(text);
         // The strip stands over every screen, so the screen's dim is laid over it as well, in its shape.
         auto& shade = Kit::Panel(strip, "Dim", Kit::Palette::Navy.Faded(0.f), 24.f, false);
         shade.raycastTarget = false;
