@@ -13,7 +13,9 @@
 #include "platform/core/Text.h"
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/StartUp.h"
+#include "platform/scene/Graphic.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/RectMask.h"
 #include "platform/sdk/ads/LocalAdSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -658,6 +660,50 @@ TEST_F(MainSceneTest, TheBannersMarkIconAndTaglineHaveEvenRoomInEveryLanguage) {
         EXPECT_GE(mark.min.y - icon.max.y, 0.f) << language << ": the mark covers the icon";
         EXPECT_GE(text.min.x - std::max(mark.max.x, icon.max.x), 20.f) << language;
         EXPECT_GE(play.min.x - text.max.x, 20.f) << language;
+    }
+    Platform::LocalAdSdk::Presenter()->SetBanner(nullptr, {});
+}
+
+// The banner stands over every popup, so each popup's card keeps clear of it: nothing of a card hides under
+// the strip or crowds its top edge.
+TEST_F(MainSceneTest, EveryPopupsCardStandsClearOfTheBanner) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    Platform::AdCard card;
+    card.promotedGame = "fennick";
+    Platform::LocalAdSdk::Presenter()->SetBanner(&card, [] {});
+    runner_->RunFor(0.2);
+    Object* strip = runner_->GetEngine().Canvas().FindPath("AdOverlay/Banner");
+    ASSERT_NE(strip, nullptr);
+    const float bannerTop = RectOf(*strip).max.y;
+    for (std::string_view id :
+         {UIScreenController::storePopUp, UIScreenController::specialOfferPopUp,
+          UIScreenController::hiddenCoinsPopUp, UIScreenController::potPopUp, UIScreenController::rateusPopUp,
+          UIScreenController::retryPopUp, UIScreenController::freeHintPopUp,
+          UIScreenController::freeCoinsPopUp, UIScreenController::dailyRewardPopUp,
+          UIScreenController::hourlyDailyRewardPopUp, UIScreenController::crossPromotionPopUp,
+          UIScreenController::supportPopUp}) {
+        screens.ShowPopup(id, true);
+        runner_->RunFor(1.0);
+        Object* popup = screens.GetPopUp(id);
+        ASSERT_NE(popup, nullptr) << id;
+        const WorldRect whole = RectOf(*popup);
+        float lowest = whole.max.y;
+        std::string lowestPart;
+        for (const Platform::Graphic* graphic : popup->GetComponentsInChildren<Platform::Graphic>()) {
+            WorldRect part = RectOf(graphic->GetObject());
+            // What a list's mask cuts off does not show.
+            for (const Object* o = graphic->GetObject().Parent(); o; o = o->Parent())
+                if (o->GetComponent<Platform::RectMask>())
+                    part.min.y = std::max(part.min.y, RectOf(*o).min.y);
+            // The curtain and the tap catchers over the whole popup are no part of its card.
+            const bool covers = part.min.y <= whole.min.y + 1.f && part.max.y >= whole.max.y - 1.f;
+            if (!covers && graphic->color.a > 0.f && part.min.y < lowest) {
+                lowest = part.min.y;
+                lowestPart = graphic->GetObject().Path();
+            }
+        }
+        EXPECT_GE(lowest - bannerTop, 40.f) << id << ": " << lowestPart;
+        screens.HidePopup(id, true);
     }
     Platform::LocalAdSdk::Presenter()->SetBanner(nullptr, {});
 }
