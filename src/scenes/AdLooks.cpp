@@ -144,13 +144,16 @@ public:
         play.onClick.AddListener([this] {
             if (bannerClicked_) bannerClicked_();
         });
-        // The tagline takes what the column and the button leave, a gap from each, up to a width that
-        // wraps it to two lines.
+        // The tagline stands a gap after the column, wrapped to two lines; one too long for two lines of the
+        // usual width takes the whole room up to a gap before the button rather than a third, smaller line.
         auto& text = Kit::Label(row, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
                                 Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
         const float textStart = edge + column + gap;
-        const float textEnd = std::min(textStart + 608.f, row.sizeDelta.x - 24.f - button.sizeDelta.x - gap);
-        Kit::Place(text.GetObject(), Kit::Anchor::Left, {textStart, 0.f}, {textEnd - textStart, 110.f});
+        const float room = row.sizeDelta.x - 24.f - button.sizeDelta.x - gap - textStart;
+        float width = std::min(608.f, room);
+        // Measured before its first draw, and a small size draws a little wider: a tenth to spare.
+        if (text.PreferredHeight(width * 0.9f) > 2.5f * text.PreferredHeight(room * 4.f)) width = room;
+        Kit::Place(text.GetObject(), Kit::Anchor::Left, {textStart, 0.f}, {width, 110.f});
         Kit::EvenLines(text);
         // The strip stands over every screen, so the screen's dim is laid over it as well, in its shape.
         auto& shade = Kit::Panel(strip, "Dim", Kit::Palette::Navy.Faded(0.f), 24.f, false);

@@ -629,38 +629,49 @@ TEST_F(MainSceneTest, EveryDimOfTheWholeScreenDimsTheBannerAsWell) {
     EXPECT_FALSE(menu->settingsMenuVisible);
 }
 
-// The banner's parts in every language: the "Ad" mark's word has room past its measure on either side (a
-// small size draws it a little wider), the mark over the icon keeps the same room to the strip's top as the
-// icon to its bottom and the column to the strip's side, and the tagline stands a gap from the column and
-// from the Play button.
-TEST_F(MainSceneTest, TheBannersMarkIconAndTaglineHaveEvenRoomInEveryLanguage) {
+// A phone's window at the pictures' size, where small texts draw a little wider than measured.
+class PhoneSceneTest : public MainSceneTest {
+protected:
+    glm::ivec2 Window() override { return {720, 1280}; }
+};
+
+// The banner's parts in every language and for every promoted game: the "Ad" mark's word has room past its
+// measure on either side (a small size draws it a little wider), the mark over the icon keeps the same room
+// to the strip's top as the icon to its bottom and the column to the strip's side, and the tagline keeps
+// its size on two lines a gap from the column and from the Play button.
+TEST_F(PhoneSceneTest, TheBannersMarkIconAndTaglineHaveEvenRoomInEveryLanguage) {
     GameManager& gm = *GameManager::Instance();
     Platform::AdCard card;
-    card.promotedGame = "ostrel";
-    for (const char* language : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"}) {
-        ASSERT_TRUE(gm.ChangeLanguage(language));
-        gm.UpdateLocalization();
-        Platform::LocalAdSdk::Presenter()->SetBanner(&card, [] {});
-        runner_->RunFor(0.2);
-        Object* row = runner_->GetEngine().Canvas().FindPath("AdOverlay/Banner/Row");
-        ASSERT_NE(row, nullptr);
-        const WorldRect strip = RectOf(*row);
-        const WorldRect mark = RectOf(*row->Find("AdMark"));
-        const WorldRect icon = RectOf(*row->Find("Icon"));
-        const WorldRect text = RectOf(*row->Find("Text"));
-        const WorldRect play = RectOf(*row->Find("Play"));
-        const auto& word = *row->FindPath("AdMark/Text")->GetComponent<Platform::UIText>();
-        const float height = mark.max.y - mark.min.y;
-        EXPECT_GE(RectOf(word.GetObject()).max.x - RectOf(word.GetObject()).min.x,
-                  word.PreferredSize().x + height)
-            << language << ": '" << word.Text() << "' has no room past its measure";
-        const float top = strip.max.y - mark.max.y;
-        EXPECT_NEAR(icon.min.y - strip.min.y, top, 1.f) << language;
-        EXPECT_NEAR(std::min(mark.min.x, icon.min.x) - strip.min.x, top, 1.f) << language;
-        EXPECT_GE(mark.min.y - icon.max.y, 0.f) << language << ": the mark covers the icon";
-        EXPECT_GE(text.min.x - std::max(mark.max.x, icon.max.x), 20.f) << language;
-        EXPECT_GE(play.min.x - text.max.x, 20.f) << language;
-    }
+    for (const char* code : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"})
+        for (const char* game : {"brinnow", "fennick", "ostrel"}) {
+            const std::string language = std::string(code) + " " + game;
+            card.promotedGame = game;
+            ASSERT_TRUE(gm.ChangeLanguage(code));
+            gm.UpdateLocalization();
+            Platform::LocalAdSdk::Presenter()->SetBanner(&card, [] {});
+            runner_->RunFor(0.2);
+            Object* row = runner_->GetEngine().Canvas().FindPath("AdOverlay/Banner/Row");
+            ASSERT_NE(row, nullptr);
+            const WorldRect strip = RectOf(*row);
+            const WorldRect mark = RectOf(*row->Find("AdMark"));
+            const WorldRect icon = RectOf(*row->Find("Icon"));
+            const WorldRect text = RectOf(*row->Find("Text"));
+            const WorldRect play = RectOf(*row->Find("Play"));
+            const auto& word = *row->FindPath("AdMark/Text")->GetComponent<Platform::UIText>();
+            const float height = mark.max.y - mark.min.y;
+            EXPECT_GE(RectOf(word.GetObject()).max.x - RectOf(word.GetObject()).min.x,
+                      word.PreferredSize().x + height)
+                << language << ": '" << word.Text() << "' has no room past its measure";
+            const float top = strip.max.y - mark.max.y;
+            EXPECT_NEAR(icon.min.y - strip.min.y, top, 1.f) << language;
+            EXPECT_NEAR(std::min(mark.min.x, icon.min.x) - strip.min.x, top, 1.f) << language;
+            EXPECT_GE(mark.min.y - icon.max.y, 0.f) << language << ": the mark covers the icon";
+            EXPECT_GE(text.min.x - std::max(mark.max.x, icon.max.x), 20.f) << language;
+            EXPECT_GE(play.min.x - text.max.x, 20.f) << language;
+            const auto& tagline = *row->Find("Text")->GetComponent<Platform::UIText>();
+            EXPECT_EQ(tagline.Layout().fontSize, tagline.fontSize)
+                << language << ": '" << tagline.Text() << "'";
+        }
     Platform::LocalAdSdk::Presenter()->SetBanner(nullptr, {});
 }
 
