@@ -355,7 +355,7 @@ void BuildDailyRewardPopup(Object& parent) {
     Object& root = PopupRoot(parent, "dailyReward");
     Popup& popup = AddPopup(root, "dailyReward");
     // Short enough, and in the middle, to stand clear of a banner below it and of the coin pill above it.
-    Card card = BuildCard(root, {1000.f, 1500.f}, "txt_ui_daily_reward", "Daily reward", true, {0.f, true});
+    Card card = BuildCard(root, {1000.f, 1500.f}, "txt_ui_daily_reward", "Daily reward", true, {0.f});
     card.theme.popUpType = Kind::PopUpDaily;
     auto& daily = card.object.AddComponent<DailyRewardPopUp>();
     daily.txtPopUpTitle = card.theme.popUpTitleText.Get();
