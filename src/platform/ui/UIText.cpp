@@ -160,12 +160,15 @@ void UIText::Draw(DrawContext& ctx) const {
     Detail::TextCache& cache = cache_.Get();
     glm::vec2 pixelScale = glm::abs(ctx.PixelScale());
     const float shown = std::max(pixelScale.x, pixelScale.y);
-    // Shown at the scale it had the frame before: not being scaled by an animation.
-    const bool still = !cache.shownScale || *cache.shownScale == shown;
+    // Shown at the scale it had the frame before, but for the last bits a turning placement wobbles:
+    // not being scaled by an animation.
+    const auto same = [](float a, float b) { return std::abs(a - b) <= 1e-5f * std::max(a, b); };
+    const bool still = !cache.shownScale || same(*cache.shownScale, shown);
     cache.shownScale = shown;
     // A still, upright text lands on whole pixels, one texel a pixel.
     const bool pixelExact = still && ctx.Upright();
     float scale = still ? shown : QuantisedScale(shown);
+    if (still && same(scale, cache.lastScale)) scale = cache.lastScale;
     if (scale * static_cast<float>(fontSize) < 2.0f || text_.empty() || color.a <= 0) return;
     cache.lastScale = scale;
     const TextLayoutResult& layout = Layout();

@@ -107,4 +107,15 @@ TEST_F(TextPixels, AScaledTextRasterisesInStepsAndSettlesOnWholePixels) {
     ExpectOneTexelAPixel(Quads());
 }
 
+TEST_F(TextPixels, AWobblingTextIsNotRasterisedAgainEachFrame) {
+    Object& o = label->GetObject();
+    std::set<TextureId> rasters;
+    for (int frame = 0; frame < 30; ++frame) {
+        o.localRotation = 3 * std::cos(0.3f * static_cast<float>(frame)); // a selected tile's wobble
+        for (const Quad& q : Quads())
+            rasters.insert(q.texture);
+    }
+    EXPECT_EQ(rasters.size(), 2u) << "its two runs, rasterised once";
+}
+
 } // namespace
