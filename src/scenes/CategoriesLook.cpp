@@ -59,9 +59,10 @@ CategoryListItem& CategoryRowTemplate(Object& root) {
     RowButton(row, item.categoryButtonBackground, item.categoryButtonLine1, item.categoryButtonLine2,
               item.categoryButtonGlare);
 
-    // The pack's picture: a round badge in the pack colour with its ring, a dark well that keeps the
-    // light picture readable on any pack colour, and the glow of a finished pack. A row that was never
-    // set shows the neutral template look (a locked row keeps what its pooled row showed last).
+    // The pack's picture: a round badge with its ring, the picture on a well in the pack's colour (the
+    // colour of its gem beside it and of its jewel on the completion screen), and the glow of a finished
+    // pack. A row that was never set shows the neutral template look (a locked row keeps what its pooled row
+    // showed last).
     Object& icon = Kit::Node(row, "Icon", Anchor::Left, {30.f, 4.f}, {150.f, 150.f});
     item.iconGlow = H(Icon(icon, "Glow", "Sprites/Kit/glow", Anchor::Center, {}, {210.f, 210.f},
                            Kit::Palette::White.Faded(0.6f)));
@@ -70,8 +71,8 @@ CategoryListItem& CategoryRowTemplate(Object& root) {
         H(Icon(icon, "Background", "Sprites/Kit/circle", Anchor::Center, {}, {150.f, 150.f}, Palette::Teal));
     item.iconLine = H(Icon(icon, "Line", "Sprites/Kit/ring", Anchor::Center, {}, {150.f, 150.f},
                            Palette::Navy.Faded(0.35f)));
-    Icon(icon, "Well", "Sprites/Kit/circle", Anchor::Center, {}, {112.f, 112.f},
-         Kit::Palette::Navy.Faded(0.55f));
+    item.iconWell = H(Icon(icon, "Well", "Sprites/Kit/circle", Anchor::Center, {}, {116.f, 116.f},
+                           Kit::Palette::Navy.Faded(0.55f)));
     item.iconCategoryImage =
         H(Icon(icon, "Category", "Sprites/icon_question", Anchor::Center, {}, {80.f, 80.f}));
     item.completedImage = H(Icon(icon, "Completed", "Sprites/icon_check", Anchor::BottomRight, {8.f, -8.f},
@@ -90,8 +91,8 @@ CategoryListItem& CategoryRowTemplate(Object& root) {
     item.categoryProgressText =
         H(Text(texts, "Progress", 40, Palette::Navy, Anchor::TopLeft, {}, {560.f, 60.f}));
     Object& diamond = Kit::Node(row, "Diamond", Anchor::Right, {-50.f, 4.f}, {100.f, 90.f});
-    // In the ground's teal: the pale gem alone vanishes on the cream of a finished pack's row.
-    Kit::Image(diamond, "Image", "Sprites/img_gem_carat", Palette::Teal).raycastTarget = false;
+    // The pack's jewel in its colour (a row never set shows the ground's teal).
+    Kit::Image(diamond, "Image", "Sprites/img_gem", Palette::Teal).raycastTarget = false;
     item.diamondIcon = H(diamond);
     item.lockIcon = H(Icon(row, "Lock", "Sprites/icon_lock", Anchor::Right, {-50.f, 4.f}, {90.f, 90.f}));
     row.SetActive(false);
@@ -117,8 +118,9 @@ LevelListItem& LevelRowTemplate(Object& root) {
     item.levelText = H(Text(circle, "Title", 54, Palette::Navy, Anchor::Left, {120.f, 2.f}, {290.f, 90.f}));
 
     // The board's miniature on the right, or a question mark while the level is locked.
-    // As tall as the row's face allows: a 3 x 3 board's letters keep whole strokes.
-    Object& grid = Kit::Node(row, "Grid", Anchor::Right, {-40.f, 7.f}, {152.f, 152.f});
+    // Centred on the row's face (above its lip) with a margin all round, as large as that leaves: a 3 x 3
+    // board's letters keep whole strokes.
+    Object& grid = Kit::Node(row, "Grid", Anchor::Right, {-48.f, 8.f}, {126.f, 126.f});
     item.levelGridPanel = H(grid);
     item.levelQuestionMark = H(Text(row, "Question", 80, Palette::Navy, Anchor::Right, {-40.f, 4.f},
                                     {140.f, 140.f}, Platform::TextAnchor::MiddleCenter));

@@ -5,6 +5,7 @@
 #include "game/LocalizationManager.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/RectMask.h"
+#include "platform/scene/Textures.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -36,9 +37,14 @@ Platform::UIText& Localized(Object& parent, const std::string& key, int fontSize
 Platform::UIImage& Layer(Object& parent, std::string name, const std::string& kitSprite,
                          Kit::ThemeColor color, float radius) {
     Object& object = Kit::Fill(parent.CreateChild(std::move(name)));
-    auto& image = object.AddComponent<Platform::UIImage>("Sprites/Kit/" + kitSprite);
+    const std::string sprite = "Sprites/Kit/" + kitSprite;
+    auto& image = object.AddComponent<Platform::UIImage>(sprite);
     image.type = Platform::UIImage::Type::Sliced;
     image.border = glm::vec4(radius);
+    // The kit's pieces are rounded by half their height: on a wide piece (a button) a corner is a square of
+    // that side, not half the width, or it would be squeezed into an oval that shows as a cut corner.
+    if (const float aspect = Platform::Textures::SpriteAspect(sprite); aspect > 1.f)
+        image.spriteBorder = {0.5f / aspect, 0.5f, 0.5f / aspect, 0.5f};
     Kit::Tint(image, color);
     image.raycastTarget = false;
     return image;

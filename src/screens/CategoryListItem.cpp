@@ -38,9 +38,9 @@ void CategoryListItem::Awake() {
 void CategoryListItem::RemapReferences(const Platform::CloneMap& map) {
     for (auto* text : {&categoryText, &categoryProgressText})
         *text = map.Map(*text);
-    for (auto* image :
-         {&categoryButtonBackground, &categoryButtonLine1, &categoryButtonLine2, &categoryButtonGlare,
-          &lockIcon, &iconGlow, &iconLine, &iconBackgroundImage, &iconCategoryImage, &completedImage})
+    for (auto* image : {&categoryButtonBackground, &categoryButtonLine1, &categoryButtonLine2,
+                        &categoryButtonGlare, &lockIcon, &iconGlow, &iconLine, &iconBackgroundImage,
+                        &iconCategoryImage, &completedImage, &iconWell})
         *image = map.Map(*image);
     diamondIcon = map.Map(diamondIcon);
 }
@@ -65,6 +65,12 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
         if (!iconCategoryImage) return;
         iconCategoryImage->SetSprite("Sprites/CategoryImages/" + pack.ShapeID());
         if (categoryColor) PackColors::Tint(*iconCategoryImage, *categoryColor);
+        if (!packColor) return;
+        // Opaque, whatever wash the template's well had: the picture stands on the pack's own colour.
+        if (iconWell) iconWell->color = glm::vec4(*packColor, 1.f);
+        if (Platform::Object* gem = diamondIcon.Get())
+            if (auto* image = gem->GetComponentInChildren<Platform::UIImage>(true))
+                PackColors::Tint(*image, *packColor);
     };
     switch (state) {
     case Type::Completed:

@@ -28,6 +28,9 @@ public:
     Platform::Handle<Platform::Object> diamondIcon;
     Platform::Handle<Platform::UIImage> lockIcon, iconGlow, iconLine, iconBackgroundImage, iconCategoryImage,
         completedImage;
+    // The ground right under the picture, and the gem's picture in `diamondIcon`: both take the pack's
+    // colour, the colour its jewel shows on the completion screen (optional).
+    Platform::Handle<Platform::UIImage> iconWell;
 
     std::string categoryName; // the pack id as decimal text
     Type type = Type::Normal;

@@ -22,7 +22,8 @@ using ThemeChecks::DistinctTheme;
 using ThemeChecks::Theme;
 constexpr std::size_t Parts = 4;
 
-// The parts with colours of their own: a done pack's and a done level's ground in the pack's colour, the
+// The parts with colours of their own: a done pack's and a done level's ground and the well under an open
+// pack's picture in the pack's colour, the
 // fixed grounds and medals of the tournament's standings, and the message banner, which keeps the colours
 // of its message until the next one.
 bool OwnColours(const Platform::Graphic& graphic) {
@@ -31,7 +32,9 @@ bool OwnColours(const Platform::Graphic& graphic) {
     if (const auto* row = object.GetComponentInParent<LevelListItem>())
         return row->type == LevelListItem::Type::Completed && row->levelButtonBackground.Get() == &graphic;
     if (const auto* row = object.GetComponentInParent<CategoryListItem>())
-        return row->type == CategoryListItem::Type::Completed && row->iconBackgroundImage.Get() == &graphic;
+        return (row->type == CategoryListItem::Type::Completed &&
+                row->iconBackgroundImage.Get() == &graphic) ||
+               (row->type != CategoryListItem::Type::Locked && row->iconWell.Get() == &graphic);
     if (const auto* row = object.GetComponentInParent<TournamentListItem>())
         return row->tournamentButtonBackground.Get() == &graphic ||
                (row->tournamentBadgePositionObject &&

@@ -1,11 +1,13 @@
 // The pack and level lists inside the real main scene.
 #include "platform/core/Text.h"
 #include "platform/ui/GridLayout.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "puzzle/board/ObjectPool.h"
 #include "screens/CategoryListItem.h"
 #include "screens/FlowFixture.h"
 #include "screens/LevelListItem.h"
+#include "screens/PackColors.h"
 #include "screens/UIScreenCategories.h"
 #include "screens/UIScreenCategoryLevels.h"
 
@@ -59,6 +61,16 @@ TEST_F(ListScreensTest, PacksOpenInOrderAndOnlyTheProgressionsPacksAreListed) {
                   Gm().GameLocalization().getLocalizationEntry("txt_complete_title"));
     EXPECT_FALSE(rows[2]->categoryProgressText->GetObject().ActiveSelf());
     EXPECT_TRUE(rows[2]->lockIcon->GetObject().ActiveSelf());
+    // A done pack and the one under way show their picture and gem in the pack's own colour, the colour of
+    // its jewel on the completion screen: neither reads as switched off.
+    for (int i : {0, 1}) {
+        const auto colour = PackColors::Parse(PackAt(i).PackColor());
+        ASSERT_TRUE(colour);
+        EXPECT_EQ(rows[i]->iconWell->color, glm::vec4(*colour, 1.f)) << i;
+        const auto* gem = rows[i]->diamondIcon->GetComponentInChildren<Platform::UIImage>(true);
+        ASSERT_NE(gem, nullptr);
+        EXPECT_EQ(glm::vec3(gem->color), *colour) << i;
+    }
 
     // A locked pack ignores the click; an open one lists its levels.
     rows[2]->OnClick();
