@@ -15,6 +15,7 @@
 #include "puzzle/board/WordGrid.h"
 #include "puzzle/board/WordLetterTile.h"
 #include "scenes/BoardLook.h"
+#include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
 #include "scenes/PotLooks.h"
 #include "screens/UIScreenGame.h"
@@ -142,12 +143,10 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game, GameScreenThemeManager&
     BuildPowerUpButtons(row);
     ThemePowerUps(row, theme);
 
-    Object& solve = Kit::Node(row, "AutoSolveButton", Anchor::Right, {-60.f, 0.f}, {130.f, 130.f});
-    auto& solveGraphic = Kit::IconButton(solve, "Graphic", "Sprites/icon_wand", Palette::Violet);
-    Kit::Fill(solveGraphic.GetObject());
+    Object& solve = Kit::Node(row, "AutoSolveButton", Anchor::Center, {1080.f / 2.f - SolveButtonCentre, 0.f},
+                              {SolveButtonWidth, SolveButtonHeight});
+    auto& solveGraphic = SolveFace(solve, theme);
     solveGraphic.onClick.AddListener([&game] { game.OnSolveClicked(); });
-    ThemeRound(solveGraphic.GetObject(), theme.gameScreenSolveButtonBackground,
-               theme.gameScreenSolveButtonIcon);
     solveGraphic.GetObject().SetActive(false);
     game.autoSolveButton = &solve;
     game.autoSolveButtonGraphic = &solveGraphic.GetObject();
@@ -301,6 +300,30 @@ void ThemePowerUpFace(Object& face, GameScreenThemeManager& theme) {
     theme.gameScreenPowerUpButtonLine2.push_back(PartOf<Platform::UIImage>(face, "Shade"));
     theme.gameScreenPowerUpButtonGlare.push_back(PartOf<Platform::UIImage>(face, "Glare"));
     theme.gameScreenPowerUpButtonIcon.push_back(PartOf<Platform::UIImage>(face, "Icon"));
+}
+
+Platform::Button& SolveFace(Object& holder, GameScreenThemeManager& theme) {
+    auto& button = Kit::Button(holder, "Graphic", "", Palette::Violet, Palette::White, 46);
+    Object& face = Kit::Fill(button.GetObject());
+    // The mark and the word as one group on the face, the word shrinking before it meets the round end.
+    constexpr float Inset = 22.f;
+    constexpr float IconSide = 46.f;
+    constexpr float Gap = 8.f;
+    constexpr float End = 24.f;
+    Object& icon = Kit::Node(face, "Icon", Anchor::Left, {Inset, 6.f}, {IconSide, IconSide});
+    auto& mark = icon.AddComponent<Platform::UIImage>("Sprites/icon_video");
+    mark.preserveAspect = true;
+    mark.raycastTarget = false;
+    face.Find("Caption")->SetActive(false);
+    auto& caption = FlowLook::Localized(face, "txt_ui_solve", 46, Palette::White);
+    caption.wrap = false;
+    caption.GetObject().anchoredPosition = {(Inset + IconSide + Gap - End) / 2.f, 6.f};
+    caption.GetObject().sizeDelta = {-(Inset + IconSide + Gap) - End, -30.f};
+    theme.gameScreenSolveButtonBackground.emplace_back(face.GetComponent<Platform::UIImage>());
+    theme.gameScreenSolveButtonGlare.push_back(PartOf<Platform::UIImage>(face, "Glare"));
+    theme.gameScreenSolveButtonIcon.emplace_back(&mark);
+    theme.gameScreenSolveButtonText.emplace_back(&caption);
+    return button;
 }
 
 void ThemeRound(Object& face, std::vector<Handle<Platform::UIImage>>& background,

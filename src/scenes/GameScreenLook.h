@@ -45,6 +45,15 @@ void ThemePowerUpFace(Platform::Object& face, GameScreenThemeManager& theme);
 void ThemeRound(Platform::Object& face, std::vector<Platform::Handle<Platform::UIImage>>& background,
                 std::vector<Platform::Handle<Platform::UIImage>>& icon);
 
+// The solve offer at the power-up row's right end, where it stands centred `SolveButtonCentre` units left
+// of the row's right edge: a violet pill with the video mark and "Solve", as the other rewarded buttons wear
+// them, so it does not read as a fourth power-up beside the three squares. Its face, icon and caption join
+// the theme's solve group. The game screen and the auto-solve tutorial's lit copy are built alike.
+inline constexpr float SolveButtonWidth = 226.f;
+inline constexpr float SolveButtonHeight = 116.f;
+inline constexpr float SolveButtonCentre = 46.f + SolveButtonWidth / 2.f;
+Platform::Button& SolveFace(Platform::Object& holder, GameScreenThemeManager& theme);
+
 // A round kit button coloured by the theme as a back, close or restart button: face and icon.
 Platform::Button& BackStyled(Platform::Button& button);
 // The same for a face that is no button: its image and its "Icon".

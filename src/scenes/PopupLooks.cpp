@@ -206,16 +206,40 @@ constexpr float EdgeRingSide = 170.f;
 
 // A pointing hand: an orange ring round its target, white inside so it reads on any colour; the target
 // shows through. `shift` moves the ring inside the hand, for a hand the game places off its target.
+// The rings are sliced at half their height: round on a square hand, a stadium round a wide target.
 Object& Hand(Object& parent, Anchor anchor, glm::vec2 at, float side, glm::vec2 shift = {}) {
     Object& hand = Kit::Node(parent, "Hand", anchor, at, {side, side});
     Object& rings = Kit::Fill(hand.CreateChild("Rings"));
     rings.anchoredPosition = shift;
-    Kit::Image(rings, "Outer", "Sprites/Kit/ring", Kit::Palette::Orange).raycastTarget = false;
-    auto& inner = Kit::Image(rings, "Inner", "Sprites/Kit/ring", Kit::Palette::White);
-    inner.raycastTarget = false;
-    Kit::Fill(inner.GetObject(), side * 0.09f);
+    const float inset = side * 0.09f;
+    const auto ring = [&rings](const char* name, Kit::ThemeColor color, float radius) -> Object& {
+        auto& image = Kit::Image(rings, name, "Sprites/Kit/ring", color);
+        image.raycastTarget = false;
+        image.preserveAspect = false;
+        image.type = UIImage::Type::Sliced;
+        image.border = glm::vec4(radius);
+        return image.GetObject();
+    };
+    ring("Outer", Kit::Palette::Orange, side / 2.f);
+    Kit::Fill(ring("Inner", Kit::Palette::White, side / 2.f - inset), inset);
     return hand;
 }
+
+// Round a target wider than tall (the solve pill, at the row's end) the hand is a stadium that keeps
+// `wideMargin` round it, so the ring goes round the whole pill and stays clear of the screen's edge; round
+// any other target it is the `side` square.
+class HandFitsTarget final : public Platform::Component {
+public:
+    float side = 0.f;
+    float wideMargin = 0.f;
+    void LateUpdate() override {
+        Object& hand = GetObject();
+        const Object* target = hand.Parent();
+        if (!target) return;
+        const glm::vec2 size = target->Rect().Size();
+        hand.sizeDelta = size.x > size.y ? size + glm::vec2(2.f * wideMargin) : glm::vec2(side);
+    }
+};
 
 // A tutorial frame: a rounded panel with its body text, coloured by a tutorial applier.
 struct Frame {
@@ -412,10 +436,13 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
         *powerUps[i].graphic = graphic;
         *powerUps[i].balance = balance;
     }
-    tutorial.tutorialAutoSolveObject = &RowButton(row, "AutoSolve", {rowEnd, 0.f}, {130.f, 130.f}, false,
-                                                  "Sprites/icon_wand", nullptr, graphic);
-    ThemeRound(*graphic, theme.gameScreenSolveButtonBackground, theme.gameScreenSolveButtonIcon);
-    tutorial.tutorialAutoSolveGraphicObject = graphic;
+    Object& solve = Kit::Node(row, "AutoSolve", Anchor::Center, {1080.f / 2.f - SolveButtonCentre, 0.f},
+                              {SolveButtonWidth, SolveButtonHeight});
+    auto& solveFace = SolveFace(solve, theme);
+    solveFace.GetObject().GetComponent<UIImage>()->raycastTarget = false; // a tap closes the tutorial
+    solveFace.GetObject().SetActive(false);
+    tutorial.tutorialAutoSolveObject = &solve;
+    tutorial.tutorialAutoSolveGraphicObject = &solveFace.GetObject();
     tutorial.tutorialAskForHelpObject = &RowButton(row, "AskForHelp", {rowEnd - 140.f, 0.f}, {130.f, 130.f},
                                                    false, "Sprites/icon_share", nullptr, graphic);
     // Asking friends for help is the game screen's share button.
@@ -433,6 +460,9 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     tutorial.tutorialPowerUpTextBody = &frame.body;
     // The game sets the hand 25 units left of its button's middle; the ring makes up for it.
     Object& hand = Hand(panel, Anchor::Center, {}, RingSide, {25.f, 0.f});
+    auto& fits = hand.AddComponent<HandFitsTarget>();
+    fits.side = RingSide;
+    fits.wideMargin = 26.f;
     hand.SetActive(false);
     tutorial.tutorialPowerUpHandObject = &hand;
 }

@@ -964,14 +964,13 @@ const std::set<std::string_view>& NoPart() {
         // colour: it has no outline of its own.
         "mainScreenLevelButtonLine1Color", "mainScreenLevelButtonLine2Color",
         "mainScreenHourlyButtonLine1Color", "mainScreenHourlyButtonLine2Color",
-        // A round icon button (the gear, the trophy, solve, ask for help, back and restart) is a disc and its
-        // icon; the more-games pill is a flat strip.
+        // A round icon button (the gear, the trophy, ask for help, back and restart) is a disc and its icon;
+        // the more-games pill is a flat strip; the solve pill is a kit button, its lip drawn in its face.
         "buttonBackCloseRestartLineColor", "buttonBackCloseRestartGlareColor",
         "mainScreenTournamentButtonLine1Color", "mainScreenTournamentButtonLine2Color",
         "mainScreenTournamentButtonGlareColor", "mainScreenSettingsButtonLineColor",
         "mainScreenSettingsButtonGlareColor", "gameScreenSolveButtonLine1Color",
-        "gameScreenSolveButtonLine2Color", "gameScreenSolveButtonGlareColor",
-        "gameScreenSolveButtonTextColor", "gameScreenShareButtonLine1Color",
+        "gameScreenSolveButtonLine2Color", "gameScreenShareButtonLine1Color",
         "gameScreenShareButtonLine2Color", "gameScreenShareButtonGlareColor",
         "gameScreenShareButtonTextColor",
         // A pill (invite friends, the coin balance) is a flat strip with its text.

@@ -174,7 +174,7 @@ def theme():
         ("gameScreenSidePanelButtonTextColor", CREAM),
     ]
     f += button("gameScreenPowerUpButton", VIOLET, CREAM, CREAM)
-    f += button("gameScreenSolveButton", GOLD, NAVY, NAVY)
+    f += button("gameScreenSolveButton", VIOLET, "#ffffff", "#ffffff")
     f += button("gameScreenShareButton", a(NAVY, 0x40), CREAM, CREAM, (FAINT, SHADE), a(CREAM, 0x10))
     f += completion("levelCompleteScreen", GOLD)
     f += completion("hourlyCompleteScreen", GOLD)
