@@ -203,10 +203,10 @@ private:
                    {420.f, 420.f});
         Kit::Place(Kit::Label(panel, "Name", game.name, 110).GetObject(), Kit::Anchor::Top, {0.f, -610.f},
                    {800.f, 140.f});
-        Kit::Place(
-            Kit::Label(panel, "Tagline", Text(game.tagline, ""), 52, Kit::Palette::Navy.Faded(0.75f), false)
-                .GetObject(),
-            Kit::Anchor::Top, {0.f, -760.f}, {780.f, 130.f});
+        auto& tagline =
+            Kit::Label(panel, "Tagline", Text(game.tagline, ""), 52, Kit::Palette::Navy.Faded(0.75f), false);
+        Kit::Place(tagline.GetObject(), Kit::Anchor::Top, {0.f, -760.f}, {780.f, 130.f});
+        Kit::EvenLines(tagline);
         auto& install =
             Kit::Button(panel, "Install", Text("txt_ad_get_free", "Get it free"), Kit::Palette::Orange);
         Kit::Place(install.GetObject(), Kit::Anchor::Bottom, {0.f, 200.f}, {620.f, 150.f});

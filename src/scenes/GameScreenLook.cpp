@@ -186,6 +186,7 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     Kit::Panel(bubble, "Background", Palette::Cream, 40.f).raycastTarget = false;
     auto& text = Kit::Label(bubble, "txt_ui_tutorial_board", "", 48, Palette::Navy);
     Kit::Fill(text.GetObject(), 24.f).anchoredPosition = {0.f, 4.f};
+    Kit::EvenLines(text);
     bubble.AddComponent<TakesTheRowsPlace>().row = game.PowerUpsPanel;
     bubble.SetActive(false);
     game.popupBoardTutorialObject = &bubble;

@@ -9,6 +9,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <glm/vec3.hpp>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace Morvane::Zandrel::Kit {
@@ -154,30 +156,57 @@ void Follow(Object& object, std::initializer_list<const Platform::UIText*> texts
     follows.most = most;
 }
 
-// Keeps its text's rect at the least width that wraps it to as many lines as the placed width does.
+} // namespace
+
+float LongestWord(const Platform::UIText& text) {
+    const Platform::FontMeasurer measurer = text.Measurer();
+    float longest = 0.f;
+    for (const Platform::TextSpan& span : Platform::ParseRichText(text.Text(), text.richText)) {
+        const std::string_view shown = span.text;
+        for (std::size_t start = 0; start < shown.size();) {
+            const std::size_t end = std::min(shown.find_first_of(" \n", start), shown.size());
+            longest = std::max(longest, measurer.Width(shown.substr(start, end - start),
+                                                       text.bold || span.bold, text.fontSize));
+            start = end + 1;
+        }
+    }
+    return longest;
+}
+
+namespace {
+
+// Keeps its text's rect at the least width that wraps it to as many lines as the placed width does. The
+// placed width is the rect's anchored share of its parent's width plus its placed size delta, so a text
+// stretched over its parent narrows as well as one placed at a point.
 class EvenWrap : public Platform::Cloneable<EvenWrap> {
 public:
     float placed = 0.f;
 
     void LateUpdate() override {
-        const auto* text = GetObject().GetComponent<Platform::UIText>();
+        Object& object = GetObject();
+        const auto* text = object.GetComponent<Platform::UIText>();
         if (!text) return;
         const float scale = text->Measurer().Width("n", text->bold, text->fontSize);
-        if (text->Text() == shown_ && scale == scale_) return;
+        const Object* parent = object.Parent();
+        const float full =
+            placed + (parent ? parent->Rect().Size().x * (object.anchorMax.x - object.anchorMin.x) : 0.f);
+        if (text->Text() == shown_ && scale == scale_ && full == full_) return;
         shown_ = text->Text();
         scale_ = scale;
-        const float height = text->PreferredHeight(placed);
-        float fits = placed, short_ = placed / 2.f;
+        full_ = full;
+        const float height = text->PreferredHeight(full);
+        // Never narrower than its longest word, which would break between letters.
+        float fits = full, short_ = std::min(full, std::max(full / 2.f, LongestWord(*text)));
         while (fits - short_ > 2.f) {
             const float middle = (fits + short_) / 2.f;
             (text->PreferredHeight(middle) <= height + 0.5f ? fits : short_) = middle;
         }
-        GetObject().sizeDelta.x = std::min(placed, fits + 2.f);
+        object.sizeDelta.x = placed - (full - std::min(full, fits + 2.f));
     }
 
 private:
     std::string shown_;
-    float scale_ = 0.f;
+    float scale_ = 0.f, full_ = 0.f;
 };
 
 // Keeps its object's offset from the parent's middle at the placed one, stretched by the parent's height

@@ -111,8 +111,11 @@ void WidthFollowsWidest(Object& object, std::initializer_list<const Platform::UI
                         float least, float most);
 
 // A wrapping text narrows its rect to the least width that keeps its number of lines, so its lines come out
-// even and no word stands alone on the last ("libera i / rami" reads "uccelli, / libera i rami").
+// even and no word stands alone on the last ("libera i / rami" reads "uccelli, / libera i rami"). Call it
+// once the text's rect is placed.
 void EvenLines(Platform::UIText& text);
+// The width of the text's longest word at its design size: the least a wrapping rect may be.
+float LongestWord(const Platform::UIText& text);
 
 // The captions (best-fit texts) of the object's children stand at one size: the largest at which each fits,
 // so a long one does not stand out shrunk beside its neighbours.

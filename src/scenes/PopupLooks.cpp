@@ -261,6 +261,7 @@ Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm:
     holder.anchoredPosition = {0.f, lip / 2.f};
     auto& body = key.empty() ? Kit::Label(holder, "Body", std::move(fallback), 50, Kit::Palette::Navy, false)
                              : LocalLabel(holder, key, std::move(fallback), 50, false);
+    Kit::EvenLines(body);
     // A longer translation makes the frame taller rather than its text smaller than the other tutorials'.
     Kit::HeightFollowsText(frame, body, 2.f * inset + lip, size.y, size.y * 2.f + lip);
     auto& theme = frame.AddComponent<TutorialThemeController>();

@@ -165,8 +165,8 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     emptyImage.raycastTarget = false;
     emptyImage.preserveAspect = true;
     Object& emptyText = Kit::Node(empty, "Text", Anchor::Bottom, {0.f, 20.f}, {700.f, 140.f});
-    Text(emptyText, "txt_ui_word_pot_empty", "Trace extra words to fill the pot", 48, Palette::Navy, true,
-         true);
+    Kit::EvenLines(Text(emptyText, "txt_ui_word_pot_empty", "Trace extra words to fill the pot", 48,
+                        Palette::Navy, true, true));
     pot.wordPotPopUpWordAreaEmptyMessage = &empty;
 
     VideoAdsButton& video = VideoButton(card, VideoAdsButton::Pot, {560.f, 140.f}, "txt_ui_double", "Double");

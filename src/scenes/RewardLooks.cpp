@@ -69,7 +69,7 @@ public:
         float grown = 0.f;
         if (line > widest) {
             // Lines centred on the card, unless a single word needs the wider band.
-            width = LongestWord(*text) > centred ? widest : centred;
+            width = Kit::LongestWord(*text) > centred ? widest : centred;
             grown = std::max(0.f, text->PreferredHeight(width) - text->PreferredHeight(widest * 4.f));
         }
         const float right = std::min(width / 2.f, cardWidth / 2.f - TitleCorner);
@@ -88,20 +88,6 @@ public:
         close = map.Map(close);
         for (Handle<Object>& layer : frame)
             layer = map.Map(layer);
-    }
-
-private:
-    static float LongestWord(const UIText& text) {
-        const Platform::FontMeasurer measurer = text.Measurer();
-        float longest = 0.f;
-        const std::string& shown = text.Text();
-        for (std::size_t start = 0; start < shown.size();) {
-            const std::size_t end = std::min(shown.find(' ', start), shown.size());
-            longest = std::max(longest, measurer.Width(std::string_view(shown).substr(start, end - start),
-                                                       text.bold, text.fontSize));
-            start = end + 1;
-        }
-        return longest;
     }
 };
 
@@ -234,6 +220,7 @@ CardTop BuildCardTop(Object& card, const Kit::Layers& layers, const std::string&
         Kit::Node(card, "Title", Anchor::Top, {0.f, -TitleTop}, {width - 2.f * TitleCorner, TitleLine});
     auto& text = LocalLabel(title, titleKey, std::move(titleFallback), TitleSize);
     text.minSize = TitleSize;
+    Kit::EvenLines(text);
     auto& band = title.AddComponent<TitleBand>();
     band.cardWidth = width;
     band.title = Handle<const UIText>(&text);
@@ -264,6 +251,7 @@ UIText& BodyText(Card& card, const std::string& key, std::string fallback, glm::
     auto& text = key.empty()
                      ? Kit::Label(holder, "Text", std::move(fallback), fontSize, Kit::Palette::Navy, false)
                      : LocalLabel(holder, key, std::move(fallback), fontSize, false);
+    Kit::EvenLines(text);
     card.theme.popUpBodyText.emplace_back(&text);
     return text;
 }

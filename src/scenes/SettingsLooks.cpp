@@ -425,9 +425,10 @@ void BuildRatePopup(Object& parent) {
             Kit::Node(stars, "Star" + std::to_string(i), Anchor::Left, {i * 110.f, 0.f}, {110.f, 110.f});
         Kit::Image(star, "Image", "Sprites/icon_star", Kit::Palette::Gold).raycastTarget = false;
     }
-    card.theme.popUpBodyText.emplace_back(
-        &LocalLabel(Kit::Node(question, "Text", Anchor::Top, {0.f, -450.f}, {820.f, 160.f}),
-                    "txt_ui_rate_question", "Do you enjoy Zandrel?", 60, false));
+    auto& ask = LocalLabel(Kit::Node(question, "Text", Anchor::Top, {0.f, -450.f}, {820.f, 160.f}),
+                           "txt_ui_rate_question", "Do you enjoy Zandrel?", 60, false);
+    Kit::EvenLines(ask);
+    card.theme.popUpBodyText.emplace_back(&ask);
     Object& ratePanel = StepPanel(card.object, "Rate");
     card.theme.popUpBodyText.emplace_back(
         &LocalLabel(Kit::Node(ratePanel, "Text", Anchor::Top, {0.f, -220.f}, {820.f, 300.f}),

@@ -51,30 +51,8 @@ UIText& Text(Object& parent, const std::string& name, std::string text, int size
 
 Platform::Button& ThemedButton(Object& parent, const std::string& name, Kind style, glm::vec2 size,
                                const std::string& caption, bool localized, const std::string& icon) {
-    Object& object = Kit::Node(parent, name, Anchor::Center, {}, size);
-    const float round = size.y / 2.f;
-    Layers layers = LayeredPiece(object, "button", glm::vec4(round), {0.25f, 0.5f, 0.25f, 0.5f});
-    Object& face = Kit::Fill(object.CreateChild("Face"));
-    face.anchoredPosition = {0.f, 7.f};
-    face.sizeDelta = {-size.y * 0.4f, -size.y * 0.2f};
-    Object& captionHolder = Kit::Fill(face.CreateChild("CaptionHolder"));
-    auto& text = Text(captionHolder, localized ? caption : "Caption", localized ? "" : caption,
-                      static_cast<int>(size.y * 0.4f), Palette::White, localized);
-    text.GetObject().SetName(localized ? caption : "Caption");
-    auto& theme = PopupPieces::ThemeLayers(object, style, layers);
-    theme.buttonText = &text;
-    if (!icon.empty()) {
-        const float side = size.y * 0.46f;
-        Object& holder = Kit::Node(face, "Icon", Anchor::Left, {6.f, 0.f}, {side, side});
-        auto& image = Kit::Image(holder, "Image", icon);
-        image.raycastTarget = false;
-        theme.buttonIcon = &image;
-        captionHolder.anchoredPosition.x = side / 2.f + 6.f;
-        captionHolder.sizeDelta.x = -side - 12.f;
-    }
-    auto& button = object.AddComponent<Platform::Button>();
-    button.targetGraphic = Handle<Platform::Graphic>(layers.base);
-    return button;
+    return localized ? PopupPieces::StyledButton(parent, name, style, caption, "", size, icon)
+                     : PopupPieces::StyledButton(parent, name, style, "", caption, size, icon);
 }
 
 UIText& Caption(Platform::Button& button) {

@@ -27,6 +27,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/ads/LocalAdSdk.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -58,15 +59,21 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -1087,9 +1094,66 @@ inline std::vector<Platform::RectF> LetterBoxes(const Platform::UIText& text) {
     return boxes;
 }
 
+// The box a text is shown in: its nearest ancestor that shows a sliced panel (on itself or on a layer over
+// its whole rect: a card, a button, a pill), in world units, with the panel's corner radius. None for a
+// text on the bare screen, which the screen's edge check covers, or on a badge too small for any room.
+struct TextBox {
+    glm::vec2 min, max;
+    float radius;
+};
+inline constexpr float SmallestBox = 70.f;
+inline std::optional<TextBox> BoxOf(const Platform::UIText& text, glm::vec2 canvas) {
+    const auto panel = [](const Platform::Object& object) -> const Platform::UIImage* {
+        const auto shown = [](const Platform::UIImage* image) {
+            return image && image->ActiveAndEnabled() && image->type == Platform::UIImage::Type::Sliced &&
+                   image->color.a >= 0.05f;
+        };
+        if (const auto* own = object.GetComponent<Platform::UIImage>(); shown(own)) return own;
+        for (const auto& child : object.Children())
+            if (const auto* layer = child->GetComponent<Platform::UIImage>();
+                shown(layer) && child->anchorMin == glm::vec2(0.f) && child->anchorMax == glm::vec2(1.f) &&
+                glm::all(glm::lessThanEqual(glm::abs(child->sizeDelta), glm::vec2(1.f))))
+                return layer;
+        return nullptr;
+    };
+    for (const Platform::Object* object = text.GetObject().Parent(); object; object = object->Parent()) {
+        const Platform::UIImage* image = panel(*object);
+        if (!image) continue;
+        const auto corners = object->WorldCorners();
+        const glm::vec2 lo = glm::min(corners[0], corners[2]), hi = glm::max(corners[0], corners[2]);
+        // A box over the whole screen is the screen.
+        if (hi.x - lo.x >= canvas.x * 0.95f && hi.y - lo.y >= canvas.y * 0.95f) return std::nullopt;
+        if (std::min(hi.x - lo.x, hi.y - lo.y) < SmallestBox) return std::nullopt;
+        const float scale = (hi.x - lo.x) / std::max(object->Rect().Size().x, 1.f);
+        const float radius = Platform::UIImage::FittedBorder(object->Rect(), image->border).x * scale;
+        return TextBox{lo, hi, std::min(radius, std::min(hi.x - lo.x, hi.y - lo.y) / 2.f)};
+    }
+    return std::nullopt;
+}
+
+// How far the letters stand from their box's edge, round corners counted: the clear room left and right of
+// each line at its letters' core (a line's box runs above the capitals and below the descenders), and above
+// the first and below the last. Negative for letters past the edge.
+inline float RoomInBox(const std::vector<Platform::RectF>& letters, const TextBox& box) {
+    float room = std::numeric_limits<float>::max();
+    const float r = box.radius;
+    // How far a round corner cuts into the box at a height `edge` from its top or bottom.
+    const auto cut = [r](float edge) {
+        return edge >= r ? 0.f : r - std::sqrt(std::max(0.f, r * r - (r - edge) * (r - edge)));
+    };
+    for (const Platform::RectF& line : letters) {
+        const float trim = (line.max.y - line.min.y) * 0.2f;
+        const float low = line.min.y + trim, high = line.max.y - trim;
+        const float inset = std::max(cut(box.max.y - high), cut(low - box.min.y));
+        room = std::min({room, line.min.x - box.min.x - inset, box.max.x - line.max.x - inset,
+                         box.max.y - high, low - box.min.y});
+    }
+    return room;
+}
+
 // Texts set at another size than their peers: a popup title off the popups' one size or crowding its
-// card's close button, a tutorial's text shrunk below the size of the others, and the captions of buttons
-// side by side (of one design size) that shrank apart.
+// card's close button, a tutorial's text shrunk below the size of the others, the same part of a list's
+// rows at different sizes, and the captions of buttons side by side (of one design size) that shrank apart.
 inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
     std::vector<std::string> problems;
     auto where = [](const Platform::UIText& text) {
@@ -1119,6 +1183,24 @@ inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
         if (body && Seen(*body) && body->ShownFontSize() < body->maxSize)
             problems.push_back("a tutorial's text shrunk: " + where(*body));
     }
+    // A list's rows: the same part of every row (its texts of one name and design size) at one size.
+    std::map<std::tuple<const Platform::Object*, std::string, int>, std::vector<const Platform::UIText*>>
+        parts;
+    for (Platform::UIText* text : engine.Canvas().GetComponentsInChildren<Platform::UIText>()) {
+        if (!Seen(*text) || !text->bestFit) continue;
+        for (const Platform::Object* row = text->GetObject().Parent(); row && row->Parent();
+             row = row->Parent())
+            if (row->Parent()->GetComponent<Platform::LayoutGroup>()) {
+                parts[{row->Parent(), text->GetObject().Name(), text->fontSize}].push_back(text);
+                break;
+            }
+    }
+    for (const auto& [part, texts] : parts) {
+        const auto [small, large] = std::ranges::minmax(texts, {}, &Platform::UIText::ShownFontSize);
+        if (small->ShownFontSize() != large->ShownFontSize())
+            problems.push_back("a list row's text smaller than the same in another row: " + where(*small) +
+                               " beside " + where(*large));
+    }
     std::map<std::pair<const Platform::Object*, int>, std::vector<const Platform::UIText*>> rows;
     for (Platform::Button* button : engine.Canvas().GetComponentsInChildren<Platform::Button>()) {
         std::vector<const Platform::UIText*> captions;
@@ -1138,12 +1220,17 @@ inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
 
 // What is wrong with the texts a player sees now: a key or a missing-text marker instead of a text, a text
 // larger than its rect (with best fit: even at its smallest size), a word split between letters, letters
-// cut by the screen's edge, or a text at another size than its peers. Texts inside a clipping viewport
+// crowding the edge of their panel or button, letters cut by the screen's edge, or a text at another size
+// than its peers. Texts inside a clipping viewport
 // (lists) are left to their list.
 inline std::vector<std::string> TextProblems(Platform::Engine& engine) {
     std::vector<std::string> problems = SizeProblems(engine);
     const glm::vec2 half = engine.CanvasSize() * 0.5f;
     constexpr float Slack = 1.f;
+    // The least clear room between letters and the edge of their box.
+    constexpr float BoxRoom = 12.f;
+    // A wrapped text's last line is at least this share of its widest, so no word or two stand alone.
+    constexpr float EvenShare = 0.4f;
     for (Platform::UIText* text : engine.Canvas().GetComponentsInChildren<Platform::UIText>()) {
         const Platform::Object& object = text->GetObject();
         if (!Seen(*text)) continue;
@@ -1170,6 +1257,18 @@ inline std::vector<std::string> TextProblems(Platform::Engine& engine) {
                             layout.extent.y, layout.fontSize, where));
             continue;
         }
+        // Only wrapping counts: a line broken by hand ends where its writer chose.
+        if (text->wrap && layout.lineCount > 1 && shown.find('\n') == std::string::npos) {
+            // The lines' widths, a line's runs standing at one height.
+            std::map<float, float> lines;
+            for (const Platform::TextRun& run : layout.runs)
+                lines[run.position.y] += run.width;
+            const float widest = std::ranges::max(lines | std::views::values);
+            if (lines.rbegin()->second < widest * EvenShare)
+                problems.push_back(
+                    fmt::format("wraps unevenly, its last line {:.0f} of {:.0f} units wide: {}",
+                                lines.rbegin()->second, widest, where));
+        }
         if (text->wrap) {
             const Platform::FontMeasurer measurer = text->Measurer();
             for (const Platform::TextSpan& span : Platform::ParseRichText(shown, text->richText)) {
@@ -1184,6 +1283,14 @@ inline std::vector<std::string> TextProblems(Platform::Engine& engine) {
                 }
             }
         }
+        // Letters crowding the edge of the panel or button they stand on.
+        // A text whose rect reaches past its box stands over the box's edge on purpose (a badge on a
+        // corner, a reward flying in).
+        if (const auto box = BoxOf(*text, engine.CanvasSize());
+            box && glm::all(glm::greaterThanEqual(worldMin, box->min - Slack)) &&
+            glm::all(glm::lessThanEqual(worldMax, box->max + Slack)))
+            if (const float room = RoomInBox(LetterBoxes(*text), *box); room < BoxRoom)
+                problems.push_back(fmt::format("within {:.0f} units of its box's edge: {}", room, where));
         if (object.GetComponentInParent<Platform::RectMask>()) continue;
         // The letters as drawn, against the canvas edges.
         if (std::ranges::any_of(LetterBoxes(*text), [&](const Platform::RectF& box) {
