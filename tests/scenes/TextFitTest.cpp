@@ -2,9 +2,11 @@
 // a player sees shows a key, runs out of its rect (with best fit: even at its smallest size), splits a word
 // or is cut by the screen's edge.
 #include "EveryShot.h"
+#include "platform/ui/VerticalLayout.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -124,6 +126,46 @@ TEST(TextCheckTest, FindsAPopupTitleOffTheTitleSizeAndOneUnderItsCloseButton) {
     EXPECT_NE(problems[0].find("Small"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("a popup title crowds the close button"), std::string::npos) << problems[1];
     EXPECT_NE(problems[1].find("Crowded"), std::string::npos) << problems[1];
+}
+
+// The check on texts that look unfinished though they fit: letters crowding their panel's edge, one list
+// row's name shrunk apart from the others', and a wrap that leaves a word alone on the last line. Each has
+// a well made twin that passes.
+TEST(TextCheckTest, FindsLettersAtTheirPanelsEdgeARowsTextShrunkApartAndAnUnevenWrap) {
+    const std::string words = "Sort every bird onto its own branch and free the tree";
+    const auto problems = ProblemsOfAScene([&words](Platform::Object& root) {
+        for (const auto& [name, inset, y] : {std::tuple{"Crowded", 4.f, 700.f}, {"Roomy", 40.f, 500.f}}) {
+            Platform::Object& box = Kit::Node(root, name, Kit::Anchor::Center, {0.f, y}, {500.f, 150.f});
+            Kit::Panel(box, "Ground", Kit::Palette::Cream, 20.f);
+            auto& label = Kit::Label(box, "Text", "Left", 50, Kit::Palette::Navy, true,
+                                     Platform::TextAnchor::MiddleLeft);
+            Kit::Fill(label.GetObject(), inset);
+        }
+        Platform::Object& list = Kit::Node(root, "List", Kit::Anchor::Center, {0.f, 200.f}, {400.f, 200.f});
+        auto& column = list.AddComponent<Platform::VerticalLayout>();
+        column.childControlWidth = column.childControlHeight = false;
+        for (const char* shown : {"Ann", "Bo", "Alexandra Cunningham"})
+            Kit::Label(Kit::Node(list, "Row", Kit::Anchor::Center, {}, {300.f, 60.f}), "Name", shown, 40);
+        // The same words wrapped as they come, leaving the last alone, and wrapped evenly.
+        for (const auto& [name, even, y] : {std::tuple{"Ragged", false, -200.f}, {"Even", true, -500.f}}) {
+            Platform::Object& holder = Kit::Node(root, name, Kit::Anchor::Center, {0.f, y}, {900.f, 200.f});
+            auto& text = Kit::Label(holder, "Text", words, 40, Kit::Palette::White, false);
+            text.bestFit = false;
+            // Just too narrow for the last word.
+            const float line = text.Measurer().Width(words.substr(0, words.rfind(' ')), false, 40);
+            holder.sizeDelta.x = line + 4.f;
+            if (even) Kit::EvenLines(text);
+        }
+    });
+    ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
+    const auto found = [&](const std::string& what, const std::string& where) {
+        return std::ranges::any_of(problems, [&](const std::string& p) {
+            return p.find(what) != std::string::npos && p.find(where) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(found("of its box's edge", "Crowded/Text"));
+    EXPECT_TRUE(found("a list row's text smaller than the same in another row", "Alexandra"));
+    EXPECT_TRUE(found("wraps unevenly", "Ragged/Text"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,

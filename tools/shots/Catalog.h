@@ -1229,7 +1229,8 @@ inline std::vector<std::string> TextProblems(Platform::Engine& engine) {
     constexpr float Slack = 1.f;
     // The least clear room between letters and the edge of their box.
     constexpr float BoxRoom = 12.f;
-    // A wrapped text's last line is at least this share of its widest, so no word or two stand alone.
+    // A wrapped text's last line is at least this share of its widest, so no word or two stand alone; a
+    // paragraph of three lines or more, which cannot always be evened out, at least a quarter.
     constexpr float EvenShare = 0.4f;
     for (Platform::UIText* text : engine.Canvas().GetComponentsInChildren<Platform::UIText>()) {
         const Platform::Object& object = text->GetObject();
@@ -1264,7 +1265,7 @@ inline std::vector<std::string> TextProblems(Platform::Engine& engine) {
             for (const Platform::TextRun& run : layout.runs)
                 lines[run.position.y] += run.width;
             const float widest = std::ranges::max(lines | std::views::values);
-            if (lines.rbegin()->second < widest * EvenShare)
+            if (lines.rbegin()->second < widest * (lines.size() == 2 ? EvenShare : EvenShare / 1.6f))
                 problems.push_back(
                     fmt::format("wraps unevenly, its last line {:.0f} of {:.0f} units wide: {}",
                                 lines.rbegin()->second, widest, where));
