@@ -209,8 +209,9 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
 }
 
 // The level title at its one size. It stays centred while it fits short of the coin pill; a longer one
-// (an hourly puzzle's) takes the room up to the back button, and one longer still breaks into two even
-// lines where a space falls, so no word or number is left alone on a line.
+// (an hourly puzzle's) stands in the middle of the room between the back button and the pill, as far from
+// one as from the other, and one longer still breaks into two even lines where a space falls, so no word
+// or number is left alone on a line.
 class TitleFit : public Platform::Cloneable<TitleFit> {
 public:
     // The back button's right edge and a gap.
@@ -246,7 +247,7 @@ public:
         }
         written_ = best;
         const bool two = best.find('\n') != std::string::npos;
-        GetObject().sizeDelta = {std::clamp(width, least, most),
+        GetObject().sizeDelta = {width > least ? most : least,
                                  two ? shown->PreferredSize().y : Kit::MinTouch};
     }
 

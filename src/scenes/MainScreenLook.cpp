@@ -168,9 +168,9 @@ Object& BuildMainScreen(Object& parent) {
         Object& object = *text.GetObject().Parent();
         object.sizeDelta = {420.f, Kit::MinTouch};
         text.GetObject().SetActive(false);
-        // One line clear of the rounded ends: a long translation widens its pill up to half the row, and
-        // shrinks only past that.
-        constexpr float ends = 80.f;
+        // One line clear of the rounded ends, a whole end's room each side: a long translation widens its
+        // pill up to half the row, and shrinks only past that.
+        constexpr float ends = Kit::MinTouch;
         auto& label = FlowLook::Localized(object, key, 40, Palette::White);
         label.GetObject().sizeDelta = {-ends, -10.f};
         label.wrap = false;

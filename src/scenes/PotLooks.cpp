@@ -184,8 +184,8 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     Kit::Panel(panel, "Background", Palette::Navy, 40.f, true).raycastTarget = false;
     Object& multiplier = Kit::Node(panel, "Multiplier", Anchor::Left, {40.f, 4.f}, {130.f, 130.f});
     Kit::Image(multiplier, "Image", "Sprites/img_multiplier_x2").raycastTarget = false;
-    // What the price buys, between the badge and the price.
-    Object& label = Kit::Node(panel, "Label", Anchor::Left, {190.f, 6.f}, {340.f, 110.f});
+    // What the price buys, between the badge and the price, with a clear gap before the price.
+    Object& label = Kit::Node(panel, "Label", Anchor::Left, {190.f, 6.f}, {310.f, 110.f});
     Text(label, "txt_store_pack_double_pot", "Double pot", 52, Palette::Cream, true).alignment =
         Platform::TextAnchor::MiddleLeft;
     auto& price = ThemedButton(panel, "BuyButton", Kind::ButtonPrice, {260.f, 110.f}, "", false);

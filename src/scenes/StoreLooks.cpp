@@ -229,7 +229,7 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     ui.badgeText = &Text(badge, "Text", "", 28, Palette::White);
     Kit::Fill(ui.badgeText->GetObject(), 6.f);
     // A long translation widens the tag leftward, clear of its rounded ends, instead of filling it.
-    Kit::WidthFollowsText(badge, *ui.badgeText, 56.f, 250.f, RowWidth - 300.f);
+    Kit::WidthFollowsText(badge, *ui.badgeText, 80.f, 250.f, RowWidth - 300.f);
 
     auto& price = ThemedButton(row, "PriceButton", Kind::ButtonPrice, {230.f, 110.f}, "", false);
     Kit::Place(price.GetObject(), Anchor::TopRight, {-28.f, -(RowHeight - 110.f) / 2.f}, {230.f, 110.f});
