@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace Morvane::Zandrel {
 
@@ -80,6 +81,56 @@ public:
         if (left > right) return;
         const float half = screen->Rect().Size().x / 2.f;
         area.anchoredPosition.x = std::max(0.f, GameGridTabClear + (right - left) / 2.f - half);
+    }
+};
+
+// On a tall screen the grid's and the board's areas both have height to spare, and each centres its part, so
+// a bare band opened between the slots and the board. This closes it to a small gap, moving the slots down
+// and the board up so the bands left over the slots and under the board come out even.
+class SlotsOverTheBoard final : public Platform::Component {
+public:
+    static constexpr float Gap = 60.f;
+    Handle<Object> gridArea, grid, board, row;
+
+    void LateUpdate() override {
+        Object* slots = grid.Get();
+        Object* tiles = board.Get();
+        const Object* area = gridArea.Get();
+        const Object* bottom = row.Get();
+        const auto* letters = tiles ? tiles->GetComponent<LetterBoard>() : nullptr;
+        if (!slots || !letters || !area || !bottom) return;
+        std::vector<const Object*> slotObjects;
+        for (const WordLetterTile* slot : slots->GetComponentsInChildren<WordLetterTile>())
+            slotObjects.push_back(&slot->GetObject());
+        const std::vector<const Object*> cells(letters->GridCells().begin(), letters->GridCells().end());
+        // Where the parts stand before this shifts them.
+        const Span s = SpanOf(slotObjects, slots->anchoredPosition.y);
+        const Span b = SpanOf(cells, tiles->anchoredPosition.y);
+        if (s.low > s.high || b.low > b.high) return;
+        const float top = SpanOf({area}, 0.f).high;
+        const float floor = SpanOf({bottom}, 0.f).high;
+        const float close = std::max(0.f, s.low - b.high - Gap);
+        // Moving the slots down widens the band over them and the board's moving up the band under it.
+        const float down = std::clamp((b.low - floor + close - top + s.high) / 2.f, 0.f, close);
+        slots->anchoredPosition.y = -down;
+        tiles->anchoredPosition.y = close - down;
+    }
+
+private:
+    struct Span {
+        float low = std::numeric_limits<float>::max();
+        float high = std::numeric_limits<float>::lowest();
+    };
+    // The objects' vertical extent in the screen's space, less a shift.
+    Span SpanOf(const std::vector<const Object*>& objects, float shift) const {
+        Span span;
+        for (const Object* object : objects)
+            for (const glm::vec2 corner : object->WorldCorners()) {
+                const float y = GetObject().WorldToLocal(corner).y - shift;
+                span.low = std::min(span.low, y);
+                span.high = std::max(span.high, y);
+            }
+        return span;
     }
 };
 
@@ -404,6 +455,11 @@ Object& BuildGameScreen(Object& parent) {
     game.letterBoardObject = &boardArea;
 
     BuildPowerUpRow(screen, game, theme);
+    auto& closeUp = screen.AddComponent<SlotsOverTheBoard>();
+    closeUp.gridArea = &gridArea;
+    closeUp.grid = gridArea.Find("WordGrid");
+    closeUp.board = boardArea.Find("LetterBoard");
+    closeUp.row = game.PowerUpsPanel;
     const Encouragement encouragement = BuildEncouragement(screen, BoardCentreY + 40.f);
     game.encourageText = &encouragement.text;
     game.encourageTextParticles = &encouragement.burst;
