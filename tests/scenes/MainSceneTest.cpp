@@ -54,6 +54,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
@@ -423,12 +424,17 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours
         ASSERT_NE(part, nullptr) << path;
         neighbours.push_back(RectOf(*part));
     }
-    for (const LetterTile* tile : game->letterBoardObject->GetComponentsInChildren<LetterTile>())
+    float boardTop = std::numeric_limits<float>::lowest();
+    for (const LetterTile* tile : game->letterBoardObject->GetComponentsInChildren<LetterTile>()) {
         neighbours.push_back(RectOf(tile->GetObject()));
+        boardTop = std::max(boardTop, neighbours.back().max.y);
+    }
     int slots = 0;
+    float slotsBottom = std::numeric_limits<float>::max();
     for (const WordLetterTile* slot : game->wordGridObject->GetComponentsInChildren<WordLetterTile>()) {
         ++slots;
         const WorldRect box = RectOf(slot->GetObject());
+        slotsBottom = std::min(slotsBottom, box.min.y);
         EXPECT_GE(box.max.x - box.min.x, GetParam().slot) << slot->GetObject().Path();
         EXPECT_GE(box.min.x, screen.min.x + 140.f) << slot->GetObject().Path();
         EXPECT_LE(box.max.x, screen.max.x - 30.f) << slot->GetObject().Path();
@@ -436,6 +442,8 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours
             EXPECT_FALSE(box.Overlaps(other)) << slot->GetObject().Path();
     }
     EXPECT_GE(slots, 60);
+    // The slots sit right over the board, with no bare band between them on a tall screen.
+    EXPECT_LE(slotsBottom - boardTop, 100.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BigBoardSceneTest,
