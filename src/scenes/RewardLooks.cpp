@@ -409,8 +409,8 @@ void OfferPanel(Card& card, HourlyRewardPopUp& hourly) {
     giftImage.AddComponent<UIImage>("Sprites/img_gift_special").preserveAspect = true;
     Object& pick = Kit::Node(offer, "Pick", Anchor::Top, {0.f, -170.f}, {860.f, 90.f});
     // One gift here: the three to pick from come after the video.
-    card.theme.popUpBodyText.emplace_back(&LocalLabel(pick, "txt_board_message_hourly_daily_reward_ready",
-                                                      "Your hourly reward is ready!", 54, false));
+    card.theme.popUpBodyText.emplace_back(
+        &LocalLabel(pick, "txt_ui_hourly_reward_offer", "Watch a video to open your gift!", 54, false));
     auto& watch = VideoButton(offer, VideoAdsButton::HourlyDailyReward, "txt_ui_watch_video", "Watch video",
                               {600.f, ButtonHeight});
     Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, 70.f}, watch.GetObject().sizeDelta);
