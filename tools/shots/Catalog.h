@@ -29,6 +29,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/Modal.h"
@@ -753,7 +754,14 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     const auto shown = [](const auto& part) { return part && part->GetObject().ActiveInHierarchy(); };
     bool reached = true;
     if (stage == "title") {
-        s.Settle(0.5);
+        // The title stands while the pack's bar fills from empty: taken once it shows the levels done.
+        reached = s.Until(
+            [&]() -> bool {
+                const Platform::Slider* bar = screen->levelRewardSlider.Get();
+                return bar && screen->SliderFinalValue() > 0 && bar->Value() >= screen->SliderFinalValue();
+            },
+            60 * 6);
+        s.Settle(0.1);
     } else if (stage == "jewels") {
         reached = s.Until([&] { return screen->panelJewels && screen->panelJewels->ActiveSelf(); }, 30 * 12);
         s.Settle(0.8);
