@@ -106,8 +106,13 @@ void Header(Object& root, UIScreenCompleteOverlay& screen) {
     // A pale halo behind the gem: a pack's gem in a colour near the ground's (Harbor's teal) stays apart.
     Icon(root, "PackGemHalo", "Sprites/Kit/glow", Anchor::Center, {0.f, kGemY}, {640.f, 640.f},
          Palette::Cream);
-    screen.jewelBackgroundSliderIcon =
-        H(Icon(root, "PackGem", "Sprites/img_gem", Anchor::Center, {0.f, kGemY}, {420.f, 376.f}));
+    // Still too close on the rays: then a cream outline of the gem sets it off.
+    auto& rim = Icon(root, "PackGemRim", "Sprites/img_gem", Anchor::Center, {0.f, kGemY}, {464.f, 416.f},
+                     Palette::Cream);
+    rim.SetEnabled(false);
+    auto& gem = Icon(root, "PackGem", "Sprites/img_gem", Anchor::Center, {0.f, kGemY}, {420.f, 376.f});
+    FlowLook::RimOnLikeGround(gem, rim);
+    screen.jewelBackgroundSliderIcon = H(gem);
 }
 
 // The pack's name, count, bar and reward chest.
@@ -296,9 +301,9 @@ Object& BuildCompleteScreen(Object& parent) {
     screen.panelContinue = H(closing.next);
     // On a tall phone the column spreads over the height, as on the main screen, instead of leaving the
     // foot bare under the buttons; the gem grows a little with it.
-    for (Object* part : {root.Find("Rays"), root.Find("PackGemHalo"), root.Find("PackGem"),
-                         root.Find("PackCard"), &cards, &closing.twice, &closing.next})
-        if (part) Kit::SpreadOnTallScreens(*part, part->Name() == "PackGem" || part->Name() == "PackGemHalo");
+    for (Object* part : {root.Find("Rays"), root.Find("PackGemHalo"), root.Find("PackGemRim"),
+                         root.Find("PackGem"), root.Find("PackCard"), &cards, &closing.twice, &closing.next})
+        if (part) Kit::SpreadOnTallScreens(*part, part->Name().starts_with("PackGem"));
 
     RewardCentre(root, screen);
     Jewels(root, screen);

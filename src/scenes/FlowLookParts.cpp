@@ -18,10 +18,12 @@
 #include "platform/ui/VerticalLayout.h"
 #include "popups/themes/ButtonThemeContoller.h"
 #include "screens/UIScreen.h"
+#include "screens/UIScreenController.h"
 #include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
 namespace Morvane::Zandrel::FlowLook {
@@ -201,14 +203,54 @@ Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::Them
     return button;
 }
 
+namespace {
+
+// A face on a ground of nearly its own colour (violet on the hourly screens' violet) would melt into it:
+// there a cream rim round the face keeps it apart. Where the ground differs the rim stays off.
+class RimWhileAlike : public Platform::Cloneable<RimWhileAlike> {
+public:
+    Platform::Handle<Platform::UIImage> face, rim;
+
+    void LateUpdate() override {
+        const Platform::UIImage* shown = face.Get();
+        Platform::UIImage* edge = rim.Get();
+        const UIScreenController* controller =
+            UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
+        const Platform::UIImage* ground = controller ? controller->globalBackground.Get() : nullptr;
+        if (!shown || !edge || !ground) return;
+        // Colour distance in sRGB: the normal ground's teal is about 0.58 from the theme's violet.
+        constexpr float Alike = 0.25f;
+        edge->SetEnabled(shown->GetObject().ActiveInHierarchy() &&
+                         glm::distance(glm::vec3(shown->color), glm::vec3(ground->color)) < Alike);
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        face = map.Map(face);
+        rim = map.Map(rim);
+    }
+};
+
+} // namespace
+
+void RimOnLikeGround(Platform::UIImage& face, Platform::UIImage& rim) {
+    // On the rim, so it runs (and hides the rim) while the face's button is hidden.
+    auto& keepsApart = rim.GetObject().AddComponent<RimWhileAlike>();
+    keepsApart.face = &face;
+    keepsApart.rim = &rim;
+}
+
 Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset) {
     Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, {440.f, 150.f});
     auto& video = holder.AddComponent<VideoAdsButton>();
     video.id = id;
+    auto& rim = Kit::Panel(holder, "Rim", Kit::Palette::Cream, 200.f, false); // round ends
+    rim.raycastTarget = false;
+    Kit::Fill(rim.GetObject(), -8.f);
+    rim.SetEnabled(false);
     auto& button =
         ThemeAs(CaptionButton(holder, "Button", "txt_ui_double", Kit::Palette::Violet, "Sprites/icon_play"),
                 ThemeManagerController::ThemeItem::ButtonAds, "txt_ui_double");
     Kit::Fill(button.GetObject());
+    RimOnLikeGround(*button.GetObject().GetComponent<Platform::UIImage>(), rim);
     video.button = H(button.GetObject());
     button.onClick.AddListener([self = H(video)] {
         if (VideoAdsButton* v = self.Get()) v->OnButtonClicked();

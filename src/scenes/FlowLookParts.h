@@ -60,6 +60,8 @@ Platform::Button& CaptionButton(Object& parent, const char* name, const std::str
 // Hands a caption button of `key` to a theme applier of that style: face, caption and icon.
 Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::ThemeItem style,
                           const std::string& key);
+// A cream rim round `face`, shown while the ground is nearly the face's colour; `rim` starts hidden.
+void RimOnLikeGround(Platform::UIImage& face, Platform::UIImage& rim);
 // A violet "double" button that plays the rewarded video of `id` first: the holder carries the video
 // component, which shows the button only while a video is ready and raises its event once the video paid.
 Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset);

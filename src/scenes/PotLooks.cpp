@@ -20,12 +20,11 @@
 #include "platform/ui/UIText.h"
 #include "platform/ui/VerticalLayout.h"
 #include "popups/Popup.h"
+#include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
 #include "scenes/StoreLooks.h"
 #include "screens/UIScreenController.h"
 #include "services/ads/VideoAdsButton.h"
-
-#include <glm/geometric.hpp>
 
 namespace Morvane::Zandrel {
 
@@ -256,29 +255,6 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     FinishPopup(frame);
 }
 
-// A power-up's face on a ground of nearly its own colour (the hourly board's violet) would melt into it:
-// there a cream rim round the face keeps it apart. Where the ground differs the rim stays off.
-class RimOnLikeGround : public Platform::Cloneable<RimOnLikeGround> {
-public:
-    Platform::Handle<UIImage> face, rim;
-
-    void LateUpdate() override {
-        const UIImage* shown = face.Get();
-        UIImage* edge = rim.Get();
-        const UIScreenController* controller =
-            UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
-        const UIImage* ground = controller ? controller->globalBackground.Get() : nullptr;
-        if (!shown || !edge || !ground) return;
-        // Colour distance in sRGB: the normal ground's teal is about 0.58 from the power-ups' violet.
-        constexpr float Alike = 0.25f;
-        edge->SetEnabled(glm::distance(glm::vec3(shown->color), glm::vec3(ground->color)) < Alike);
-    }
-    void RemapReferences(const Platform::CloneMap& map) override {
-        face = map.Map(face);
-        rim = map.Map(rim);
-    }
-};
-
 } // namespace
 
 UIImage& PowerUpSquare(Object& face) {
@@ -299,9 +275,7 @@ UIImage& PowerUpSquare(Object& face) {
         image.raycastTarget = square == nullptr;
         if (!square) square = &image;
     }
-    auto& keepsApart = face.AddComponent<RimOnLikeGround>();
-    keepsApart.face = square;
-    keepsApart.rim = &rim;
+    FlowLook::RimOnLikeGround(*square, rim);
     return *square;
 }
 

@@ -39,6 +39,7 @@
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Pack.h"
 #include "scenes/StartupScenes.h"
+#include "screens/PackColors.h"
 #include "screens/UIScreenCompleteOverlay.h"
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenGame.h"
@@ -375,6 +376,38 @@ TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
               &complete->levelRewardSlider->GetObject()})
             EXPECT_FALSE(RectOf(*shown).Overlaps(part)) << shown->Path();
     }
+}
+
+// The level-complete screen's gem stands apart from the ground even for the pack whose colour is nearest
+// the ground's (Harbor's teal): its outer edge is a rim of another colour there.
+TEST_F(MainSceneTest, TheCompleteScreensGemStandsApartFromTheGround) {
+    GameManager& gm = *GameManager::Instance();
+    UIScreenController& screens = *UIScreenController::Instance();
+    const Platform::UIImage* ground = screens.globalBackground.Get();
+    ASSERT_NE(ground, nullptr);
+    const Pack* nearest = nullptr;
+    float least = 10.f;
+    for (const auto& pack : gm.ProgressionPacks())
+        if (const auto color = PackColors::Parse(pack->PackColor()); color && pack->GetLevels().size() >= 2)
+            if (const float d = glm::distance(*color, glm::vec3(ground->color)); d < least) {
+                least = d;
+                nearest = &*pack;
+            }
+    ASSERT_NE(nearest, nullptr);
+    const auto& levels = nearest->GetLevels();
+    gm.GameProgression().SetCurrentLevelID(levels[1].LevelID());
+    screens.Show(UIScreenController::CompleteScreenId, false, false, {},
+                 ScreenData{true, 0, false, std::string(), levels[0].LevelID()});
+    auto* complete = dynamic_cast<UIScreenCompleteOverlay*>(screens.CurrentScreen());
+    ASSERT_NE(complete, nullptr);
+    runner_->RunFor(1.0);
+    Shot("complete_gem.png");
+    const Object& gem = complete->jewelBackgroundSliderIcon->GetObject();
+    const Object* rim = gem.Parent()->Find("PackGemRim");
+    const auto* rimImage = rim ? rim->GetComponent<Platform::UIImage>() : nullptr;
+    const glm::vec4 edge =
+        rimImage && rimImage->Enabled() ? rimImage->color : complete->jewelBackgroundSliderIcon->color;
+    EXPECT_GT(glm::distance(glm::vec3(edge), glm::vec3(ground->color)), 0.4f) << nearest->PackColor();
 }
 
 // A phone's, a tall phone's and a tablet's screen, with the smallest answer slot the biggest board keeps.
