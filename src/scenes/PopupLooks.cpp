@@ -627,8 +627,10 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
                  tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,
                  BesidePot(true), RoundPot(true), EdgeRingSide, "txt_ui_tutorial_hidden_coins",
                  "Some tiles hide coins. Find them to fill your piggy bank!", nullptr, BesidePotSize);
+    // The coin pill stands over the right pot's ring, where a bubble beside the ring cannot cover it whole:
+    // a longer text stays under the top bar and grows over the dimmed answer grid instead.
     tutorial.tutorialHiddenCoinsPopUpObject->SetParent(
-        &TileClearSpot(*tutorial.tutorialHiddenCoinsPanel.Get(), screens, true, TopClear, UnderTheTopBar));
+        &TileClearSpot(*tutorial.tutorialHiddenCoinsPanel.Get(), screens, true, UnderTheTopBar));
     tutorial.tutorialHiddenCoinsPopUpObject->SetSortingLayer(OverThePill);
     tutorial.tutorialHiddenCoinsPiggyObject =
         &PotCopy(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy", "Sprites/img_pot_empty", true);
