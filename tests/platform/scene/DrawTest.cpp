@@ -64,23 +64,9 @@ TEST_F(SceneTest, UnchangedFramesAreNotRedrawn) {
 // A real software renderer on an off-screen surface.
 class RenderTest : public SceneTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        engine = Engine::CreateForTesting({108, 192});
-        engine->AttachRenderer(renderer);
-    }
-    void TearDown() override {
-        engine.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        SDL_Quit();
-    }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(screen.Open({108, 192}, engine)); }
+    void TearDown() override { screen.Close(engine); }
+    Testing::SoftwareScreen screen;
 };
 
 TEST_F(RenderTest, CapturesWhatWasDrawnAndWritesPng) {

@@ -6,6 +6,9 @@
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Object.h"
 
+#include <SDL.h>
+#include <cstdlib>
+#include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -50,6 +53,34 @@ protected:
     // Outlives the engine: components still write to it while the engine tears down.
     std::vector<std::string> log;
     std::unique_ptr<Engine> engine;
+};
+
+// A real software renderer on an off-screen surface, with a testing engine of the same size drawing to it.
+class SoftwareScreen {
+public:
+    // From SetUp, under ASSERT_NO_FATAL_FAILURE: it fails the test when SDL cannot start.
+    void Open(glm::ivec2 pixels, std::unique_ptr<Engine>& engine) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_RGBA8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        engine = Engine::CreateForTesting(pixels);
+        engine->AttachRenderer(renderer_);
+    }
+    // The engine goes first: its textures belong to the renderer.
+    void Close(std::unique_ptr<Engine>& engine) {
+        engine.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        renderer_ = nullptr;
+        surface_ = nullptr;
+        SDL_Quit();
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
 };
 
 } // namespace Morvane::Platform::Testing

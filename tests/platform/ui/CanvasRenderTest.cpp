@@ -6,6 +6,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/RectMask.h"
+#include "platform/scene/SceneTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayout.h"
@@ -62,14 +63,8 @@ void WriteSprites(const std::filesystem::path& root) {
 class CanvasRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         // Half the design size: sprites and glyphs must still come out crisp.
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        engine = Engine::CreateForTesting({540, 960});
-        engine->AttachRenderer(renderer);
+        ASSERT_NO_FATAL_FAILURE(screen.Open({540, 960}, engine));
         savedRoot = Resources::Root();
         spriteRoot =
             std::filesystem::temp_directory_path() / ("zandrel-ui-sprites-" + std::to_string(::getpid()));
@@ -77,10 +72,7 @@ protected:
         Resources::SetRoot(spriteRoot);
     }
     void TearDown() override {
-        engine.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        SDL_Quit();
+        screen.Close(engine);
         Resources::SetRoot(savedRoot);
         std::error_code ignored;
         std::filesystem::remove_all(spriteRoot, ignored);
@@ -120,8 +112,7 @@ protected:
         return b;
     }
 
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    Testing::SoftwareScreen screen;
     std::unique_ptr<Engine> engine;
     std::filesystem::path savedRoot;
     std::filesystem::path spriteRoot;

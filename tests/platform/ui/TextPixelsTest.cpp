@@ -2,10 +2,10 @@
 // the screen one texel a pixel, so every letter shape keeps one stem width across a word.
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneTestSupport.h"
 #include "platform/scene/Textures.h"
 #include "platform/ui/UIText.h"
 
-#include <SDL.h>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -18,13 +18,7 @@ namespace {
 class TextPixels : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        engine = Engine::CreateForTesting({720, 1280});
-        engine->AttachRenderer(renderer);
+        ASSERT_NO_FATAL_FAILURE(screen.Open({720, 1280}, engine));
         Object& o = engine->Canvas().CreateChild("label");
         o.sizeDelta = {520, 90};
         o.anchoredPosition = {10.4f, -3.7f}; // off the pixel grid
@@ -32,12 +26,7 @@ protected:
         label->fontSize = 34;
         label->alignment = TextAnchor::MiddleCenter;
     }
-    void TearDown() override {
-        engine.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        SDL_Quit();
-    }
+    void TearDown() override { screen.Close(engine); }
 
     struct Quad {
         TextureId texture = 0;
@@ -67,8 +56,7 @@ protected:
         }
     }
 
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    Testing::SoftwareScreen screen;
     std::unique_ptr<Engine> engine;
     UIText* label = nullptr;
 };
