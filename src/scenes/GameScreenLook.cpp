@@ -53,6 +53,25 @@ constexpr float TallShare = 0.5f;
 // grid takes height from it too, as if this share of the extra width were extra height.
 constexpr float WideShare = 0.4f;
 
+// The box round the objects' corners in `space`'s own units; its min lies past its max when there are none.
+Platform::RectF CornersIn(const Object& space, const std::vector<const Object*>& objects) {
+    Platform::RectF box{glm::vec2(std::numeric_limits<float>::max()),
+                        glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const Object* object : objects)
+        for (const glm::vec2 corner : object->WorldCorners()) {
+            box.min = glm::min(box.min, space.WorldToLocal(corner));
+            box.max = glm::max(box.max, space.WorldToLocal(corner));
+        }
+    return box;
+}
+
+std::vector<const Object*> SlotsUnder(const Object& grid) {
+    std::vector<const Object*> slots;
+    for (const WordLetterTile* slot : grid.GetComponentsInChildren<WordLetterTile>())
+        slots.push_back(&slot->GetObject());
+    return slots;
+}
+
 // Keeps the answer grid's widest row clear of the side panel's tab: the grid is as wide as the screen less
 // the tab and a margin, and it stays centred while its rows clear the tab, moving right only as far as its
 // widest row needs. On a tablet it is as wide as a centred grid clear of the tab on both sides can be, so it
@@ -71,16 +90,10 @@ public:
         Object& area = GetObject();
         const Object* screen = area.Parent();
         if (!screen) return;
-        float left = std::numeric_limits<float>::max();
-        float right = std::numeric_limits<float>::lowest();
-        for (const WordLetterTile* slot : area.GetComponentsInChildren<WordLetterTile>())
-            for (const glm::vec2 corner : slot->GetObject().WorldCorners()) {
-                left = std::min(left, screen->WorldToLocal(corner).x);
-                right = std::max(right, screen->WorldToLocal(corner).x);
-            }
-        if (left > right) return;
+        const Platform::RectF slots = CornersIn(*screen, SlotsUnder(area));
+        if (slots.min.x > slots.max.x) return;
         const float half = screen->Rect().Size().x / 2.f;
-        area.anchoredPosition.x = std::max(0.f, GameGridTabClear + (right - left) / 2.f - half);
+        area.anchoredPosition.x = std::max(0.f, GameGridTabClear + slots.Width() / 2.f - half);
     }
 };
 
@@ -99,12 +112,9 @@ public:
         const Object* bottom = row.Get();
         const auto* letters = tiles ? tiles->GetComponent<LetterBoard>() : nullptr;
         if (!slots || !letters || !area || !bottom) return;
-        std::vector<const Object*> slotObjects;
-        for (const WordLetterTile* slot : slots->GetComponentsInChildren<WordLetterTile>())
-            slotObjects.push_back(&slot->GetObject());
         const std::vector<const Object*> cells(letters->GridCells().begin(), letters->GridCells().end());
         // Where the parts stand before this shifts them.
-        const Span s = SpanOf(slotObjects, slots->anchoredPosition.y);
+        const Span s = SpanOf(SlotsUnder(*slots), slots->anchoredPosition.y);
         const Span b = SpanOf(cells, tiles->anchoredPosition.y);
         if (s.low > s.high || b.low > b.high) return;
         const float top = SpanOf({area}, 0.f).high;
@@ -123,14 +133,8 @@ private:
     };
     // The objects' vertical extent in the screen's space, less a shift.
     Span SpanOf(const std::vector<const Object*>& objects, float shift) const {
-        Span span;
-        for (const Object* object : objects)
-            for (const glm::vec2 corner : object->WorldCorners()) {
-                const float y = GetObject().WorldToLocal(corner).y - shift;
-                span.low = std::min(span.low, y);
-                span.high = std::max(span.high, y);
-            }
-        return span;
+        const Platform::RectF box = CornersIn(GetObject(), objects);
+        return {box.min.y - shift, box.max.y - shift};
     }
 };
 
