@@ -263,30 +263,27 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     game.HandBoardTutorialObject = &mark;
 }
 
-// The level title at its one size. It stays centred while it fits short of the coin pill; a longer one
-// (an hourly puzzle's) stands in the middle of the room between the back button and the pill, as far from
-// one as from the other, and one longer still breaks into two even lines where a space falls, so no word
-// or number is left alone on a line.
+// The level title, in the middle of the top bar's room between the back button and the coin pill (260
+// wide, 40 from the edge) with the same air on both sides, as the look sets it. A title too long for the
+// room shrinks as far as best fit lets it; one longer still breaks into two even lines where a space falls,
+// so no word or number is left alone on a line.
 class TitleFit : public Platform::Cloneable<TitleFit> {
 public:
-    // The back button's right edge and a gap.
-    static constexpr float BackEnd = Edge + Kit::MinTouch + 24.f;
+    static constexpr float Air = 40.f;
+    static constexpr float Left = Edge + Kit::MinTouch + Air;
+    static constexpr float Right = 40.f + 260.f + Air;
     Handle<Platform::UIText> text;
     void RemapReferences(const Platform::CloneMap& map) override { text = map.Map(text); }
     void LateUpdate() override {
         Platform::UIText* shown = text.Get();
-        const Object* parent = GetObject().Parent();
-        if (!shown || !parent || shown->Text() == written_) return;
-        // From the middle to the right edge, which the placing keeps short of the pill; centred, the left
-        // edge mirrors it.
-        const float right = parent->Rect().Size().x / 2.f + GetObject().anchoredPosition.x;
-        const float least = 2.f * right;
-        const float most = parent->Rect().Size().x / 2.f + right - BackEnd;
+        const float room = GetObject().Rect().Size().x;
+        if (!shown || (shown->Text() == written_ && room == room_)) return;
         std::string best = shown->Text();
         std::replace(best.begin(), best.end(), '\n', ' ');
         shown->SetText(best);
+        const float least = static_cast<float>(shown->minSize) / static_cast<float>(shown->fontSize);
         float width = shown->PreferredSize().x;
-        if (width > most) {
+        if (width * least > room) {
             const std::string line = best;
             for (std::size_t space = line.find(' '); space != std::string::npos;
                  space = line.find(' ', space + 1)) {
@@ -301,13 +298,14 @@ public:
             shown->SetText(best);
         }
         written_ = best;
+        room_ = room;
         const bool two = best.find('\n') != std::string::npos;
-        GetObject().sizeDelta = {width > least ? most : least,
-                                 two ? shown->PreferredSize().y : Kit::MinTouch};
+        GetObject().sizeDelta.y = two ? shown->PreferredSize().y : Kit::MinTouch;
     }
 
 private:
     std::string written_;
+    float room_ = 0.f;
 };
 
 // Top bar: one of the two back buttons, the level title; the coin pill is the scene's. Under it the line
@@ -321,13 +319,15 @@ GameScreenThemeManager& BuildTopBar(Object& screen, UIScreenGame& game) {
     game.backToLevelsButton = &back.GetObject();
     game.backToNormalLevelsButton = &backNormal.GetObject();
 
-    // Its right edge 24 units short of the coin pill (260 wide, 40 from the edge), in the middle of the top
-    // bar's height.
-    Object& title = Kit::Node(screen, "Title", Anchor::TopRight, {-(40.f + 260.f + 24.f), TopBarY},
-                              {400.f, Kit::MinTouch});
-    title.pivot = {1.f, 0.5f};
+    Object& title = Kit::Node(screen, "Title", Anchor::Top, {(TitleFit::Left - TitleFit::Right) / 2.f, 0.f},
+                              {-(TitleFit::Left + TitleFit::Right), Kit::MinTouch});
+    title.anchorMin.x = 0.f;
+    title.anchorMax.x = 1.f;
+    title.pivot.y = 0.5f;
     title.anchoredPosition.y = TopBarY - Kit::MinTouch / 2.f;
     game.levelText = &Kit::Label(title, "Text", "", 64, Palette::White);
+    // Best fit shrinks a long title by a fifth at most.
+    game.levelText->minSize = 52;
     title.AddComponent<TitleFit>().text = Handle<Platform::UIText>(game.levelText);
 
     // The line under the title: the traced word or the players' ratio, between the two pot places and 30

@@ -10,6 +10,8 @@
 #include "screens/UIScreenHourlyCompleteOverlay.h"
 #include "screens/UIScreenMain.h"
 
+#include <limits>
+
 namespace Morvane::Zandrel::Testing {
 namespace {
 
@@ -88,9 +90,10 @@ protected:
     }
 };
 
-// The puzzle's title ("Zagadka godziny 1" and the like) stands at the title size between the back button
-// and the coin pill in every language, breaking into two lines rather than shrinking where one is too short.
-TEST_F(HourlyPuzzleTest, ThePuzzleTitleStandsAtTheTitleSizeClearOfTheTopBarInEveryLanguage) {
+// The puzzle's title ("Zagadka godziny 1" and the like) stands in the middle of the top bar between the back
+// button and the coin pill in every language: its letters as far from one as from the other, with air on
+// both sides, shrunk by a fifth at most.
+TEST_F(HourlyPuzzleTest, ThePuzzleTitleHasTheSameAirBesideTheBackButtonAndTheCoinPillInEveryLanguage) {
     StartSession(Day + 9h);
     SkipTutorials();
     const auto span = [](const Platform::Object& o) {
@@ -99,6 +102,17 @@ TEST_F(HourlyPuzzleTest, ThePuzzleTitleStandsAtTheTitleSizeClearOfTheTopBarInEve
         for (const glm::vec2 corner : corners) {
             least = std::min(least, corner.x);
             most = std::max(most, corner.x);
+        }
+        return std::pair{least, most};
+    };
+    // The drawn letters' left and right ends.
+    const auto letters = [](const Platform::UIText& text) {
+        const Platform::Object& object = text.GetObject();
+        float least = std::numeric_limits<float>::max(), most = std::numeric_limits<float>::lowest();
+        for (const Platform::TextRun& run : text.Layout().runs) {
+            const float start = object.Rect().min.x + run.position.x;
+            least = std::min(least, object.LocalToWorld({start, 0.f}).x);
+            most = std::max(most, object.LocalToWorld({start + run.width, 0.f}).x);
         }
         return std::pair{least, most};
     };
@@ -112,10 +126,12 @@ TEST_F(HourlyPuzzleTest, ThePuzzleTitleStandsAtTheTitleSizeClearOfTheTopBarInEve
         Frames(3);
         auto& game = ScreenOf<UIScreenGame>("game");
         const Platform::UIText& title = *game.levelText;
-        EXPECT_EQ(title.ShownFontSize(), title.fontSize) << language << ": " << title.Text();
-        const auto [left, right] = span(*title.GetObject().Parent());
-        EXPECT_LT(span(*game.backToNormalLevelsButton).second, left) << language;
-        EXPECT_LT(right, span(*Controller().hardCurrencyBalanceText->GetObject().Parent()).first) << language;
+        EXPECT_GE(title.ShownFontSize() * 5, title.fontSize * 4) << language << ": " << title.Text();
+        const auto [left, right] = letters(title);
+        const float back = span(*game.backToNormalLevelsButton).second;
+        const float pill = span(*Controller().hardCurrencyBalanceText->GetObject().Parent()).first;
+        EXPECT_GE(left - back, 36.f) << language << ": " << title.Text();
+        EXPECT_NEAR(left - back, pill - right, 2.f) << language << ": " << title.Text();
     }
 }
 
