@@ -1,5 +1,6 @@
 #include "scenes/CompleteScreenLook.h"
 
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,9 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Morvane::Zandrel {
 
@@ -33,7 +36,7 @@ constexpr float kCaratsCount = 1.0f;
 // The pack reward: amount and coins side by side. Twice this in the screen's centre (the reward's own
 // move) keeps clear of the gem above and the pack's card below; the card holds it at 0.8, the coins at its
 // end.
-constexpr glm::vec2 kRewardSize{250.f, 110.f};
+constexpr glm::vec2 kRewardSize{240.f, 100.f};
 constexpr float kRewardInCard = -166.f;
 // The column from the gem down, with room around the screen's centre for the reward.
 constexpr float kGemY = 262.f;
@@ -96,6 +99,53 @@ private:
     int shown_ = -1;
 };
 
+// While the pack's reward stands over the dim, the pack it pays for stands there with it: its gem over the
+// coins and its card (name, full count, gold bar) under them say what the coins are for.
+// Over the dim the card stands on the ground it has under it, not on the dim.
+class RisesWithReward : public Platform::Cloneable<RisesWithReward> {
+public:
+    Handle<Object> reward;
+    std::vector<Handle<Object>> parts;
+    Handle<Object> ground;
+
+    void LateUpdate() override {
+        const Object* lifted = reward.Get();
+        if (!lifted) return;
+        const std::optional<int> layer = lifted->SortingLayer();
+        for (const auto& handle : parts)
+            if (Object* part = handle.Get(); part && part->SortingLayer() != layer)
+                part->SetSortingLayer(layer);
+        if (Object* shown = ground.Get(); shown && shown->ActiveSelf() != layer.has_value())
+            shown->SetActive(layer.has_value());
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        reward = map.Map(reward);
+        for (auto& handle : parts)
+            handle = map.Map(handle);
+        ground = map.Map(ground);
+    }
+};
+
+// The title steps back under a reward's dim as a whole: the dim darkens its white line, but would leave its
+// navy line as it was.
+class FadesUnderDim : public Platform::Cloneable<FadesUnderDim> {
+public:
+    Handle<UIImage> dim;
+    std::vector<Handle<Platform::CanvasGroup>> groups;
+
+    void LateUpdate() override {
+        const UIImage* shown = dim.Get();
+        const float alpha = shown && shown->GetObject().ActiveInHierarchy() ? 1.f - shown->color.a : 1.f;
+        for (const auto& handle : groups)
+            if (Platform::CanvasGroup* group = handle.Get()) group->alpha = alpha;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        dim = map.Map(dim);
+        for (auto& handle : groups)
+            handle = map.Map(handle);
+    }
+};
+
 Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size) {
     return FlowLook::Card(parent, name, Anchor::Center, offset, size);
 }
@@ -118,6 +168,9 @@ void Header(Object& root, UIScreenCompleteOverlay& screen) {
 // The pack's name, count, bar and reward chest.
 void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     Object& card = Card(root, "PackCard", {0.f, kPackCardY}, {900.f, 210.f});
+    auto& ground = FlowLook::Layer(card, "Ground", "flat", Palette::Teal, 44.f);
+    ground.GetObject().SetAsFirstSibling();
+    ground.GetObject().SetActive(false);
     screen.jewelCategorySliderIcon = H(Icon(card, "CategoryIcon", "Sprites/CategoryImages/hourly",
                                             Anchor::TopLeft, {36.f, -24.f}, {70.f, 70.f}));
     screen.jewelSliderText = H(Text(card, "PackName", 50, Palette::Navy, Anchor::TopLeft, {120.f, -22.f},
@@ -154,11 +207,17 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     Kit::Image(coins, "Image", "Sprites/img_coins_many_3").raycastTarget = false;
     screen.levelRewardCoinsLock = H(Icon(coins, "Lock", "Sprites/icon_lock", Anchor::BottomRight, {6.f, -6.f},
                                          {52.f, 52.f}, Palette::Navy));
-    auto& amount = Text(chest, "Amount", 56, Palette::White, Anchor::Left, {},
-                        {kRewardSize.x - kRewardSize.y - 10.f, 110.f}, Platform::TextAnchor::MiddleRight);
+    auto& amount =
+        Text(chest, "Amount", 56, Palette::White, Anchor::Left, {},
+             {kRewardSize.x - kRewardSize.y - 10.f, kRewardSize.y}, Platform::TextAnchor::MiddleRight);
     screen.levelRewardCoinsAmountText = H(amount);
-    screen.levelRewardParticlesUnlock =
-        H(FlowLook::Sparkles(chest, "Unlock", Palette::Gold, 30, 0.8f, 200.f));
+    // Gold stars that shrink away: a gold that fades over the dim turns olive and reads as smudges.
+    auto& unlock = FlowLook::Sparkles(chest, "Unlock", Palette::Gold, 24, 0.8f, 140.f);
+    unlock.sprite = "Sprites/icon_star";
+    unlock.startSize = {12.f, 24.f};
+    unlock.endColor = unlock.startColor;
+    unlock.endSize = 0.f;
+    screen.levelRewardParticlesUnlock = H(unlock);
     // From the coins, towards the amount.
     screen.levelRewardParticlesUnlock->GetObject().anchoredPosition = {(kRewardSize.x - kRewardSize.y) / 2.f,
                                                                        0.f};
@@ -306,6 +365,16 @@ Object& BuildCompleteScreen(Object& parent) {
         if (part) Kit::SpreadOnTallScreens(*part, part->Name().starts_with("PackGem"));
 
     RewardCentre(root, screen);
+    auto& rises = root.AddComponent<RisesWithReward>();
+    rises.reward = screen.levelRewardCoinsIcon;
+    for (const char* part : {"PackGemHalo", "PackGemRim", "PackGem", "PackCard"})
+        if (Object* found = root.Find(part)) rises.parts.push_back(H(*found));
+    if (Object* ground = root.FindPath("PackCard/Ground")) rises.ground = H(*ground);
+    auto& fades = root.AddComponent<FadesUnderDim>();
+    fades.dim = screen.backgroundImageReward;
+    for (const char* line : {"LevelTitle", "txt_ui_level_complete"})
+        if (Object* found = root.Find(line))
+            fades.groups.push_back(H(found->AddComponent<Platform::CanvasGroup>()));
     Jewels(root, screen);
     return root;
 }

@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/StartUp.h"
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/RectMask.h"
@@ -340,7 +341,8 @@ TEST_P(ScreenShapeTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
 }
 
 // A completed pack's reward, opened in the screen's centre, covers none of what the screen still shows of
-// the pack: its gem above, and its name, count and bar below.
+// the pack: its gem above, and its name, count and bar below. Those stand over the reward's dim with it, to
+// say what the coins are for, while the title steps back under the dim as a whole.
 TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
     GameManager& gm = *GameManager::Instance();
     const auto packs = gm.ProgressionPacks();
@@ -376,6 +378,13 @@ TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
               &complete->levelRewardSlider->GetObject()})
             EXPECT_FALSE(RectOf(*shown).Overlaps(part)) << shown->Path();
     }
+    const Object& dim = complete->backgroundImageReward->GetObject();
+    ASSERT_TRUE(dim.ActiveInHierarchy());
+    for (const Object* lit :
+         {&complete->jewelBackgroundSliderIcon->GetObject(), &complete->jewelSliderText->GetObject(),
+          &complete->levelRewardSliderText->GetObject(), &complete->levelRewardSlider->GetObject()})
+        EXPECT_GT(lit->EffectiveSortingLayer(), dim.EffectiveSortingLayer()) << lit->Path();
+    EXPECT_LT(Platform::CanvasGroup::InheritedAlpha(complete->categoryLevelText->GetObject()), 0.5f);
 }
 
 // The level-complete screen's gem stands apart from the ground even for the pack whose colour is nearest
