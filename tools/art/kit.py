@@ -147,6 +147,12 @@ def plain(out):
     svg = Svg(16, 256)
     svg.rect(0, 0, 16, 256, 0, fill=svg.linear(0, 0, 0, 256, [(0, WHITE, 0), (1, WHITE, 1)]))
     svg.save(out / "Kit" / "gradient_down.svg")
+    # A list's foot: clear at the top, opaque over its lowest fifth, so what it fades ends whole. Drawn
+    # past the box's sides and foot: stretched wide, its edges keep no soft seam.
+    svg = Svg(16, 256)
+    stops = [(0, WHITE, 0), (0.4, WHITE, 0.6), (0.8, WHITE, 1), (1, WHITE, 1)]
+    svg.rect(-16, 0, 48, 272, 0, fill=svg.linear(0, 0, 0, 256, stops))
+    svg.save(out / "Kit" / "fade_down.svg")
     svg = Svg(1080, 1920)
     svg.rect(0, 0, 1080, 1920, 0, fill=TEAL)
     svg.circle(900, 260, 620, fill=svg.radial(900, 260, 620, [(0, CREAM, 0.3), (1, CREAM, 0)]))
