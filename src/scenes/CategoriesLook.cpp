@@ -114,25 +114,32 @@ CategoryListItem& CategoryRowTemplate(Object& root) {
 LevelListItem& LevelRowTemplate(Object& root) {
     Object& row = Kit::Node(root, "LevelRow", Anchor::Center, {}, {kRowWidth, kLevelRowHeight});
     auto& item = row.AddComponent<LevelListItem>();
+    // A finished level's face is the pale glass of the look's panels, under the faint wash of its pack's
+    // colour: quieter than the level to play, and never a muddy mix of that colour with the ground.
     RowButton(row, item.levelButtonBackground, item.levelButtonLine1, item.levelButtonLine2,
               item.levelButtonGlare);
+    Object& ground =
+        FlowLook::Layer(row, "Ground", "button_base", Palette::Cream.Faded(0.24f), 70.f).GetObject();
+    ground.SetSiblingIndex(item.levelButtonBackground->GetObject().SiblingIndex());
+    ground.SetActive(false);
+    item.levelButtonGround = H(ground);
 
-    // The state pill on the left: its icon (play, done or locked) and the level's name on it.
-    Object& circle = Kit::Node(row, "Circle", Anchor::Left, {30.f, 4.f}, {440.f, 124.f});
-    item.levelCircleLine = H(FlowLook::Layer(circle, "Line", "flat", Palette::Navy));
-    item.levelCircleLine->GetObject().sizeDelta = {10.f, 10.f};
-    item.levelCircleBackground = H(FlowLook::Layer(circle, "Background", "flat", Palette::Orange));
-    item.playImage = H(Icon(circle, "Play", "Sprites/icon_play", Anchor::Left, {36.f, 0.f}, {60.f, 60.f}));
+    // The state's disc on the left (play, done or locked), the level's name beside it in the middle.
+    Object& circle = Kit::Node(row, "Circle", Anchor::Left, {34.f, 4.f}, {124.f, 124.f});
+    item.levelCircleLine =
+        H(Icon(circle, "Line", "Sprites/Kit/disc", Anchor::Center, {}, {132.f, 132.f}, Palette::Navy));
+    item.levelCircleBackground = H(Icon(circle, "Background", "Sprites/Kit/circle", Anchor::Center, {},
+                                        {124.f, 124.f}, Palette::Orange));
+    item.playImage = H(Icon(circle, "Play", "Sprites/icon_play", Anchor::Center, {5.f, 2.f}, {60.f, 60.f}));
     item.completedImage =
-        H(Icon(circle, "Completed", "Sprites/icon_check", Anchor::Left, {32.f, 0.f}, {68.f, 68.f}));
+        H(Icon(circle, "Completed", "Sprites/icon_check", Anchor::Center, {0.f, 2.f}, {70.f, 70.f}));
     item.lockedImage =
-        H(Icon(circle, "Locked", "Sprites/icon_lock", Anchor::Left, {34.f, 0.f}, {62.f, 62.f}));
-    item.levelText = H(Text(circle, "Title", 54, Palette::Navy, Anchor::Left, {120.f, 2.f}, {290.f, 90.f}));
+        H(Icon(circle, "Locked", "Sprites/icon_lock", Anchor::Center, {0.f, 2.f}, {62.f, 62.f}));
+    item.levelText = H(Text(row, "Title", 56, Palette::Navy, Anchor::Left, {196.f, 6.f}, {520.f, 100.f}));
 
-    // The board's miniature on the right, or a question mark while the level is locked.
-    // Centred on the row's face (above its lip) with a margin all round, as large as that leaves: a 3 x 3
-    // board's letters keep whole strokes.
-    Object& grid = Kit::Node(row, "Grid", Anchor::Right, {-48.f, 8.f}, {126.f, 126.f});
+    // The board's miniature on the right, or a question mark while the level is locked, centred on the
+    // row's face (above its lip) with a wide margin all round.
+    Object& grid = Kit::Node(row, "Grid", Anchor::Right, {-54.f, 8.f}, {112.f, 112.f});
     item.levelGridPanel = H(grid);
     item.levelQuestionMark = H(Text(row, "Question", 80, Palette::Navy, Anchor::Right, {-40.f, 4.f},
                                     {140.f, 140.f}, Platform::TextAnchor::MiddleCenter));

@@ -46,6 +46,7 @@ void LevelListItem::RemapReferences(const Platform::CloneMap& map) {
                         &levelCircleBackground, &levelCircleLine, &playImage, &completedImage, &lockedImage})
         *image = map.Map(*image);
     levelGridPanel = map.Map(levelGridPanel);
+    levelButtonGround = map.Map(levelButtonGround);
     letterTemplate = map.Map(letterTemplate);
     levelQuestionMark = map.Map(levelQuestionMark);
     levelText = map.Map(levelText);
@@ -84,6 +85,7 @@ void LevelListItem::setupButtonColors(Type state) {
     namespace K = RowColors;
     const RowLook::ButtonLayers layers{levelButtonBackground, levelButtonLine1, levelButtonLine2,
                                        levelButtonGlare};
+    SetShown(levelButtonGround, state == Type::Completed);
     switch (state) {
     case Type::Normal:
         RowLook::PaintButton(layers,

@@ -30,6 +30,9 @@ public:
     Platform::Handle<Platform::Object> letterTemplate;
     Platform::Handle<Platform::UIText> levelQuestionMark, levelText;
     Platform::Handle<Platform::UIImage> playImage, completedImage, lockedImage;
+    // What a finished level's face lies on, shown only while the row is finished (optional): the pack's
+    // colour is a faint wash over it.
+    Platform::Handle<Platform::Object> levelButtonGround;
 
     Level level;
     int levelIndex = 0; // the level's global position

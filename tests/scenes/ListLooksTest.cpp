@@ -1,16 +1,22 @@
-// The pack list as a player past the ads threshold sees it: drawn through the real renderer, with the
-// banner up.
+// The pack and level lists as a player sees them, drawn through the real renderer: the pack list of a player
+// past the ads threshold with the banner up, and the levels of a pack under way.
 #include "EveryShot.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/Kit.h"
 #include "screens/CategoryListItem.h"
+#include "screens/LevelListItem.h"
 #include "screens/UIScreenCategories.h"
+#include "screens/UIScreenCategoryLevels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <glm/common.hpp>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <ranges>
 
 namespace Morvane::Zandrel {
@@ -36,21 +42,77 @@ int Distance(std::uint32_t a, std::uint32_t b) {
     return most;
 }
 
-class PackListOverTheBanner : public ::testing::Test {
+// The pixel's colour, 0 to 1.
+glm::vec3 Colour(std::uint32_t p) {
+    return glm::vec3(static_cast<float>(p >> 24), static_cast<float>((p >> 16) & 0xff),
+                     static_cast<float>((p >> 8) & 0xff)) /
+           255.f;
+}
+float Luminance(glm::vec3 c) {
+    const auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+float Contrast(glm::vec3 a, glm::vec3 b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+// How far, in 0..255 of one channel, a colour lies from the nearest shade of one of `bases`: the colour
+// itself, lightened towards cream or darkened towards navy, as the look's glass, lips and glares make them.
+int OffTheShades(glm::vec3 c, std::initializer_list<glm::vec3> bases) {
+    const glm::vec3 cream(glm::vec4(Kit::Palette::Cream)), navy(glm::vec4(Kit::Palette::Navy));
+    float nearest = 1.f;
+    for (const glm::vec3& base : bases)
+        for (const glm::vec3& towards : {cream, navy})
+            for (float t = 0.f; t <= 1.f; t += 0.01f) {
+                const glm::vec3 d = glm::abs(glm::mix(base, towards, t) - c);
+                nearest = std::min(nearest, std::max({d.r, d.g, d.b}));
+            }
+    return static_cast<int>(nearest * 255.f);
+}
+// Off every shade of the palette's colours and of the ground right beside (the ground's glows included).
+int OffThePalette(glm::vec3 c, glm::vec3 ground) {
+    using namespace Kit::Palette;
+    const auto rgb = [](const Kit::ThemeColor& colour) { return glm::vec3(glm::vec4(colour)); };
+    return OffTheShades(
+        c, {ground, rgb(Navy), rgb(Teal), rgb(Cream), rgb(Orange), rgb(Gold), rgb(Green), rgb(Violet)});
+}
+
+// A fresh game's picture of a list screen, as the picture tool stages it, drawn through the real renderer.
+class ListLooks : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void Open(const std::string& id, bool banner) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Shots::StageSettings settings;
         settings.pixels = {720, 1280};
-        settings.banner = true;
+        settings.banner = banner;
         settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
         stage_ = std::make_unique<Stage>(settings);
         ASSERT_TRUE(stage_->Ready());
         const auto catalog = Shots::Catalog();
-        const auto shot = std::ranges::find(catalog, std::string("screen_categories"), &Shots::Shot::id);
+        const auto shot = std::ranges::find(catalog, id, &Shots::Shot::id);
         ASSERT_NE(shot, catalog.end());
         ASSERT_EQ(stage_->Take(*shot), Stage::Opened::Shown);
+    }
+    std::uint32_t Pixel(const Platform::Image& image, glm::vec2 canvas) const {
+        const glm::vec2 px = stage_->GetEngine().CanvasToPixel(canvas);
+        return image.Pixel(static_cast<int>(px.x), static_cast<int>(px.y));
+    }
+    Platform::Image Frame() {
+        auto image = stage_->GetEngine().CaptureFrame();
+        EXPECT_TRUE(image);
+        return image ? std::move(*image) : Platform::Image{};
+    }
+
+    std::unique_ptr<Stage> stage_;
+};
+
+class PackListOverTheBanner : public ListLooks {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Open("screen_categories", true));
         ASSERT_TRUE(Stage::BannerUp());
         Object* strip = stage_->GetEngine().Canvas().FindPath("AdOverlay/Banner");
         ASSERT_NE(strip, nullptr);
@@ -61,12 +123,7 @@ protected:
             rows_.push_back(&row->GetObject());
         ASSERT_FALSE(rows_.empty());
     }
-    std::uint32_t Pixel(const Platform::Image& image, glm::vec2 canvas) const {
-        const glm::vec2 px = stage_->GetEngine().CanvasToPixel(canvas);
-        return image.Pixel(static_cast<int>(px.x), static_cast<int>(px.y));
-    }
 
-    std::unique_ptr<Stage> stage_;
     UIScreenCategories* screen_ = nullptr;
     float bannerTop_ = 0.f;
     std::vector<Object*> rows_;
@@ -81,12 +138,11 @@ TEST_F(PackListOverTheBanner, TheListEndsAboveTheBannerAndScrollsToItsLastRow) {
         return s.low < y && s.high > y + 40.f;
     });
     ASSERT_NE(cut, rows_.end()) << "no row reaches the banner: the list shows nothing to cut";
-    auto image = stage_->GetEngine().CaptureFrame();
-    ASSERT_TRUE(image);
+    Platform::Image image = Frame();
     const auto corners = (*cut)->WorldCorners();
-    const std::uint32_t ground = Pixel(*image, {corners[0].x - 30.f, y});
+    const std::uint32_t ground = Pixel(image, {corners[0].x - 30.f, y});
     for (float x = corners[0].x + 20.f; x < corners[2].x - 20.f; x += 10.f)
-        ASSERT_LE(Distance(Pixel(*image, {x, y}), ground), 12) << "the cut row shows at x " << x;
+        ASSERT_LE(Distance(Pixel(image, {x, y}), ground), 12) << "the cut row shows at x " << x;
 
     // Scrolled to its end, the last row stands whole above the banner, its foot as unfaded as the foot of
     // the locked row above it.
@@ -97,12 +153,43 @@ TEST_F(PackListOverTheBanner, TheListEndsAboveTheBannerAndScrollsToItsLastRow) {
     std::ranges::sort(rows_, {}, [](const Object* row) { return Vertical(*row).low; });
     ASSERT_GE(rows_.size(), 3u);
     EXPECT_GT(Vertical(*rows_[0]).low, bannerTop_) << "the last row runs under the banner";
-    image = stage_->GetEngine().CaptureFrame();
-    ASSERT_TRUE(image);
+    image = Frame();
     const auto foot = [&](const Object& row) {
-        return Pixel(*image, {row.WorldCorners()[0].x + 195.f, Vertical(row).low + 8.f});
+        return Pixel(image, {row.WorldCorners()[0].x + 195.f, Vertical(row).low + 8.f});
     };
     EXPECT_LE(Distance(foot(*rows_[0]), foot(*rows_[1])), 12) << "the last row's foot is faded";
+}
+
+TEST_F(ListLooks, FinishedLevelsReadClearlyOnAPaletteFaceAndTheirMiniaturesKeepAMargin) {
+    ASSERT_NO_FATAL_FAILURE(Open("screen_category_levels", false));
+    auto* screen = stage_->ScreenAs<UIScreenCategoryLevels>(UIScreenController::CategoryLevelsScreenId);
+    ASSERT_NE(screen, nullptr);
+    const Platform::Image image = Frame();
+    using T = LevelListItem::Type;
+    int done = 0;
+    for (const LevelListItem* row : screen->GetObject().GetComponentsInChildren<LevelListItem>()) {
+        if (row->type == T::Locked) continue;
+        const auto corners = row->GetObject().WorldCorners();
+        const float middle = (corners[0].y + corners[2].y) / 2.f;
+        const std::string name = row->levelText->Text();
+        // The face between the state's disc and the level's name, and in the middle, past the name.
+        const glm::vec3 besideName = Colour(Pixel(image, {corners[0].x + 180.f, middle}));
+        const glm::vec3 face = Colour(Pixel(image, {corners[0].x + 640.f, middle}));
+        const glm::vec3 ground = Colour(Pixel(image, {corners[0].x - 20.f, middle}));
+        const glm::vec3 ink(row->levelText->color);
+        if (row->type == T::Completed) {
+            ++done;
+            EXPECT_GE(Contrast(ink, besideName), 4.5f) << name << " is faint on its row";
+            EXPECT_LE(OffThePalette(face, ground), 10) << name << "'s row is a colour off the palette";
+        }
+        // The board's miniature keeps a margin inside its row.
+        if (const Object* grid = row->levelGridPanel.Get()) {
+            const Span cells = Vertical(*grid);
+            EXPECT_GE(corners[2].y - cells.high, 30.f) << name << "'s miniature reaches the row's top";
+            EXPECT_GE(cells.low - corners[0].y, 30.f) << name << "'s miniature reaches the row's foot";
+        }
+    }
+    EXPECT_GE(done, 2);
 }
 
 } // namespace
