@@ -58,10 +58,13 @@ float Contrast(glm::vec3 a, glm::vec3 b) {
     const float la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
+glm::vec3 Rgb(const Kit::ThemeColor& colour) {
+    return glm::vec3(static_cast<glm::vec4>(colour));
+}
 // How far, in 0..255 of one channel, a colour lies from the nearest shade of one of `bases`: the colour
 // itself, lightened towards cream or darkened towards navy, as the look's glass, lips and glares make them.
 int OffTheShades(glm::vec3 c, std::initializer_list<glm::vec3> bases) {
-    const glm::vec3 cream(glm::vec4(Kit::Palette::Cream)), navy(glm::vec4(Kit::Palette::Navy));
+    const glm::vec3 cream = Rgb(Kit::Palette::Cream), navy = Rgb(Kit::Palette::Navy);
     float nearest = 1.f;
     for (const glm::vec3& base : bases)
         for (const glm::vec3& towards : {cream, navy})
@@ -74,9 +77,8 @@ int OffTheShades(glm::vec3 c, std::initializer_list<glm::vec3> bases) {
 // Off every shade of the palette's colours and of the ground right beside (the ground's glows included).
 int OffThePalette(glm::vec3 c, glm::vec3 ground) {
     using namespace Kit::Palette;
-    const auto rgb = [](const Kit::ThemeColor& colour) { return glm::vec3(glm::vec4(colour)); };
     return OffTheShades(
-        c, {ground, rgb(Navy), rgb(Teal), rgb(Cream), rgb(Orange), rgb(Gold), rgb(Green), rgb(Violet)});
+        c, {ground, Rgb(Navy), Rgb(Teal), Rgb(Cream), Rgb(Orange), Rgb(Gold), Rgb(Green), Rgb(Violet)});
 }
 
 // A fresh game's picture of a list screen, as the picture tool stages it, drawn through the real renderer.
