@@ -293,12 +293,12 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     screen.backgroundImageReward = H(image);
 
     Object& choice = Kit::Node(root, "RewardChoice", Anchor::Bottom, {0.f, 150.f}, {1000.f, 160.f});
-    auto& collect =
-        FlowLook::ThemeAs(FlowLook::CaptionButton(choice, "Collect", "txt_ui_collect", Palette::Green),
-                          ThemeManagerController::ThemeItem::ButtonPositive, "txt_ui_collect");
-    Kit::Place(collect.GetObject(), Anchor::Center, {236.f, 0.f}, {440.f, 150.f});
+    auto& collect = FlowLook::ThemeAs(FlowLook::CaptionButton(choice, "Collect", "txt_ui_collect",
+                                                              Palette::Green, nullptr, FlowLook::PairCaption),
+                                      ThemeManagerController::ThemeItem::ButtonPositive, "txt_ui_collect");
+    Kit::Place(collect.GetObject(), Anchor::Center, {FlowLook::PairX, 0.f}, FlowLook::PairButton);
     collect.onClick.AddListener([&screen] { screen.OnCollectRewardsClicked(); });
-    FlowLook::VideoDouble(choice, "Double", VideoAdsButton::LevelCompleteReward, {-236.f, 0.f});
+    FlowLook::VideoDouble(choice, "Double", VideoAdsButton::LevelCompleteReward, {-FlowLook::PairX, 0.f});
     Kit::OneCaptionSize(choice);
     choice.SetActive(false);
     screen.backgroundDoubleButtonsRewardPanel = H(choice);

@@ -178,10 +178,10 @@ Platform::Button& CaptionButton(Object& parent, const char* name, const std::str
     auto& caption = Localized(button.GetObject(), key, fontSize, Kit::Palette::White);
     // Beside the icon with a gap, and clear of the round end on the right, so a long word ("Verdoppeln")
     // shrinks rather than runs into either.
-    constexpr float IconLeft = 34.f;
-    constexpr float IconSide = 58.f;
-    constexpr float Gap = 12.f;
-    constexpr float End = 56.f;
+    constexpr float IconLeft = 30.f;
+    constexpr float IconSide = 54.f;
+    constexpr float Gap = 10.f;
+    constexpr float End = 40.f;
     constexpr float TextLeft = IconLeft + IconSide + Gap;
     caption.GetObject().anchoredPosition = {icon ? (TextLeft - End) / 2.f : 0.f, 6.f};
     caption.GetObject().sizeDelta = {icon ? -TextLeft - End : -2.f * End, -24.f};
@@ -239,16 +239,16 @@ void RimOnLikeGround(Platform::UIImage& face, Platform::UIImage& rim) {
 }
 
 Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset) {
-    Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, {440.f, 150.f});
+    Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, PairButton);
     auto& video = holder.AddComponent<VideoAdsButton>();
     video.id = id;
     auto& rim = Kit::Panel(holder, "Rim", Kit::Palette::Cream, 200.f, false); // round ends
     rim.raycastTarget = false;
     Kit::Fill(rim.GetObject(), -8.f);
     rim.SetEnabled(false);
-    auto& button =
-        ThemeAs(CaptionButton(holder, "Button", "txt_ui_double", Kit::Palette::Violet, "Sprites/icon_play"),
-                ThemeManagerController::ThemeItem::ButtonAds, "txt_ui_double");
+    auto& button = ThemeAs(CaptionButton(holder, "Button", "txt_ui_double", Kit::Palette::Violet,
+                                         "Sprites/icon_play", PairCaption),
+                           ThemeManagerController::ThemeItem::ButtonAds, "txt_ui_double");
     Kit::Fill(button.GetObject());
     RimOnLikeGround(*button.GetObject().GetComponent<Platform::UIImage>(), rim);
     video.button = H(button.GetObject());
@@ -259,12 +259,13 @@ Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 
 }
 
 Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId) {
-    Object& twice = VideoDouble(root, doubleName, videoId, {-236.f, -700.f});
+    Object& twice = VideoDouble(root, doubleName, videoId, {-PairX, -700.f});
     twice.SetActive(false);
-    Object& next = Kit::Node(root, "Continue", Kit::Anchor::Center, {236.f, -700.f}, {440.f, 150.f});
-    Kit::Fill(ThemeAs(CaptionButton(next, "Button", "txt_ui_continue", Kit::Palette::Green),
-                      ThemeManagerController::ThemeItem::ButtonPositive, "txt_ui_continue")
-                  .GetObject());
+    Object& next = Kit::Node(root, "Continue", Kit::Anchor::Center, {PairX, -700.f}, PairButton);
+    Kit::Fill(
+        ThemeAs(CaptionButton(next, "Button", "txt_ui_continue", Kit::Palette::Green, nullptr, PairCaption),
+                ThemeManagerController::ThemeItem::ButtonPositive, "txt_ui_continue")
+            .GetObject());
     next.SetActive(false);
     // Side by side, the two captions stand at one size in every language.
     Kit::OneCaptionSize(root, {&twice, &next});

@@ -62,6 +62,12 @@ Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::Them
                           const std::string& key);
 // A cream rim round `face`, shown while the ground is nearly the face's colour; `rim` starts hidden.
 void RimOnLikeGround(Platform::UIImage& face, Platform::UIImage& rim);
+// The completion screens' button pairs (Double beside Continue or Collect): each wide enough that the
+// longest of their words in any language ("Verdoppeln" beside its play mark) fits at the captions' size, so
+// the pair stands at one size in every language.
+inline constexpr glm::vec2 PairButton{470.f, 150.f};
+inline constexpr float PairX = 250.f;
+inline constexpr int PairCaption = 58;
 // A violet "double" button that plays the rewarded video of `id` first: the holder carries the video
 // component, which shows the button only while a video is ready and raises its event once the video paid.
 Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset);

@@ -26,6 +26,9 @@ using FlowLook::Text;
 constexpr float kBarWidth = 860.f;
 // Without a loaded hourly pack the day card shows this many amounts.
 constexpr int kDefaultPuzzles = 10;
+// The hourly screens' titles: the level-complete screen's navy reads weakly on the violet ground.
+constexpr Kit::ThemeColor kTitleColor{&ThemeManagerThemeItemScriptable::hourlyCompleteScreenLevelTextColor,
+                                      Palette::Cream.fallback};
 
 // As many amounts as the hourly pack has puzzles: never more texts than puzzles.
 int PuzzleCount() {
@@ -47,8 +50,8 @@ void Header(Object& root, UIScreenHourlyCompleteOverlay& screen) {
 // The day's progress: caption, bar with sparkles, and each puzzle's coins under its step of the bar.
 void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
     Object& card = FlowLook::Card(root, "DayCard", Anchor::Center, {0.f, -240.f}, {960.f, 300.f});
-    screen.sliderPuzzleCurrentText = H(Text(card, "Caption", 50, Palette::Navy, Anchor::TopLeft,
-                                            {50.f, -26.f}, {700.f, 76.f}, Platform::TextAnchor::MiddleLeft));
+    screen.sliderPuzzleCurrentText = H(Text(card, "Caption", 50, kTitleColor, Anchor::TopLeft, {50.f, -26.f},
+                                            {700.f, 76.f}, Platform::TextAnchor::MiddleLeft));
     Icon(card, "Coin", "Sprites/img_coin", Anchor::TopRight, {-50.f, -30.f}, {70.f, 70.f});
     auto& bar = Kit::Bar(card, "DayBar", FlowLook::CardTrack, Palette::Gold);
     Kit::Place(bar.GetObject(), Anchor::Center, {0.f, -10.f}, {kBarWidth, 56.f});
@@ -58,7 +61,6 @@ void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
     theme.screenType = ThemeManagerController::ThemeItem::HourlyCompleteScreen;
     theme.screenCompleteScreenSliderFullBackground = bar.GetObject().Find("Fill")->GetComponent<UIImage>();
     theme.screenCompleteScreenSliderEmptyBackground = bar.GetObject().GetComponent<UIImage>();
-    theme.screenCompleteScreenReward.push_back(screen.sliderPuzzleCurrentText);
     theme.screenCompleteScreenLevelText = screen.puzzleTitleText;
     if (Object* complete = root.Find("txt_ui_level_complete"))
         theme.screenCompleteScreenCompleteText = complete->GetComponent<UIText>();

@@ -1,5 +1,8 @@
 #include "scenes/FlowLookParts.h"
 
+#include "game/Localization.h"
+#include "game/Utilities.h"
+#include "platform/core/Resources.h"
 #include "platform/scene/SceneTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 namespace Morvane::Zandrel {
@@ -193,9 +197,12 @@ TEST_F(LookPiecesTest, PartsSpreadOverATallScreenOnly) {
     }
 }
 
-// The closing pair of a completion screen sets both captions at one size, the shorter word's shrunk to the
-// longer's, and a long word ("Verdoppeln") keeps clear of its button's round end instead of filling it.
-TEST_F(LookPiecesTest, TheClosingPairsCaptionsStandAtOneSizeClearOfTheButtonsEnds) {
+// The closing pair of a completion screen sets both captions at the pair's size in every language, the
+// letters of the longer word ("Verdoppeln") clear of its button's round end; a word longer than any of
+// theirs shrinks, and the other caption with it, until the double hides.
+TEST_F(LookPiecesTest, TheClosingPairsCaptionsStandAtOneSizeInEveryLanguageClearOfTheButtonsEnds) {
+    const auto savedRoot = Platform::Resources::Root();
+    Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
     Object& root = Kit::Fill(Root("complete"));
     const auto closing = FlowLook::ClosingButtons(root, "DoublePot", "potLevelComplete");
     Object* twiceButton = closing.twice.Find("Button");
@@ -206,18 +213,26 @@ TEST_F(LookPiecesTest, TheClosingPairsCaptionsStandAtOneSizeClearOfTheButtonsEnd
     twiceButton->SetActive(true);
     auto* twice = twiceButton->Find("txt_ui_double")->GetComponent<Platform::UIText>();
     auto* next = closing.next.FindPath("Button/txt_ui_continue")->GetComponent<Platform::UIText>();
-    twice->SetText("Verdoppeln");
-    next->SetText("Weiter");
+    for (const char* code : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"}) {
+        const Localization table = Utilities::LoadLocalization(code);
+        twice->SetText(table.getLocalizationEntry("txt_ui_double"));
+        next->SetText(table.getLocalizationEntry("txt_ui_continue"));
+        Frames(2);
+        EXPECT_EQ(twice->ShownFontSize(), FlowLook::PairCaption) << code << " " << twice->Text();
+        EXPECT_EQ(next->ShownFontSize(), FlowLook::PairCaption) << code << " " << next->Text();
+        const auto rect = twice->GetObject().WorldCorners();
+        const float lettersRight = (rect[0].x + rect[2].x + twice->Layout().extent.x) / 2.f;
+        EXPECT_GE(twiceButton->WorldCorners()[2].x - lettersRight, 30.f) << code << " " << twice->Text();
+    }
+    twice->SetText("Verdoppelungen");
     Frames(2);
-    EXPECT_LT(twice->ShownFontSize(), 60);
+    EXPECT_LT(twice->ShownFontSize(), FlowLook::PairCaption);
     EXPECT_EQ(twice->ShownFontSize(), next->ShownFontSize());
-    const float textRight = twice->GetObject().WorldCorners()[2].x;
-    const float buttonRight = twiceButton->WorldCorners()[2].x;
-    EXPECT_GE(buttonRight - textRight, 50.f);
     // Hidden, the double no longer holds the continue's caption down.
     closing.twice.SetActive(false);
     Frames(2);
-    EXPECT_EQ(next->ShownFontSize(), 60);
+    EXPECT_EQ(next->ShownFontSize(), FlowLook::PairCaption);
+    Platform::Resources::SetRoot(savedRoot);
 }
 
 // Two neighbours share a tall screen's extra height: the upper one grows down by its share while the lower

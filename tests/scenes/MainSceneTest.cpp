@@ -1125,17 +1125,20 @@ TEST_F(MainSceneTest, EverySlotOfTheThemeColoursThePartItNames) {
     open(UIScreenController::tutorialPopUp);
     tutorial->setUpWordPotTutorial(0);
     open(UIScreenController::tutorialPopUp);
+    const auto show = [&](std::string_view id, ScreenData data) {
+        screens.Show(id, true, false, {}, std::move(data));
+        runner_->RunFor(2.0);
+        collect();
+    };
+    // The hourly puzzle's day card colours its amounts by the puzzles done and those to come.
+    gm.StartHourlyPuzzle();
+    show(UIScreenController::HourlyCompleteScreenId, ScreenData{true, 0, false, std::string(), 0});
     // The lists with rows in every state: the first pack done, so the second is under way and the rest
     // locked; the second pack's levels are one to play and the rest locked.
     const auto packs = gm.ProgressionPacks();
     ASSERT_GE(packs.size(), 3u);
     for (const Level& level : packs[0]->GetLevels())
         gm.GameProgression().OnBoardStateCompleted(Utilities::LevelIDToString(level.LevelID()));
-    const auto show = [&](std::string_view id, ScreenData data) {
-        screens.Show(id, true, false, {}, std::move(data));
-        runner_->RunFor(2.0);
-        collect();
-    };
     show(UIScreenController::CategoriesScreenId, {});
     show(UIScreenController::CategoryLevelsScreenId, ScreenData{packs[0]->PackID()});
     // The level to play shows its board in miniature once it has one.
