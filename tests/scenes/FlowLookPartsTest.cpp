@@ -3,6 +3,8 @@
 #include "game/Localization.h"
 #include "game/Utilities.h"
 #include "platform/core/Resources.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/SceneTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
@@ -17,6 +19,8 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -233,6 +237,61 @@ TEST_F(LookPiecesTest, TheClosingPairsCaptionsStandAtOneSizeInEveryLanguageClear
     Frames(2);
     EXPECT_EQ(next->ShownFontSize(), FlowLook::PairCaption);
     Platform::Resources::SetRoot(savedRoot);
+}
+
+// The kit's buttons drawn by a real renderer, with the game's sprites.
+class ButtonPixelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedRoot_ = Platform::Resources::Root();
+        Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
+        // A phone's size, half the design's.
+        ASSERT_NO_FATAL_FAILURE(screen_.Open({540, 960}, engine));
+    }
+    void TearDown() override {
+        screen_.Close(engine);
+        Platform::Resources::SetRoot(savedRoot_);
+    }
+    std::unique_ptr<Platform::Engine> engine;
+
+private:
+    Platform::Testing::SoftwareScreen screen_;
+    std::filesystem::path savedRoot_;
+};
+
+// A button's glare is a soft light with no edge: down the upper half of the face, where a caption's letters
+// stand, no row is much lighter than the one below it, so no label reads in two tones. The kit button on
+// the darkest face (navy, the banner's Play) and a popup's layered button with the theme's glare.
+TEST_F(ButtonPixelsTest, AButtonsGlareFadesWithoutAnEdgeThroughItsLabel) {
+    Object& root = Kit::Fill(engine->Canvas().CreateChild("root"));
+    auto& kit = Kit::Button(root, "Kit", "", Kit::Palette::Navy);
+    Kit::Place(kit.GetObject(), Kit::Anchor::Center, {0.f, 300.f}, {480.f, 150.f});
+    auto& layered = PopupPieces::StyledButton(root, "Layered", PopupPieces::Kind::ButtonPositive, "", "",
+                                              {480.f, 150.f}, "");
+    Kit::Place(layered.GetObject(), Kit::Anchor::Center, {0.f, -300.f}, {480.f, 150.f});
+    // As the shipped theme colours it.
+    const auto layer = [&layered](const char* name) {
+        return layered.GetObject().Find(name)->GetComponent<Platform::UIImage>();
+    };
+    layer("base")->color = Kit::Palette::Green;
+    layer("glare")->color = Kit::Hex(0xfffaf0, 0.3f);
+    engine->Frame(1.f / 60);
+    const std::optional<Platform::Image> shot = engine->CaptureFrame();
+    ASSERT_TRUE(shot);
+    for (const Object* button : {&kit.GetObject(), &layered.GetObject()}) {
+        const auto corners = button->WorldCorners();
+        const glm::vec2 top = engine->CanvasToPixel({0.f, corners[2].y});
+        const glm::vec2 middle = engine->CanvasToPixel({0.f, (corners[0].y + corners[2].y) / 2.f});
+        int steepest = 0;
+        // From just inside the face's top edge to its middle.
+        for (int y = static_cast<int>(top.y) + 3; y < static_cast<int>(middle.y); ++y) {
+            const auto red = [&](int row) {
+                return static_cast<int>(shot->Pixel(static_cast<int>(top.x), row) >> 24);
+            };
+            steepest = std::max(steepest, std::abs(red(y) - red(y + 1)));
+        }
+        EXPECT_LE(steepest, 6) << button->Name();
+    }
 }
 
 // Two neighbours share a tall screen's extra height: the upper one grows down by its share while the lower

@@ -20,6 +20,9 @@ SHAPES = {
     "bar": (200, 48, 24, 0),
 }
 
+# The layered pieces that carry a caption, a count or an icon over their glare.
+LABELLED = {"button", "square", "round", "badge"}
+
 PRECOLOURED = {
     "button": {"orange": ORANGE, "green": GREEN, "violet": VIOLET, "cream": CREAM, "gold": GOLD, "navy": NAVY},
     "square": {"violet": VIOLET, "orange": ORANGE, "gold": GOLD, "green": GREEN, "cream": CREAM},
@@ -37,9 +40,11 @@ def write_layers(out, name):
         svg = Svg(w, h)
         paint = WHITE
         if layer == "glare":
-            # Strongest at the top edge, as on the pre-coloured pieces; the theme's alpha scales it.
+            # Strongest at the top edge, as on the pre-coloured pieces; the theme's alpha scales it. On the
+            # pieces that carry a label it fades out to nothing, so no edge runs through the letters.
             _, gy, _, gh, _ = glare_rect(0, 0, w, h, r, lip)
-            paint = svg.linear(0, gy, 0, gy + gh, [(0, WHITE, 1), (1, WHITE, 0.25)])
+            end = 0 if name in LABELLED else 0.25
+            paint = svg.linear(0, gy, 0, gy + gh, [(0, WHITE, 1), (1, WHITE, end)])
         svg.path(d, fill=paint, rule="evenodd" if layer in ("lip", "shade") else None)
         svg.save(out / "Kit" / f"{name}_{layer}.svg")
     if not lip and name in ("panel", "pill", "bar"):
@@ -175,8 +180,10 @@ def scene_kit(out):
     svg.rect(0, 0, 120, 120, 44, fill="#b9b9b9")
     svg.rect(0, 0, 120, 108, 44, fill=WHITE)
     svg.save(out / "Kit" / "button.svg")
+    # The kit button's glare: a soft light at the top of the face that fades out above its middle, so a
+    # caption across it keeps one tone (a band with an edge cut the letters in two).
     svg = Svg(120, 120)
-    svg.rect(14, 8, 92, 34, 17, fill=WHITE, opacity=0.22)
+    svg.rect(10, 3, 100, 36, 18, fill=svg.linear(0, 3, 0, 39, [(0, WHITE, 0.24), (1, WHITE, 0)]))
     svg.save(out / "Kit" / "glare.svg")
     svg = Svg(120, 120)
     svg.circle(60, 60, 60, fill="#b9b9b9")
