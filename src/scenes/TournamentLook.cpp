@@ -21,9 +21,13 @@ constexpr float kRowWidth = 960.f;
 constexpr float kRowHeight = 130.f;
 constexpr float kHeaderTop = -180.f;
 constexpr float kHeaderHeight = 500.f;
-// A row: the place, the name, the star count and the prize chip, each with a gap to the next.
-constexpr float kNameWidth = 330.f;
-constexpr float kStarLeft = 160.f + kNameWidth + 40.f;
+// A row: the place, the name, the star count and the prize chip, each with a gap to the next. The name has
+// room for the longest at its size ("Giocatore 44444"), so every language's names stand at one size.
+constexpr float kNameLeft = 144.f;
+constexpr float kNameWidth = 410.f;
+constexpr int kNameSize = 46;
+constexpr float kStarLeft = kNameLeft + kNameWidth + 12.f;
+constexpr float kStarSide = 50.f;
 constexpr float kPrizeWidth = 230.f;
 
 using FlowLook::Text;
@@ -133,7 +137,8 @@ TournamentListItem& RowTemplate(Object& root) {
     auto& item = row.AddComponent<TournamentListItem>();
     item.tournamentButtonBackground =
         H(FlowLook::Layer(row, "Background", "flat", TournamentListItem::OtherColor, 60.f));
-    item.tournamentButtonBorder = H(FlowLook::Layer(row, "Border", "button_glare", Palette::White, 60.f));
+    // A flat row with a thin edge: a glare band across its top read as a strip of its own.
+    item.tournamentButtonBorder = H(FlowLook::Layer(row, "Border", "outline", Palette::White, 60.f));
 
     // Places 1 to 3 on a disc the row tints gold, silver or bronze; from 4 on in a quiet navy ring. The
     // number stands above both.
@@ -148,14 +153,17 @@ TournamentListItem& RowTemplate(Object& root) {
     item.tournamentPositionField =
         H(Text(row, "Place", 48, Palette::Navy, Anchor::Left, {32.f, 3.f}, {96.f, 96.f}));
 
-    // The name ends short of the star, so a long word for "Player" shrinks instead of running under it.
-    item.tournamentPlayerNameField = H(Text(row, "Name", 48, Palette::Navy, Anchor::Left, {160.f, 2.f},
-                                            {kNameWidth, 90.f}, Platform::TextAnchor::MiddleLeft));
+    // The name ends short of the star, so a name longer than any the game makes shrinks instead of running
+    // under it.
+    item.tournamentPlayerNameField =
+        H(Text(row, "Name", kNameSize, Palette::Navy, Anchor::Left, {kNameLeft, 2.f}, {kNameWidth, 90.f},
+               Platform::TextAnchor::MiddleLeft));
 
-    Object& progress = Kit::Node(row, "Progress", Anchor::Left, {kStarLeft, 0.f}, {150.f, 90.f});
-    Icon(progress, "Star", "Sprites/icon_star", Anchor::Left, {0.f, 0.f}, {56.f, 56.f}, Palette::Gold);
+    Object& progress = Kit::Node(row, "Progress", Anchor::Left, {kStarLeft, 0.f}, {kStarSide + 90.f, 90.f});
+    Icon(progress, "Star", "Sprites/icon_star", Anchor::Left, {0.f, 0.f}, {kStarSide, kStarSide},
+         Palette::Gold);
     item.tournamentProgressAmountField = H(Text(progress, "Amount", 46, Palette::Navy, Anchor::Right,
-                                                {0.f, 2.f}, {90.f, 80.f}, Platform::TextAnchor::MiddleLeft));
+                                                {0.f, 2.f}, {86.f, 80.f}, Platform::TextAnchor::MiddleLeft));
     item.tournamentProgressPanel = H(progress);
 
     Object& prize = Kit::Node(row, "Prize", Anchor::Right, {-20.f, 0.f}, {kPrizeWidth, 100.f});

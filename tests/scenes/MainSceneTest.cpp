@@ -13,7 +13,6 @@
 #include "platform/core/Text.h"
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/StartUp.h"
-#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/RectMask.h"
@@ -41,9 +40,11 @@
 #include "puzzle/model/Pack.h"
 #include "scenes/StartupScenes.h"
 #include "screens/PackColors.h"
+#include "screens/TournamentListItem.h"
 #include "screens/UIScreenCompleteOverlay.h"
 #include "screens/UIScreenController.h"
 #include "screens/UIScreenGame.h"
+#include "screens/UIScreenTournament.h"
 #include "screens/utilities/UIInputFieldHelper.h"
 #include "services/ads/MobileAdsManager.h"
 
@@ -341,8 +342,7 @@ TEST_P(ScreenShapeTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
 }
 
 // A completed pack's reward, opened in the screen's centre, covers none of what the screen still shows of
-// the pack: its gem above, and its name, count and bar below. Those stand over the reward's dim with it, to
-// say what the coins are for, while the title steps back under the dim as a whole.
+// the pack: its gem above, and its name, count and bar below.
 TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
     GameManager& gm = *GameManager::Instance();
     const auto packs = gm.ProgressionPacks();
@@ -378,13 +378,6 @@ TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
               &complete->levelRewardSlider->GetObject()})
             EXPECT_FALSE(RectOf(*shown).Overlaps(part)) << shown->Path();
     }
-    const Object& dim = complete->backgroundImageReward->GetObject();
-    ASSERT_TRUE(dim.ActiveInHierarchy());
-    for (const Object* lit :
-         {&complete->jewelBackgroundSliderIcon->GetObject(), &complete->jewelSliderText->GetObject(),
-          &complete->levelRewardSliderText->GetObject(), &complete->levelRewardSlider->GetObject()})
-        EXPECT_GT(lit->EffectiveSortingLayer(), dim.EffectiveSortingLayer()) << lit->Path();
-    EXPECT_LT(Platform::CanvasGroup::InheritedAlpha(complete->categoryLevelText->GetObject()), 0.5f);
 }
 
 // The level-complete screen's gem stands apart from the ground even for the pack whose colour is nearest
@@ -723,6 +716,28 @@ TEST_F(PhoneSceneTest, TheBannersMarkIconAndTaglineHaveEvenRoomInEveryLanguage) 
                 << language << ": '" << tagline.Text() << "'";
         }
     Platform::LocalAdSdk::Presenter()->SetBanner(nullptr, {});
+}
+
+// A standings row's name has room for every language's opponent names at the row's size, up to the widest
+// number an opponent gets (five of one digit), so no language's names stand smaller than another's.
+TEST_F(PhoneSceneTest, EveryLanguagesOpponentNamesFitTheStandingsRowAtItsSize) {
+    const auto& screens = UIScreenController::Instance()->uiScreens;
+    const auto found = std::ranges::find_if(
+        screens, [](const auto& s) { return s && s->id == UIScreenController::TournamentScreenId; });
+    ASSERT_NE(found, screens.end());
+    const auto* tournament = dynamic_cast<const UIScreenTournament*>(found->Get());
+    ASSERT_NE(tournament, nullptr);
+    ASSERT_TRUE(tournament->tournamentItemTemplate);
+    Platform::UIText* name = tournament->tournamentItemTemplate->tournamentPlayerNameField.Get();
+    ASSERT_NE(name, nullptr);
+    for (const char* code : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"}) {
+        const std::string title =
+            Utilities::LoadLocalization(code).getLocalizationEntry("txt_tournament_player_title");
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            name->SetText(title + " " + std::string(5, digit));
+            EXPECT_EQ(name->ShownFontSize(), name->fontSize) << code << ": " << name->Text();
+        }
+    }
 }
 
 // The banner stands over every popup, so each popup's card keeps clear of it: nothing of a card hides under

@@ -176,6 +176,10 @@ def scene_kit(out):
     svg = Svg(120, 120)
     svg.rect(0, 0, 120, 120, 40, fill=WHITE)
     svg.save(out / "Kit" / "flat.svg")
+    # The edge of a flat piece alone: a thin line round the same rounded rect.
+    svg = Svg(120, 120)
+    svg.rect(2, 2, 116, 116, 38, fill=None, stroke=WHITE, width=4)
+    svg.save(out / "Kit" / "outline.svg")
     svg = Svg(120, 120)
     svg.rect(0, 0, 120, 120, 44, fill="#b9b9b9")
     svg.rect(0, 0, 120, 108, 44, fill=WHITE)
