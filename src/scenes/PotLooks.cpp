@@ -184,11 +184,14 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     Object& multiplier = Kit::Node(panel, "Multiplier", Anchor::Left, {40.f, 4.f}, {130.f, 130.f});
     Kit::Image(multiplier, "Image", "Sprites/img_multiplier_x2").raycastTarget = false;
     // What the price buys, between the badge and the price, with a clear gap before the price.
-    Object& label = Kit::Node(panel, "Label", Anchor::Left, {190.f, 6.f}, {310.f, 110.f});
+    constexpr glm::vec2 PriceSize{230.f, 110.f};
+    constexpr float LabelLeft = 190.f, PriceRight = 30.f, PriceGap = 40.f;
+    Object& label = Kit::Node(panel, "Label", Anchor::Left, {LabelLeft, 6.f},
+                              {840.f - LabelLeft - PriceGap - PriceSize.x - PriceRight, 110.f});
     Text(label, "txt_store_pack_double_pot", "Double pot", 52, Palette::Cream, true).alignment =
         Platform::TextAnchor::MiddleLeft;
-    auto& price = ThemedButton(panel, "BuyButton", Kind::ButtonPrice, {260.f, 110.f}, "", false);
-    Kit::Place(price.GetObject(), Anchor::Right, {-30.f, 4.f}, {260.f, 110.f});
+    auto& price = ThemedButton(panel, "BuyButton", Kind::ButtonPrice, PriceSize, "", false);
+    Kit::Place(price.GetObject(), Anchor::Right, {-PriceRight, 4.f}, PriceSize);
     auto& buy = price.GetObject().AddComponent<WordPotPopUpInAppButton>();
     buy.wordPotPopupPopupInAppButtonPriceText = &Caption(price);
     price.onClick.AddListener([&buy] { buy.OnButtonClicked(); });

@@ -40,52 +40,57 @@ using Kit::Layer;
 using Kit::LayeredPiece;
 using Kit::Layers;
 
-// Room kept free round a card's title: the card's own margin on the left, and on the right the close button
-// with a clear gap before it.
+// Room kept free round a card's title: the close button with a clear gap before it, and the same on the
+// other side, so the title stands in the middle of the card. A lone word too long for that band may take
+// the card's own margin on the left. The close button's disc is drawn a little inside its pressable square.
 constexpr float TitleSide = 40.f;
-constexpr float CloseSide = 112.f, CloseInset = 34.f;
-constexpr float TitleCorner = CloseInset + CloseSide + 40.f;
+constexpr float CloseDisc = 100.f, CloseRim = (Kit::MinTouch + 2.f - CloseDisc) / 2.f;
+constexpr float CloseInset = 28.f, CloseGap = 40.f;
+constexpr float TitleCorner = CloseInset + CloseDisc + CloseGap;
 // The band's top and its height for one line.
 constexpr float TitleTop = 46.f, TitleLine = 110.f;
 
-// The title band of a card with a close button top right; the title always stands at the one title size.
-// A title that fits centred between two margins as wide as the button stays centred; a longer one takes
-// the room left of the button too. One too long for that line takes two lines, centred, and the card's
-// frame grows upward by the second line (the content keeps its place in the card), the close button riding
-// on its top corner.
+// The title band of a card with a close button top right; the title always stands at the one title size,
+// centred between two margins as wide as the close button's corner. One too long for that line takes two
+// lines, still centred, and the card's frame grows by the second line: upward (the content keeps its place
+// in the card, the close button riding on its top corner), or, for a card with a body, downward (the frame's
+// top stays where it was and the body moves down under the title).
 class TitleBand : public Platform::Cloneable<TitleBand> {
 public:
     float cardWidth = 0.f;
     Handle<const UIText> title;
     Handle<Object> close;
+    Handle<Object> body;
     std::vector<Handle<Object>> frame;
 
     void LateUpdate() override {
         const UIText* text = title.Get();
         if (!text) return;
         const float centred = cardWidth - 2.f * TitleCorner, widest = cardWidth - TitleSide - TitleCorner;
-        const float line = text->PreferredSize().x;
-        float width = std::clamp(line, centred, widest);
+        float width = centred;
         float grown = 0.f;
-        if (line > widest) {
-            // Lines centred on the card, unless a single word needs the wider band.
-            width = Kit::LongestWord(*text) > centred ? widest : centred;
+        if (text->PreferredSize().x > centred) {
+            // Only a single word too long for the middle takes the wider band.
+            width = std::clamp(Kit::LongestWord(*text), centred, widest);
             grown = std::max(0.f, text->PreferredHeight(width) - text->PreferredHeight(widest * 4.f));
         }
-        const float right = std::min(width / 2.f, cardWidth / 2.f - TitleCorner);
+        Object* below = body.Get();
+        const float up = below ? 0.f : grown;
         Object& band = GetObject();
         band.sizeDelta = {width, TitleLine + grown};
-        band.anchoredPosition = {right - width / 2.f, grown - TitleTop};
-        if (Object* button = close.Get()) button->anchoredPosition.y = grown - CloseInset;
+        band.anchoredPosition = {(centred - width) / 2.f, up - TitleTop};
+        if (Object* button = close.Get()) button->anchoredPosition.y = up - CloseInset + CloseRim;
+        if (below) below->anchoredPosition.y = -grown;
         for (const Handle<Object>& layer : frame)
             if (Object* part = layer.Get()) {
                 part->sizeDelta.y = grown;
-                part->anchoredPosition.y = grown / 2.f;
+                part->anchoredPosition.y = up - grown / 2.f;
             }
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         title = map.Map(title);
         close = map.Map(close);
+        body = map.Map(body);
         for (Handle<Object>& layer : frame)
             layer = map.Map(layer);
     }
@@ -125,9 +130,10 @@ Platform::Button& StyledButton(Object& parent, const std::string& name, Kind sty
     Object& face = Kit::Fill(object.CreateChild("Face"));
     face.anchoredPosition = {0.f, 8.f};
     face.sizeDelta = {-2.f * size.y * CaptionEnds, -30.f};
-    auto& caption = captionKey.empty()
-                        ? Kit::Label(face, "Caption", std::move(fallback), static_cast<int>(size.y * 0.38f))
-                        : LocalLabel(face, captionKey, std::move(fallback), static_cast<int>(size.y * 0.38f));
+    // A price is a figure beside a row's figures and names: it stands as large as they do.
+    const int fontSize = static_cast<int>(size.y * (style == Kind::ButtonPrice ? 0.47f : 0.38f));
+    auto& caption = captionKey.empty() ? Kit::Label(face, "Caption", std::move(fallback), fontSize)
+                                       : LocalLabel(face, captionKey, std::move(fallback), fontSize);
     caption.wrap = false;
     auto& theme = ThemeLayers(object, style, layers);
     theme.buttonText = &caption;
@@ -228,8 +234,16 @@ CardTop BuildCardTop(Object& card, const Kit::Layers& layers, const std::string&
         if (layer) band.frame.emplace_back(&layer->GetObject());
     Platform::Button* close = nullptr;
     if (closable) {
-        close = &RoundButton(card, "CloseButton", Kind::ButtonNegative, "Sprites/icon_close", CloseSide);
-        Kit::Place(close->GetObject(), Anchor::TopRight, {-CloseInset, -CloseInset}, {CloseSide, CloseSide});
+        const float side = CloseDisc + 2.f * CloseRim, inset = CloseInset - CloseRim;
+        const RoundParts parts = RoundPiece(card, "CloseButton", "Sprites/icon_close", side);
+        ThemeLayers(parts.button.GetObject(), Kind::ButtonNegative, parts.layers).buttonIcon = &parts.icon;
+        close = &parts.button;
+        Object& button = close->GetObject();
+        Kit::Place(button, Anchor::TopRight, {-inset, -inset}, {side, side});
+        for (UIImage* layer : {parts.layers.base, parts.layers.lip, parts.layers.shade, parts.layers.glare})
+            if (layer) Kit::Fill(layer->GetObject(), CloseRim);
+        // The whole square takes presses, the rim round the disc too.
+        Kit::Fill(button.CreateChild("HitArea")).AddComponent<UIImage>().color = glm::vec4(0.f);
         band.close = Handle<Object>(&close->GetObject());
     }
     return {text, close};
@@ -243,6 +257,13 @@ Card BuildCard(Object& root, glm::vec2 size, const std::string& titleKey, std::s
     const CardTop top = BuildCardTop(card, layers, titleKey, std::move(titleFallback), closable);
     theme.popUpTitleText = &top.title;
     return {card, theme, top.close};
+}
+
+Object& GrowsDownward(Object& card) {
+    Object& body = Kit::Fill(card.CreateChild("Body"));
+    if (Object* title = card.Find("Title"))
+        if (auto* band = title->GetComponent<TitleBand>()) band->body = Handle<Object>(&body);
+    return body;
 }
 
 UIText& BodyText(Card& card, const std::string& key, std::string fallback, glm::vec2 offset, glm::vec2 size,
@@ -342,33 +363,37 @@ DailyRewardPopUpItem& DayCardTemplate(Object& parent) {
 void BuildDailyRewardPopup(Object& parent) {
     Object& root = PopupRoot(parent, "dailyReward");
     Popup& popup = AddPopup(root, "dailyReward");
-    // Short enough, and in the middle, to stand clear of a banner below it and of the coin pill above it.
-    Card card = BuildCard(root, {1000.f, 1500.f}, "txt_ui_daily_reward", "Daily reward", true, {0.f});
+    // Short enough to stand clear of a banner below it and of the coin pill and its offer timer above it,
+    // also with a title of two lines, which takes its room from below.
+    Card card = BuildCard(root, {1000.f, 1440.f}, "txt_ui_daily_reward", "Daily reward", true, {20.f});
     card.theme.popUpType = Kind::PopUpDaily;
     auto& daily = card.object.AddComponent<DailyRewardPopUp>();
     daily.txtPopUpTitle = card.theme.popUpTitleText.Get();
-    daily.txtPopUpBody = &BodyText(card, "", "", {0.f, -160.f}, {880.f, 90.f}, 44);
+    Object& body = GrowsDownward(card.object);
+    Card content{body, card.theme, card.close};
+    daily.txtPopUpBody = &BodyText(content, "", "", {0.f, -160.f}, {880.f, 90.f}, 44);
 
-    Object& grid = Kit::Node(card.object, "Rewards", Anchor::Top, {0.f, -270.f}, {880.f, 942.f});
+    Object& grid = Kit::Node(body, "Rewards", Anchor::Top, {0.f, -270.f}, {880.f, 942.f});
     auto& layout = grid.AddComponent<Platform::GridLayout>();
     layout.cellSize = DayCard;
     layout.spacing = {20.f, 18.f};
     layout.constraint = Platform::GridLayout::Constraint::FixedColumnCount;
     layout.constraintCount = GameManager::DAILY_REWARD_COLUMNS;
     daily.panelRewards = &grid;
-    daily.rewardItemTemplate = &DayCardTemplate(card.object);
+    daily.rewardItemTemplate = &DayCardTemplate(body);
     // The days colour themselves by their state.
     Kit::FollowTheme(grid, [&grid] {
         for (DailyRewardPopUpItem* day : grid.GetComponentsInChildren<DailyRewardPopUpItem>(true))
             day->Recolour();
     });
 
-    auto& open = StyledButton(card.object, "OpenButton", Kind::ButtonPositive, "txt_ui_open", "Open",
+    constexpr float ButtonsBottom = 50.f;
+    auto& open = StyledButton(body, "OpenButton", Kind::ButtonPositive, "txt_ui_open", "Open",
                               {560.f, ButtonHeight}, "Sprites/icon_gift");
-    Kit::Place(open.GetObject(), Anchor::Bottom, {0.f, 70.f}, open.GetObject().sizeDelta);
+    Kit::Place(open.GetObject(), Anchor::Bottom, {0.f, ButtonsBottom}, open.GetObject().sizeDelta);
     daily.openPackButton = &open.GetObject();
 
-    Object& buttons = Kit::Node(card.object, "Buttons", Anchor::Bottom, {0.f, 70.f}, {900.f, ButtonHeight});
+    Object& buttons = Kit::Node(body, "Buttons", Anchor::Bottom, {0.f, ButtonsBottom}, {900.f, ButtonHeight});
     auto& claim = StyledButton(buttons, "ClaimButton", Kind::ButtonPositive, "txt_ui_collect", "Collect",
                                {420.f, ButtonHeight});
     Kit::Place(claim.GetObject(), Anchor::Left, {0.f, 0.f}, claim.GetObject().sizeDelta);

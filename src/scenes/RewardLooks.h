@@ -70,9 +70,10 @@ struct Card {
     Platform::Button* close;
 };
 // Every popup's title is set at one size; a title too long for one line takes two.
-inline constexpr int TitleSize = 76;
+inline constexpr int TitleSize = 70;
 // The title and (optionally) the round close button top right of a card sized already, over its layers:
-// a long title grows the layers upward by its second line.
+// the title stands centred, as far from the close button as from the card's other side, and a long one
+// grows the layers by its second line.
 struct CardTop {
     Platform::UIText& title;
     Platform::Button* close;
@@ -85,6 +86,9 @@ struct CardLook {
 };
 Card BuildCard(Platform::Object& root, glm::vec2 size, const std::string& titleKey, std::string titleFallback,
                bool closable, CardLook look = {});
+// The card's content goes under the returned body: a second line of the title then grows the card downward,
+// its top kept clear of what stands above it (the coin pill and its offer timer).
+Platform::Object& GrowsDownward(Platform::Object& card);
 // Body text on a card, coloured with it.
 Platform::UIText& BodyText(Card& card, const std::string& key, std::string fallback, glm::vec2 offset,
                            glm::vec2 size, int fontSize = 50);

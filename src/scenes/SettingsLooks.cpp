@@ -456,7 +456,11 @@ void BuildSupportPopup(Object& parent) {
     Object& root = PopupRoot(parent, "support");
     auto& support = root.AddComponent<SupportPopUp>();
     support.id = "support";
-    Card card = BuildCard(root, {940.f, 1200.f}, "txt_ui_support", "Support", false);
+    Card card = BuildCard(root, {940.f, 1200.f}, "txt_ui_support", "Support", true);
+    // The card's own close button, which the support popup answers itself rather than the popup base.
+    Platform::Button& close = *card.close;
+    card.close = nullptr;
+    close.onClick.AddListener([&support] { support.OnCloseButtonClick(); });
     BodyText(card, "txt_ui_support_body", "Something wrong? Write to us and we'll help.", {0.f, -160.f},
              {820.f, 130.f}, 46);
     support.supportInput = &TextField(card.object, "SupportInput", {0.f, -310.f}, {820.f, 400.f},
@@ -472,9 +476,6 @@ void BuildSupportPopup(Object& parent) {
         PanelButton(card.object, "SendButton", Kind::ButtonPositive, "txt_ui_send", "Send", 0.f, 560.f);
     support.sendButton = &send.GetObject();
     send.onClick.AddListener([&support] { support.OnSendButtonClick(); });
-    auto& close = RoundButton(card.object, "CloseButton", Kind::ButtonNegative, "Sprites/icon_close", 112.f);
-    Kit::Place(close.GetObject(), Anchor::TopRight, {-34.f, -34.f}, close.GetObject().sizeDelta);
-    close.onClick.AddListener([&support] { support.OnCloseButtonClick(); });
     Finish(support, root, card);
 }
 

@@ -5,6 +5,7 @@
 #include "economy/store/ui/IAPStorePopUp.h"
 #include "economy/store/ui/IAPStoreSpecialOfferPopup.h"
 #include "game/LocalizationManager.h"
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/RectMask.h"
 #include "platform/tween/PanelAnimation.h"
@@ -22,6 +23,8 @@
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 #include "services/ads/VideoAdsButton.h"
+
+#include <algorithm>
 
 namespace Morvane::Zandrel {
 
@@ -144,6 +147,45 @@ constexpr float RowWidth = 880.f;
 constexpr float RowHeight = 176.f;
 constexpr float BundleHeight = 250.f;
 
+// A pack's title over its coins is a small caption; a row that hides its coins (no ads) shows its title
+// alone, as large and bold as the coins it replaces, in the middle of the row.
+class TitleStandsAlone : public Platform::Cloneable<TitleStandsAlone> {
+public:
+    Handle<UIText> title;
+    Handle<const Object> coins;
+    static constexpr int Caption = 40, Alone = 54;
+    static constexpr float CaptionLine = 44.f, AloneLine = 66.f;
+
+    void LateUpdate() override {
+        UIText* text = title.Get();
+        const Object* shown = coins.Get();
+        if (!text || !shown) return;
+        const bool alone = !shown->ActiveSelf();
+        text->fontSize = text->maxSize = alone ? Alone : Caption;
+        text->bold = alone;
+        text->GetObject().Parent()->sizeDelta.y = alone ? AloneLine : CaptionLine;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        title = map.Map(title);
+        coins = map.Map(coins);
+    }
+};
+
+// The fade over a list's bottom edge says that rows go on below; it clears as the last row comes up.
+class FadesAtListEnd : public Platform::Cloneable<FadesAtListEnd> {
+public:
+    Handle<const Platform::ScrollView> list;
+
+    void LateUpdate() override {
+        const Platform::ScrollView* view = list.Get();
+        auto* group = GetObject().GetComponent<Platform::CanvasGroup>();
+        if (!view || !group) return;
+        const float below = view->ViewBounds().min.y - view->ContentBounds().min.y;
+        group->alpha = std::clamp(below / GetObject().Rect().Size().y, 0.f, 1.f);
+    }
+    void RemapReferences(const Platform::CloneMap& map) override { list = map.Map(list); }
+};
+
 // A small item of a bundle: icon and "x3".
 IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, glm::vec2 at,
                                      Kit::ThemeColor ink) {
@@ -174,6 +216,9 @@ void PackTexts(Object& row, IAPStoreButtonUI& ui) {
     Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {}, {380.f, 62.f});
     ui.coinsAmountText = &Text(coins, "Text", "0", 58, Palette::Cream);
     ui.coinsAmountText->alignment = Platform::TextAnchor::MiddleLeft;
+    auto& alone = texts.AddComponent<TitleStandsAlone>();
+    alone.title = Handle<UIText>(ui.packTitleText.Get());
+    alone.coins = Handle<const Object>(&coins);
     // The bonus is its own line of the stack: hidden, it takes no room.
     ui.coinsExtraAmountText = &Text(texts, "Extra", "", 32, Palette::Gold);
     Kit::Place(ui.coinsExtraAmountText->GetObject(), Anchor::Top, {}, {380.f, 40.f});
@@ -248,11 +293,16 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
 }
 
 void BuildStorePopup(Object& parent) {
-    PopupFrame frame = PopupCard(parent, "store", {CardWidth, 1560.f}, "txt_ui_store", "Store");
+    // Its top stays under the coin pill's offer timer.
+    PopupFrame frame = PopupCard(parent, "store", {CardWidth, 1480.f}, "txt_ui_store", "Store");
     auto& store = frame.root.AddComponent<IAPStorePopUp>();
     Kit::FollowTheme(frame.root, [&store] { store.Recolour(); });
 
-    Object& view = Kit::Node(frame.card, "Scroll", Anchor::Top, {0.f, -170.f}, {RowWidth + 20.f, 1350.f});
+    // The list ends clear of the card's edge, part way through a row, and fades out into the card there: the
+    // rows go on below.
+    constexpr float ViewTop = 170.f, ViewHeight = 1220.f, FadeHeight = 100.f;
+    Object& view =
+        Kit::Node(frame.card, "Scroll", Anchor::Top, {0.f, -ViewTop}, {RowWidth + 20.f, ViewHeight});
     view.AddComponent<Platform::RectMask>();
     auto& hit = view.AddComponent<UIImage>();
     hit.color = glm::vec4(0.f);
@@ -275,6 +325,13 @@ void BuildStorePopup(Object& parent) {
     scroll.content = &content;
     scroll.horizontal = false;
     store.iapButtonUIParent = &content;
+    Object& fade = Kit::Node(frame.card, "Fade", Anchor::Top, {0.f, FadeHeight - ViewTop - ViewHeight},
+                             {RowWidth + 20.f, FadeHeight});
+    auto& fadeImage = Kit::Image(fade, "Image", "Sprites/Kit/gradient_down", Palette::Cream);
+    fadeImage.raycastTarget = false;
+    fadeImage.preserveAspect = false;
+    fade.AddComponent<Platform::CanvasGroup>().blocksRaycasts = false;
+    fade.AddComponent<FadesAtListEnd>().list = Handle<const Platform::ScrollView>(&scroll);
 
     Object& templates = Kit::Node(frame.root, "Templates", Anchor::Center, {}, {RowWidth, RowHeight});
     store.singlePackTemplate = &PackTemplate(templates, "SinglePack", RowHeight, 0);
@@ -296,8 +353,10 @@ void BuildSpecialOfferPopup(Object& parent) {
     PopupFrame frame =
         PopupCard(parent, "specialoffer", {CardWidth, 1380.f}, "txt_one_time_offer_title", "One-time offer");
     auto& offer = frame.root.AddComponent<IAPStoreSpecialOfferPopup>();
-    Object& card = frame.card;
     offer.packTitle = frame.card.GetComponent<PopUpThemeController>()->popUpTitleText.Get();
+    // The offer's timer stands under the coin pill, just above the card: a title of two lines takes its room
+    // from below.
+    Object& card = PopupPieces::GrowsDownward(frame.card);
 
     Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -160.f}, {300.f, 280.f});
     auto& rays = Kit::Image(picture, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.6f));
@@ -332,10 +391,12 @@ void BuildSpecialOfferPopup(Object& parent) {
     offer.badgeText = &Text(badge, "Text", "", 40, Palette::Navy);
     Kit::Fill(offer.badgeText->GetObject(), 8.f);
 
-    Object& old = Kit::Node(card, "OldPrice", Anchor::Bottom, {0.f, 250.f}, {400.f, 50.f});
-    offer.priceOldText = &Text(old, "Text", "", 40, Kit::Palette::Navy.Faded(0.55f), false, false);
-    Kit::Tint(Kit::Node(old, "Strike", Anchor::Center, {}, {120.f, 4.f}).AddComponent<UIImage>(),
-              Kit::Palette::Navy.Faded(0.55f));
+    Object& old = Kit::Node(card, "OldPrice", Anchor::Bottom, {0.f, 236.f}, {400.f, 72.f});
+    // The price it was, crossed out, as readable as the price it is now.
+    offer.priceOldText = &Text(old, "Text", "", 50, Palette::Navy, false, false);
+    Object& strike = Kit::Node(old, "Strike", Anchor::Center, {}, {120.f, 5.f});
+    Kit::Tint(strike.AddComponent<UIImage>(), Palette::Navy);
+    Kit::WidthFollowsText(strike, *offer.priceOldText, 16.f, 60.f, 400.f);
     auto& buy = ThemedButton(card, "BuyButton", Kind::ButtonPrice, {560.f, 150.f}, "", false);
     Kit::Place(buy.GetObject(), Anchor::Bottom, {0.f, 70.f}, {560.f, 150.f});
     offer.priceText = &Caption(buy);

@@ -50,40 +50,44 @@ TEST_F(LookPiecesTest, ATextsTargetsShowOnlyWhileTheTextSaysSomething) {
     EXPECT_FALSE(pill.ActiveSelf());
 }
 
-// A title keeps a gap to the close button and the title size, whatever the card's width: a short one
-// stands centred, a longer one takes the room left of the button too, and one too long for that takes two
-// lines centred, the frame growing upward by the second line with the close button on its corner while the
-// content keeps its place.
-TEST_F(LookPiecesTest, ACardsTitleKeepsClearOfItsCloseButtonAtTheTitleSize) {
+// A title stands at the title size in the middle of the card, as far from the close button as from the
+// card's other side, whatever the card's width; one too long for that line takes two lines, still centred.
+// The frame grows by the second line: upward, the close button riding on its corner while the content keeps
+// its place, or, for a card with a body, downward, its top kept and the body moved down under the title.
+TEST_F(LookPiecesTest, ACardsTitleStandsCentredClearOfItsCloseButtonAtTheTitleSize) {
     struct Case {
         float width;
         const char* title;
-        bool centred, twoLines;
+        bool twoLines, body;
     };
-    for (const Case& c : {Case{900.f, "Store", true, false}, Case{960.f, "One-time offer", true, false},
-                          Case{1000.f, "Einmaliges Angebot", false, false},
-                          Case{940.f, "Recompensa horaria diaria", true, true}}) {
+    for (const Case& c :
+         {Case{900.f, "Store", false, false}, Case{960.f, "One-time offer", false, true},
+          Case{960.f, "Einmaliges Angebot", true, false}, Case{960.f, "Jednorazowa oferta", true, true},
+          Case{940.f, "Recompensa horaria diaria", true, false}}) {
         Object& root = Root("card" + std::to_string(static_cast<int>(c.width)) + c.title);
         Kit::Fill(root);
         auto card = PopupPieces::BuildCard(root, {c.width, 900.f}, "txt_one_time_offer_title", c.title, true);
         ASSERT_NE(card.close, nullptr);
-        Object& content = Kit::Node(card.object, "Content", Kit::Anchor::Top, {0.f, -200.f}, {100.f, 100.f});
+        Object& holder = c.body ? PopupPieces::GrowsDownward(card.object) : card.object;
+        Object& content = Kit::Node(holder, "Content", Kit::Anchor::Top, {0.f, -200.f}, {100.f, 100.f});
         Frames(2);
         const auto title = card.object.Find("Title")->WorldCorners();
-        const auto close = card.close->GetObject().WorldCorners();
+        // The close button's disc, drawn inside its pressable square.
+        const auto close = card.close->GetObject().Find("base")->WorldCorners();
         const auto edge = card.object.WorldCorners();
         const auto frame = card.object.Find("base")->WorldCorners();
-        EXPECT_GE(close[0].x - title[2].x, 40.f) << c.title;
-        EXPECT_GE(title[0].x - edge[0].x, 40.f) << c.title;
-        const float offCentre = (title[0].x + title[2].x) / 2.f - (edge[0].x + edge[2].x) / 2.f;
-        EXPECT_EQ(std::abs(offCentre) < 0.5f, c.centred) << c.title << " " << offCentre;
+        const float right = close[0].x - title[2].x, left = title[0].x - edge[0].x;
+        EXPECT_GE(right, 40.f) << c.title;
+        EXPECT_NEAR(left, right + (edge[2].x - close[0].x), 0.5f) << c.title;
         const auto* text = card.object.Find("Title")->GetComponentInChildren<Platform::UIText>();
         EXPECT_EQ(text->ShownFontSize(), PopupPieces::TitleSize) << c.title;
         const float grown = std::abs(frame[2].y - frame[0].y) - 900.f;
         EXPECT_EQ(grown > static_cast<float>(PopupPieces::TitleSize), c.twoLines) << c.title << " " << grown;
-        EXPECT_NEAR(std::abs(frame[2].y - close[2].y), 34.f, 0.5f) << c.title;
-        EXPECT_NEAR(frame[0].y, edge[0].y, 0.5f) << c.title;
-        EXPECT_NEAR(content.WorldCorners()[2].y, edge[2].y - 200.f, 0.5f) << c.title;
+        EXPECT_NEAR(std::abs(frame[2].y - close[2].y), 28.f, 0.5f) << c.title;
+        // The way it grows: the top or the bottom stays, and the content moves with the title's line or not.
+        const float kept = c.body ? frame[2].y - edge[2].y : frame[0].y - edge[0].y;
+        EXPECT_NEAR(kept, 0.f, 0.5f) << c.title;
+        EXPECT_NEAR(content.WorldCorners()[2].y, edge[2].y - 200.f - (c.body ? grown : 0.f), 0.5f) << c.title;
     }
 }
 

@@ -2,6 +2,7 @@
 // a player sees shows a key, runs out of its rect (with best fit: even at its smallest size), splits a word
 // or is cut by the screen's edge.
 #include "EveryShot.h"
+#include "economy/store/ui/IAPCoinsBalanceTimer.h"
 #include "platform/ui/VerticalLayout.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
@@ -110,22 +111,33 @@ TEST(TextCheckTest, FindsAKeyATextTooLargeForItsRectAndOneCutByTheEdge) {
     EXPECT_NE(problems[2].find("cut by the screen's edge"), std::string::npos) << problems[2];
 }
 
-// The check on three cards: one as built, one whose title is set below the title size, one whose close
-// button stands over its title.
-TEST(TextCheckTest, FindsAPopupTitleOffTheTitleSizeAndOneUnderItsCloseButton) {
+// The check on cards: one as built, one whose title is set below the title size, one whose close button
+// stands over its title, one whose title stands aside of the card's middle, and one tall enough to cover the
+// coin pill at the top of the screen.
+TEST(TextCheckTest, FindsAPopupTitleOffItsSizeOrMiddleOrUnderItsCloseButtonAndACardOverTheCoinPill) {
     const auto problems = ProblemsOfAScene([](Platform::Object& root) {
-        for (const char* name : {"Fine", "Small", "Crowded"}) {
+        Kit::Node(root, "Pill", Kit::Anchor::TopRight, {-40.f, -53.f}, {260.f, 84.f})
+            .AddComponent<IAPCoinsBalanceTimer>();
+        for (const std::string name : {"Fine", "Small", "Crowded", "Aside", "Tall"}) {
             Platform::Object& holder = Kit::Fill(root.CreateChild(name));
-            auto card = PopupPieces::BuildCard(holder, {940.f, 500.f}, "", name, true);
-            if (name == std::string("Small")) card.theme.popUpTitleText.Get()->maxSize = 50;
-            if (name == std::string("Crowded")) card.close->GetObject().anchoredPosition.x = -420.f;
+            auto card =
+                PopupPieces::BuildCard(holder, {940.f, name == "Tall" ? 1800.f : 500.f}, "", name, true);
+            Platform::UIText& title = *card.theme.popUpTitleText.Get();
+            if (name == "Small") title.maxSize = 50;
+            if (name == "Crowded") card.close->GetObject().anchoredPosition.x = -420.f;
+            if (name == "Aside") title.GetObject().anchoredPosition.x = -120.f;
         }
     });
-    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
-    EXPECT_NE(problems[0].find("a popup title off the popups' size"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[0].find("Small"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[1].find("a popup title crowds the close button"), std::string::npos) << problems[1];
-    EXPECT_NE(problems[1].find("Crowded"), std::string::npos) << problems[1];
+    ASSERT_EQ(problems.size(), 4u) << ::testing::PrintToString(problems);
+    const auto found = [&](const std::string& what, const std::string& where) {
+        return std::ranges::any_of(problems, [&](const std::string& p) {
+            return p.find(what) != std::string::npos && p.find(where) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(found("a popup title off the popups' size", "Small"));
+    EXPECT_TRUE(found("a popup title crowds the close button", "Crowded"));
+    EXPECT_TRUE(found("a popup title off its card's middle", "Aside"));
+    EXPECT_TRUE(found("a popup card covers the coin pill", "Tall"));
 }
 
 // The check on texts that look unfinished though they fit: letters crowding their panel's edge, one list

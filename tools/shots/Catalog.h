@@ -37,6 +37,7 @@
 #include "popups/TutorialPopUp.h"
 #include "popups/settings/SettingsMenu.h"
 #include "popups/sidepanel/SideModal.h"
+#include "popups/themes/ButtonThemeContoller.h"
 #include "popups/themes/PopUpThemeController.h"
 #include "popups/themes/TutorialThemeController.h"
 #include "puzzle/board/LetterBoard.h"
@@ -1169,21 +1170,71 @@ inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
                std::to_string(text.ShownFontSize());
     };
     // The clear gap kept between a title's letters and the close button.
-    constexpr float CloseGap = 16.f;
+    constexpr float CloseGap = 32.f;
+    const auto box = [](const Platform::Object& object) {
+        const auto corners = object.WorldCorners();
+        return Platform::RectF{glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
+    };
+    const auto overlap = [](const Platform::RectF& a, const Platform::RectF& b) {
+        return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
+    };
+    // The coin pill, and its offer timer while one runs, stand above every popup's curtain.
+    std::vector<Platform::RectF> topBar;
+    for (IAPCoinsBalanceTimer* timer : engine.Canvas().GetComponentsInChildren<IAPCoinsBalanceTimer>()) {
+        topBar.push_back(box(timer->GetObject()));
+        if (const Platform::Object* sale = timer->hardCurrencyBalanceSalePanel.Get();
+            sale && sale->ActiveInHierarchy())
+            topBar.push_back(box(*sale));
+    }
     for (PopUpThemeController* card : engine.Canvas().GetComponentsInChildren<PopUpThemeController>()) {
+        if (const Platform::UIImage* frame = card->popUpBackground.Get();
+            frame && frame->ActiveAndEnabled() &&
+            std::ranges::any_of(
+                topBar, [&](const Platform::RectF& part) { return overlap(box(frame->GetObject()), part); }))
+            problems.push_back("a popup card covers the coin pill or its timer: " + card->GetObject().Path());
         const Platform::UIText* title = card->popUpTitleText.Get();
         if (!title || !Seen(*title)) continue;
         if (title->ShownFontSize() != PopupPieces::TitleSize)
             problems.push_back("a popup title off the popups' size: " + where(*title));
+        // Each line of the title stands in the middle of the card (a line's runs at one height).
+        const std::vector<Platform::RectF> letters = LetterBoxes(*title);
+        std::map<float, Platform::RectF> lines;
+        for (const Platform::RectF& run : letters) {
+            auto [line, first] = lines.try_emplace(run.min.y, run);
+            line->second.min.x = std::min(line->second.min.x, run.min.x);
+            line->second.max.x = std::max(line->second.max.x, run.max.x);
+        }
+        const float middle = box(card->GetObject()).Center().x;
+        if (std::ranges::any_of(lines | std::views::values, [middle](const Platform::RectF& line) {
+                return std::abs(line.Center().x - middle) > 2.f;
+            }))
+            problems.push_back("a popup title off its card's middle: " + where(*title));
         const Platform::Object* close = card->GetObject().Find("CloseButton");
         if (!close || !close->ActiveInHierarchy()) continue;
-        const auto corners = close->WorldCorners();
-        const glm::vec2 lo = glm::min(corners[0], corners[2]) - CloseGap,
-                        hi = glm::max(corners[0], corners[2]) + CloseGap;
-        if (std::ranges::any_of(LetterBoxes(*title), [&](const Platform::RectF& box) {
-                return box.min.x < hi.x && box.max.x > lo.x && box.min.y < hi.y && box.max.y > lo.y;
-            }))
+        Platform::RectF clear = box(*close);
+        clear.min -= CloseGap;
+        clear.max += CloseGap;
+        if (std::ranges::any_of(letters, [&](const Platform::RectF& line) { return overlap(line, clear); }))
             problems.push_back("a popup title crowds the close button: " + where(*title));
+    }
+    // A price is a figure beside a row's figures and names, about as large as they are.
+    constexpr float PriceShare = 0.8f;
+    for (ButtonThemeContoller* button : engine.Canvas().GetComponentsInChildren<ButtonThemeContoller>()) {
+        const Platform::UIText* price = button->buttonText.Get();
+        const Platform::Object* row = button->GetObject().Parent();
+        if (button->buttonType != ThemeManagerController::ThemeItem::ButtonPrice || !price || !Seen(*price) ||
+            !row)
+            continue;
+        const Platform::RectF face = box(button->GetObject());
+        for (const Platform::UIText* text : row->GetComponentsInChildren<Platform::UIText>()) {
+            const Platform::RectF beside = box(text->GetObject());
+            if (Seen(*text) && !text->GetObject().IsChildOf(button->GetObject()) &&
+                beside.min.y < face.max.y && beside.max.y > face.min.y &&
+                static_cast<float>(price->ShownFontSize()) <
+                    PriceShare * static_cast<float>(text->ShownFontSize()))
+                problems.push_back("a price set smaller than the text beside it: " + where(*price) +
+                                   " beside " + where(*text));
+        }
     }
     for (TutorialThemeController* frame :
          engine.Canvas().GetComponentsInChildren<TutorialThemeController>()) {

@@ -18,7 +18,9 @@ namespace {
 class DailyRewardTest : public RewardsFixture {
 protected:
     DailyRewardPopUp& Daily() { return *Card("dailyReward").GetComponent<DailyRewardPopUp>(); }
-    Platform::Object& CardPart(std::string_view path) { return Named(Card("dailyReward"), path); }
+    Platform::Object& CardPart(std::string_view path) {
+        return Named(Card("dailyReward"), "Body/" + std::string(path));
+    }
     // What the player holds of a reward type.
     static int Holding(const std::string& type) {
         const Player& p = PlayerRecord();

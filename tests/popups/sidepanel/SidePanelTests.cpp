@@ -249,9 +249,9 @@ TEST_F(SidePanelTest, WhatIsReadyAtTheFirstShowingRaisesNoBannerAndTheRewardWait
     EXPECT_FALSE(Panel().isShowing);
     ASSERT_TRUE(Until([&] { return PopupOf("dailyReward").isShowing; }));
     Seconds(0.5f);
-    Tap(Named(Card("dailyReward"), "OpenButton"));
+    Tap(Named(Card("dailyReward"), "Body/OpenButton"));
     Seconds(2.f);
-    Tap(Named(Card("dailyReward"), "Buttons/ClaimButton"));
+    Tap(Named(Card("dailyReward"), "Body/Buttons/ClaimButton"));
     ASSERT_TRUE(Until([&] { return Closed("dailyReward"); }, 100));
     // Claimed: the reward counts down to the hourly one, an hour away.
     Watch(1.f);

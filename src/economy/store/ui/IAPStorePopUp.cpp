@@ -56,15 +56,25 @@ constexpr glm::vec4 Navy{0.f, 42.f / 255.f, 55.f / 255.f, 1.f};
 constexpr glm::vec4 Cream{1.f, 250.f / 255.f, 240.f / 255.f, 1.f};
 constexpr glm::vec4 Gold{1.f, 201.f / 255.f, 60.f / 255.f, 1.f};
 
-// Navy text on the light backgrounds (no ads, offers), cream on the dark one: the card's own two colours.
+float Brightness(glm::vec4 c) {
+    return 0.3f * c.r * c.r + 0.59f * c.g * c.g + 0.11f * c.b * c.b;
+}
+
+// Of the card's own two colours, the text takes the one that stands out more from the row's ground: navy
+// on the light grounds (offers, the teal of no ads), cream on the dark one.
 void Ink(IAPStoreButtonUI& button) {
     const UIImage* background = button.buttonBackground.Get();
     if (!background) return;
-    // A see-through ground shows the light card under it.
+    const glm::vec4 navy = Themed(&StoreColors::text, Navy), cream = Themed(&StoreColors::card, Cream);
+    // A see-through ground shows the card under it.
     const glm::vec4 c = background->color;
-    const bool light = c.a * (0.3f * c.r + 0.59f * c.g + 0.11f * c.b) + (1.f - c.a) > 0.5f;
-    const glm::vec4 navy = Themed(&StoreColors::text, Navy);
-    const glm::vec4 ink = light ? navy : Themed(&StoreColors::card, Cream);
+    const float ground = c.a * Brightness(c) + (1.f - c.a) * Brightness(cream);
+    const auto contrast = [ground](glm::vec4 ink) {
+        const float a = Brightness(ink);
+        return (std::max(a, ground) + 0.05f) / (std::min(a, ground) + 0.05f);
+    };
+    const bool light = contrast(navy) > contrast(cream);
+    const glm::vec4 ink = light ? navy : cream;
     for (const auto* text : {&button.packTitleText, &button.coinsAmountText, &button.priceOldText})
         if (UIText* label = text->Get()) label->color = ink;
     if (UIText* extra = button.coinsExtraAmountText.Get())
@@ -82,8 +92,8 @@ std::string Bonus(const StorePack& pack, std::string_view key) {
 glm::vec4 IAPStorePopUp::RowColor(Row row) {
     switch (row) {
     case Row::NoAds:
-        return StoreColors::Active() ? WithAlpha(Themed(&StoreColors::ground, {}), 0.3f)
-                                     : BUTTON_BACKGROUND_NOADS_COLOR;
+        // The ground's own colour: a wash of it on the card is a tint no theme has.
+        return StoreColors::Active() ? Themed(&StoreColors::ground, {}) : BUTTON_BACKGROUND_NOADS_COLOR;
     case Row::Offer:
         return Themed(&StoreColors::gold, BUTTON_BACKGROUND_OFFER_COLOR);
     case Row::Normal:
