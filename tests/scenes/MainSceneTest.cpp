@@ -1206,7 +1206,9 @@ TEST_F(MainSceneTest, NoPartOfAPopupCardIsDrawnInTheCardsOwnColour) {
             };
             for (const auto* image : card->GetObject().GetComponentsInChildren<Platform::UIImage>()) {
                 const float a = image->color.a;
-                if (image == ground || a < 0.5f || !image->Enabled() || onButton(image->GetObject()))
+                // A list's edge fades into the card in the card's own colour, on purpose.
+                if (image == ground || a < 0.5f || !image->Enabled() || onButton(image->GetObject()) ||
+                    image->Sprite() == "Sprites/Kit/gradient_down")
                     continue;
                 const glm::vec3 shown = a * glm::vec3(image->color) + (1.f - a) * base;
                 const glm::vec3 gap = glm::abs(shown - base);
