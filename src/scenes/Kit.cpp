@@ -19,7 +19,10 @@
 #include <cmath>
 #include <glm/vec3.hpp>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Morvane::Zandrel::Kit {
@@ -175,23 +178,72 @@ float LongestWord(const Platform::UIText& text) {
 
 namespace {
 
-// Keeps its text's rect at the least width that wraps it to as many lines as the placed width does. The
-// placed width is the rect's anchored share of its parent's width plus its placed size delta, so a text
-// stretched over its parent narrows as well as one placed at a point.
+// How many lines the text takes wrapped to this width.
+int LineCount(const Platform::UIText& text, std::string_view shown, float width) {
+    Platform::TextLayoutSettings settings = text.Settings();
+    settings.bestFit = settings.truncateVertical = false;
+    return Platform::LayoutText(Platform::ParseRichText(shown, text.richText), settings, {width, 1e9f},
+                                text.Measurer())
+        .lineCount;
+}
+
+struct ClauseBreak {
+    std::string text; // the text with a line break after the clause
+    float width = 0.f;
+};
+
+// A text of two lines reads better broken after a clause (a comma, colon or sentence end) than evenly
+// inside one ("Ordina gli / uccelli, libera i rami" reads "Ordina gli uccelli, / libera i rami"), where
+// both lines fit and the shorter is at least two fifths of the longer, so it is no stub: the most even
+// such break and the width it takes, else none.
+std::optional<ClauseBreak> BreakAfterClause(const Platform::UIText& text, float full) {
+    const std::string& source = text.Text();
+    if (source.find('\n') != std::string::npos || LineCount(text, source, full) != 2) return std::nullopt;
+    const Platform::FontMeasurer measurer = text.Measurer();
+    const auto width = [&](std::string_view part) {
+        return measurer.Width(Platform::StripRichText(part), text.bold, text.fontSize);
+    };
+    std::optional<ClauseBreak> best;
+    for (std::size_t at = source.find(' '); at != std::string::npos; at = source.find(' ', at + 1)) {
+        if (at == 0 || std::string_view(",;:.!?").find(source[at - 1]) == std::string_view::npos) continue;
+        const float first = width(std::string_view(source).substr(0, at)),
+                    last = width(std::string_view(source).substr(at + 1));
+        const float needed = std::max(first, last) + 2.f;
+        if (std::min(first, last) < 0.4f * std::max(first, last) || needed > full ||
+            (best && needed >= best->width))
+            continue;
+        std::string broken = source;
+        broken[at] = '\n';
+        if (LineCount(text, broken, needed) == 2) best = ClauseBreak{std::move(broken), needed};
+    }
+    return best;
+}
+
+// Keeps its text's rect at the least width that wraps it to as many lines as the placed width does, or
+// breaks its two lines after a clause. The placed width is the rect's anchored share of its parent's width
+// plus its placed size delta, so a text stretched over its parent narrows as well as one placed at a point.
 class EvenWrap : public Platform::Cloneable<EvenWrap> {
 public:
     float placed = 0.f;
 
     void LateUpdate() override {
         Object& object = GetObject();
-        const auto* text = object.GetComponent<Platform::UIText>();
+        auto* text = object.GetComponent<Platform::UIText>();
         if (!text) return;
         const float scale = text->Measurer().Width("n", text->bold, text->fontSize);
         const Object* parent = object.Parent();
         const float full =
             placed + (parent ? parent->Rect().Size().x * (object.anchorMax.x - object.anchorMin.x) : 0.f);
-        if (text->Text() == shown_ && scale == scale_ && full == full_) return;
-        shown_ = text->Text();
+        const bool same = scale == scale_ && full == full_;
+        if (text->Text() == shown_ && same) return;
+        // The text set again as it was written shows as it did, broken after its clause.
+        if (text->Text() == written_ && same) {
+            text->SetText(shown_);
+            return;
+        }
+        // A text set anew is the one to wrap; one this showed is measured again as it was written.
+        if (text->Text() != shown_) written_ = text->Text();
+        text->SetText(written_);
         scale_ = scale;
         full_ = full;
         const float height = text->PreferredHeight(full);
@@ -201,11 +253,16 @@ public:
             const float middle = (fits + short_) / 2.f;
             (text->PreferredHeight(middle) <= height + 0.5f ? fits : short_) = middle;
         }
+        if (auto clause = BreakAfterClause(*text, full)) {
+            text->SetText(clause->text);
+            fits = clause->width - 2.f;
+        }
+        shown_ = text->Text();
         object.sizeDelta.x = placed - (full - std::min(full, fits + 2.f));
     }
 
 private:
-    std::string shown_;
+    std::string written_, shown_;
     float scale_ = 0.f, full_ = 0.f;
 };
 

@@ -5,7 +5,10 @@
 #include "popups/rewards/RewardsFixture.h"
 #include "scenes/AdLooks.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -104,8 +107,9 @@ TEST_F(BannerTest, ABannerStillLoadingWhenAScreenShowsWaitsForAShowThatMakesRoom
     EXPECT_EQ(Ads().BannerAdState(), MobileAdsManager::AdState::Shown);
 }
 
-// The strip's tagline wraps to even lines: no word stands alone on its last line, whatever the text.
-TEST_F(BannerTest, TheTaglineWrapsToEvenLines) {
+// The strip's tagline wraps to even lines: no word stands alone on its last line, whatever the text, and
+// two lines break after a clause where both hold one, even where the first is the shorter.
+TEST_F(BannerTest, TheTaglineWrapsToEvenLinesBrokenAfterAClause) {
     PlayerRecord().SetNumOfBoardsPlayed(SettingsRecord().minBoardsForAds + 1);
     Ads().ShowBannerAd();
     ShowMain();
@@ -113,19 +117,41 @@ TEST_F(BannerTest, TheTaglineWrapsToEvenLines) {
     Platform::Object* line = Strip()->FindPath("Row/Text");
     auto* text = line ? line->GetComponent<Platform::UIText>() : nullptr;
     ASSERT_NE(text, nullptr);
-    for (const char* tagline : {"Ostrel: Sort the birds, clear the branches",
-                                "Ostrel: Ordina gli uccelli, libera i rami", "Brinnow: Grow"}) {
+    // Each tagline and its first line, where a clause decides it.
+    for (const auto& [tagline, first] : {
+             std::pair{"Ostrel: Sort the birds, clear the branches", "Ostrel: Sort the birds,"},
+             {"Ostrel: Ordina gli uccelli, libera i rami", "Ostrel: Ordina gli uccelli,"},
+             {"Ostrel: Sort birds. Then clear every branch", "Ostrel: Sort birds."},
+             // A clause that would leave a stub on the last line does not decide it.
+             {"Ostrel: Sort the birds and clear the branches, now", ""},
+             {"Brinnow: Grow", ""},
+         }) {
         SCOPED_TRACE(tagline);
         text->SetText(tagline);
         Frames(2);
         std::map<float, float> ends; // each line's end, by its height
-        for (const Platform::TextRun& run : text->Layout().runs)
+        std::map<float, std::string> words;
+        for (const Platform::TextRun& run : text->Layout().runs) {
             ends[run.position.y] = std::max(ends[run.position.y], run.position.x + run.width);
+            words[run.position.y] += run.text;
+        }
         ASSERT_FALSE(ends.empty());
         EXPECT_LE(ends.size(), 2U);
         EXPECT_LE(line->Rect().Width(), 608.f);
-        if (ends.size() == 2) {
+        // An even wrap's last line is more than half its first; a clause's shorter line two fifths of the
+        // longer.
+        if (ends.size() == 2 && !*first) {
             EXPECT_GT(ends.rbegin()->second, ends.begin()->second / 2.f);
+        }
+        if (ends.size() == 2 && *first) {
+            EXPECT_GT(std::min(ends.begin()->second, ends.rbegin()->second),
+                      std::max(ends.begin()->second, ends.rbegin()->second) * 0.4f);
+        }
+        if (*first) {
+            std::string shown = words.begin()->second, wanted = first;
+            std::erase(shown, ' ');
+            std::erase(wanted, ' ');
+            EXPECT_EQ(shown, wanted);
         }
     }
 }
