@@ -33,6 +33,34 @@ def words_of(texts):
     return [w for t in texts for w in t.split(";") if w]
 
 
+def spellings(lang, wanted):
+    """How the language's spelling dictionary and word list write each of these short tile spellings
+    (lower case); None when neither is installed."""
+    cfg = build.LANGS[lang]
+    sources = [(build.DICT / p, enc) for p, enc in cfg["forms"]]
+    dic = build.HUNSPELL / f"{cfg['hunspell']}.dic"
+    if dic.exists():
+        sources.append((dic, build.aff_encoding(dic.with_suffix(".aff"))))
+    sources = [(path, enc) for path, enc in sources if path.exists()]
+    if not sources:
+        return None
+    found, longest = {}, max(map(len, wanted), default=0)
+    for path, enc in sources:
+        for line in build.read_lines(path, enc):
+            word = line.split("/", 1)[0].split("\t", 1)[0].split(" ", 1)[0]
+            if len(word) <= longest and build.is_plain(word, lang) and build.tiles(word, lang) in wanted:
+                found.setdefault(build.tiles(word, lang), set()).add(word.lower().replace("ß", "ss"))
+    return found
+
+
+def misspelt(lang, words):
+    """The words that their language writes only with an accent the tiles drop (PIU for più)."""
+    written = spellings(lang, {w.lower() for w in words})
+    if written is None:
+        return None
+    return sorted(w for w in words if written.get(w.lower()) and w.lower() not in written[w.lower()])
+
+
 def check_language(lang, alphabet, failures):
     def fail(msg):
         failures.append(f"{lang}: {msg}")
@@ -97,6 +125,10 @@ def check_language(lang, alphabet, failures):
     for w in EVERYDAY_LONG.get(lang, []):
         if w not in pot:
             fail(f"everyday form {w} is no bonus word")
+    # The first boards name their three-letter words in the tutorial bar, spelt as the tiles spell them.
+    short = misspelt(lang, [w for w, g in board.items() if g == 1 and len(w) == build.BOARD_MIN])
+    if short:
+        fail(f"first-grade words the tiles misspell: {' '.join(short)}")
     counts = [sum(1 for g in board.values() if g == i) for i in range(1, 5)]
     return counts, len(pot)
 

@@ -38,5 +38,17 @@ class ShippedBoards(unittest.TestCase):
                 self.assertEqual(self.failures_of(text), expected)
 
 
+class MisspeltShortWords(unittest.TestCase):
+    def test_a_word_written_only_with_an_accent_the_tiles_drop_is_found(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            (root / "italian").write_text("per\npiù\npapa\npapà\n", encoding="utf-8")
+            with mock.patch.object(b, "DICT", root), mock.patch.object(b, "HUNSPELL", root):
+                # PAPA is written so as well as with the accent; ZZZ is in no list, so nothing says.
+                self.assertEqual(c.misspelt("it", ["PER", "PIU", "PAPA", "ZZZ"]), ["PIU"])
+            with mock.patch.object(b, "DICT", root / "none"), mock.patch.object(b, "HUNSPELL", root / "none"):
+                self.assertIsNone(c.misspelt("it", ["PIU"]))
+
+
 if __name__ == "__main__":
     unittest.main()
