@@ -18,10 +18,11 @@ class GameScreenThemeManager;
 
 // The answer grid's place, from the game screen's top edge: under the pots and the hidden-coins count, so
 // its rows may run under them from side to side. Its widest row keeps `GameGridTabClear` from the left edge,
-// where the side panel's tab stands beside it, and `GameGridSideGap` from the right.
+// where the side panel's tab and its "!" badge stand beside it with a clear gap, and `GameGridSideGap` from
+// the right.
 inline constexpr float GameGridTop = 376.f;
 inline constexpr float GameGridHeight = 300.f;
-inline constexpr float GameGridTabClear = 140.f;
+inline constexpr float GameGridTabClear = 150.f;
 inline constexpr float GameGridSideGap = 40.f;
 
 // Screen "game" under `parent`: top bar (back buttons, level title), the line under it with the two pot

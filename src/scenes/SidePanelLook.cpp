@@ -145,7 +145,8 @@ SideTabLook BuildSideTabLook(Object& parent, GameScreenThemeManager& theme) {
     theme.gameScreenSidePanelArrowIcon.emplace_back(&arrow);
     Object& badge =
         *Kit::Badge(tab, "Alert", "!", Kit::Palette::Orange, Anchor::TopRight, 56.f).GetObject().Parent();
-    badge.anchoredPosition = {-10.f, -10.f};
+    // Over the tab's corner, reaching only a little past its edge: the answer grid's rows pass beside it.
+    badge.anchoredPosition = {-18.f, -10.f};
     badge.SetActive(false);
     return {tab, arrow, badge};
 }
