@@ -714,17 +714,22 @@ void BuildPopups(Object& parent, Object* screens) {
     BuildCrossPromotionPopup(parent);
 }
 
-void BuildTopModal(Object& parent) {
-    // Narrow enough to pass between the board's two pots, which a full-width bar half hid.
-    Object& banner = Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -170.f}, {720.f, 150.f});
+void BuildTopModal(Object& parent, bool overTheTopBar) {
+    // Over the top bar it ends short of the coin pill, which stays over it, runs to a phone's left margin,
+    // and stops above the pots and the line between them, so it hides neither; else it is narrow enough to
+    // pass between a board's two pots.
+    constexpr float PillSide = 40.f + 260.f + 24.f; // the coin pill, its margin and a gap
+    Object& banner = overTheTopBar
+                         ? Kit::Node(parent, "TopModal", Anchor::TopRight, {-PillSide, -14.f},
+                                     {1080.f - 40.f - PillSide, 150.f})
+                         : Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -170.f}, {720.f, 150.f});
     banner.SetActive(false);
     banner.SetSortingLayer(BannerLayer);
     auto& modal = banner.AddComponent<Modal>();
     modal.id = "topModal";
     auto& background = Layer(banner, "pill_base", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false);
+    // A plain plate: a glare band would run behind the first line.
     Kit::Tint(background, Kit::Palette::Navy);
-    Kit::Tint(Layer(banner, "pill_glare", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false),
-              Kit::Palette::Cream.Faded(0.12f));
     modal.background = &background;
     Object& holder = Kit::Fill(banner.CreateChild("Text"), 24.f);
     holder.sizeDelta.x = -90.f;

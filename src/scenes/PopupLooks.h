@@ -16,7 +16,8 @@ void BuildThemeManager(Platform::Scene& scene);
 // screen's hourly pill reads its caption from the main screen under `screens`, when there is one.
 void BuildPopups(Platform::Object& parent, Platform::Object* screens = nullptr);
 
-// The "topModal" message banner under `parent`, at its top edge.
-void BuildTopModal(Platform::Object& parent);
+// The "topModal" message banner under `parent`, at its top edge: over the top bar, or under it between the
+// pots.
+void BuildTopModal(Platform::Object& parent, bool overTheTopBar = true);
 
 } // namespace Morvane::Zandrel

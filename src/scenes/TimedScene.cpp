@@ -300,7 +300,8 @@ void BuildTimedPopups(Object& parent) {
 }
 
 void BuildTimedBanner(Object& parent) {
-    BuildTopModal(parent);
+    // Under the top bar: over it, it would hide the countdown.
+    BuildTopModal(parent, false);
     // The shared banner's look, under the timed scene's id.
     if (Modal* modal = parent.GetComponentInChildren<Modal>(true))
         modal->id = std::string(UIScreenControllerMoney::topModal);

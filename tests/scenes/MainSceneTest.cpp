@@ -229,7 +229,7 @@ TEST_F(MainSceneTest, TheSidePanelTabAndThePotsStandClearOfTheAnswerGrid) {
     EXPECT_TRUE(clear(WorldRect{{middle - half, box.min.y}, {middle + half, box.max.y}}));
 }
 
-TEST_F(MainSceneTest, TheMessageBarOverTheBoardLeavesItsPotsInSight) {
+TEST_F(MainSceneTest, TheMessageBarOverTheBoardLeavesItsPotsAndTheLineBetweenThemInSight) {
     UIScreenGame* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
     ASSERT_NE(game, nullptr);
     UIScreenController::Instance()->ShowModal(UIScreenController::topModal, "This board can't be solved",
@@ -240,9 +240,11 @@ TEST_F(MainSceneTest, TheMessageBarOverTheBoardLeavesItsPotsInSight) {
     ASSERT_NE(top, modals.end());
     ASSERT_TRUE((*top)->GetObject().ActiveInHierarchy());
     const WorldRect bar = RectOf((*top)->GetObject());
-    for (const Object* pot : {game->wordPotButton.Get(), game->hiddenCoinPotButton.Get()}) {
-        ASSERT_NE(pot, nullptr);
-        EXPECT_FALSE(RectOf(*pot).Overlaps(bar)) << pot->Path();
+    // Nor the line between them, which reads "% of players…" under the message.
+    for (const Object* part :
+         {game->wordPotButton.Get(), game->hiddenCoinPotButton.Get(), &game->selectedWordText->GetObject()}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_FALSE(RectOf(*part).Overlaps(bar)) << part->Path();
     }
 }
 
@@ -452,12 +454,21 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours
     ASSERT_NE(game, nullptr);
     const WorldRect screen = RectOf(game->GetObject());
     ASSERT_TRUE(game->GetObject().FindPath("SidePanel/Arrow")->ActiveInHierarchy());
+    // The tab and its "!" badge keep a clear gap from the rows.
+    Object* badge = game->GetObject().FindPath("SidePanel/Arrow/Alert");
+    ASSERT_NE(badge, nullptr);
+    badge->SetActive(true);
     std::vector<WorldRect> neighbours;
-    for (const char* path :
-         {"SidePanel/Arrow", "WordPotPlace", "HiddenCoinsPlace", "HiddenCoinsPlace/Amount"}) {
+    for (const char* path : {"SidePanel/Arrow", "SidePanel/Arrow/Alert", "WordPotPlace", "HiddenCoinsPlace",
+                             "HiddenCoinsPlace/Amount"}) {
         const Object* part = game->GetObject().FindPath(path);
         ASSERT_NE(part, nullptr) << path;
-        neighbours.push_back(RectOf(*part));
+        WorldRect box = RectOf(*part);
+        if (std::string_view(path).starts_with("SidePanel")) {
+            box.min -= glm::vec2(16.f);
+            box.max += glm::vec2(16.f);
+        }
+        neighbours.push_back(box);
     }
     float boardTop = std::numeric_limits<float>::lowest();
     for (const LetterTile* tile : game->letterBoardObject->GetComponentsInChildren<LetterTile>()) {
