@@ -87,9 +87,14 @@ CategoryListItem& CategoryRowTemplate(Object& root) {
                            Kit::Palette::Navy.Faded(0.55f)));
     item.iconCategoryImage =
         H(Icon(icon, "Category", "Sprites/icon_question", Anchor::Center, {}, {80.f, 80.f}));
-    item.completedImage = H(Icon(icon, "Completed", "Sprites/icon_check", Anchor::BottomRight, {8.f, -8.f},
-                                 {60.f, 60.f}, Palette::Green));
-    item.completedImage->SetEnabled(false);
+    // A finished pack's mark: a green check on a cream badge at the picture's foot, which reads on the
+    // finished row's green and over the picture's white ring alike.
+    auto& done = Icon(icon, "Completed", "Sprites/Kit/disc", Anchor::BottomRight, {12.f, -12.f}, {66.f, 66.f},
+                      Palette::Cream);
+    Icon(done.GetObject(), "Check", "Sprites/icon_check", Anchor::Center, {0.f, 1.f}, {44.f, 44.f},
+         Palette::Green);
+    done.GetObject().SetActive(false);
+    item.completedImage = H(done);
 
     // The levels over the progress, centred as a pair: a locked row, which hides its progress, keeps its
     // title in the middle.

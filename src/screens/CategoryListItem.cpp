@@ -83,7 +83,7 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
         }
         if (iconGlow) iconGlow->SetEnabled(true);
         showPicture();
-        if (completedImage) completedImage->SetEnabled(true);
+        SetShown(completedImage, true);
         break;
     case Type::Normal:
         SetShown(categoryProgressText, true);
@@ -91,7 +91,7 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
         SetShown(lockIcon, false);
         if (iconBackgroundImage) iconBackgroundImage->SetEnabled(true);
         showPicture();
-        if (completedImage) completedImage->SetEnabled(false);
+        SetShown(completedImage, false);
         break;
     case Type::Locked:
         SetShown(categoryProgressText, false);

@@ -12,6 +12,7 @@
 #include "screens/UIScreenCategoryLevels.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -71,6 +72,13 @@ TEST_F(ListScreensTest, PacksOpenInOrderAndOnlyTheProgressionsPacksAreListed) {
         ASSERT_NE(gem, nullptr);
         EXPECT_EQ(glm::vec3(gem->color), *colour) << i;
     }
+
+    // Only the finished pack wears its mark, which stands out from the row's own colour.
+    EXPECT_TRUE(rows[0]->completedImage->GetObject().ActiveInHierarchy());
+    EXPECT_GT(glm::distance(glm::vec3(rows[0]->completedImage->color),
+                            glm::vec3(rows[0]->categoryButtonBackground->color)),
+              0.3f);
+    EXPECT_FALSE(rows[1]->completedImage->GetObject().ActiveInHierarchy());
 
     // A locked pack ignores the click; an open one lists its levels.
     rows[2]->OnClick();
