@@ -43,6 +43,8 @@ constexpr float kGemY = 262.f;
 constexpr float kPackCardY = -225.f;
 constexpr float kCardsY = -505.f;
 constexpr float kClosingY = -780.f;
+// The jewels stage's pair of packs.
+constexpr float kJewelsY = 40.f;
 constexpr float kCardHeight = 280.f;
 // The carats and pot cards stand this far either side of the middle.
 constexpr float kCardOffset = 232.f;
@@ -304,29 +306,44 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     screen.backgroundDoubleButtonsRewardPanel = H(choice);
 }
 
-// The completed pack and the next one, after a pack completion.
+// The completed pack and the next one, after a pack completion: the completed one ticked off, the next one
+// lit, on a ground that hides the screen under it. The ground fades in while the pair pops; the ground's
+// fade is the panel's animation, which ends the stage.
 void Jewels(Object& root, UIScreenCompleteOverlay& screen) {
     Object& panel = Kit::Fill(root.CreateChild("Jewels"));
-    auto& dim = panel.AddComponent<UIImage>();
-    Kit::Tint(dim, Kit::Palette::Navy.Faded(0.9f));
+    Kit::Tint(panel.AddComponent<UIImage>(), Palette::Navy);
+    FlowLook::Rays(panel, kJewelsY, 1800.f, 0.08f);
+    Object& pair = Kit::Node(panel, "Pair", Anchor::Center, {0.f, kJewelsY}, {940.f, 640.f});
+    auto& pop = pair.AddComponent<Platform::PanelAnimation>();
+    pop.showStyle = {false, true, std::nullopt, 0.6f, 0.f, Platform::Ease::OutBack};
     auto& animation = panel.AddComponent<Platform::PanelAnimation>();
-    animation.showStyle = {true, true, std::nullopt, 0.6f, 0.f, Platform::Ease::OutBack};
+    animation.showStyle = {true, false, std::nullopt, 0.6f, 0.f, Platform::Ease::OutQuad};
+    animation.showStarted.Bind([popping = H(pop)] {
+        if (Platform::PanelAnimation* shown = popping.Get()) shown->Show();
+    });
     animation.showFinished.Bind([&screen] { screen.OnJewelsAnimationFinished(); });
-    Icon(panel, "Arrow", "Sprites/icon_forward", Anchor::Center, {0.f, 40.f}, {110.f, 110.f});
-    auto side = [&panel](const char* name, float x, Handle<UIImage>& gem, Handle<UIImage>& category,
-                         Handle<UIText>& title, Handle<UIText>& levels) {
-        Object& card = Kit::Node(panel, name, Anchor::Center, {x, 40.f}, {400.f, 560.f});
+    constexpr float kSideX = 260.f;
+    Icon(pair, "Arrow", "Sprites/icon_forward", Anchor::Center, {}, {90.f, 90.f});
+    auto side = [&pair](const char* name, float x, Handle<UIImage>& gem, Handle<UIImage>& category,
+                        Handle<UIText>& title, Handle<UIText>& levels) -> Object& {
+        Object& card = Kit::Node(pair, name, Anchor::Center, {x, 0.f}, {420.f, 640.f});
         FlowLook::Layer(card, "Background", "panel", Palette::Teal, 44.f);
-        gem = H(Icon(card, "Gem", "Sprites/img_gem", Anchor::Top, {0.f, -40.f}, {260.f, 236.f}));
-        category = H(Icon(card, "Category", "Sprites/CategoryImages/hourly", Anchor::Top, {0.f, -290.f},
-                          {96.f, 96.f}));
-        title = H(Text(card, "Title", 50, Palette::White, Anchor::Bottom, {0.f, 100.f}, {370.f, 70.f}));
-        levels = H(Text(card, "Levels", 38, Palette::Cream, Anchor::Bottom, {0.f, 40.f}, {370.f, 56.f}));
+        gem = H(Icon(card, "Gem", "Sprites/img_gem", Anchor::Top, {0.f, -48.f}, {300.f, 272.f}));
+        category = H(Icon(card, "Category", "Sprites/CategoryImages/hourly", Anchor::Top, {0.f, -336.f},
+                          {110.f, 110.f}));
+        title = H(Text(card, "Title", 56, Palette::White, Anchor::Bottom, {0.f, 108.f}, {380.f, 76.f}));
+        levels = H(Text(card, "Levels", 40, Palette::Cream, Anchor::Bottom, {0.f, 44.f}, {380.f, 58.f}));
+        return card;
     };
-    side("Old", -270.f, screen.jewelOldIcon, screen.jewelOldCategoryIcon, screen.jewelOldTitleText,
-         screen.jewelOldLevelsText);
-    side("New", 270.f, screen.jewelNewIcon, screen.jewelNewCategoryIcon, screen.jewelNewTitleText,
+    Object& old = side("Old", -kSideX, screen.jewelOldIcon, screen.jewelOldCategoryIcon,
+                       screen.jewelOldTitleText, screen.jewelOldLevelsText);
+    side("New", kSideX, screen.jewelNewIcon, screen.jewelNewCategoryIcon, screen.jewelNewTitleText,
          screen.jewelNewLevelsText);
+    // The completed pack's tick, on its card's corner.
+    Object& done = Kit::Node(old, "Done", Anchor::TopRight, {-6.f, -6.f}, {100.f, 100.f});
+    done.pivot = {0.5f, 0.5f};
+    Kit::Image(done, "Disc", "Sprites/Kit/disc", Palette::Green).raycastTarget = false;
+    Icon(done, "Tick", "Sprites/icon_check", Anchor::Center, {}, {60.f, 60.f});
     panel.SetActive(false);
     screen.panelJewels = H(panel);
 }

@@ -272,12 +272,17 @@ Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId
     return {twice, next};
 }
 
-Platform::UIText& CompleteHeading(Object& root, const char* titleName, float raysY) {
-    auto& rays = Icon(root, "Rays", "Sprites/Kit/rays", Kit::Anchor::Center, {0.f, raysY}, {1500.f, 1500.f},
-                      Kit::Palette::White.Faded(0.3f));
+Platform::UIImage& Rays(Object& parent, float y, float side, float share) {
+    auto& rays = Icon(parent, "Rays", "Sprites/Kit/rays", Kit::Anchor::Center, {0.f, y}, {side, side},
+                      Kit::Palette::White.Faded(share));
     Platform::Tweens::Rotate(rays.GetObject(), -360.f, 90.f)
         .SetEase(Platform::Ease::Linear)
         .SetLoops(-1, Platform::LoopType::Incremental);
+    return rays;
+}
+
+Platform::UIText& CompleteHeading(Object& root, const char* titleName, float raysY) {
+    Rays(root, raysY, 1500.f, 0.3f);
     auto& title =
         Text(root, titleName, 58, Kit::Palette::Navy, Kit::Anchor::Top, {0.f, -300.f}, {800.f, 80.f});
     auto& complete = Localized(root, "txt_ui_level_complete", 132, Kit::Palette::White);

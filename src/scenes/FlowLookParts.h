@@ -78,6 +78,8 @@ struct Closing {
     Object& next;
 };
 Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId);
+// Slowly turning light rays, `side` across, centred at `y` over the parent's middle, white at `share`.
+Platform::UIImage& Rays(Object& parent, float y, float side, float share);
 // The top of a completion screen: slowly turning rays, the board's title and "Complete!"; returns the title.
 Platform::UIText& CompleteHeading(Object& root, const char* titleName, float raysY);
 

@@ -289,6 +289,20 @@ TEST_F(MainSceneTest, TheSidePanelTutorialsTabCoversTheRealTabAndCarriesItsBadge
 class ScreenShapeTest : public MainSceneTest, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
     glm::ivec2 Window() override { return GetParam(); }
+    // The level-complete screen after the first pack's last level, the progression on the next pack.
+    UIScreenCompleteOverlay* CompleteFirstPack() {
+        GameManager& gm = *GameManager::Instance();
+        const auto packs = gm.ProgressionPacks();
+        EXPECT_GE(packs.size(), 2u);
+        if (packs.size() < 2) return nullptr;
+        for (const Level& level : packs[0]->GetLevels())
+            gm.GameProgression().OnBoardStateCompleted(Utilities::LevelIDToString(level.LevelID()));
+        gm.GameProgression().SetCurrentLevelID(packs[1]->GetLevels().front().LevelID());
+        UIScreenController& screens = *UIScreenController::Instance();
+        screens.Show(UIScreenController::CompleteScreenId, false, false, {},
+                     ScreenData{true, 0, false, std::string(), packs[0]->GetLevels().back().LevelID()});
+        return dynamic_cast<UIScreenCompleteOverlay*>(screens.CurrentScreen());
+    }
 };
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                          ::testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{1080, 2400},
@@ -346,16 +360,7 @@ TEST_P(ScreenShapeTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
 // A completed pack's reward, opened in the screen's centre, covers none of what the screen still shows of
 // the pack: its gem above, and its name, count and bar below.
 TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
-    GameManager& gm = *GameManager::Instance();
-    const auto packs = gm.ProgressionPacks();
-    ASSERT_GE(packs.size(), 2u);
-    for (const Level& level : packs[0]->GetLevels())
-        gm.GameProgression().OnBoardStateCompleted(Utilities::LevelIDToString(level.LevelID()));
-    gm.GameProgression().SetCurrentLevelID(packs[1]->GetLevels().front().LevelID());
-    UIScreenController& screens = *UIScreenController::Instance();
-    screens.Show(UIScreenController::CompleteScreenId, false, false, {},
-                 ScreenData{true, 0, false, std::string(), packs[0]->GetLevels().back().LevelID()});
-    auto* complete = dynamic_cast<UIScreenCompleteOverlay*>(screens.CurrentScreen());
+    UIScreenCompleteOverlay* complete = CompleteFirstPack();
     ASSERT_NE(complete, nullptr);
     ASSERT_TRUE(runner_->StepUntil(
         [&] {
@@ -379,6 +384,33 @@ TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
              {&complete->jewelSliderText->GetObject(), &complete->levelRewardSliderText->GetObject(),
               &complete->levelRewardSlider->GetObject()})
             EXPECT_FALSE(RectOf(*shown).Overlaps(part)) << shown->Path();
+    }
+}
+
+// The completed pack and the next one stand on a ground that hides the screen under them (its gem showed
+// through round the arrow), and both cards stand inside the screen with room to its edges.
+TEST_P(ScreenShapeTest, TheJewelsStageHidesTheScreenUnderItAndFitsTheScreen) {
+    UIScreenCompleteOverlay* complete = CompleteFirstPack();
+    ASSERT_NE(complete, nullptr);
+    ASSERT_TRUE(runner_->StepUntil([&] { return complete->panelJewels->ActiveSelf(); }, 60 * 30));
+    runner_->RunFor(0.8);
+    Shot("jewels.png");
+    const Object& panel = *complete->panelJewels;
+    const auto* ground = panel.GetComponent<Platform::UIImage>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->color.a, 1.f);
+    const WorldRect screen = RectOf(*UIScreenController::Instance()->CurrentScreen()->GetObject().Parent());
+    const WorldRect covered = RectOf(panel);
+    EXPECT_LE(covered.min.x, screen.min.x);
+    EXPECT_GE(covered.max.x, screen.max.x);
+    EXPECT_LE(covered.min.y, screen.min.y);
+    EXPECT_GE(covered.max.y, screen.max.y);
+    const float room = 0.03f * (screen.max.x - screen.min.x);
+    for (const Object* card :
+         {complete->jewelOldIcon->GetObject().Parent(), complete->jewelNewIcon->GetObject().Parent()}) {
+        const WorldRect shown = RectOf(*card);
+        EXPECT_GE(shown.min.x, screen.min.x + room) << card->Path();
+        EXPECT_LE(shown.max.x, screen.max.x - room) << card->Path();
     }
 }
 
