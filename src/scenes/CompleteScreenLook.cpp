@@ -38,6 +38,8 @@ constexpr float kCaratsCount = 1.0f;
 // end.
 constexpr glm::vec2 kRewardSize{240.f, 100.f};
 constexpr float kRewardInCard = -166.f;
+// The coins' middle in the screen's centre, from the pair's.
+constexpr float kRewardCoinsX = kRewardSize.x - kRewardSize.y;
 // The column from the gem down, with room around the screen's centre for the reward.
 constexpr float kGemY = 262.f;
 constexpr float kPackCardY = -225.f;
@@ -103,12 +105,10 @@ private:
 
 // While the pack's reward stands over the dim, the pack it pays for stands there with it: its gem over the
 // coins and its card (name, full count, gold bar) under them say what the coins are for.
-// Over the dim the card stands on the ground it has under it, not on the dim.
 class RisesWithReward : public Platform::Cloneable<RisesWithReward> {
 public:
     Handle<Object> reward;
     std::vector<Handle<Object>> parts;
-    Handle<Object> ground;
 
     void LateUpdate() override {
         const Object* lifted = reward.Get();
@@ -117,15 +117,24 @@ public:
         for (const auto& handle : parts)
             if (Object* part = handle.Get(); part && part->SortingLayer() != layer)
                 part->SetSortingLayer(layer);
-        if (Object* shown = ground.Get(); shown && shown->ActiveSelf() != layer.has_value())
-            shown->SetActive(layer.has_value());
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         reward = map.Map(reward);
         for (auto& handle : parts)
             handle = map.Map(handle);
-        ground = map.Map(ground);
     }
+};
+
+// A see-through card lifted over the dim stands on the ground it has under it, not on the dim.
+class GroundWhenLifted : public Platform::Cloneable<GroundWhenLifted> {
+public:
+    Handle<Object> ground;
+
+    void LateUpdate() override {
+        const bool lifted = GetObject().SortingLayer().has_value();
+        if (Object* shown = ground.Get(); shown && shown->ActiveSelf() != lifted) shown->SetActive(lifted);
+    }
+    void RemapReferences(const Platform::CloneMap& map) override { ground = map.Map(ground); }
 };
 
 // The title steps back under a reward's dim as a whole: the dim darkens its white line, but would leave its
@@ -148,8 +157,25 @@ public:
     }
 };
 
+// A reward's burst: stars that shrink away. A colour that fades over the reward's dim turns murky (gold
+// goes olive) and reads as smudges.
+Platform::ParticleSystem& Stars(Object& parent, const char* name, Kit::ThemeColor color, int count,
+                                float duration, float speed) {
+    auto& stars = FlowLook::Sparkles(parent, name, color, count, duration, speed);
+    stars.sprite = "Sprites/icon_star";
+    stars.startSize = {12.f, 26.f};
+    stars.endColor = stars.startColor;
+    stars.endSize = 0.f;
+    return stars;
+}
+
 Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size) {
-    return FlowLook::Card(parent, name, Anchor::Center, offset, size);
+    Object& card = FlowLook::Card(parent, name, Anchor::Center, offset, size);
+    auto& ground = FlowLook::Layer(card, "Ground", "flat", Palette::Teal, 44.f);
+    ground.GetObject().SetAsFirstSibling();
+    ground.GetObject().SetActive(false);
+    card.AddComponent<GroundWhenLifted>().ground = H(ground.GetObject());
+    return card;
 }
 
 // Rays, title, gem: the top half.
@@ -170,9 +196,6 @@ void Header(Object& root, UIScreenCompleteOverlay& screen) {
 // The pack's name, count, bar and reward chest.
 void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     Object& card = Card(root, "PackCard", {0.f, kPackCardY}, {900.f, 210.f});
-    auto& ground = FlowLook::Layer(card, "Ground", "flat", Palette::Teal, 44.f);
-    ground.GetObject().SetAsFirstSibling();
-    ground.GetObject().SetActive(false);
     screen.jewelCategorySliderIcon = H(Icon(card, "CategoryIcon", "Sprites/CategoryImages/hourly",
                                             Anchor::TopLeft, {36.f, -24.f}, {70.f, 70.f}));
     screen.jewelSliderText = H(Text(card, "PackName", 50, Palette::Navy, Anchor::TopLeft, {120.f, -22.f},
@@ -213,18 +236,15 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
         Text(chest, "Amount", 56, Palette::White, Anchor::Left, {},
              {kRewardSize.x - kRewardSize.y - 10.f, kRewardSize.y}, Platform::TextAnchor::MiddleRight);
     screen.levelRewardCoinsAmountText = H(amount);
-    // Gold stars that shrink away: a gold that fades over the dim turns olive and reads as smudges.
-    auto& unlock = FlowLook::Sparkles(chest, "Unlock", Palette::Gold, 24, 0.8f, 140.f);
-    unlock.sprite = "Sprites/icon_star";
-    unlock.startSize = {12.f, 24.f};
-    unlock.endColor = unlock.startColor;
-    unlock.endSize = 0.f;
-    screen.levelRewardParticlesUnlock = H(unlock);
     // From the coins, towards the amount.
-    screen.levelRewardParticlesUnlock->GetObject().anchoredPosition = {(kRewardSize.x - kRewardSize.y) / 2.f,
-                                                                       0.f};
-    screen.levelRewardParticlesFireworks =
-        H(FlowLook::Sparkles(chest, "Fireworks", Palette::White, 60, 1.2f, 520.f));
+    const glm::vec2 fromCoins{(kRewardSize.x - kRewardSize.y) / 2.f, 0.f};
+    screen.levelRewardParticlesUnlock = H(Stars(chest, "Unlock", Palette::Gold, 24, 0.8f, 140.f));
+    screen.levelRewardParticlesUnlock->GetObject().anchoredPosition = fromCoins;
+    // From behind the coins, so the burst opens round them rather than as a clump over the amount.
+    auto& fireworks = Stars(chest, "Fireworks", Palette::Cream, 48, 1.2f, 520.f);
+    fireworks.GetObject().anchoredPosition = fromCoins;
+    fireworks.GetObject().SetAsFirstSibling();
+    screen.levelRewardParticlesFireworks = H(fireworks);
     screen.levelRewardCoinsIcon = H(chest);
 }
 
@@ -248,10 +268,11 @@ void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
     screen.metaRewardCoinsOpenIcon = H(open);
     screen.metaRewardCoinsAmountText =
         H(Text(card, "Reward", 44, Palette::White, Anchor::TopRight, {-24.f, -134.f}, {140.f, 60.f}));
-    screen.metaRewardParticlesUnlock = H(FlowLook::Sparkles(open, "Unlock", Palette::Cream, 30, 0.8f, 200.f));
+    screen.metaRewardParticlesUnlock = H(Stars(open, "Unlock", Palette::Gold, 24, 0.8f, 140.f));
     screen.metaRewardParticlesUnlock->GetObject().anchoredPosition = {0.f, -60.f};
-    screen.metaRewardParticlesFireworks =
-        H(FlowLook::Sparkles(card, "Fireworks", Palette::White, 60, 1.2f, 520.f));
+    auto& fireworks = Stars(open, "Fireworks", Palette::Cream, 48, 1.2f, 520.f);
+    fireworks.GetObject().SetAsFirstSibling();
+    screen.metaRewardParticlesFireworks = H(fireworks);
     screen.metaRewardPanel = H(card);
     if (auto* theme = root.GetComponent<LevelCompleteScreenThemeManager>()) {
         theme->screenCompleteScreenCarats.push_back(screen.metaPointsBalanceText);
@@ -287,8 +308,9 @@ void PotCard(Object& row, UIScreenCompleteOverlay& screen) {
 
 // The centre of a reward: the dimming layer and the collect-or-double choice over it.
 void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
-    Object& dim = Kit::Fill(root.CreateChild("RewardBackground"));
-    Kit::Fill(dim, -400.f); // past the edges of any window shape
+    // Wider and taller than any window shape; its middle is the coin-fly origin, so the paid coins leave
+    // from the reward's coins instead of over its amount.
+    Object& dim = Kit::Node(root, "RewardBackground", Anchor::Center, {kRewardCoinsX, 0.f}, {8000.f, 8000.f});
     auto& image = dim.AddComponent<UIImage>();
     Kit::Tint(image, Kit::Palette::Navy.Faded(0.f));
     dim.SetActive(false);
@@ -386,7 +408,6 @@ Object& BuildCompleteScreen(Object& parent) {
     rises.reward = screen.levelRewardCoinsIcon;
     for (const char* part : {"PackGemHalo", "PackGemRim", "PackGem", "PackCard"})
         if (Object* found = root.Find(part)) rises.parts.push_back(H(*found));
-    if (Object* ground = root.FindPath("PackCard/Ground")) rises.ground = H(*ground);
     auto& fades = root.AddComponent<FadesUnderDim>();
     fades.dim = screen.backgroundImageReward;
     for (const char* line : {"LevelTitle", "txt_ui_level_complete"})

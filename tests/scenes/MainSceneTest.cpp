@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/StartUp.h"
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/RectMask.h"
@@ -358,7 +359,9 @@ TEST_P(ScreenShapeTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
 }
 
 // A completed pack's reward, opened in the screen's centre, covers none of what the screen still shows of
-// the pack: its gem above, and its name, count and bar below.
+// the pack: its gem above, and its name, count and bar below. Those stand over the reward's dim with it, to
+// say what the coins are for, while the title steps back under the dim as a whole; the coins paid leave from
+// the reward's coins.
 TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
     UIScreenCompleteOverlay* complete = CompleteFirstPack();
     ASSERT_NE(complete, nullptr);
@@ -385,6 +388,17 @@ TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
               &complete->levelRewardSlider->GetObject()})
             EXPECT_FALSE(RectOf(*shown).Overlaps(part)) << shown->Path();
     }
+    const Object& dim = complete->backgroundImageReward->GetObject();
+    ASSERT_TRUE(dim.ActiveInHierarchy());
+    for (const Object* lit :
+         {&complete->jewelBackgroundSliderIcon->GetObject(), &complete->jewelSliderText->GetObject(),
+          &complete->levelRewardSliderText->GetObject(), &complete->levelRewardSlider->GetObject()})
+        EXPECT_GT(lit->EffectiveSortingLayer(), dim.EffectiveSortingLayer()) << lit->Path();
+    EXPECT_LT(Platform::CanvasGroup::InheritedAlpha(complete->categoryLevelText->GetObject()), 0.5f);
+    // The paid coins fly from the reward's coins, not from over its amount.
+    const glm::vec2 origin = dim.WorldPosition();
+    EXPECT_TRUE(origin.x > coins.min.x && origin.x < coins.max.x && origin.y > coins.min.y &&
+                origin.y < coins.max.y);
 }
 
 // The completed pack and the next one stand on a ground that hides the screen under them (its gem showed
