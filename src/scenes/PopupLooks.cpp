@@ -2,6 +2,7 @@
 
 #include "game/LocalizationManager.h"
 #include "platform/core/Resources.h"
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -38,10 +39,14 @@
 #include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
+#include <vector>
 
 namespace Morvane::Zandrel {
 
@@ -195,12 +200,8 @@ constexpr glm::vec2 TabSize{120.f, 170.f};
 constexpr float TabMiddle = GameGridTop + GameGridHeight / 2.f;
 constexpr float TabArrowX = TabSize.x / 2.f + 14.f;
 constexpr float RingSide = 200.f;
-// A bubble over the top bar stays this far under the screen's top edge.
-constexpr float TopClear = 30.f;
-// The top bar's back button and coin pill end this far under the screen's top edge.
+// The top bar's back button, title and coin pill end this far under the screen's top edge, and a gap.
 constexpr float UnderTheTopBar = 160.f;
-// Such a bubble lies over the coin pill too, which stands above every popup's curtain.
-constexpr int OverThePill = PopupLayer + 3;
 // The ring round a target near the screen's side (the trophy, the pots, 40 units in): clear of the edge.
 constexpr float EdgeRingSide = 170.f;
 
@@ -241,6 +242,22 @@ public:
     }
 };
 
+// A tutorial frame's text stands as far from the face's top and bottom as from its sides; the face ends
+// where the lip (22 of the piece's 64 corner units) starts.
+constexpr float BubbleInset = 40.f;
+constexpr float BubbleLip = 56.f * 22.f / 64.f;
+// The room over and under a frame's text, and whether the frame's height follows its text.
+struct FrameRoom {
+    float vertical = BubbleInset;
+    bool followsText = true;
+};
+// A bubble placed near its ring (the power-ups', the pots') has less room over and under its text, as it
+// has to fit between the top bar and the answer slots on a phone; two lines fill its least height. Its
+// place sizes it.
+constexpr float NearRingInset = 30.f;
+constexpr float NearRingHeight = 210.f;
+constexpr FrameRoom NearRing{NearRingInset, false};
+
 // A tutorial frame: a rounded panel with its body text, coloured by a tutorial applier.
 struct Frame {
     Object& object;
@@ -248,22 +265,21 @@ struct Frame {
 };
 
 Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm::vec2 size,
-                    const std::string& key, std::string fallback, UIImage* curtain) {
+                    const std::string& key, std::string fallback, UIImage* curtain, FrameRoom room = {}) {
     Object& frame = Kit::Node(parent, "PopUp", anchor, at, size);
     Layers layers = LayeredPiece(frame, "popup", glm::vec4(56.f), glm::vec4(64.f / 400.f), false);
     layers.base->raycastTarget = false; // a tap on the frame closes the tutorial too
-    // The text stands as far from the face's top and bottom as from its sides; the face ends where the
-    // lip (22 of the piece's 64 corner units) starts.
-    constexpr float inset = 40.f;
-    constexpr float lip = 56.f * 22.f / 64.f;
+    constexpr float inset = BubbleInset;
+    constexpr float lip = BubbleLip;
     Object& holder = Kit::Fill(frame.CreateChild("Text"), inset);
-    holder.sizeDelta.y -= lip;
+    holder.sizeDelta.y = -2.f * room.vertical - lip;
     holder.anchoredPosition = {0.f, lip / 2.f};
     auto& body = key.empty() ? Kit::Label(holder, "Body", std::move(fallback), 50, Kit::Palette::Navy, false)
                              : LocalLabel(holder, key, std::move(fallback), 50, false);
     Kit::EvenLines(body);
     // A longer translation makes the frame taller rather than its text smaller than the other tutorials'.
-    Kit::HeightFollowsText(frame, body, 2.f * inset + lip, size.y, size.y * 2.f + lip);
+    if (room.followsText)
+        Kit::HeightFollowsText(frame, body, 2.f * room.vertical + lip, size.y, size.y * 2.f + lip);
     auto& theme = frame.AddComponent<TutorialThemeController>();
     theme.tutorialType = kind;
     theme.tutorialBackground = layers.base;
@@ -285,86 +301,276 @@ Platform::RectF BoxIn(const Object& space, const Object& object) {
     return box;
 }
 
-// Moves a tutorial bubble (its only child) up or down from where it was placed, to the height where it
-// hides the least of the board's tiles and the answer slots shown on the screens: on a tall screen it finds
-// the bare band, on a short one it covers the smallest part. It moves away from the spot it was placed at
-// only, so it never reaches the button the hand rings, nor past `limit` (from the panel's top or bottom).
+// What a tutorial bubble keeps clear of, on the screens under it.
 constexpr const char* RowPath = "GameScreen/PowerUpsPanel";
+constexpr const char* SidePanelPath = "GameScreen/SidePanel";
+constexpr const char* TabPath = "GameScreen/SidePanel/Arrow";
+constexpr std::array<const char*, 2> PotPaths{"GameScreen/WordPotPlace", "GameScreen/HiddenCoinsPlace"};
+// A piece that reaches this near a side of the screen stands at that side.
+constexpr float SidePiece = 250.f;
+// The bubble keeps this far from the screen's sides, from the tiles and slots, and from a line it leaves
+// clear. Where it cannot keep clear of them all, a board's letter hidden weighs as much as this many slots.
+constexpr float BubbleMargin = 40.f;
+constexpr float TileGap = 24.f;
+constexpr float LineGap = 10.f;
+constexpr float LetterWeight = 4.f;
+// The bubble keeps this far from its ring.
+constexpr float BesideRingGap = 15.f;
 
-class ClearOfTiles : public Platform::Cloneable<ClearOfTiles> {
+Platform::RectF Grown(Platform::RectF box, float by) {
+    return {box.min - by, box.max + by};
+}
+bool Overlap(const Platform::RectF& a, const Platform::RectF& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+bool Holds(const Platform::RectF& outer, const Platform::RectF& inner) {
+    return outer.min.x <= inner.min.x + 0.5f && outer.min.y <= inner.min.y + 0.5f &&
+           outer.max.x >= inner.max.x - 0.5f && outer.max.y >= inner.max.y - 0.5f;
+}
+float Distance(const Platform::RectF& a, const Platform::RectF& b) {
+    const glm::vec2 apart = glm::max(glm::vec2(0.f), glm::max(a.min - b.max, b.min - a.max));
+    return std::hypot(apart.x, apart.y);
+}
+
+// Each line of a shown text, in `space`'s units.
+void LinesOf(const UIText& text, const Object& space, std::vector<Platform::RectF>& lines) {
+    const Object& object = text.GetObject();
+    const Platform::RectF rect = object.Rect();
+    const Platform::TextLayoutResult& layout = text.Layout();
+    std::vector<std::pair<float, Platform::RectF>> rows;
+    for (const Platform::TextRun& run : layout.runs) {
+        const glm::vec2 a = space.WorldToLocal(
+            object.LocalToWorld({rect.min.x + run.position.x, rect.max.y - run.position.y}));
+        const glm::vec2 b = space.WorldToLocal(object.LocalToWorld(
+            {rect.min.x + run.position.x + run.width, rect.max.y - run.position.y - layout.lineHeight}));
+        const Platform::RectF box{glm::min(a, b), glm::max(a, b)};
+        auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.first == run.position.y; });
+        if (row == rows.end()) {
+            rows.emplace_back(run.position.y, box);
+        } else {
+            row->second.min = glm::min(row->second.min, box.min);
+            row->second.max = glm::max(row->second.max, box.max);
+        }
+    }
+    for (const auto& row : rows)
+        lines.push_back(row.second);
+}
+
+// Where a tutorial bubble (the spot's only child) stands: the spot moves it and sets its width. It stays as
+// near the ring it explains as the screen allows, under the top bar, off the ring, and through no line of
+// the screen's texts (it covers a line whole or keeps clear of it); a gap clear of the board's tiles and the
+// answer slots, or where no height is clear of them all, hiding the fewest. A text that needs more than
+// the bubble's placed height first widens it, up to the screen's margins (beside the ring, up to the ring),
+// before it makes it taller. The same rule holds in every language and on every shape of screen.
+class NearItsRing : public Platform::Cloneable<NearItsRing> {
 public:
-    Handle<Object> screens;
-    bool up = true;    // from over the bottom row towards the top, else from under the pots downwards
-    float limit = 0.f; // the bubble's top under the panel's top by this much, or its bottom over the row
-    // A rising bubble that reaches into this band under the panel's top (the top bar's) goes on to its
-    // limit, so it covers the bar's coin pill whole instead of cutting through it.
-    float topBar = 0.f;
+    Handle<Object> screens, ring;
+    Handle<UIText> body;
+    float placedWidth = 0.f, leastHeight = 0.f;
 
     void LateUpdate() override {
         Object& spot = GetObject();
         const Object* panel = spot.Parent();
-        Object* from = screens.Get();
-        if (!panel || !from || spot.Children().empty()) return;
-        const float shift = spot.anchoredPosition.y;
-        Platform::RectF bubble = BoxIn(*panel, *spot.Children().front());
-        bubble.min.y -= shift;
-        bubble.max.y -= shift;
-        std::vector<Platform::RectF> tiles;
-        for (const LetterTile* tile : from->GetComponentsInChildren<LetterTile>())
-            tiles.push_back(BoxIn(*panel, tile->GetObject()));
-        for (const WordLetterTile* slot : from->GetComponentsInChildren<WordLetterTile>())
-            tiles.push_back(BoxIn(*panel, slot->GetObject()));
+        const Object* from = screens.Get();
+        const Object* hand = ring.Get();
+        const UIText* text = body.Get();
+        if (!panel || !from || !hand || !text || spot.Children().empty() || !hand->ActiveInHierarchy())
+            return;
+        Object& bubble = *spot.Children().front();
+        Gather(*from, *panel);
         const Platform::RectF room = panel->Rect();
+        ring_ = BoxIn(*panel, *hand);
+        // The bubble as placed, before the spot moved it.
+        Platform::RectF placed = BoxIn(*panel, bubble);
+        placed.min -= spot.anchoredPosition;
+        placed.max -= spot.anchoredPosition;
+        const glm::vec2 pivot = placed.min + bubble.pivot * placed.Size();
         // Over the screen's power-up row where it stands (above a banner), else over the panel's bottom.
         const Object* row = from->FindPath(RowPath);
-        const float floor =
-            row && row->ActiveInHierarchy() ? BoxIn(*panel, *row).max.y + limit : room.min.y + limit;
-        const float lo = up ? 0.f : std::min(0.f, floor - bubble.min.y);
-        const float hi = up ? std::max(0.f, room.max.y - limit - bubble.max.y) : 0.f;
-        // What is hidden changes linearly between the heights where an edge of the bubble meets a tile's.
-        std::vector<float> heights{0.f, up ? hi : lo};
-        for (const auto& tile : tiles)
-            for (const float edge : {tile.min.y, tile.max.y})
-                for (const float side : {bubble.min.y, bubble.max.y})
-                    heights.push_back(std::clamp(edge - side, lo, hi));
-        float best = 0.f, least = Hidden(bubble, tiles, 0.f);
-        for (const float d : heights) {
-            const float hidden = Hidden(bubble, tiles, d);
-            // Of two as good, the one nearer the spot it was placed at.
-            if (hidden < least - 0.01f || (hidden < least + 0.01f && std::abs(d) < std::abs(best))) {
-                least = hidden;
-                best = d;
-            }
+        floor_ = row && row->ActiveInHierarchy() ? BoxIn(*panel, *row).max.y + BesideRingGap
+                                                 : room.min.y + BubbleMargin;
+        ceiling_ = room.max.y - UnderTheTopBar;
+
+        // The ring round a pot at the screen's side, where the bubble was placed beside it, keeps the bubble
+        // beside it, in a lane from it to the other side's margin, or over or under it; the side panel's tab
+        // gives a lane too, and counts as a slot where the bubble hides it.
+        const Platform::RectF clearRing = Grown(ring_, BesideRingGap);
+        pieces_ = {clearRing};
+        std::vector<Platform::RectF> sides;
+        if (ring_.min.y < placed.max.y && placed.min.y < ring_.max.y) sides.push_back(clearRing);
+        if (const Object* tab = from->FindPath(TabPath); tab && tab->ActiveInHierarchy()) {
+            const Platform::RectF box = BoxIn(*panel, *tab);
+            tiles_.push_back({box, 1.f});
+            sides.push_back(Grown(box, BesideRingGap));
         }
-        if (up && topBar > 0.f && bubble.max.y + best > room.max.y - topBar + 0.5f &&
-            Hidden(bubble, tiles, hi) < least + 0.01f)
-            best = hi;
-        spot.anchoredPosition.y = best;
+        // The pots in the top corners too are covered whole or kept clear of.
+        for (const char* path : PotPaths)
+            if (const Object* pot = from->FindPath(path); pot && pot->ActiveInHierarchy())
+                if (const auto* image = pot->GetComponentInChildren<UIImage>();
+                    image && image->ActiveAndEnabled())
+                    lines_.push_back(BoxIn(*panel, *pot));
+        struct Lane {
+            float left, right;
+            float align; // 0 against the left end, 1 the right, 0.5 centred
+        };
+        std::vector<float> lefts{room.min.x + BubbleMargin}, rights{room.max.x - BubbleMargin};
+        for (const Platform::RectF& side : sides) {
+            if (side.min.x < room.min.x + SidePiece) lefts.push_back(side.max.x);
+            if (side.max.x > room.max.x - SidePiece) rights.push_back(side.min.x);
+        }
+        std::vector<Lane> lanes;
+        for (const float left : lefts)
+            for (const float right : rights)
+                lanes.push_back(
+                    {left, right, left > lefts.front() ? 0.f : (right < rights.front() ? 1.f : 0.5f)});
+        std::optional<Choice> best;
+        for (const Lane& lane : lanes) {
+            if (lane.right - lane.left < BubbleInset * 4.f) continue;
+            const float width = WidthIn(*text, lane.right - lane.left);
+            const float height = HeightAt(*text, width);
+            const float left = lane.left + (lane.right - lane.left - width) * lane.align;
+            if (auto choice = Best(left, width, height); choice && (!best || *choice < *best)) best = choice;
+        }
+        if (!best) return;
+        bubble.sizeDelta = {best->box.Width(), best->box.Height()};
+        spot.anchoredPosition = best->box.min - (pivot - bubble.pivot * best->box.Size());
     }
-    void RemapReferences(const Platform::CloneMap& map) override { screens = map.Map(screens); }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        screens = map.Map(screens);
+        ring = map.Map(ring);
+        body = map.Map(body);
+    }
 
 private:
-    static float Hidden(const Platform::RectF& bubble, const std::vector<Platform::RectF>& tiles, float d) {
+    struct Choice {
+        Platform::RectF box;
         float hidden = 0.f;
-        for (const auto& tile : tiles) {
-            const float w = std::min(bubble.max.x, tile.max.x) - std::max(bubble.min.x, tile.min.x);
-            const float h = std::min(bubble.max.y + d, tile.max.y) - std::max(bubble.min.y + d, tile.min.y);
-            // Each tile counts as one, so the small answer slots weigh as much as the board's letters.
-            if (w > 0.f && h > 0.f) hidden += w * h / std::max(1.f, tile.Width() * tile.Height());
+        bool stretched = false;
+        float distance = 0.f;
+        // Clear of the tiles first, then as tall as its text, then the nearer the ring.
+        bool operator<(const Choice& o) const {
+            if (std::abs(hidden - o.hidden) > 0.01f) return hidden < o.hidden;
+            if (stretched != o.stretched) return !stretched;
+            return distance < o.distance - 0.5f;
+        }
+    };
+
+    void Gather(const Object& from, const Object& panel) {
+        tiles_.clear();
+        lines_.clear();
+        for (const LetterTile* tile : from.GetComponentsInChildren<LetterTile>())
+            tiles_.push_back({BoxIn(panel, tile->GetObject()), LetterWeight});
+        for (const WordLetterTile* slot : from.GetComponentsInChildren<WordLetterTile>())
+            tiles_.push_back({BoxIn(panel, slot->GetObject()), 1.f});
+        // The tiles' and slots' own letters go with their tiles, the side panel's with its tab.
+        const Object* side = from.FindPath(SidePanelPath);
+        for (const UIText* shown : from.GetComponentsInChildren<UIText>()) {
+            const Object& object = shown->GetObject();
+            if (shown->color.a >= 0.05f && Platform::CanvasGroup::InheritedAlpha(object) >= 0.05f &&
+                !object.GetComponentInParent<LetterTile>() &&
+                !object.GetComponentInParent<WordLetterTile>() && !(side && object.IsChildOf(*side)) &&
+                shown->Text().find_first_not_of(" \n") != std::string::npos)
+                LinesOf(*shown, panel, lines_);
+        }
+    }
+
+    float HeightAt(const UIText& text, float width) const {
+        const float padding = 2.f * NearRingInset + BubbleLip;
+        return std::clamp(text.PreferredHeight(width - 2.f * BubbleInset) + padding, leastHeight,
+                          2.f * leastHeight + BubbleLip);
+    }
+    // The placed width while the text fits the placed height, else the least width up to `widest` that
+    // takes as few lines as `widest` does.
+    float WidthIn(const UIText& text, float widest) const {
+        float fits = std::min(placedWidth, widest);
+        if (HeightAt(text, fits) <= leastHeight + 0.5f) return fits;
+        const float fewest = HeightAt(text, widest);
+        float wide = widest;
+        while (wide - fits > 2.f) {
+            const float middle = (fits + wide) / 2.f;
+            (HeightAt(text, middle) <= fewest + 0.5f ? wide : fits) = middle;
+        }
+        return wide;
+    }
+
+    // The best height for a bubble of this size at `left`, or none where it cannot stand.
+    std::optional<Choice> Best(float left, float width, float height) const {
+        const float lo = floor_, hi = ceiling_ - height;
+        if (hi < lo) return std::nullopt;
+        // What is hidden changes only where an edge of the bubble meets an edge of something.
+        std::vector<float> bottoms{lo, hi};
+        const auto edges = [&](const Platform::RectF& box) {
+            for (const float edge : {box.min.y, box.max.y})
+                for (const float b : {edge, edge - height})
+                    bottoms.push_back(std::clamp(b, lo, hi));
+        };
+        for (const auto& tile : tiles_) {
+            edges(tile.box);
+            edges(Grown(tile.box, TileGap));
+        }
+        for (const auto& line : lines_)
+            edges(Grown(line, LineGap));
+        for (const auto& piece : pieces_)
+            edges(piece);
+        std::ranges::sort(bottoms);
+        bottoms.erase(std::unique(bottoms.begin(), bottoms.end()), bottoms.end());
+        std::optional<Choice> best;
+        const auto consider = [&](float bottom, float top) {
+            const Platform::RectF box{{left, bottom}, {left + width, top}};
+            if (std::ranges::any_of(pieces_,
+                                    [&](const Platform::RectF& piece) { return Overlap(box, piece); }) ||
+                std::ranges::any_of(lines_, [&](const Platform::RectF& line) {
+                    return Overlap(box, Grown(line, LineGap)) && !Holds(box, line);
+                }))
+                return;
+            Choice choice{box, Hidden(box), top - bottom > height + 0.5f, Distance(box, ring_)};
+            if (!best || choice < *best) best = choice;
+        };
+        for (const float b : bottoms) {
+            consider(b, b + height);
+            // Where it would cut through a row of slots, the bubble may reach down from the top bar to
+            // cover the row whole.
+            if (b < hi) consider(b, ceiling_);
+        }
+        return best;
+    }
+    // What the bubble hides: a tile or slot it covers whole counts by its weight, one it cuts through
+    // twice that, and one it only comes nearer than the gap a share of it.
+    float Hidden(const Platform::RectF& box) const {
+        float hidden = 0.f;
+        for (const auto& [tile, weight] : tiles_) {
+            if (Holds(box, tile)) {
+                hidden += weight;
+            } else if (Overlap(box, tile)) {
+                hidden += 2.f * weight;
+            } else if (const Platform::RectF near = Grown(tile, TileGap); Overlap(box, near)) {
+                const glm::vec2 over = glm::min(box.max, near.max) - glm::max(box.min, near.min);
+                hidden += weight * over.x * over.y / (near.Width() * near.Height());
+            }
         }
         return hidden;
     }
+
+    struct Tile {
+        Platform::RectF box;
+        float weight;
+    };
+    std::vector<Tile> tiles_;
+    std::vector<Platform::RectF> lines_, pieces_;
+    Platform::RectF ring_;
+    float floor_ = 0.f, ceiling_ = 0.f;
 };
 
-// A spot over the whole panel that keeps the bubble built in it clear of the tiles.
-Object& TileClearSpot(Object& panel, Object* screens, bool up, float limit, float topBar = 0.f) {
+// Puts a tutorial's bubble in a spot over its whole panel, which places it near the ring.
+void PlaceNearItsRing(Object& panel, Object* screens, Object& bubble, Object& ring) {
     Object& spot = Kit::Fill(panel.CreateChild("Spot"));
-    auto& clear = spot.AddComponent<ClearOfTiles>();
-    clear.screens = Handle<Object>(screens);
-    clear.up = up;
-    clear.limit = limit;
-    clear.topBar = topBar;
-    return spot;
+    bubble.SetParent(&spot);
+    auto& place = spot.AddComponent<NearItsRing>();
+    place.screens = Handle<Object>(screens);
+    place.ring = Handle<Object>(&ring);
+    place.body = Handle<UIText>(bubble.GetComponentInChildren<UIText>(true));
+    place.placedWidth = bubble.sizeDelta.x;
+    place.leastHeight = bubble.sizeDelta.y;
 }
 
 Object& Panel(Object& root, const char* name) {
@@ -450,12 +656,8 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     ThemeRound(*graphic, theme.gameScreenShareButtonBackground, theme.gameScreenShareButtonIcon);
     tutorial.tutorialAskForHelpGraphicObject = graphic;
 
-    // Rises from over the row to the first bare band: between the grid and the board on a tall screen, else
-    // over the title and the pots, which the curtain dims and no power-up needs.
-    Object& spot = TileClearSpot(panel, screens, true, TopClear, UnderTheTopBar);
-    Frame frame = TutorialFrame(spot, Kind::TutorialPowerUp, Anchor::Bottom, {0.f, PowerUpRowBottom + 230.f},
-                                {1000.f, 230.f}, "", "", &curtain);
-    frame.object.SetSortingLayer(OverThePill);
+    Frame frame = TutorialFrame(panel, Kind::TutorialPowerUp, Anchor::Bottom, {0.f, PowerUpRowBottom + 230.f},
+                                {1000.f, NearRingHeight}, "", "", &curtain, NearRing);
     frame.object.SetActive(false);
     tutorial.tutorialPowerUpPopUpObject = &frame.object;
     tutorial.tutorialPowerUpTextBody = &frame.body;
@@ -466,6 +668,7 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     fits.wideMargin = 26.f;
     hand.SetActive(false);
     tutorial.tutorialPowerUpHandObject = &hand;
+    PlaceNearItsRing(panel, screens, frame.object, hand);
 }
 
 // Where a feature panel's frame and hand stand.
@@ -478,11 +681,11 @@ struct Spot {
 void FeaturePanel(Object& root, const char* name, TutorialPopUp::Obj& panelSlot,
                   TutorialPopUp::Obj& frameSlot, TutorialPopUp::Obj& handSlot, Spot frameAt, Spot handAt,
                   float handSide, const std::string& key, std::string fallback, UIText** body = nullptr,
-                  glm::vec2 frameSize = {880.f, 260.f}) {
+                  glm::vec2 frameSize = {880.f, 260.f}, FrameRoom room = {}) {
     Object& panel = Panel(root, name);
     panelSlot = &panel;
     Frame frame = TutorialFrame(panel, Kind::TutorialNormal, frameAt.anchor, frameAt.at, frameSize, key,
-                                std::move(fallback), nullptr);
+                                std::move(fallback), nullptr, room);
     frame.object.SetActive(false);
     frameSlot = &frame.object;
     if (body) *body = &frame.body;
@@ -506,11 +709,9 @@ Spot RoundPot(bool right) {
     return {right ? Anchor::TopRight : Anchor::TopLeft,
             {right ? -(PotCorner.x - grow) : PotCorner.x - grow, PotCorner.y + grow}};
 }
-// Beside the ring round a pot, under the top bar: over the players' line, which the curtain dims, and clear
-// of the answer grid under it. A longer text lifts it over the top bar.
-constexpr float BesidePotGap = 15.f;
-constexpr float BesidePotX = PotCorner.x - (EdgeRingSide - PotSide) / 2.f + EdgeRingSide + BesidePotGap;
-constexpr glm::vec2 BesidePotSize{1080.f - BesidePotX - PotCorner.x, 230.f};
+// Beside the ring round a pot, under the top bar: over the players' line, which the curtain dims.
+constexpr float BesidePotX = PotCorner.x - (EdgeRingSide - PotSide) / 2.f + EdgeRingSide + BesideRingGap;
+constexpr glm::vec2 BesidePotSize{1080.f - BesidePotX - PotCorner.x, NearRingHeight};
 constexpr Spot BesidePot(bool right) {
     return {right ? Anchor::TopRight : Anchor::TopLeft, {right ? -BesidePotX : BesidePotX, -UnderTheTopBar}};
 }
@@ -626,22 +827,19 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     FeaturePanel(root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel,
                  tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,
                  BesidePot(true), RoundPot(true), EdgeRingSide, "txt_ui_tutorial_hidden_coins",
-                 "Some tiles hide coins. Find them to fill your piggy bank!", nullptr, BesidePotSize);
-    // The coin pill stands over the right pot's ring, where a bubble beside the ring cannot cover it whole:
-    // a longer text stays under the top bar and grows over the dimmed answer grid instead.
-    tutorial.tutorialHiddenCoinsPopUpObject->SetParent(
-        &TileClearSpot(*tutorial.tutorialHiddenCoinsPanel.Get(), screens, true, UnderTheTopBar));
-    tutorial.tutorialHiddenCoinsPopUpObject->SetSortingLayer(OverThePill);
+                 "Some tiles hide coins. Find them to fill your piggy bank!", nullptr, BesidePotSize,
+                 NearRing);
+    PlaceNearItsRing(*tutorial.tutorialHiddenCoinsPanel.Get(), screens,
+                     *tutorial.tutorialHiddenCoinsPopUpObject, *tutorial.tutorialHiddenCoinsHandObject);
     tutorial.tutorialHiddenCoinsPiggyObject =
         &PotCopy(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy", "Sprites/img_pot_empty", true);
     UIText* wordPotBody = nullptr;
     FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
                  tutorial.tutorialWordPotHandObject, BesidePot(false), RoundPot(false), EdgeRingSide, "", "",
-                 &wordPotBody, BesidePotSize);
+                 &wordPotBody, BesidePotSize, NearRing);
     tutorial.tutorialWordPotTextBody = wordPotBody;
-    tutorial.tutorialWordPotPopUpObject->SetParent(
-        &TileClearSpot(*tutorial.tutorialWordPotPanel.Get(), screens, true, TopClear, UnderTheTopBar));
-    tutorial.tutorialWordPotPopUpObject->SetSortingLayer(OverThePill);
+    PlaceNearItsRing(*tutorial.tutorialWordPotPanel.Get(), screens, *tutorial.tutorialWordPotPopUpObject,
+                     *tutorial.tutorialWordPotHandObject);
     tutorial.tutorialWordPotPotObject =
         &PotCopy(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", false);
 

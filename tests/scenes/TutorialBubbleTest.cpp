@@ -1,0 +1,197 @@
+// The power-up and pot tutorials' bubbles where play brings them, in every language on each shape of screen:
+// one placing rule whatever the length of the text.
+#include "EveryShot.h"
+#include "puzzle/board/LetterTile.h"
+#include "puzzle/board/WordLetterTile.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace Morvane::Zandrel {
+namespace {
+
+using Platform::Object;
+using Platform::RectF;
+
+RectF WorldBox(const Object& object) {
+    const auto corners = object.WorldCorners();
+    return {glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
+}
+bool Overlap(const RectF& a, const RectF& b) {
+    return a.min.x < b.max.x - 0.5f && b.min.x < a.max.x - 0.5f && a.min.y < b.max.y - 0.5f &&
+           b.min.y < a.max.y - 0.5f;
+}
+bool Holds(const RectF& outer, const RectF& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min + 0.5f)) &&
+           glm::all(glm::greaterThanEqual(outer.max, inner.max - 0.5f));
+}
+float Apart(const RectF& a, const RectF& b) {
+    const glm::vec2 gap = glm::max(glm::vec2(0.f), glm::max(a.min - b.max, b.min - a.max));
+    return std::hypot(gap.x, gap.y);
+}
+
+// The clear room kept round the board's tiles and the answer slots, and off the screen's sides.
+constexpr float TileGap = 20.f;
+constexpr float Margin = 40.f;
+
+struct Scene {
+    RectF bubble, ring;
+    std::vector<RectF> topBar, tiles, letters, lines;
+    const Platform::UIText* body = nullptr;
+    bool ringBelow = false; // the power-up row's ring, under the bubble
+    float rowTop = 0.f;
+};
+
+// What the tutorial on show puts up, and what the game screen shows under it.
+std::optional<Scene> Read(Shots::Stage& stage) {
+    auto* tutorial = stage.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp);
+    auto* game = stage.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId);
+    if (!tutorial || !game) return std::nullopt;
+    Scene scene;
+    const std::pair<Object*, Object*> shown[] = {
+        {tutorial->tutorialPowerUpPopUpObject.Get(), tutorial->tutorialPowerUpHandObject.Get()},
+        {tutorial->tutorialWordPotPopUpObject.Get(), tutorial->tutorialWordPotHandObject.Get()},
+        {tutorial->tutorialHiddenCoinsPopUpObject.Get(), tutorial->tutorialHiddenCoinsHandObject.Get()}};
+    const auto on =
+        std::ranges::find_if(shown, [](const auto& p) { return p.first && p.first->ActiveInHierarchy(); });
+    if (on == std::end(shown) || !on->second) return std::nullopt;
+    scene.bubble = WorldBox(*on->first);
+    scene.ring = WorldBox(*on->second);
+    scene.body = on->first->GetComponentInChildren<Platform::UIText>();
+    scene.ringBelow = on == std::begin(shown);
+    for (const Object* part : {game->backToLevelsButton.Get(), game->backToNormalLevelsButton.Get(),
+                               game->levelText ? game->levelText->GetObject().Parent() : nullptr,
+                               Shots::Stage::Controller().HardCurrencyBalanceText()->GetObject().Parent()})
+        if (part && part->ActiveInHierarchy()) scene.topBar.push_back(WorldBox(*part));
+    Object& screen = game->GetObject();
+    for (const LetterTile* tile : screen.GetComponentsInChildren<LetterTile>()) {
+        scene.tiles.push_back(WorldBox(tile->GetObject()));
+        scene.letters.push_back(scene.tiles.back());
+    }
+    for (const WordLetterTile* slot : screen.GetComponentsInChildren<WordLetterTile>())
+        scene.tiles.push_back(WorldBox(slot->GetObject()));
+    for (const Platform::UIText* text : screen.GetComponentsInChildren<Platform::UIText>())
+        if (Shots::Seen(*text) && !text->GetObject().GetComponentInParent<LetterTile>() &&
+            !text->GetObject().GetComponentInParent<WordLetterTile>())
+            for (const RectF& line : Shots::LetterBoxes(*text))
+                scene.lines.push_back(line);
+    if (const Object* row = screen.Find("PowerUpsPanel")) scene.rowTop = WorldBox(*row).max.y;
+    return scene;
+}
+
+// The rule: under the top bar, through no line of text, a gap clear of the tiles and slots, off its ring,
+// as wide as the margins allow before it grows taller, and, over the power-up row, in the nearest band
+// that holds it.
+std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
+    std::vector<std::string> faults;
+    const auto box = [](const RectF& r) {
+        return "(" + std::to_string(int(r.min.x)) + "," + std::to_string(int(r.min.y)) + ")-(" +
+               std::to_string(int(r.max.x)) + "," + std::to_string(int(r.max.y)) + ")";
+    };
+    for (const RectF& part : s.topBar)
+        if (Overlap(s.bubble, part)) faults.push_back("covers the top bar's " + box(part));
+    for (const RectF& line : s.lines)
+        if (Overlap(s.bubble, line) && !Holds(s.bubble, line)) faults.push_back("cuts the line " + box(line));
+    // Two lines fit between the top bar and the slots of a phone's largest answer grid; a longer text
+    // may have to cover slots there or come nearer, but never over a letter of the board.
+    const bool twoLines = s.body->Layout().lineCount <= 2;
+    int near = 0;
+    for (const RectF& tile : s.tiles)
+        near += Apart(s.bubble, tile) < TileGap;
+    if (near && twoLines)
+        faults.push_back("within " + std::to_string(int(TileGap)) + " of " + std::to_string(near) + " tiles");
+    for (const RectF& letter : s.letters)
+        if (Overlap(s.bubble, letter)) faults.push_back("covers the letter " + box(letter));
+    if (Overlap(s.bubble, s.ring)) faults.push_back("covers its ring");
+    // The room across the screen at the bubble's height, less the ring where it stands beside it.
+    float left = -canvas.x / 2.f + Margin, right = canvas.x / 2.f - Margin;
+    if (s.ring.min.y < s.bubble.max.y && s.bubble.min.y < s.ring.max.y)
+        (s.ring.max.x <= s.bubble.min.x ? left : right) =
+            s.ring.max.x <= s.bubble.min.x ? s.ring.max.x : s.ring.min.x;
+    const float textWidth = s.body->GetObject().Rect().Width();
+    const float inset = s.bubble.Width() - textWidth;
+    if (s.body->PreferredHeight(right - left - inset) < s.body->PreferredHeight(textWidth) - 1.f &&
+        s.bubble.Width() < right - left - 1.f)
+        faults.push_back("grows taller at " + std::to_string(int(s.bubble.Width())) + " wide with room for " +
+                         std::to_string(int(right - left)));
+    if (s.ringBelow) {
+        // Bands free of tiles, slots and lines between the row and the bubble.
+        std::vector<std::pair<float, float>> taken;
+        for (const auto* group : {&s.tiles, &s.lines})
+            for (const RectF& r : *group)
+                if (r.min.x < s.bubble.max.x && s.bubble.min.x < r.max.x)
+                    taken.emplace_back(r.min.y - TileGap, r.max.y + TileGap);
+        std::ranges::sort(taken);
+        float free = std::max(s.rowTop, s.ring.max.y);
+        for (const auto& [lo, hi] : taken) {
+            if (lo >= s.bubble.min.y) break;
+            if (lo - free >= s.bubble.Height() + 1.f) {
+                faults.push_back("stands above a band that holds it at " + std::to_string(int(free)));
+                break;
+            }
+            free = std::max(free, hi);
+        }
+    }
+    return faults;
+}
+
+class TutorialBubbleTest
+    : public ::testing::TestWithParam<std::tuple<const char*, std::tuple<glm::ivec2, bool>>> {};
+
+TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLine) {
+    const char* language = std::get<0>(GetParam());
+    const auto [pixels, banner] = std::get<1>(GetParam());
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Shots::StageSettings settings;
+    settings.language = language;
+    settings.pixels = pixels;
+    settings.banner = banner;
+    settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
+    settings.frameSeconds = 1.f / 10.f;
+    Shots::Stage stage(settings);
+    ASSERT_TRUE(stage.Ready());
+    int seen = 0;
+    for (const Shots::Shot& shot : Shots::Catalog()) {
+        constexpr std::array<std::string_view, 6> Ids{"hint",       "hint_board", "hint_word",
+                                                      "auto_solve", "word_pot",   "hidden_coins"};
+        if (!shot.id.starts_with("popup_tutorial_") ||
+            std::ranges::find(Ids, std::string_view(shot.id).substr(15)) == Ids.end())
+            continue;
+        SCOPED_TRACE(shot.id);
+        ASSERT_EQ(stage.Take(shot), Shots::Stage::Opened::Shown);
+        const std::optional<Scene> scene = Read(stage);
+        ASSERT_TRUE(scene);
+        ++seen;
+        for (const std::string& fault : Faults(*scene, stage.GetEngine().CanvasSize()))
+            ADD_FAILURE() << language << " " << pixels.x << "x" << pixels.y << (banner ? " banner " : " ")
+                          << shot.id << ": " << fault;
+    }
+    EXPECT_EQ(seen, 6);
+}
+
+// A phone, a tall phone and a tablet at the tests' size; the phones with the banner too, which takes
+// room from under the board.
+const std::tuple<glm::ivec2, bool> Shapes[] = {
+    {{540, 960}, false}, {{540, 960}, true}, {{540, 1200}, false}, {{540, 1200}, true}, {{720, 960}, false}};
+std::string NameOf(const ::testing::TestParamInfo<TutorialBubbleTest::ParamType>& info) {
+    const auto [pixels, banner] = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param)) + "_" + std::to_string(pixels.x) + "x" +
+           std::to_string(pixels.y) + (banner ? "_banner" : "");
+}
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialBubbleTest,
+                         ::testing::Combine(::testing::Values("en", "de", "es", "fr", "it", "nl", "pl", "pt",
+                                                              "se"),
+                                            ::testing::ValuesIn(Shapes)),
+                         NameOf);
+
+} // namespace
+} // namespace Morvane::Zandrel
