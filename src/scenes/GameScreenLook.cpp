@@ -234,14 +234,22 @@ private:
 
 void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     // The bubble's text object is named after its text key.
-    // Below the board, over the power-up row, which a tutorial board leaves empty.
-    Object& bubble =
-        Kit::Node(screen, "TutorialBubble", Anchor::Bottom, {0.f, PowerUpRowBottom}, {960.f, 170.f});
+    // Below the board, over the power-up row, which a tutorial board leaves empty: as wide as the screen's
+    // margins allow, so a long translation takes one line where the screen is wide, and only as tall as its
+    // lines, so it keeps clear of the board's bottom tiles.
+    constexpr float Side = 44.f, Over = 24.f;
+    Object& bubble = Kit::Node(screen, "TutorialBubble", Anchor::Bottom, {0.f, PowerUpRowBottom},
+                               {-2.f * Edge, PowerUpRowHeight});
+    bubble.anchorMin.x = 0.f;
+    bubble.anchorMax.x = 1.f;
     bubble.SetSortingLayer(5);
     Kit::Panel(bubble, "Background", Palette::Cream, 40.f).raycastTarget = false;
     auto& text = Kit::Label(bubble, "txt_ui_tutorial_board", "", 48, Palette::Navy);
-    Kit::Fill(text.GetObject(), 24.f).anchoredPosition = {0.f, 4.f};
+    Object& line = Kit::Fill(text.GetObject());
+    line.sizeDelta = {-2.f * Side, -2.f * Over};
+    line.anchoredPosition = {0.f, 4.f};
     Kit::EvenLines(text);
+    Kit::HeightFollowsText(bubble, text, 2.f * Over, Kit::MinTouch, PowerUpRowHeight);
     bubble.AddComponent<TakesTheRowsPlace>().row = game.PowerUpsPanel;
     bubble.SetActive(false);
     game.popupBoardTutorialObject = &bubble;

@@ -1,5 +1,5 @@
-// The power-up and pot tutorials' bubbles where play brings them, in every language on each shape of screen:
-// one placing rule whatever the length of the text.
+// The power-up and pot tutorials' bubbles and the first boards' bar where play brings them, in every
+// language on each shape of screen: one placing rule whatever the length of the text.
 #include "EveryShot.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordLetterTile.h"
@@ -41,6 +41,8 @@ float Apart(const RectF& a, const RectF& b) {
 // The clear room kept round the board's tiles and the answer slots, and off the screen's sides.
 constexpr float TileGap = 20.f;
 constexpr float Margin = 40.f;
+// The room between the first boards' bar's ends and its text.
+constexpr float BarEnds = 36.f;
 
 struct Scene {
     RectF bubble, ring;
@@ -143,10 +145,31 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
     return faults;
 }
 
+// The first boards' bar under the board: a gap clear of the board's tiles, its letters well in from its
+// ends, and as wide as the margins allow before it takes a second line.
+std::vector<std::string> BarFaults(Shots::Stage& stage) {
+    auto* game = stage.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId);
+    const Object* bar = game ? game->popupBoardTutorialObject.Get() : nullptr;
+    const auto* text = bar ? bar->GetComponentInChildren<Platform::UIText>() : nullptr;
+    if (!text) return {"no bar"};
+    std::vector<std::string> faults;
+    const RectF box = WorldBox(*bar);
+    for (const LetterTile* tile : game->GetObject().GetComponentsInChildren<LetterTile>())
+        if (Apart(box, WorldBox(tile->GetObject())) < TileGap)
+            faults.push_back("the bar is within " + std::to_string(int(TileGap)) + " of a tile");
+    for (const RectF& letters : Shots::LetterBoxes(*text))
+        if (std::min(letters.min.x - box.min.x, box.max.x - letters.max.x) < BarEnds)
+            faults.push_back("the bar's text comes within " + std::to_string(int(BarEnds)) + " of its ends");
+    const float widest = stage.GetEngine().CanvasSize().x - 2.f * Margin;
+    if (text->Layout().lineCount > 1 && box.Width() < widest - 1.f)
+        faults.push_back("the bar takes two lines at " + std::to_string(int(box.Width())) + " wide");
+    return faults;
+}
+
 class TutorialBubbleTest
     : public ::testing::TestWithParam<std::tuple<const char*, std::tuple<glm::ivec2, bool>>> {};
 
-TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLine) {
+TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLineAsTheFirstBoardsBarDoes) {
     const char* language = std::get<0>(GetParam());
     const auto [pixels, banner] = std::get<1>(GetParam());
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -163,11 +186,18 @@ TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLine
     for (const Shots::Shot& shot : Shots::Catalog()) {
         constexpr std::array<std::string_view, 6> Ids{"hint",       "hint_board", "hint_word",
                                                       "auto_solve", "word_pot",   "hidden_coins"};
-        if (!shot.id.starts_with("popup_tutorial_") ||
-            std::ranges::find(Ids, std::string_view(shot.id).substr(15)) == Ids.end())
+        const bool board = shot.id.starts_with("screen_tutorial_level_");
+        if (!board && (!shot.id.starts_with("popup_tutorial_") ||
+                       std::ranges::find(Ids, std::string_view(shot.id).substr(15)) == Ids.end()))
             continue;
         SCOPED_TRACE(shot.id);
         ASSERT_EQ(stage.Take(shot), Shots::Stage::Opened::Shown);
+        if (board) {
+            for (const std::string& fault : BarFaults(stage))
+                ADD_FAILURE() << language << " " << pixels.x << "x" << pixels.y << (banner ? " banner " : " ")
+                              << shot.id << ": " << fault;
+            continue;
+        }
         const std::optional<Scene> scene = Read(stage);
         ASSERT_TRUE(scene);
         ++seen;
