@@ -447,11 +447,13 @@ private:
         float hidden = 0.f;
         bool stretched = false;
         float distance = 0.f;
-        // Clear of the tiles first, then as tall as its text, then the nearer the ring.
+        // Clear of the tiles first, then as tall as its text, then the nearer the ring, then the fewer
+        // lines (under a pot's ring rather than beside it, where both are as near).
         bool operator<(const Choice& o) const {
             if (std::abs(hidden - o.hidden) > 0.01f) return hidden < o.hidden;
             if (stretched != o.stretched) return !stretched;
-            return distance < o.distance - 0.5f;
+            if (std::abs(distance - o.distance) > 0.5f) return distance < o.distance;
+            return box.Height() < o.box.Height() - 0.5f;
         }
     };
 
