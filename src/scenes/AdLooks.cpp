@@ -154,7 +154,8 @@ public:
         // Measured before its first draw, and a small size draws a little wider: a tenth to spare.
         if (text.PreferredHeight(width * 0.9f) > 2.5f * text.PreferredHeight(room * 4.f)) width = room;
         Kit::Place(text.GetObject(), Kit::Anchor::Left, {textStart, 0.f}, {width, 110.f});
-        Kit::EvenLines(text);
+        // A clause too long for the usual width takes the room up to the button rather than an early break.
+        Kit::EvenLines(text, room);
         // The strip stands over every screen, so the screen's dim is laid over it as well, in its shape.
         auto& shade = Kit::Panel(strip, "Dim", Kit::Palette::Navy.Faded(0.f), 24.f, false);
         shade.raycastTarget = false;

@@ -194,9 +194,9 @@ struct ClauseBreak {
 
 // A text of two lines reads better broken after a clause (a comma, colon or sentence end) than evenly
 // inside one ("Ordina gli / uccelli, libera i rami" reads "Ordina gli uccelli, / libera i rami"), where
-// both lines fit and the shorter is at least two fifths of the longer, so it is no stub: the most even
-// such break and the width it takes, else none.
-std::optional<ClauseBreak> BreakAfterClause(const Platform::UIText& text, float full) {
+// both lines fit in `most` and the shorter is at least two fifths of the longer, so it is no stub: the most
+// even such break and the width it takes, else none.
+std::optional<ClauseBreak> BreakAfterClause(const Platform::UIText& text, float full, float most) {
     const std::string& source = text.Text();
     if (source.find('\n') != std::string::npos || LineCount(text, source, full) != 2) return std::nullopt;
     const Platform::FontMeasurer measurer = text.Measurer();
@@ -209,7 +209,7 @@ std::optional<ClauseBreak> BreakAfterClause(const Platform::UIText& text, float 
         const float first = width(std::string_view(source).substr(0, at)),
                     last = width(std::string_view(source).substr(at + 1));
         const float needed = std::max(first, last) + 2.f;
-        if (std::min(first, last) < 0.4f * std::max(first, last) || needed > full ||
+        if (std::min(first, last) < 0.4f * std::max(first, last) || needed > most ||
             (best && needed >= best->width))
             continue;
         std::string broken = source;
@@ -225,6 +225,7 @@ std::optional<ClauseBreak> BreakAfterClause(const Platform::UIText& text, float 
 class EvenWrap : public Platform::Cloneable<EvenWrap> {
 public:
     float placed = 0.f;
+    float clauseRoom = 0.f; // how wide the rect may grow for a clause's line
 
     void LateUpdate() override {
         Object& object = GetObject();
@@ -253,12 +254,13 @@ public:
             const float middle = (fits + short_) / 2.f;
             (text->PreferredHeight(middle) <= height + 0.5f ? fits : short_) = middle;
         }
-        if (auto clause = BreakAfterClause(*text, full)) {
+        float width = std::min(full, fits + 2.f);
+        if (auto clause = BreakAfterClause(*text, full, std::max(full, clauseRoom))) {
             text->SetText(clause->text);
-            fits = clause->width - 2.f;
+            width = clause->width;
         }
         shown_ = text->Text();
-        object.sizeDelta.x = placed - (full - std::min(full, fits + 2.f));
+        object.sizeDelta.x = placed - (full - width);
     }
 
 private:
@@ -660,8 +662,10 @@ void GrowOnTallScreens(Object& object, float grow, float move, float wide) {
     growth.wide = wide;
 }
 
-void EvenLines(Platform::UIText& text) {
-    text.GetObject().AddComponent<EvenWrap>().placed = text.GetObject().sizeDelta.x;
+void EvenLines(Platform::UIText& text, float clauseRoom) {
+    auto& wrap = text.GetObject().AddComponent<EvenWrap>();
+    wrap.placed = text.GetObject().sizeDelta.x;
+    wrap.clauseRoom = clauseRoom;
 }
 
 void KeepRoundFill(Object& fill) {

@@ -112,8 +112,9 @@ void WidthFollowsWidest(Object& object, std::initializer_list<const Platform::UI
 
 // A wrapping text narrows its rect to the least width that keeps its number of lines, so its lines come out
 // even and no word stands alone on the last; two lines break after a clause where both still fit and come
-// out near even ("Ordina gli uccelli, / libera i rami"). Call it once the text's rect is placed.
-void EvenLines(Platform::UIText& text);
+// out near even ("Ordina gli uccelli, / libera i rami"), the rect growing up to `clauseRoom` wide for it.
+// Call it once the text's rect is placed.
+void EvenLines(Platform::UIText& text, float clauseRoom = 0.f);
 // The width of the text's longest word at its design size: the least a wrapping rect may be.
 float LongestWord(const Platform::UIText& text);
 

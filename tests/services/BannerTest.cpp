@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -108,7 +108,8 @@ TEST_F(BannerTest, ABannerStillLoadingWhenAScreenShowsWaitsForAShowThatMakesRoom
 }
 
 // The strip's tagline wraps to even lines: no word stands alone on its last line, whatever the text, and
-// two lines break after a clause where both hold one, even where the first is the shorter.
+// two lines break after a clause where both hold one, even where the first is the shorter. A clause too
+// long for the usual width takes the room up to the Play button.
 TEST_F(BannerTest, TheTaglineWrapsToEvenLinesBrokenAfterAClause) {
     PlayerRecord().SetNumOfBoardsPlayed(SettingsRecord().minBoardsForAds + 1);
     Ads().ShowBannerAd();
@@ -117,14 +118,17 @@ TEST_F(BannerTest, TheTaglineWrapsToEvenLinesBrokenAfterAClause) {
     Platform::Object* line = Strip()->FindPath("Row/Text");
     auto* text = line ? line->GetComponent<Platform::UIText>() : nullptr;
     ASSERT_NE(text, nullptr);
-    // Each tagline and its first line, where a clause decides it.
-    for (const auto& [tagline, first] : {
-             std::pair{"Ostrel: Sort the birds, clear the branches", "Ostrel: Sort the birds,"},
-             {"Ostrel: Ordina gli uccelli, libera i rami", "Ostrel: Ordina gli uccelli,"},
-             {"Ostrel: Sort birds. Then clear every branch", "Ostrel: Sort birds."},
+    const Platform::Object* play = Strip()->FindPath("Row/Play");
+    ASSERT_NE(play, nullptr);
+    // Each tagline, its first line where a clause decides it, and whether it takes more than the usual width.
+    for (const auto& [tagline, first, wide] : {
+             std::tuple{"Ostrel: Sort the birds, clear the branches", "Ostrel: Sort the birds,", false},
+             {"Ostrel: Ordina gli uccelli, libera i rami", "Ostrel: Ordina gli uccelli,", false},
+             {"Ostrel: Sort birds. Then clear every branch", "Ostrel: Sort birds.", false},
+             {"Brinnow: Fais pousser un potager, case après case", "Brinnow: Fais pousser un potager,", true},
              // A clause that would leave a stub on the last line does not decide it.
-             {"Ostrel: Sort the birds and clear the branches, now", ""},
-             {"Brinnow: Grow", ""},
+             {"Ostrel: Sort the birds and clear the branches, now", "", false},
+             {"Brinnow: Grow", "", false},
          }) {
         SCOPED_TRACE(tagline);
         text->SetText(tagline);
@@ -137,7 +141,8 @@ TEST_F(BannerTest, TheTaglineWrapsToEvenLinesBrokenAfterAClause) {
         }
         ASSERT_FALSE(ends.empty());
         EXPECT_LE(ends.size(), 2U);
-        EXPECT_LE(line->Rect().Width(), 608.f);
+        EXPECT_EQ(line->Rect().Width() > 608.f, wide);
+        EXPECT_LT(line->WorldCorners()[2].x, play->WorldCorners()[0].x);
         // An even wrap's last line is more than half its first; a clause's shorter line two fifths of the
         // longer.
         if (ends.size() == 2 && !*first) {
