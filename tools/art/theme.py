@@ -3,8 +3,12 @@
 
 The file is one JSON object in the theme's field order: "themeID", then every colour as "#RRGGBB" or
 "#RRGGBBAA", the selector list as an array of such texts and the two letter-tile switches as booleans.
-Every colour is one of the seven palette colours, some with alpha. Lips and glares are drawn as
-translucent bands over a shape, so a navy or cream band at low alpha gives the darker or lighter shade.
+Every colour is one of the seven palette colours, some with alpha (and the one exception below). Lips
+and glares are drawn as translucent bands over a shape, so a navy or cream band at low alpha gives the
+darker or lighter shade.
+
+This file is the source of the theme: change a colour here and run it, never the JSON by hand (the
+content.theme test fails when the two differ).
 """
 
 import json
@@ -18,7 +22,10 @@ ORANGE = "#f2762e"
 GOLD = "#ffc93c"
 GREEN = "#3dbb6c"
 VIOLET = "#7a5af8"
-PALETTE = {NAVY, TEAL, CREAM, ORANGE, GOLD, GREEN, VIOLET}
+# The declining button's face. The seven give no quiet face for it: cream vanishes on the cream cards it
+# stands on, and a translucent navy would go dark on the ad's dark ground, where it is the close button.
+MIST = "#e3e8e2"
+PALETTE = {NAVY, TEAL, CREAM, ORANGE, GOLD, GREEN, VIOLET, MIST}
 
 
 def a(colour, alpha):
@@ -32,7 +39,8 @@ LIP_ON_CREAM = a(NAVY, 0x26)
 SHADE_ON_CREAM = a(NAVY, 0x10)
 GLARE = a(CREAM, 0x4D)  # the lighter band at the top
 GLARE_ON_CREAM = a(CREAM, 0x99)
-DARK = a(NAVY, 0x59)  # translucent dark ground: round buttons, coin pill
+DARK = a(NAVY, 0x59)  # translucent dark ground: round buttons
+WELL = a(NAVY, 0x47)  # a little lighter: the coin pill, settings and share buttons
 FAINT = a(NAVY, 0x33)
 CURTAIN = a(NAVY, 0xB3)
 
@@ -64,19 +72,19 @@ def panel(prefix, background, top, bottom, lines, title, body):
     ]
 
 
-def completion(prefix, full):
+def completion(prefix, title, carats):
     return [
-        (f"{prefix}LevelTextColor", NAVY),
+        (f"{prefix}LevelTextColor", title),
         (f"{prefix}CompleteTextColor", CREAM),
-        (f"{prefix}CaratsTextColor", CREAM),
+        (f"{prefix}CaratsTextColor", carats),
         (f"{prefix}RewardTextColor", NAVY),
         (f"{prefix}PotTextColor", CREAM),
         (f"{prefix}SeparatorIconColor", a(CREAM, 0x66)),
         (f"{prefix}SliderLine1Color", LIP),
         (f"{prefix}SliderLine2Color", SHADE),
-        (f"{prefix}SliderEmptyBackgroundColor", FAINT),
+        (f"{prefix}SliderEmptyBackgroundColor", a(NAVY, 0x4D)),
         (f"{prefix}SliderEmptyGlareColor", a(CREAM, 0x14)),
-        (f"{prefix}SliderFullBackgroundColor", full),
+        (f"{prefix}SliderFullBackgroundColor", GOLD),
         (f"{prefix}SliderFullGlareColor", a(CREAM, 0x66)),
     ]
 
@@ -112,7 +120,7 @@ def letter_tiles():
     background = [CREAM, ORANGE, NAVY, GREEN, GOLD]
     line = [LIP_ON_CREAM, LIP, a(NAVY, 0x80), LIP, LIP]
     letter = [NAVY, CREAM, CREAM, CREAM, NAVY]
-    glare = [GLARE_ON_CREAM, GLARE, a(CREAM, 0x14), GLARE, GLARE]
+    glare = [GLARE_ON_CREAM] * len(TILE_STATES)
     fields = []
     for kind, values in [("Background", background), ("Line", line), ("Letter", letter), ("Glare", glare)]:
         fields += [(f"letterTile{kind}{s}Color", v) for s, v in zip(TILE_STATES, values)]
@@ -138,18 +146,19 @@ def theme():
         ("overallMoneyBackgroundCurtainColor", CURTAIN),
     ]
     f += [
-        ("coinsButtonBackgroundColor", DARK),
+        ("coinsButtonBackgroundColor", WELL),
         ("coinsButtonLineColor", FAINT),
         ("coinsButtonGlareColor", a(CREAM, 0x14)),
         ("coinsButtonTextColor", CREAM),
     ]
     f += [("mainScreenTextColor", NAVY), ("mainScreenIconColor", CREAM)]
-    f += no_icon(button("mainScreenLevelButton", ORANGE, CREAM, CREAM))
+    # The play button's glare is full cream: the glare sprite's own fade sets how strong it shows.
+    f += no_icon(button("mainScreenLevelButton", ORANGE, CREAM, CREAM, glare=CREAM))
     f += button("mainScreenTournamentButton", VIOLET, GOLD, CREAM)
-    f += button("mainScreenHourlyButton", CREAM, VIOLET, NAVY, CREAM_LINES, GLARE_ON_CREAM)
-    f += button("mainScreenShareButton", a(NAVY, 0x40), CREAM, CREAM, (FAINT, SHADE), a(CREAM, 0x10))
+    f += button("mainScreenHourlyButton", CREAM, VIOLET, NAVY, CREAM_LINES, CREAM)
+    f += button("mainScreenShareButton", WELL, CREAM, CREAM, (FAINT, SHADE), a(CREAM, 0x10))
     f += [
-        ("mainScreenSettingsButtonBackgroundColor", DARK),
+        ("mainScreenSettingsButtonBackgroundColor", WELL),
         ("mainScreenSettingsButtonLineColor", FAINT),
         ("mainScreenSettingsButtonGlareColor", a(CREAM, 0x14)),
         ("mainScreenSettingsButtonIconColor", CREAM),
@@ -159,7 +168,7 @@ def theme():
     ]
     f += [
         ("gameScreenLevelTextColor", CREAM),
-        ("gameScreenLevelSubtitleTextColor", a(CREAM, 0xCC)),
+        ("gameScreenLevelSubtitleTextColor", CREAM),
         ("gameScreenSelectedWordTextColor", NAVY),
         ("gameScreenEncourageMessageTextColor", CREAM),
         ("gameScreenSelectorColor", [ORANGE, GOLD, GREEN, VIOLET]),
@@ -171,28 +180,28 @@ def theme():
         ("gameScreenSidePanelButtonBackgroundColor", ORANGE),
         ("gameScreenSidePanelButtonLineColor", LIP),
         ("gameScreenSidePanelButtonGlareColor", GLARE),
-        ("gameScreenSidePanelButtonTextColor", CREAM),
+        ("gameScreenSidePanelButtonTextColor", NAVY),
     ]
     f += button("gameScreenPowerUpButton", VIOLET, CREAM, CREAM)
-    f += button("gameScreenSolveButton", VIOLET, "#ffffff", "#ffffff")
-    f += button("gameScreenShareButton", a(NAVY, 0x40), CREAM, CREAM, (FAINT, SHADE), a(CREAM, 0x10))
-    f += completion("levelCompleteScreen", GOLD)
-    f += completion("hourlyCompleteScreen", GOLD)
+    f += button("gameScreenSolveButton", VIOLET, CREAM, CREAM)
+    f += button("gameScreenShareButton", WELL, CREAM, CREAM, (FAINT, SHADE), a(CREAM, 0x10))
+    f += completion("levelCompleteScreen", NAVY, NAVY)
+    f += completion("hourlyCompleteScreen", CREAM, CREAM)
     f += [("levelSelectionScreenLevelTextColor", CREAM)]
-    f += level_state("Normal", CREAM, CREAM_LINES, GLARE_ON_CREAM, ORANGE, LIP, CREAM, a(NAVY, 0xB3))
+    # The level to play is the loud orange row; a finished one is clear glass with a green disc.
+    f += level_state("Normal", ORANGE, (LIP, SHADE_ON_CREAM), GLARE, CREAM, LIP_ON_CREAM, CREAM, NAVY)
     f += level_state("Locked", a(NAVY, 0x40), (FAINT, SHADE), a(CREAM, 0x10), FAINT, SHADE,
-                     a(CREAM, 0x99), a(CREAM, 0x99))
-    f += level_state("Completed", GREEN, (LIP, SHADE), GLARE, CREAM, LIP_ON_CREAM, GREEN, CREAM)
+                     a(CREAM, 0xE6), a(CREAM, 0x99))
+    f += level_state("Completed", a(GREEN, 0x00), (LIP, SHADE), a(CREAM, 0x14), GREEN, LIP_ON_CREAM, NAVY, NAVY)
     f += [
         ("levelQuestionMarkColor", CREAM),
-        ("levelPlayImageColor", CREAM),
-        ("levelCompletedImageColor", GREEN),
+        ("levelPlayImageColor", ORANGE),
+        ("levelCompletedImageColor", CREAM),
         ("levelLockedImageColor", a(CREAM, 0xB3)),
     ]
     f += [("categorySelectionScreenCategoryTextColor", CREAM)]
     f += category_state("Normal", NAVY, a(NAVY, 0xB3), CREAM, CREAM_LINES, GLARE_ON_CREAM)
-    f += category_state("Locked", a(CREAM, 0x99), a(CREAM, 0x80), a(NAVY, 0x40), (FAINT, SHADE),
-                        a(CREAM, 0x10))
+    f += category_state("Locked", a(CREAM, 0xE6), a(CREAM, 0x80), DARK, (FAINT, SHADE), a(CREAM, 0x10))
     f += category_state("Completed", CREAM, a(CREAM, 0xCC), GREEN, (LIP, SHADE), GLARE)
     f += [("categoryButtonLockIconColor", CREAM)]
     f += [("letterTileLineEnabled", True), ("letterTileGlareEnabled", True)]
@@ -209,18 +218,19 @@ def theme():
         ("buttonBackCloseRestartIconColor", CREAM),
     ]
     f += button("buttonPositive", GREEN, CREAM, CREAM)
-    f += button("buttonNegative", ORANGE, CREAM, CREAM)
-    f += button("buttonNeutral", CREAM, NAVY, NAVY, CREAM_LINES, GLARE_ON_CREAM)
+    f += button("buttonNegative", MIST, NAVY, NAVY, (LIP, SHADE_ON_CREAM), a(CREAM, 0x66))
+    # The shipped neutral style is the orange of the tournament's Play and Start.
+    f += button("buttonNeutral", ORANGE, CREAM, CREAM, glare=CREAM)
     f += button("buttonAds", VIOLET, CREAM, CREAM)
     f += button("buttonPrice", GREEN, CREAM, CREAM)
-    f += [("buttonPriceTextSecondaryColor", a(CREAM, 0xCC))]
-    f += panel("popUpDaily", CREAM, CREAM, a(GOLD, 0x40), CREAM_LINES, NAVY, NAVY)
+    f += [("buttonPriceTextSecondaryColor", a(CREAM, 0xB3))]
+    f += panel("popUpDaily", CREAM, CREAM, CREAM, CREAM_LINES, NAVY, NAVY)
     f += panel("popUpWithFrame", CREAM, CREAM, CREAM, CREAM_LINES, NAVY, NAVY)
     f += panel("popUpWithoutFrame", a(CREAM, 0x00), a(CREAM, 0x00), a(CREAM, 0x00), (a(NAVY, 0x00), a(NAVY, 0x00)),
                CREAM, CREAM)
     f += [("tutorialBackgroundCurtainColor", a(NAVY, 0xA6))]
     f += panel("tutorialNormal", CREAM, CREAM, CREAM, CREAM_LINES, NAVY, NAVY)
-    f += panel("tutorialPowerUp", VIOLET, VIOLET, a(NAVY, 0x26), (LIP, SHADE), CREAM, CREAM)
+    f += panel("tutorialPowerUp", CREAM, CREAM, CREAM, CREAM_LINES, NAVY, NAVY)
     f += [
         ("modalPositiveBackgroundColor", GREEN),
         ("modalPositiveTextColor", CREAM),
@@ -232,7 +242,7 @@ def theme():
     f += [
         ("dailyRewardPopupItemOpenBackgroundColor", a(NAVY, 0x1A)),
         ("dailyRewardPopupItemCurrentBackgroundColor", GOLD),
-        ("dailyRewardPopupItemCloseBackgroundColor", CREAM),
+        ("dailyRewardPopupItemCloseBackgroundColor", a(TEAL, 0x33)),
         ("dailyRewardPopupItemOpenLine1Color", a(NAVY, 0x1A)),
         ("dailyRewardPopupItemOpenLine2Color", a(NAVY, 0x0D)),
         ("dailyRewardPopupItemCurrentLine1Color", LIP),
@@ -260,13 +270,30 @@ def check(fields):
         raise SystemExit(f"{colours} single colours, expected 260")
 
 
+def text(fields):
+    return json.dumps(dict(fields), indent=2) + "\n"
+
+
 def main():
+    """theme.py [OUT]: writes the theme. theme.py --check: writes nothing, fails when the committed
+    theme is not what this file writes."""
     fields = theme()
     check(fields)
-    root = Path(__file__).resolve().parents[2]
-    out = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "assets" / "Themes" / "Zandrel.json"
+    committed = Path(__file__).resolve().parents[2] / "assets" / "Themes" / "Zandrel.json"
+    if sys.argv[1:] == ["--check"]:
+        shipped = json.loads(committed.read_text())
+        wanted = dict(fields)
+        stray = [f"{n}: {shipped.get(n)} where this file writes {v}" for n, v in fields if shipped.get(n) != v]
+        stray += [f"{n}: not written by this file" for n in shipped if n not in wanted]
+        if committed.read_text() != text(fields):
+            stray = stray or ["the fields stand in another order or layout"]
+            raise SystemExit(f"{committed.name} differs from tools/art/theme.py (edit the generator and run "
+                             "it, never the JSON):\n  " + "\n  ".join(stray))
+        print(f"{committed.name} is what tools/art/theme.py writes ({len(fields)} fields)")
+        return
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else committed
     out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(json.dumps(dict(fields), indent=2) + "\n")
+    out.write_text(text(fields))
     print(f"wrote {out} ({len(fields)} fields)")
 
 
