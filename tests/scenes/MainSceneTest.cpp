@@ -1267,8 +1267,24 @@ TEST_F(MainSceneTest, NoPartOfAPopupCardIsDrawnInTheCardsOwnColour) {
                 if (image == ground || a < 0.5f || !image->Enabled() || onButton(image->GetObject()) ||
                     image->Sprite() == "Sprites/Kit/gradient_down")
                     continue;
-                const glm::vec3 shown = a * glm::vec3(image->color) + (1.f - a) * base;
-                const glm::vec3 gap = glm::abs(shown - base);
+                // A part drawn over another opaque part (the bulb on its power-up square) shows against it.
+                glm::vec3 under = base;
+                bool found = false;
+                const WorldRect rect = RectOf(image->GetObject());
+                for (const Object* o = &image->GetObject(); !found && o != &card->GetObject();
+                     o = o->Parent())
+                    for (const auto& sibling : o->Parent()->Children()) {
+                        if (sibling.get() == o) break;
+                        const auto* below = sibling->GetComponent<Platform::UIImage>();
+                        const WorldRect r = RectOf(*sibling);
+                        if (below && below->Enabled() && below->color.a >= 0.5f && r.min.x <= rect.min.x &&
+                            r.min.y <= rect.min.y && rect.max.x <= r.max.x && rect.max.y <= r.max.y) {
+                            under = glm::vec3(below->color);
+                            found = true;
+                        }
+                    }
+                const glm::vec3 shown = a * glm::vec3(image->color) + (1.f - a) * under;
+                const glm::vec3 gap = glm::abs(shown - under);
                 EXPECT_GT(std::max({gap.x, gap.y, gap.z}), 0.03f) << id << ": " << image->GetObject().Path();
             }
         }
