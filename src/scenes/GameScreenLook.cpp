@@ -168,13 +168,36 @@ Object& PotPlace(Object& screen, const char* name, Anchor anchor, float x) {
     return Kit::Node(screen, name, anchor, {x, PotY}, {130.f, 130.f});
 }
 
+constexpr float PowerUpSpacing = 180.f;
+
+// While the solve offer shows, the three power-ups stand `SolveRoom` units towards the restart button, in
+// their middle place again once it goes.
+class RoomForTheSolveOffer final : public Platform::Cloneable<RoomForTheSolveOffer> {
+public:
+    Handle<Object> offer;
+    std::vector<Handle<Object>> places;
+    void RemapReferences(const Platform::CloneMap& map) override {
+        offer = map.Map(offer);
+        for (Handle<Object>& place : places)
+            place = map.Map(place);
+    }
+    void LateUpdate() override {
+        const Object* shown = offer.Get();
+        const float shift = shown && shown->ActiveSelf() ? -SolveRoom : 0.f;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (Object* place = places[i].Get())
+                place->anchoredPosition.x = (static_cast<float>(i) - 1.f) * PowerUpSpacing + shift;
+    }
+};
+
 void BuildPowerUpRow(Object& screen, UIScreenGame& game, GameScreenThemeManager& theme) {
     Object& row = Kit::Node(screen, "PowerUpsPanel", Anchor::Bottom, {0.f, PowerUpRowBottom},
                             {1080.f, PowerUpRowHeight});
     game.PowerUpsPanel = &row;
 
     // The restart button sits in a holder: the no-solution animation pulses the holder.
-    Object& restartHolder = Kit::Node(row, "RestartHolder", Anchor::Left, {60.f, 0.f}, {130.f, 130.f});
+    Object& restartHolder =
+        Kit::Node(row, "RestartHolder", Anchor::Left, {RestartButtonEdge, 0.f}, {130.f, 130.f});
     auto& restart =
         BackStyled(Kit::IconButton(restartHolder, "RestartButton", "Sprites/icon_restart", Palette::Shade));
     Kit::Fill(restart.GetObject(), 10.f);
@@ -189,11 +212,14 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game, GameScreenThemeManager&
     const char* names[] = {"HintHolder", "HintBoardHolder", "HintWordHolder"};
     Handle<Object>* slots[] = {&game.hintPowerUpButton, &game.hintBoardPowerUpButton,
                                &game.hintWordPowerUpButton};
+    auto& room = row.AddComponent<RoomForTheSolveOffer>();
     for (int i = 0; i < 3; ++i) {
-        Object& holder = Kit::Node(row, names[i], Anchor::Center, {(i - 1) * 180.f, 0.f}, {150.f, 150.f});
+        Object& holder =
+            Kit::Node(row, names[i], Anchor::Center, {(i - 1) * PowerUpSpacing, 0.f}, {150.f, 150.f});
         Object& slot = Kit::Fill(holder.CreateChild("PowerUpButton"));
         slot.SetActive(false);
         *slots[i] = &slot;
+        room.places.emplace_back(&holder);
     }
     BuildPowerUpButtons(row);
     ThemePowerUps(row, theme);
@@ -205,6 +231,7 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game, GameScreenThemeManager&
     solveGraphic.GetObject().SetActive(false);
     game.autoSolveButton = &solve;
     game.autoSolveButtonGraphic = &solveGraphic.GetObject();
+    room.offer = &solveGraphic.GetObject();
 
     Object& help = Kit::Node(row, "AskForHelpButton", Anchor::Right, {-200.f, 0.f}, {130.f, 130.f});
     auto& helpGraphic = Kit::IconButton(help, "Graphic", "Sprites/icon_share", Palette::Shade);
@@ -281,8 +308,18 @@ public:
     static constexpr float Left = Edge + Kit::MinTouch + Air;
     static constexpr float Right = 40.f + 260.f + Air;
     Handle<Platform::UIText> text;
-    void RemapReferences(const Platform::CloneMap& map) override { text = map.Map(text); }
+    // With neither back button shown (the first boards) the room mirrors the pill's side: centred.
+    Handle<Object> back, backToNormal;
+    void RemapReferences(const Platform::CloneMap& map) override {
+        text = map.Map(text);
+        back = map.Map(back);
+        backToNormal = map.Map(backToNormal);
+    }
     void LateUpdate() override {
+        const auto shows = [](const Handle<Object>& button) { return button && button->ActiveSelf(); };
+        const float left = shows(back) || shows(backToNormal) ? Left : Right;
+        GetObject().anchoredPosition.x = (left - Right) / 2.f;
+        GetObject().sizeDelta.x = -(left + Right);
         Platform::UIText* shown = text.Get();
         const float room = GetObject().Rect().Size().x;
         if (!shown || (shown->Text() == written_ && room == room_)) return;
@@ -336,7 +373,10 @@ GameScreenThemeManager& BuildTopBar(Object& screen, UIScreenGame& game) {
     game.levelText = &Kit::Label(title, "Text", "", 64, Palette::White);
     // Best fit shrinks a long title by a fifth at most.
     game.levelText->minSize = 52;
-    title.AddComponent<TitleFit>().text = Handle<Platform::UIText>(game.levelText);
+    auto& fit = title.AddComponent<TitleFit>();
+    fit.text = Handle<Platform::UIText>(game.levelText);
+    fit.back = &back.GetObject();
+    fit.backToNormal = &backNormal.GetObject();
 
     // The line under the title: the traced word or the players' ratio, between the two pot places and 30
     // units clear of the ring a pot's tutorial draws round its pot.
@@ -368,22 +408,21 @@ void ThemePowerUpFace(Object& face, GameScreenThemeManager& theme) {
 }
 
 Platform::Button& SolveFace(Object& holder, GameScreenThemeManager& theme) {
-    auto& button = Kit::Button(holder, "Graphic", "", Palette::Violet, Palette::White, 46);
+    auto& button = Kit::Button(holder, "Graphic", "", Palette::Violet, Palette::White, 44);
     Object& face = Kit::Fill(button.GetObject());
-    // The mark and the word as one group on the face, the word shrinking before it meets the round end.
-    constexpr float Inset = 22.f;
-    constexpr float IconSide = 46.f;
-    constexpr float Gap = 8.f;
-    constexpr float End = 24.f;
-    Object& icon = Kit::Node(face, "Icon", Anchor::Left, {Inset, 6.f}, {IconSide, IconSide});
+    // Corners as round as the power-ups' beside it, not round ends: the word under the mark spans the face.
+    constexpr float Corner = 36.f;
+    face.GetComponent<Platform::UIImage>()->border = glm::vec4(Corner);
+    face.Find("Glare")->GetComponent<Platform::UIImage>()->border = glm::vec4(Corner);
+    Object& icon = Kit::Node(face, "Icon", Anchor::Top, {0.f, -18.f}, {54.f, 54.f});
     auto& mark = icon.AddComponent<Platform::UIImage>("Sprites/icon_video");
     mark.preserveAspect = true;
     mark.raycastTarget = false;
     face.Find("Caption")->SetActive(false);
-    auto& caption = FlowLook::Localized(face, "txt_ui_solve", 46, Palette::White);
+    auto& caption = FlowLook::Localized(face, "txt_ui_solve", 44, Palette::White);
     caption.wrap = false;
-    caption.GetObject().anchoredPosition = {(Inset + IconSide + Gap - End) / 2.f, 6.f};
-    caption.GetObject().sizeDelta = {-(Inset + IconSide + Gap) - End, -30.f};
+    // Over the lip, the sides a little in from the corners' curve.
+    Kit::Place(caption.GetObject(), Anchor::Bottom, {0.f, 18.f}, {SolveButtonWidth - 36.f, 60.f});
     theme.gameScreenSolveButtonBackground.emplace_back(face.GetComponent<Platform::UIImage>());
     theme.gameScreenSolveButtonGlare.push_back(PartOf<Platform::UIImage>(face, "Glare"));
     theme.gameScreenSolveButtonIcon.emplace_back(&mark);

@@ -616,7 +616,7 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     Object* graphic = nullptr;
     // Centred on the game's buttons (placed from the row's ends there): the hand is set relative to each
     // button's pivot.
-    const float rowEnd = 1080.f / 2.f - 60.f - 65.f;
+    const float rowEnd = 1080.f / 2.f - RestartButtonEdge - 65.f;
     tutorial.tutorialRestartObject = &RowButton(row, "Restart", {-rowEnd, 0.f}, {130.f, 130.f}, false,
                                                 "Sprites/icon_restart", nullptr, graphic);
     BackStyled(*graphic);
@@ -652,8 +652,9 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     solveFace.GetObject().SetActive(false);
     tutorial.tutorialAutoSolveObject = &solve;
     tutorial.tutorialAutoSolveGraphicObject = &solveFace.GetObject();
-    tutorial.tutorialAskForHelpObject = &RowButton(row, "AskForHelp", {rowEnd - 140.f, 0.f}, {130.f, 130.f},
-                                                   false, "Sprites/icon_share", nullptr, graphic);
+    tutorial.tutorialAskForHelpObject =
+        &RowButton(row, "AskForHelp", {1080.f / 2.f - 265.f, 0.f}, {130.f, 130.f}, false,
+                   "Sprites/icon_share", nullptr, graphic);
     // Asking friends for help is the game screen's share button.
     ThemeRound(*graphic, theme.gameScreenShareButtonBackground, theme.gameScreenShareButtonIcon);
     tutorial.tutorialAskForHelpGraphicObject = graphic;

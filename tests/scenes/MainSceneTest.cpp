@@ -192,6 +192,10 @@ TEST_F(MainSceneTest, FirstBoardShowsTheGameScreenWithItsPartsApartAndPressable)
         EXPECT_GE(r.max.x - r.min.x, 109.f) << o.Path();
         EXPECT_GE(r.max.y - r.min.y, 109.f) << o.Path();
     }
+    // With no way home shown, the title stands in the middle of the screen.
+    const WorldRect title = RectOf(game->levelText->GetObject());
+    EXPECT_FALSE(game->backToLevelsButton->ActiveInHierarchy());
+    EXPECT_NEAR(title.min.x + title.max.x, 0.f, 2.f);
     // The balance pill shows the player's coins.
     ASSERT_TRUE(UIScreenController::Instance()->HardCurrencyBalanceText());
     EXPECT_FALSE(UIScreenController::Instance()->HardCurrencyBalanceText()->Text().empty());
@@ -247,6 +251,49 @@ TEST_F(MainSceneTest, TheMessageBarOverTheBoardLeavesItsPotsAndTheLineBetweenThe
         ASSERT_NE(part, nullptr);
         EXPECT_FALSE(RectOf(*part).Overlaps(bar)) << part->Path();
     }
+}
+
+// While the board offers a video solve, its tile stands beside the power-ups with room: its caption at its
+// full size in every language, a clear gap from the wand's count badge, the bulb clear of the restart button
+// and room for its tutorial ring inside the screen's margin. Once the offer goes, the power-ups stand centred
+// again.
+TEST_F(MainSceneTest, TheSolveOfferHasRoomBesideThePowerUpsInEveryLanguage) {
+    GameManager& gm = *GameManager::Instance();
+    const auto middle = [](const WorldRect& r) { return (r.min.x + r.max.x) / 2.f; };
+    const float right = runner_->GetEngine().CanvasSize().x / 2.f;
+    UIScreenGame* game = nullptr;
+    for (const char* code : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"}) {
+        ASSERT_TRUE(gm.ChangeLanguage(code));
+        gm.UpdateLocalization();
+        runner_->RunFor(0.2);
+        game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+        ASSERT_NE(game, nullptr) << code;
+        // The first board's tutorial bubble stands in the row's place: the row shows as on later boards.
+        game->PowerUpsPanel->SetActive(true);
+        for (const Platform::Handle<Object>* slot :
+             {&game->hintPowerUpButton, &game->hintBoardPowerUpButton, &game->hintWordPowerUpButton})
+            slot->Get()->SetActive(true);
+        Object* badge = game->hintWordPowerUpButton->FindPath("Graphic/Balance");
+        ASSERT_NE(badge, nullptr);
+        badge->SetActive(true);
+        Object* offer = game->autoSolveButtonGraphic.Get();
+        ASSERT_NE(offer, nullptr);
+        offer->SetActive(true);
+        runner_->RunFor(0.2);
+        const WorldRect tile = RectOf(*offer);
+        const auto captions = offer->GetComponentsInChildren<Platform::UIText>();
+        ASSERT_EQ(captions.size(), 1u) << code;
+        const Platform::UIText& caption = *captions.front();
+        EXPECT_EQ(caption.Layout().fontSize, caption.maxSize) << code << ": " << caption.Text();
+        EXPECT_GE(tile.min.x - RectOf(*badge).max.x, 20.f) << code;
+        // The ring reaches 26 units past the tile.
+        EXPECT_GE(right - tile.max.x, 26.f + 36.f) << code;
+        EXPECT_GE(RectOf(*game->hintPowerUpButton).min.x - RectOf(*game->restartLevelButton).max.x, 24.f)
+            << code;
+    }
+    game->autoSolveButtonGraphic->SetActive(false);
+    runner_->RunFor(0.1);
+    EXPECT_NEAR(middle(RectOf(*game->hintBoardPowerUpButton)), middle(RectOf(*game->PowerUpsPanel)), 1.f);
 }
 
 // The side panel's tutorial lights one tab: its copy stands over the real one and carries the "!" exactly

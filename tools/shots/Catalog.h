@@ -979,7 +979,14 @@ inline std::vector<Shot> Catalog() {
         {"popup_tutorial_auto_solve",
          [](Stage& s) {
              return Tutorial(
-                 s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpAutoSolveTutorial(lift); },
+                 s, C::GameScreenId,
+                 [&s](TutorialPopUp& t, int lift) {
+                     // As play opens it: the board's own offer shows under the tutorial's lit copy.
+                     if (auto* game = s.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId))
+                         if (Platform::Object* offer = game->autoSolveButtonGraphic.Get())
+                             offer->SetActive(true);
+                     t.setUpAutoSolveTutorial(lift);
+                 },
                  Detail::LevelPastSizeTutorial(Stage::GameSettings().firstBoardHint));
          }},
         // No picture of the ask-for-help tutorial: no screen opens it, so no player sees it.
