@@ -137,8 +137,8 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override { ground = map.Map(ground); }
 };
 
-// The title steps back under a reward's dim as a whole: the dim darkens its white line, but would leave its
-// navy line as it was.
+// What a reward leaves under its dim steps back as a whole: the dim darkens the title's white line but would
+// leave its navy line as it was, and would turn the gem a black diamond.
 class FadesUnderDim : public Platform::Cloneable<FadesUnderDim> {
 public:
     Handle<UIImage> dim;
@@ -147,8 +147,10 @@ public:
     void LateUpdate() override {
         const UIImage* shown = dim.Get();
         const float alpha = shown && shown->GetObject().ActiveInHierarchy() ? 1.f - shown->color.a : 1.f;
+        // A part lifted over the dim with a reward stays as it is.
         for (const auto& handle : groups)
-            if (Platform::CanvasGroup* group = handle.Get()) group->alpha = alpha;
+            if (Platform::CanvasGroup* group = handle.Get())
+                group->alpha = group->GetObject().SortingLayer() ? 1.f : alpha;
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         dim = map.Map(dim);
@@ -410,7 +412,7 @@ Object& BuildCompleteScreen(Object& parent) {
         if (Object* found = root.Find(part)) rises.parts.push_back(H(*found));
     auto& fades = root.AddComponent<FadesUnderDim>();
     fades.dim = screen.backgroundImageReward;
-    for (const char* line : {"LevelTitle", "txt_ui_level_complete"})
+    for (const char* line : {"LevelTitle", "txt_ui_level_complete", "PackGemHalo", "PackGemRim", "PackGem"})
         if (Object* found = root.Find(line))
             fades.groups.push_back(H(found->AddComponent<Platform::CanvasGroup>()));
     Jewels(root, screen);

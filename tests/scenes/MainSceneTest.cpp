@@ -1,6 +1,7 @@
 #include "ThemeChecks.h"
 #include "economy/pots/BoardHiddenCoinPotButton.h"
 #include "economy/pots/BoardWordPotButton.h"
+#include "economy/rewards/MetaRewardsController.h"
 #include "economy/store/ui/IAPCoinsBalanceTimer.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
@@ -505,6 +506,29 @@ TEST_F(MainSceneTest, TheCompleteScreensGemStandsApartFromTheGround) {
     const glm::vec4 edge =
         rimImage && rimImage->Enabled() ? rimImage->color : complete->jewelBackgroundSliderIcon->color;
     EXPECT_GT(glm::distance(glm::vec3(edge), glm::vec3(ground->color)), 0.4f) << nearest->PackColor();
+}
+
+// While the carats card pays its reward over the dim, the pack's gem left under the dim steps back with the
+// title instead of turning a black diamond round the card.
+TEST_F(MainSceneTest, UnderTheCaratsRewardTheGemStepsBackWithTheTitle) {
+    GameManager& gm = *GameManager::Instance();
+    const MetaRewardsController* meta = gm.MetaRewardsInfo();
+    ASSERT_TRUE(meta && meta->CurrentMetaReward());
+    const auto& levels = gm.ProgressionPacks().front()->GetLevels();
+    ASSERT_GE(levels.size(), 4u);
+    gm.GameProgression().OnBoardStateCompleted(Utilities::LevelIDToString(levels[2].LevelID()));
+    gm.GameProgression().SetCurrentLevelID(levels[3].LevelID());
+    UIScreenController& screens = *UIScreenController::Instance();
+    screens.Show(UIScreenController::CompleteScreenId, false, false, {},
+                 ScreenData{false, 0, false, meta->CurrentMetaReward()->rewardID, levels[2].LevelID()});
+    auto* complete = dynamic_cast<UIScreenCompleteOverlay*>(screens.CurrentScreen());
+    ASSERT_NE(complete, nullptr);
+    ASSERT_TRUE(runner_->StepUntil([&] { return complete->CurrentReward() == "metaReward"; }, 60 * 20));
+    runner_->RunFor(1.2);
+    Shot("carats_reward.png");
+    for (const Object* under :
+         {&complete->jewelBackgroundSliderIcon->GetObject(), &complete->categoryLevelText->GetObject()})
+        EXPECT_LT(Platform::CanvasGroup::InheritedAlpha(*under), 0.5f) << under->Path();
 }
 
 // A phone's, a tall phone's and a tablet's screen, with the smallest answer slot the biggest board keeps.
