@@ -3,6 +3,7 @@
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/LocalizationManager.h"
+#include "platform/scene/Graphic.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/RectMask.h"
 #include "platform/scene/Textures.h"
@@ -301,6 +302,38 @@ void ShownLike::LateUpdate() {
     const Object* from = source.Get();
     Object* to = target.Get();
     if (from && to && to->ActiveSelf() != from->ActiveSelf()) to->SetActive(from->ActiveSelf());
+}
+
+namespace {
+void Mirror(const Object& from, const Object& to) {
+    for (const auto& piece : to.Children()) {
+        const Object* match = from.Find(piece->Name());
+        if (!match) continue;
+        if (piece->ActiveSelf() != match->ActiveSelf()) piece->SetActive(match->ActiveSelf());
+        if (auto* graphic = piece->GetComponent<Platform::Graphic>())
+            if (const auto* shown = match->GetComponent<Platform::Graphic>()) graphic->color = shown->color;
+        auto* text = piece->GetComponent<Platform::UIText>();
+        if (const auto* shown = match->GetComponent<Platform::UIText>();
+            text && shown && text->Text() != shown->Text())
+            text->SetText(shown->Text());
+        auto* bar = piece->GetComponent<Platform::Scrollbar>();
+        if (const auto* shown = match->GetComponent<Platform::Scrollbar>();
+            bar && shown && bar->Size() != shown->Size())
+            bar->SetSize(shown->Size());
+        Mirror(*match, *piece);
+    }
+}
+} // namespace
+
+void LooksLike::LateUpdate() {
+    if (const Object* from = source.Get()) Mirror(*from, GetObject());
+}
+
+void GroundColour::LateUpdate() {
+    auto* image = GetObject().GetComponent<Platform::UIImage>();
+    if (!image || !UIScreenController::Exists()) return;
+    if (const auto* ground = UIScreenController::Instance()->globalBackground.Get())
+        image->color = ground->color;
 }
 
 void FormattedCaption::LateUpdate() {

@@ -140,6 +140,21 @@ public:
     void LateUpdate() override;
 };
 
+// Keeps a lit copy of a part, built as the part is, showing what the part shows: each piece under the copy
+// named as one under the source shows while that one does, in its colour, with its text and its bar's fill.
+class LooksLike : public Platform::Component {
+public:
+    Platform::Handle<Object> source;
+    void LateUpdate() override;
+};
+
+// Keeps its image in the screens' ground colour as it stands (a theme's, the hourly puzzle's), for a part
+// that shows the ground undimmed under a curtain.
+class GroundColour : public Platform::Component {
+public:
+    void LateUpdate() override;
+};
+
 // Keeps a radial image's fill at a scroll bar's handle size (the carats ring). A radial fill ends in a
 // square, stepped cut; a disc as wide as the band on each end rounds it off. The discs stand `capRadius`
 // units from the ring's centre, the fill starting at the top and running clockwise.

@@ -680,11 +680,11 @@ struct Spot {
     glm::vec2 at;
 };
 
-// A feature panel: a frame with its text and a hand round its target.
-void FeaturePanel(Object& root, const char* name, TutorialPopUp::Obj& panelSlot,
-                  TutorialPopUp::Obj& frameSlot, TutorialPopUp::Obj& handSlot, Spot frameAt, Spot handAt,
-                  float handSide, const std::string& key, std::string fallback, UIText** body = nullptr,
-                  glm::vec2 frameSize = {880.f, 260.f}, FrameRoom room = {}) {
+// A feature panel: a frame with its text; the caller puts the hand round its target.
+Object& FeaturePanel(Object& root, const char* name, TutorialPopUp::Obj& panelSlot,
+                     TutorialPopUp::Obj& frameSlot, Spot frameAt, const std::string& key,
+                     std::string fallback, UIText** body = nullptr, glm::vec2 frameSize = {880.f, 260.f},
+                     FrameRoom room = {}) {
     Object& panel = Panel(root, name);
     panelSlot = &panel;
     Frame frame = TutorialFrame(panel, Kind::TutorialNormal, frameAt.anchor, frameAt.at, frameSize, key,
@@ -692,25 +692,62 @@ void FeaturePanel(Object& root, const char* name, TutorialPopUp::Obj& panelSlot,
     frame.object.SetActive(false);
     frameSlot = &frame.object;
     if (body) *body = &frame.body;
-    Object& hand = Hand(panel, handAt.anchor, handAt.at, handSide);
-    hand.SetActive(false);
-    handSlot = &hand;
+    return panel;
 }
 
-// A pot copied over its place in the game screen's top corner, with a hand round it.
-Object& PotCopy(Object& panel, const char* name, const char* sprite, bool right) {
-    const Anchor corner = right ? Anchor::TopRight : Anchor::TopLeft;
-    const glm::vec2 at{right ? -PotCorner.x : PotCorner.x, PotCorner.y};
-    Object& holder = Kit::Node(panel, name, corner, at, {PotSide, PotSide});
-    Kit::Image(holder, "Image", sprite).raycastTarget = false;
-    holder.SetActive(false);
-    return holder;
+// A see-through target (a pot's glass jar) shows the ground through it, so its hand is a lit spot: an
+// orange rim and a white one round the screen's ground as it shows undimmed, and the target over it reads
+// as on the board. A rounded box rather than a ring, so it holds a tall pot whole under the top bar.
+constexpr float SpotRim = 11.f;     // the orange
+constexpr float SpotInnerRim = 9.f; // the white
+constexpr float SpotCorner = 24.f;  // the lit ground's corners
+// `hole` is the lit ground's box, from the anchor's point.
+Object& LitSpot(Object& parent, Anchor anchor, Platform::RectF hole) {
+    const float rims = SpotRim + SpotInnerRim;
+    Object& spot = Kit::Node(parent, "Hand", anchor, (hole.min + hole.max) / 2.f, hole.Size() + 2.f * rims);
+    spot.pivot = {0.5f, 0.5f};
+    Kit::Panel(spot, "Outer", Kit::Palette::Orange, SpotCorner + rims, false).raycastTarget = false;
+    auto& inner = Kit::Panel(spot, "Inner", Kit::Palette::White, SpotCorner + SpotInnerRim, false);
+    inner.raycastTarget = false;
+    Kit::Fill(inner.GetObject(), SpotRim);
+    auto& lit = Kit::Panel(spot, "Lit", Kit::Palette::Teal, SpotCorner, false);
+    lit.raycastTarget = false;
+    Kit::Fill(lit.GetObject(), rims);
+    lit.GetObject().AddComponent<FlowLook::GroundColour>();
+    spot.SetActive(false);
+    return spot;
 }
-// The hand's spot round a pot: its centre on the pot's.
-Spot RoundPot(bool right) {
-    const float grow = (EdgeRingSide - PotSide) / 2.f;
-    return {right ? Anchor::TopRight : Anchor::TopLeft,
-            {right ? -(PotCorner.x - grow) : PotCorner.x - grow, PotCorner.y + grow}};
+
+// What a pot's lit spot holds, from the pot's centre: its jar's glass (the middle three quarters of a 4:5
+// picture's width, nine tenths of its height) with a margin that keeps the glass's round corners clear of
+// the spot's, and the hidden-coins pot's bar and count under the jar.
+constexpr float GlassTop = PotSide * 0.45f;
+constexpr float SpotMargin = 6.f;
+constexpr Platform::RectF WordPotHole{{-52.f, -GlassTop - SpotMargin}, {52.f, GlassTop + SpotMargin}};
+constexpr Platform::RectF CoinPotHole{{-56.f, -PotSide / 2.f - HiddenCoinsCountFoot - SpotMargin},
+                                      {56.f, GlassTop + SpotMargin}};
+
+// A pot's lit copy over its place in the game screen's top corner, showing what the real one shows, in a
+// lit spot that holds it.
+struct PotLook {
+    Object& holder;
+    Object& spot;
+};
+template <class Build>
+PotLook PotCopy(Object& panel, Object* screens, const char* name, const char* place, bool right,
+                Platform::RectF hole, Build build) {
+    const Anchor corner = right ? Anchor::TopRight : Anchor::TopLeft;
+    const float side = right ? -1.f : 1.f;
+    const glm::vec2 centre{side * (PotCorner.x + PotSide / 2.f), PotCorner.y - PotSide / 2.f};
+    Object& spot = LitSpot(panel, corner, {centre + hole.min, centre + hole.max});
+    Object& holder = Kit::Node(panel, name, corner, {side * PotCorner.x, PotCorner.y}, {PotSide, PotSide});
+    build(holder);
+    for (UIImage* image : holder.GetComponentsInChildren<UIImage>(true))
+        image->raycastTarget = false;
+    if (Object* real = screens ? screens->FindPath(std::string("GameScreen/") + place) : nullptr)
+        holder.AddComponent<FlowLook::LooksLike>().source = Handle<Object>(real);
+    holder.SetActive(false);
+    return {holder, spot};
 }
 // Beside the ring round a pot, under the top bar: over the players' line, which the curtain dims.
 constexpr float BesidePotX = PotCorner.x - (EdgeRingSide - PotSide) / 2.f + EdgeRingSide + BesideRingGap;
@@ -827,35 +864,39 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         tutorial.tutorialTournamentHandObject = &hand;
     }
 
-    FeaturePanel(root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel,
-                 tutorial.tutorialHiddenCoinsPopUpObject, tutorial.tutorialHiddenCoinsHandObject,
-                 BesidePot(true), RoundPot(true), EdgeRingSide, "txt_ui_tutorial_hidden_coins",
-                 "Some tiles hide coins. Find them to fill your piggy bank!", nullptr, BesidePotSize,
-                 NearRing);
-    PlaceNearItsRing(*tutorial.tutorialHiddenCoinsPanel.Get(), screens,
-                     *tutorial.tutorialHiddenCoinsPopUpObject, *tutorial.tutorialHiddenCoinsHandObject);
-    tutorial.tutorialHiddenCoinsPiggyObject =
-        &PotCopy(*tutorial.tutorialHiddenCoinsPanel.Get(), "Piggy", "Sprites/img_pot_empty", true);
+    Object& coinsPanel = FeaturePanel(
+        root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel, tutorial.tutorialHiddenCoinsPopUpObject,
+        BesidePot(true), "txt_ui_tutorial_hidden_coins",
+        "Some tiles hide coins. Find them to fill your piggy bank!", nullptr, BesidePotSize, NearRing);
+    // The spot holds the count under the jar too, which reads only on the lit ground.
+    const PotLook piggy = PotCopy(coinsPanel, screens, "Piggy", "HiddenCoinsPlace", true, CoinPotHole,
+                                  [](Object& place) { BuildHiddenCoinsPotFace(place); });
+    tutorial.tutorialHiddenCoinsPiggyObject = &piggy.holder;
+    tutorial.tutorialHiddenCoinsHandObject = &piggy.spot;
+    PlaceNearItsRing(coinsPanel, screens, *tutorial.tutorialHiddenCoinsPopUpObject, piggy.spot);
     UIText* wordPotBody = nullptr;
-    FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
-                 tutorial.tutorialWordPotHandObject, BesidePot(false), RoundPot(false), EdgeRingSide, "", "",
-                 &wordPotBody, BesidePotSize, NearRing);
+    Object& wordPotPanel =
+        FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
+                     BesidePot(false), "", "", &wordPotBody, BesidePotSize, NearRing);
     tutorial.tutorialWordPotTextBody = wordPotBody;
-    PlaceNearItsRing(*tutorial.tutorialWordPotPanel.Get(), screens, *tutorial.tutorialWordPotPopUpObject,
-                     *tutorial.tutorialWordPotHandObject);
-    tutorial.tutorialWordPotPotObject =
-        &PotCopy(*tutorial.tutorialWordPotPanel.Get(), "Pot", "Sprites/img_pot_filled", false);
+    const PotLook pot = PotCopy(wordPotPanel, screens, "Pot", "WordPotPlace", false, WordPotHole,
+                                [](Object& place) { BuildWordPotFace(place); });
+    tutorial.tutorialWordPotPotObject = &pot.holder;
+    tutorial.tutorialWordPotHandObject = &pot.spot;
+    PlaceNearItsRing(wordPotPanel, screens, *tutorial.tutorialWordPotPopUpObject, pot.spot);
 
     // The side panel's tab, lit, with the hand round its arrow and the frame beside it.
     constexpr float handSide = 120.f;
-    FeaturePanel(root, "SideModalPanel", tutorial.tutorialSideModalPanel,
-                 tutorial.tutorialSideModalPopUpObject, tutorial.tutorialSideModalHandObject,
-                 {Anchor::TopLeft, {TabSize.x + 40.f, -(TabMiddle - 130.f)}},
-                 {Anchor::TopLeft, {TabArrowX - handSide / 2.f, -(TabMiddle - handSide / 2.f)}}, handSide,
-                 "txt_ui_tutorial_side_panel", "Your rewards and the hourly puzzle are always here!");
+    Object& sidePanel = FeaturePanel(
+        root, "SideModalPanel", tutorial.tutorialSideModalPanel, tutorial.tutorialSideModalPopUpObject,
+        {Anchor::TopLeft, {TabSize.x + 40.f, -(TabMiddle - 130.f)}}, "txt_ui_tutorial_side_panel",
+        "Your rewards and the hourly puzzle are always here!");
+    Object& sideHand = Hand(sidePanel, Anchor::TopLeft,
+                            {TabArrowX - handSide / 2.f, -(TabMiddle - handSide / 2.f)}, handSide);
+    sideHand.SetActive(false);
+    tutorial.tutorialSideModalHandObject = &sideHand;
     // The copy is built as the tab is and takes its colours; its badge shows while the real one does, over
     // the ring so the "!" stays whole.
-    Object& sidePanel = *tutorial.tutorialSideModalPanel.Get();
     const SideTabLook tab = BuildSideTabLook(sidePanel, sidePanel.AddComponent<GameScreenThemeManager>());
     Kit::Place(tab.tab, Anchor::TopLeft, {0.f, -(TabMiddle - TabSize.y / 2.f)}, TabSize);
     for (UIImage* image : tab.tab.GetComponentsInChildren<UIImage>(true))

@@ -327,6 +327,26 @@ void BuildPowerUpButtons(Object& row) {
         if (Object* place = row.FindPath(path)) BuildPowerUpButton(*place, type);
 }
 
+WordPotFace BuildWordPotFace(Object& place) {
+    Platform::Scrollbar& level = WordPotJar(place);
+    return {level, Kit::Badge(place, "Count", "0", Palette::Orange, Anchor::BottomRight, 56.f)};
+}
+
+HiddenCoinsPotFace BuildHiddenCoinsPotFace(Object& place) {
+    // Not yet full it shows no coins: a jar of coins over "0/10" read as coins already won.
+    Object& empty = Kit::Fill(place.CreateChild("Empty"));
+    Kit::Image(empty, "Image", "Sprites/img_pot_empty").raycastTarget = false;
+    Object& full = Kit::Fill(place.CreateChild("Full"));
+    Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.85f)).GetObject(),
+              -36.f);
+    Kit::Image(full, "Image", "Sprites/img_pot_coins").raycastTarget = false;
+    full.SetActive(false);
+    auto& bar = FillBar(place, "Bar", {96.f, 18.f}, Palette::Gold);
+    Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -14.f}, {96.f, 18.f});
+    Object& amount = Kit::Node(place, "Amount", Anchor::Bottom, {0.f, -HiddenCoinsCountFoot}, {160.f, 40.f});
+    return {empty, full, bar, Text(amount, "Text", "0/10", 30, Palette::White)};
+}
+
 BoardWordPotButton& BuildWordPotButton(Object& place) {
     HidePlaceholder(place);
     auto& pot = place.AddComponent<BoardWordPotButton>();
@@ -335,9 +355,10 @@ BoardWordPotButton& BuildWordPotButton(Object& place) {
     Kit::Tint(glow.AddComponent<UIImage>("Sprites/Kit/glow"), Kit::Palette::Gold.Faded(0.85f));
     glow.SetActive(false);
     pot.wordPotIconGlow = &glow;
-    pot.wordPotIconSlider = &WordPotJar(place);
-    pot.wordPotBalanceText = &Kit::Badge(place, "Count", "0", Palette::Orange, Anchor::BottomRight, 56.f);
-    pot.wordPotBalanceBadge = pot.wordPotBalanceText->GetObject().Parent();
+    const WordPotFace face = BuildWordPotFace(place);
+    pot.wordPotIconSlider = &face.level;
+    pot.wordPotBalanceText = &face.count;
+    pot.wordPotBalanceBadge = face.count.GetObject().Parent();
     Object& video = Kit::Node(place, "VideoBadge", Anchor::TopLeft, {-14.f, 14.f}, {54.f, 54.f});
     Kit::Image(video, "Disc", "Sprites/Kit/disc", Palette::Violet).raycastTarget = false;
     Kit::Fill(Kit::Image(video, "Icon", "Sprites/icon_video").GetObject(), 12.f);
@@ -356,21 +377,11 @@ BoardHiddenCoinPotButton& BuildHiddenCoinsPotButton(Object& place) {
     HidePlaceholder(place);
     auto& pot = place.AddComponent<BoardHiddenCoinPotButton>();
     pot.hiddenCoinPotObject = &place;
-    // Not yet full it shows no coins: a jar of coins over "0/10" read as coins already won.
-    Object& empty = Kit::Fill(place.CreateChild("Empty"));
-    Kit::Image(empty, "Image", "Sprites/img_pot_empty").raycastTarget = false;
-    Object& full = Kit::Fill(place.CreateChild("Full"));
-    Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.85f)).GetObject(),
-              -36.f);
-    Kit::Image(full, "Image", "Sprites/img_pot_coins").raycastTarget = false;
-    full.SetActive(false);
-    pot.hiddenCoinPotPanelEmpty = &empty;
-    pot.hiddenCoinPotPanelFull = &full;
-    auto& bar = FillBar(place, "Bar", {96.f, 18.f}, Palette::Gold);
-    Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -14.f}, {96.f, 18.f});
-    pot.hiddenCoinPotIconSlider = &bar;
-    Object& amount = Kit::Node(place, "Amount", Anchor::Bottom, {0.f, -58.f}, {160.f, 40.f});
-    pot.hiddenCoinPotBalanceText = &Text(amount, "Text", "0/10", 30, Palette::White);
+    const HiddenCoinsPotFace face = BuildHiddenCoinsPotFace(place);
+    pot.hiddenCoinPotPanelEmpty = &face.empty;
+    pot.hiddenCoinPotPanelFull = &face.full;
+    pot.hiddenCoinPotIconSlider = &face.bar;
+    pot.hiddenCoinPotBalanceText = &face.amount;
     TapOpens(place, UIScreenController::hiddenCoinsPopUp);
     return pot;
 }

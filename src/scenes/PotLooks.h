@@ -4,7 +4,9 @@
 
 namespace Morvane::Platform {
 class Object;
+class Scrollbar;
 class UIImage;
+class UIText;
 } // namespace Morvane::Platform
 
 namespace Morvane::Zandrel {
@@ -21,6 +23,24 @@ void BuildPowerUpButtons(Platform::Object& row);
 Platform::UIImage& PowerUpSquare(Platform::Object& face);
 // One power-up button filling `place`.
 BoardPowerUpButton& BuildPowerUpButton(Platform::Object& place, GameManager::PowerUpType type);
+
+// What the pots show on the board, built over their place: the pot buttons carry it, and a tutorial's lit
+// copy of a pot is built the same way, so its parts match the real one's by name.
+struct WordPotFace {
+    Platform::Scrollbar& level; // the jar's gold
+    Platform::UIText& count;    // on its badge
+};
+WordPotFace BuildWordPotFace(Platform::Object& place);
+// The hidden-coins pot's art stands in its place's 130 square; its bar and count hang under it, the count's
+// holder ending this far under the place.
+inline constexpr float HiddenCoinsCountFoot = 58.f;
+struct HiddenCoinsPotFace {
+    Platform::Object& empty;
+    Platform::Object& full;
+    Platform::Scrollbar& bar;
+    Platform::UIText& amount;
+};
+HiddenCoinsPotFace BuildHiddenCoinsPotFace(Platform::Object& place);
 
 // The game screen's word pot and hidden-coins pot, each filling its place (the place is the button); a tap
 // opens its popup.

@@ -15,7 +15,9 @@
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/StartUp.h"
 #include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Graphic.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/RectMask.h"
 #include "platform/sdk/ads/LocalAdSdk.h"
@@ -144,6 +146,35 @@ protected:
     bool CurrentIs(const char* id) const {
         const UIScreen* current = UIScreenController::Instance()->CurrentScreen();
         return current && current->id == id;
+    }
+
+    // The board of that number, started from the home screen as a player does, by a player past every
+    // tutorial, so no tutorial opens and the screen shows its pots and the side panel's tab.
+    UIScreenGame* PlayPastTheTutorials(int levelNumber) {
+        GameManager& gm = *GameManager::Instance();
+        Player& player = gm.PlayerInfo();
+        for (const int cells : {4, 9, 16, 25, 36, 49, 64, 81, 100})
+            player.setTutorialBoardCompleted(cells);
+        for (int type = 0; type < 3; ++type)
+            player.setTutorialPowerUpCompleted(type);
+        player.SetSideModalTutorialCompleted(true);
+        player.SetHiddenCoinsTutorialCompleted(true);
+        player.SetWordPotTutorialCompleted(true);
+        player.SetHourlyPuzzleTutorialCompleted(true);
+        player.SetTournamentTutorialCompleted(true);
+        player.SetAutoSolveTutorialCompleted(true);
+        const Level* level = gm.GetLevelInfoByGlobalLevelNumber(levelNumber);
+        if (!level) return nullptr;
+        UIScreenController& screens = *UIScreenController::Instance();
+        screens.Show(UIScreenController::MainScreenId);
+        if (!runner_->StepUntil([&] { return CurrentIs("main") && !screens.IsAnimating(); }, 600))
+            return nullptr;
+        gm.StartLevel(level->LevelID(), false, 7);
+        screens.Show(UIScreenController::GameScreenId);
+        if (!runner_->StepUntil([&] { return CurrentIs("game") && !screens.IsAnimating(); }, 600))
+            return nullptr;
+        runner_->RunFor(2.5);
+        return dynamic_cast<UIScreenGame*>(screens.CurrentScreen());
     }
 
     // Set ZANDREL_SHOTS to a folder to look at the frames.
@@ -544,30 +575,12 @@ protected:
 // The biggest board's answer slots are large enough to read at arm's length, and its rows run clear of the
 // side panel's tab, the screen's edge, the pots and the board.
 TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours) {
-    GameManager& gm = *GameManager::Instance();
-    // A player past every tutorial, so the side panel's tab shows beside the grid.
-    Player& player = gm.PlayerInfo();
-    for (const int cells : {4, 9, 16, 25, 36, 49, 64, 81, 100})
-        player.setTutorialBoardCompleted(cells);
-    for (int type = 0; type < 3; ++type)
-        player.setTutorialPowerUpCompleted(type);
-    player.SetSideModalTutorialCompleted(true);
-    player.SetHiddenCoinsTutorialCompleted(true);
-    player.SetWordPotTutorialCompleted(true);
-    // The first 10 x 10 board of the progression.
-    const Level* level = gm.GetLevelInfoByGlobalLevelNumber(761);
+    // The first 10 x 10 board of the progression, by a player past every tutorial, so the side panel's tab
+    // shows beside the grid.
+    const Level* level = GameManager::Instance()->GetLevelInfoByGlobalLevelNumber(761);
     ASSERT_NE(level, nullptr);
     ASSERT_EQ(level->Width(), 10);
-    const int levelId = level->LevelID();
-    // Left for the home screen and started from there, as a player does.
-    UIScreenController& screens = *UIScreenController::Instance();
-    screens.Show(UIScreenController::MainScreenId);
-    ASSERT_TRUE(runner_->StepUntil([&] { return CurrentIs("main") && !screens.IsAnimating(); }, 600));
-    gm.StartLevel(levelId, false, 7);
-    screens.Show(UIScreenController::GameScreenId);
-    ASSERT_TRUE(runner_->StepUntil([&] { return CurrentIs("game") && !screens.IsAnimating(); }, 600));
-    runner_->RunFor(2.5);
-    auto* game = dynamic_cast<UIScreenGame*>(screens.CurrentScreen());
+    UIScreenGame* game = PlayPastTheTutorials(761);
     ASSERT_NE(game, nullptr);
     const WorldRect screen = RectOf(game->GetObject());
     ASSERT_TRUE(game->GetObject().FindPath("SidePanel/Arrow")->ActiveInHierarchy());
@@ -697,6 +710,91 @@ TEST_F(MainSceneTest, APotsTutorialRingStaysClearOfThePlayersLine) {
     EXPECT_NE(sprite(*pot->hiddenCoinPotPanelEmpty.Get()), sprite(*pot->hiddenCoinPotPanelFull.Get()));
     EXPECT_EQ(sprite(*tutorial->tutorialHiddenCoinsPiggyObject.Get()),
               sprite(*pot->hiddenCoinPotPanelEmpty.Get()));
+}
+
+// A pot's tutorial lights the pot as the board shows it: the jar's glass shows the undimmed ground through
+// it and the hidden-coins count under the jar reads, both held whole by the lit spot inside its rims.
+TEST_F(MainSceneTest, APotsTutorialShowsThePotAsTheBoardDoes) {
+    UIScreenGame* game = PlayPastTheTutorials(9);
+    ASSERT_NE(game, nullptr);
+    TutorialPopUp* tutorial = game->tutorialPopUp.Get();
+    ASSERT_NE(tutorial, nullptr);
+    UIScreenController& screens = *UIScreenController::Instance();
+    Platform::Engine& engine = runner_->GetEngine();
+    const auto colours = [&](const std::vector<glm::vec2>& at) {
+        const std::optional<Platform::Image> frame = engine.CaptureFrame();
+        std::vector<glm::ivec3> found;
+        for (const glm::vec2 p : at) {
+            const glm::vec2 px = engine.CanvasToPixel(p);
+            const std::uint32_t c = frame ? frame->Pixel(static_cast<int>(px.x), static_cast<int>(px.y)) : 0;
+            found.emplace_back(c >> 24, (c >> 16) & 255, (c >> 8) & 255);
+        }
+        return found;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        Object* pot;
+        Object* hand;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"word pot", [&] { tutorial->setUpWordPotTutorial(0); }, game->wordPotButton.Get(),
+         tutorial->tutorialWordPotHandObject.Get(), nullptr},
+        {"hidden coins", [&] { tutorial->setUpHiddenCoinsTutorial(0); }, game->hiddenCoinPotButton.Get(),
+         tutorial->tutorialHiddenCoinsHandObject.Get(), "Amount/Text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.pot, nullptr);
+        ASSERT_TRUE(c.pot->ActiveInHierarchy());
+        // The jar's glass: the middle three quarters of its 4:5 picture's width, nine tenths of its height.
+        const WorldRect place = RectOf(*c.pot);
+        const glm::vec2 middle = (place.min + place.max) / 2.f;
+        const float side = place.max.y - place.min.y;
+        std::vector<WorldRect> held{
+            {middle - side * glm::vec2(0.3f, 0.45f), middle + side * glm::vec2(0.3f, 0.45f)}};
+        if (c.count) {
+            const auto* count = c.pot->FindPath(c.count)->GetComponent<Platform::UIText>();
+            const WorldRect box = RectOf(count->GetObject());
+            const glm::vec2 half = count->PreferredSize() / 2.f;
+            held.push_back({(box.min + box.max) / 2.f - half, (box.min + box.max) / 2.f + half});
+        }
+        std::vector<glm::vec2> at;
+        for (const WorldRect& box : held)
+            for (float x = box.min.x + 4.f; x < box.max.x - 4.f; x += 5.f)
+                for (float y = box.min.y + 4.f; y < box.max.y - 4.f; y += 5.f)
+                    at.emplace_back(x, y);
+        // The board as it shows with nothing over it (the day's reward may have opened by now).
+        if (const Popup* popup = screens.CurrentPopUp()) screens.HidePopup(popup->id, true);
+        runner_->RunFor(0.5);
+        ASSERT_EQ(screens.CurrentPopUp(), nullptr);
+        const std::vector<glm::ivec3> board = colours(at);
+        c.setUp();
+        screens.ShowPopup(UIScreenController::tutorialPopUp, true);
+        runner_->RunFor(0.5);
+        ASSERT_NE(screens.CurrentPopUp(), nullptr);
+        ASSERT_EQ(screens.CurrentPopUp()->id, UIScreenController::tutorialPopUp);
+        Shot(c.count ? "tutorial_hidden_coins.png" : "tutorial_word_pot.png");
+        const std::vector<glm::ivec3> lit = colours(at);
+        // On the whole as on the board: the lit ground is the ground's colour without its faint glows.
+        glm::vec3 off{0.f};
+        for (std::size_t i = 0; i < at.size(); ++i)
+            off += glm::vec3(glm::abs(lit[i] - board[i])) / static_cast<float>(at.size());
+        EXPECT_LE(std::max({off.r, off.g, off.b}), 10.f) << off.r << ", " << off.g << ", " << off.b;
+        ASSERT_NE(c.hand, nullptr);
+        const Object* ground = c.hand->Find("Lit");
+        ASSERT_NE(ground, nullptr);
+        const WorldRect spot = RectOf(*ground);
+        for (const WorldRect& box : held) {
+            EXPECT_GE(box.min.x - spot.min.x, 5.f);
+            EXPECT_GE(spot.max.x - box.max.x, 5.f);
+            EXPECT_GE(box.min.y - spot.min.y, 5.f);
+            EXPECT_GE(spot.max.y - box.max.y, 5.f);
+        }
+        tutorial->onTutorialClose();
+        runner_->RunFor(0.5);
+    }
 }
 
 // The jar's gold is the pot's gauge: no picture of a jar already filled, and none of it before a pot word.
