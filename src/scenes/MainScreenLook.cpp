@@ -1,5 +1,6 @@
 #include "scenes/MainScreenLook.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
@@ -29,6 +30,19 @@ using Platform::Object;
 namespace Palette = Kit::Palette;
 
 // The game's name as tilted letter tiles, the first one orange. Hands the navy letters to the theme.
+// Keeps its object's distance from the parent's middle at the placed share of the parent's height: on a
+// taller screen it spreads with the column, and on a shorter one (the room a banner leaves) it keeps its
+// place under the top bar, clear of the trophy there.
+class KeepsItsShare final : public Platform::Cloneable<KeepsItsShare> {
+public:
+    float placed = 0.f;
+    void LateUpdate() override {
+        Object& object = GetObject();
+        if (const Object* parent = object.Parent())
+            object.anchoredPosition.y = placed * parent->Rect().Size().y / Platform::Engine::kDesignCanvas.y;
+    }
+};
+
 void Title(Object& root, MainScreenThemeManager& theme) {
     Object& row = Kit::Node(root, "Title", Anchor::Center, {0.f, 500.f}, {940.f, 150.f});
     constexpr std::array<char, 7> letters{'Z', 'A', 'N', 'D', 'R', 'E', 'L'};
@@ -195,8 +209,10 @@ Object& BuildMainScreen(Object& parent) {
     // On a tall phone the column of name, ring, buttons and pills spreads over the height (the hourly pill
     // spreads itself, with the tutorial's copy of it).
     // The ring, the screen's centre piece, grows a little with it.
-    for (const char* part : {"Title", "ProgressRing", "LevelButton", "Pills"})
+    for (const char* part : {"ProgressRing", "LevelButton", "Pills"})
         Kit::SpreadOnTallScreens(*root.Find(part), part == std::string_view("ProgressRing"));
+    Object& title = *root.Find("Title");
+    title.AddComponent<KeepsItsShare>().placed = title.anchoredPosition.y;
 
     // Hidden while tournaments are off.
     const TournamentButtonLook trophy = BuildTournamentButtonLook(root, theme);

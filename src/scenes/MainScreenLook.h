@@ -19,9 +19,9 @@ Platform::Object& BuildMainScreen(Platform::Object& parent);
 
 // The home screen's trophy button under the coin pill with its time-left strip, as the home screen shows it
 // under `parent`; the theme takes its disc, icon and strip text.
-// Its top right corner, from the screen's: 40 units clear of the coin pill's sale countdown, so the ring a
-// tutorial draws round it stays clear too.
-inline constexpr glm::vec2 TournamentButtonCorner{-40.f, -210.f};
+// Its top right corner, from the screen's: 40 units clear of the coin pill's sale countdown, and far enough
+// in that the lit ring a tutorial draws round it (26 units wide) keeps the screen's 40-unit margin.
+inline constexpr glm::vec2 TournamentButtonCorner{-66.f, -210.f};
 // The navy share of its time-left strip, a wash on the screen's ground.
 inline constexpr float StripWash = 0.55f;
 struct TournamentButtonLook {

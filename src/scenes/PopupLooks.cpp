@@ -195,10 +195,11 @@ constexpr float PowerUpRowBottom = 45.f;
 constexpr float PowerUpRowHeight = 170.f;
 constexpr glm::vec2 PotCorner{40.f, -178.f}; // from the top corners, 130 square
 constexpr float PotSide = 130.f;
-// The side panel's tab: the left edge beside the answer grid, its arrow a little right of its middle.
+// The side panel's tab: the left edge beside the answer grid.
 constexpr glm::vec2 TabSize{120.f, 170.f};
 constexpr float TabMiddle = GameGridTop + GameGridHeight / 2.f;
-constexpr float TabArrowX = TabSize.x / 2.f + 14.f;
+// Its face is a popup piece with corners of this radius.
+constexpr float TabCorner = 64.f;
 constexpr float RingSide = 200.f;
 // The top bar's back button, title and coin pill end this far under the screen's top edge, and a gap.
 constexpr float UnderTheTopBar = 160.f;
@@ -300,6 +301,29 @@ Platform::RectF BoxIn(const Object& space, const Object& object) {
     }
     return box;
 }
+
+// A bubble hung from its top over a row of pieces (the home screen's title tiles) reaches down past them
+// where they start under its top, so it covers them whole and none sticks out under it.
+class CoversWhole final : public Platform::Component {
+public:
+    Handle<Object> target;
+    float margin = 30.f;
+    void LateUpdate() override {
+        Object& bubble = GetObject();
+        const Object* space = bubble.Parent();
+        const Object* row = target.Get();
+        if (!space || !row || row->Children().empty()) return;
+        Platform::RectF pieces{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (const auto& piece : row->Children()) {
+            const Platform::RectF box = BoxIn(*space, *piece);
+            pieces.min = glm::min(pieces.min, box.min);
+            pieces.max = glm::max(pieces.max, box.max);
+        }
+        const float top = BoxIn(*space, bubble).max.y;
+        if (pieces.max.y < top)
+            bubble.sizeDelta.y = std::max(bubble.sizeDelta.y, top - pieces.min.y + margin);
+    }
+};
 
 // What a tutorial bubble keeps clear of, on the screens under it.
 constexpr const char* RowPath = "GameScreen/PowerUpsPanel";
@@ -701,16 +725,18 @@ Object& FeaturePanel(Object& root, const char* name, TutorialPopUp::Obj& panelSl
 constexpr float SpotRim = 11.f;     // the orange
 constexpr float SpotInnerRim = 9.f; // the white
 constexpr float SpotCorner = 24.f;  // the lit ground's corners
-// `hole` is the lit ground's box, from the anchor's point.
-Object& LitSpot(Object& parent, Anchor anchor, Platform::RectF hole) {
-    const float rims = SpotRim + SpotInnerRim;
+// `hole` is the lit ground's box, from the anchor's point; a `corner` of half its side makes it round. `thin`
+// narrows the rims where the spot has little room.
+Object& LitSpot(Object& parent, Anchor anchor, Platform::RectF hole, float corner = SpotCorner,
+                float thin = 1.f) {
+    const float outer = SpotRim * thin, white = SpotInnerRim * thin, rims = outer + white;
     Object& spot = Kit::Node(parent, "Hand", anchor, (hole.min + hole.max) / 2.f, hole.Size() + 2.f * rims);
     spot.pivot = {0.5f, 0.5f};
-    Kit::Panel(spot, "Outer", Kit::Palette::Orange, SpotCorner + rims, false).raycastTarget = false;
-    auto& inner = Kit::Panel(spot, "Inner", Kit::Palette::White, SpotCorner + SpotInnerRim, false);
+    Kit::Panel(spot, "Outer", Kit::Palette::Orange, corner + rims, false).raycastTarget = false;
+    auto& inner = Kit::Panel(spot, "Inner", Kit::Palette::White, corner + white, false);
     inner.raycastTarget = false;
-    Kit::Fill(inner.GetObject(), SpotRim);
-    auto& lit = Kit::Panel(spot, "Lit", Kit::Palette::Teal, SpotCorner, false);
+    Kit::Fill(inner.GetObject(), outer);
+    auto& lit = Kit::Panel(spot, "Lit", Kit::Palette::Teal, corner, false);
     lit.raycastTarget = false;
     Kit::Fill(lit.GetObject(), rims);
     lit.GetObject().AddComponent<FlowLook::GroundColour>();
@@ -852,16 +878,28 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         mirror.target = Handle<UIText>(&trophy.timer);
     }
     {
-        const float grow = (EdgeRingSide - Kit::MinTouch) / 2.f;
-        Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::Center, {0.f, 240.f},
-                                    {880.f, 260.f}, "txt_ui_tutorial_tournament",
+        // A lit ring round the trophy, 6 units clear of its disc.
+        const glm::vec2 centre = TournamentButtonCorner - glm::vec2(Kit::MinTouch / 2.f);
+        const float hole = Kit::MinTouch / 2.f + 6.f;
+        Object& hand = LitSpot(tournamentPanel, Anchor::TopRight, {centre - hole, centre + hole}, hole);
+        tutorial.tutorialTournamentHandObject = &hand;
+        // The bubble hangs from under the ring across the screen within its margins, over the title, which
+        // it covers whole.
+        const float under = centre.y - hole - SpotRim - SpotInnerRim + 10.f;
+        Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::Top, {0.f, under},
+                                    {1000.f, 240.f}, "txt_ui_tutorial_tournament",
                                     "Compete with other players! Every word you find counts.", &dim);
+        frame.object.anchorMin.x = 0.f;
+        frame.object.anchorMax.x = 1.f;
+        frame.object.sizeDelta.x = -80.f;
         frame.object.SetActive(false);
         tutorial.tutorialTournamentPopUpObject = &frame.object;
-        Object& hand = Hand(tournamentPanel, Anchor::TopRight, TournamentButtonCorner + glm::vec2(grow, grow),
-                            EdgeRingSide);
-        hand.SetActive(false);
-        tutorial.tutorialTournamentHandObject = &hand;
+        if (Object* title = screens ? screens->FindPath("UIScreenMain/Title") : nullptr)
+            frame.object.AddComponent<CoversWhole>().target = Handle<Object>(title);
+        // Drawn over the dim: the bubble, the ring over its top, then the trophy in the ring.
+        frame.object.SetSiblingIndex(1);
+        hand.SetSiblingIndex(2);
+        trophy.button.GetObject().SetSiblingIndex(3);
     }
 
     Object& coinsPanel = FeaturePanel(
@@ -885,18 +923,26 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     tutorial.tutorialWordPotHandObject = &pot.spot;
     PlaceNearItsRing(wordPotPanel, screens, *tutorial.tutorialWordPotPopUpObject, pot.spot);
 
-    // The side panel's tab, lit, with the hand round its arrow and the frame beside it.
-    constexpr float handSide = 120.f;
+    // The side panel's tab, lit, in a lit spot. Its frame has no room beside the tab, where the answer slots
+    // stand: it lies under the top bar from the screen's left margin to short of the hidden-coins pot, over
+    // the word pot and the players' line, which it covers whole, and clear of the hidden-coins count.
+    constexpr float coinPotZone = PotCorner.x + PotSide / 2.f + CoinPotHole.max.x + 2.f;
     Object& sidePanel = FeaturePanel(
         root, "SideModalPanel", tutorial.tutorialSideModalPanel, tutorial.tutorialSideModalPopUpObject,
-        {Anchor::TopLeft, {TabSize.x + 40.f, -(TabMiddle - 130.f)}}, "txt_ui_tutorial_side_panel",
-        "Your rewards and the hourly puzzle are always here!");
-    Object& sideHand = Hand(sidePanel, Anchor::TopLeft,
-                            {TabArrowX - handSide / 2.f, -(TabMiddle - handSide / 2.f)}, handSide);
-    sideHand.SetActive(false);
+        {Anchor::Top, {(PotCorner.x - coinPotZone) / 2.f, -UnderTheTopBar}}, "txt_ui_tutorial_side_panel",
+        "Your rewards and the hourly puzzle are always here!", nullptr,
+        {-(PotCorner.x + coinPotZone), 220.f});
+    Object& sideFrame = *tutorial.tutorialSideModalPopUpObject.Get();
+    sideFrame.anchorMin.x = 0.f;
+    sideFrame.anchorMax.x = 1.f;
+    // The spot holds the whole tab with its badge and runs on past the screen's edge as the tab does; its
+    // rims are thin, so it stays clear of the answer slots beside the tab.
+    Object& sideHand =
+        LitSpot(sidePanel, Anchor::TopLeft,
+                {{-TabSize.x, -(TabMiddle + TabSize.y / 2.f)}, {TabSize.x, -(TabMiddle - TabSize.y / 2.f)}},
+                TabCorner, 0.7f);
     tutorial.tutorialSideModalHandObject = &sideHand;
-    // The copy is built as the tab is and takes its colours; its badge shows while the real one does, over
-    // the ring so the "!" stays whole.
+    // The copy is built as the tab is and takes its colours; its badge shows while the real one does.
     const SideTabLook tab = BuildSideTabLook(sidePanel, sidePanel.AddComponent<GameScreenThemeManager>());
     Kit::Place(tab.tab, Anchor::TopLeft, {0.f, -(TabMiddle - TabSize.y / 2.f)}, TabSize);
     for (UIImage* image : tab.tab.GetComponentsInChildren<UIImage>(true))
@@ -907,8 +953,6 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         mirror.source = Handle<Object>(badge);
         mirror.target = Handle<Object>(&tab.badge);
     }
-    // Drawn under the hand.
-    tab.tab.SetSiblingIndex(0);
 
     auto& element = root.AddComponent<Platform::PanelAnimation>();
     element.showStyle.duration = 0.2f;

@@ -174,6 +174,9 @@ protected:
         if (!runner_->StepUntil([&] { return CurrentIs("game") && !screens.IsAnimating(); }, 600))
             return nullptr;
         runner_->RunFor(2.5);
+        // The day's reward opens by now; a player closes it.
+        if (const Popup* popup = screens.CurrentPopUp()) screens.HidePopup(popup->id, true);
+        runner_->RunFor(0.5);
         return dynamic_cast<UIScreenGame*>(screens.CurrentScreen());
     }
 
@@ -363,6 +366,61 @@ TEST_F(MainSceneTest, TheSidePanelTutorialsTabCoversTheRealTabAndCarriesItsBadge
         }
     }
     Shot("tutorial_side_panel.png");
+}
+
+// On a board with answer slots beside the tab, the side panel's tutorial holds the whole tab and its badge
+// in its lit spot, clear of the slots, and its bubble leaves the slots and the hidden-coins pot in sight.
+TEST_F(MainSceneTest, TheSidePanelTutorialLightsTheTabAndLeavesTheSlotsAndCountsInSight) {
+    UIScreenGame* game = PlayPastTheTutorials(22);
+    ASSERT_NE(game, nullptr);
+    TutorialPopUp* tutorial = game->tutorialPopUp.Get();
+    ASSERT_NE(tutorial, nullptr);
+    Object* realTab = game->GetObject().FindPath("SidePanel/Arrow");
+    ASSERT_NE(realTab, nullptr);
+    ASSERT_TRUE(realTab->ActiveInHierarchy());
+    realTab->Find("Alert")->SetActive(true);
+    // The lit copy over it, which stands still while the real one may pulse for its badge.
+    Object* tab = tutorial->tutorialSideModalPanel->Find("Arrow");
+    ASSERT_NE(tab, nullptr);
+    tutorial->setUpSideModalTutorial(0);
+    UIScreenController& screens = *UIScreenController::Instance();
+    screens.ShowPopup(UIScreenController::tutorialPopUp, true);
+    runner_->RunFor(0.5);
+    ASSERT_NE(screens.CurrentPopUp(), nullptr);
+    ASSERT_EQ(screens.CurrentPopUp()->id, UIScreenController::tutorialPopUp);
+    Shot("tutorial_side_panel_slots.png");
+    const WorldRect spot = RectOf(*tutorial->tutorialSideModalHandObject.Get());
+    const WorldRect bubble = RectOf(*tutorial->tutorialSideModalPopUpObject.Get());
+    const WorldRect screen = RectOf(game->GetObject());
+    const WorldRect box = RectOf(*tab);
+    EXPECT_LE(spot.min.y, box.min.y);
+    EXPECT_GE(spot.max.y, box.max.y);
+    EXPECT_GE(spot.max.x, box.max.x);
+    EXPECT_LE(spot.min.x, std::max(box.min.x, screen.min.x));
+    // The badge on the tab's corner stands over the spot's rims.
+    const Object* badge = tab->Find("Alert");
+    ASSERT_TRUE(badge->ActiveInHierarchy());
+    EXPECT_GT(badge->EffectiveSortingLayer(), tutorial->tutorialSideModalHandObject->EffectiveSortingLayer());
+    int slots = 0;
+    for (const WordLetterTile* slot : game->wordGridObject->GetComponentsInChildren<WordLetterTile>()) {
+        ++slots;
+        EXPECT_FALSE(RectOf(slot->GetObject()).Overlaps(spot)) << slot->GetObject().Path();
+        EXPECT_FALSE(RectOf(slot->GetObject()).Overlaps(bubble)) << slot->GetObject().Path();
+    }
+    EXPECT_GT(slots, 10);
+    // The hidden-coins pot's jar (the middle of its picture), its bar and the count's text.
+    const Object& pot = *game->hiddenCoinPotButton.Get();
+    const WorldRect place = RectOf(pot);
+    const glm::vec2 middle = (place.min + place.max) / 2.f;
+    const float side = place.max.y - place.min.y;
+    const auto& count = *pot.FindPath("Amount/Text")->GetComponent<Platform::UIText>();
+    const WorldRect countBox = RectOf(count.GetObject());
+    const glm::vec2 countMiddle = (countBox.min + countBox.max) / 2.f;
+    for (const WorldRect& part :
+         {WorldRect{middle - side * glm::vec2(0.3f, 0.45f), middle + side * glm::vec2(0.3f, 0.45f)},
+          RectOf(*pot.Find("Bar")),
+          WorldRect{countMiddle - count.PreferredSize() / 2.f, countMiddle + count.PreferredSize() / 2.f}})
+        EXPECT_FALSE(part.Overlaps(bubble));
 }
 
 // The scenes at each shape of screen the game is laid out for: a phone, a tall phone and a tablet.
@@ -688,6 +746,61 @@ TEST_F(MainSceneTest, TheTournamentTutorialsTrophyLooksLikeTheRealButton) {
     EXPECT_LT(glm::distance(a.min, b.min), 1.f);
     EXPECT_LT(glm::distance(a.max, b.max), 1.f);
     Shot("tutorial_tournament.png");
+}
+
+// The tournament tutorial's ring keeps the screen's margin, and its bubble hangs from under it over the
+// home screen's title, covering each tile whole or leaving it whole: on each shape of screen, and on a
+// phone whose banner takes room from the bottom.
+TEST_P(ScreenShapeTest, TheTournamentTutorialsBubbleHangsUnderItsRingOverTheTitle) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    GameManager& gm = *GameManager::Instance();
+    gm.PlayerInfo().setTutorialBoardCompleted(4);
+    auto* game = screens.GetObject().Parent()->GetComponentInChildren<UIScreenGame>(true);
+    ASSERT_NE(game, nullptr);
+    TutorialPopUp* tutorial = game->tutorialPopUp.Get();
+    ASSERT_NE(tutorial, nullptr);
+    const auto check = [&](const char* shown, bool banner) {
+        SCOPED_TRACE(shown);
+        screens.Show(UIScreenController::MainScreenId);
+        ASSERT_TRUE(runner_->StepUntil([&] { return CurrentIs("main") && !screens.IsAnimating(); }, 600));
+        ASSERT_EQ(screens.CurrentScreen()->ScreenResized(), banner);
+        if (const Popup* popup = screens.CurrentPopUp()) screens.HidePopup(popup->id, true);
+        Object& main = screens.CurrentScreen()->GetObject();
+        main.Find("TournamentButton")->SetActive(true);
+        tutorial->setUpTournamentTutorial(0);
+        screens.ShowPopup(UIScreenController::tutorialPopUp, true);
+        runner_->RunFor(0.5);
+        const WorldRect screen = RectOf(runner_->GetEngine().Canvas());
+        const WorldRect ring = RectOf(*tutorial->tutorialTournamentHandObject.Get());
+        const WorldRect bubble = RectOf(*tutorial->tutorialTournamentPopUpObject.Get());
+        EXPECT_GE(screen.max.x - ring.max.x, 39.5f);
+        EXPECT_GE(screen.max.y - ring.max.y, 39.5f);
+        EXPECT_LE(bubble.max.y, ring.min.y + 15.f);
+        EXPECT_GE(bubble.max.y, ring.min.y - 30.f);
+        EXPECT_LT(bubble.min.x, (ring.min.x + ring.max.x) / 2.f);
+        EXPECT_GT(bubble.max.x, (ring.min.x + ring.max.x) / 2.f);
+        for (const auto& tile : main.Find("Title")->Children()) {
+            const WorldRect box = RectOf(*tile);
+            const bool covered = box.min.x >= bubble.min.x && box.max.x <= bubble.max.x &&
+                                 box.min.y >= bubble.min.y && box.max.y <= bubble.max.y;
+            EXPECT_TRUE(covered || !box.Overlaps(bubble)) << tile->Path();
+            EXPECT_TRUE(covered || !box.Overlaps(ring)) << tile->Path();
+        }
+        Shot((std::string("tutorial_tournament_") + shown + ".png").c_str());
+        tutorial->onTutorialClose();
+        runner_->RunFor(0.5);
+    };
+    check("plain", false);
+    // A player past the ads threshold: the first screen with a banner asks for it, the next shows it.
+    gm.PlayerInfo().SetNumOfBoardsPlayed(gm.GameSettings().minBoardsForAds + 1);
+    screens.Show(UIScreenController::CategoriesScreenId);
+    ASSERT_TRUE(runner_->StepUntil([&] { return CurrentIs("categories") && !screens.IsAnimating(); }, 600));
+    MobileAdsManager& ads = *MobileAdsManager::Instance();
+    for (int i = 0; i < 300 && ads.BannerAdState() != MobileAdsManager::AdState::Loaded; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runner_->Step();
+    }
+    check("banner", true);
 }
 
 // A pot's tutorial rings the pot clear of the players' line beside it, and the hidden-coins jar shows its

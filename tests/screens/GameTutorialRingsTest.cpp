@@ -5,6 +5,8 @@
 #include "screens/UIScreenGame.h"
 #include "screens/WorldBox.h"
 
+#include <cmath>
+
 namespace Morvane::Zandrel {
 namespace {
 
@@ -51,10 +53,15 @@ TEST_F(GameTutorialRingsTest, EachRingIsCentredOnItsButtonAndInsideTheScreen) {
         ASSERT_NE(c.target, nullptr);
         c.setUp(tutorial);
         Frames(2);
-        // The ring, which the power-up panel's hand carries off its own middle.
-        const Platform::Object& ring = *c.hand->Find("Rings");
-        EXPECT_LT(glm::distance(Box(ring).Centre(), Box(*c.target).Centre()), 2.f);
-        EXPECT_TRUE(Box(ring).Inside(screen));
+        // The ring, which the power-up panel's hand carries off its own middle; or a pot's lit spot, which
+        // reaches down over the pot's count too.
+        const Platform::Object* rings = c.hand->Find("Rings");
+        const Box ring(rings ? *rings : *c.hand);
+        EXPECT_LT(std::abs(ring.Centre().x - Box(*c.target).Centre().x), 2.f);
+        if (rings) {
+            EXPECT_LT(glm::distance(ring.Centre(), Box(*c.target).Centre()), 2.f);
+        }
+        EXPECT_TRUE(ring.Inside(screen));
         tutorial.onTutorialClose();
         Frames(2);
     }
