@@ -911,7 +911,14 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
                                   [](Object& place) { BuildHiddenCoinsPotFace(place); });
     tutorial.tutorialHiddenCoinsPiggyObject = &piggy.holder;
     tutorial.tutorialHiddenCoinsHandObject = &piggy.spot;
-    PlaceNearItsRing(coinsPanel, screens, *tutorial.tutorialHiddenCoinsPopUpObject, piggy.spot);
+    // Placed as by a ring round the pot's square, which reaches down as far as the spot: the spot is
+    // narrower, but holds the count under the jar too.
+    const float grow = (EdgeRingSide - PotSide) / 2.f;
+    const float foot = -piggy.spot.anchoredPosition.y + piggy.spot.sizeDelta.y / 2.f;
+    Object& room =
+        Kit::Node(coinsPanel, "RingRoom", Anchor::TopRight, {-(PotCorner.x - grow), PotCorner.y + grow},
+                  {EdgeRingSide, foot + PotCorner.y + grow});
+    PlaceNearItsRing(coinsPanel, screens, *tutorial.tutorialHiddenCoinsPopUpObject, room);
     UIText* wordPotBody = nullptr;
     Object& wordPotPanel =
         FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,
