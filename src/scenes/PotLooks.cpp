@@ -204,24 +204,43 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
 
 // ---- The hidden-coins popup ----
 
+// The hidden-coins pot's two looks filling `place`: a pale stack of coins while it fills (`paleTint` keeps it
+// in sight on the ground below), the gold stack in a glow once full. It must never pass for the word pot's
+// jar.
+struct StackLooks {
+    Object& empty;
+    Object& full;
+};
+StackLooks CoinStackLooks(Object& place, float glowReach, Kit::ThemeColor paleTint) {
+    Object& emptyLook = Kit::Fill(place.CreateChild("Empty"));
+    Kit::Image(emptyLook, "Image", "Sprites/img_coin_stack_empty", paleTint).raycastTarget = false;
+    Object& fullLook = Kit::Fill(place.CreateChild("Full"));
+    Kit::Fill(Kit::Image(fullLook, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.85f)).GetObject(),
+              glowReach);
+    Kit::Image(fullLook, "Image", "Sprites/img_coin_stack").raycastTarget = false;
+    fullLook.SetActive(false);
+    return {emptyLook, fullLook};
+}
+
+// The pot's fill bar as a gauge: a light groove the gold fills, so the empty bar is not read as a shelf.
+Platform::Scrollbar& PotGauge(Object& parent, glm::vec2 size, Kit::ThemeColor groove) {
+    auto& bar = FillBar(parent, "Bar", size, Palette::Gold);
+    if (auto* track = bar.GetObject().Find("Track")) Kit::Tint(*track->GetComponent<UIImage>(), groove);
+    return bar;
+}
+
 void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     PopupFrame frame =
         PopupCard(parent, "hiddencoins", {CardWidth, 1360.f}, "txt_ui_piggy_bank", "Piggy bank");
     Object& card = frame.card;
 
-    // The jar fills as the pot does: its level is the pot's fill bar.
-    Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -170.f}, {240.f, 300.f});
-    Object& full = Kit::Fill(picture.CreateChild("Full"));
-    Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.8f)).GetObject(),
-              -70.f);
-    // Clear glass vanishes on the cream card: here it takes the ground's teal.
-    Kit::Image(full, "Image", "Sprites/img_pot_empty", Palette::Teal).raycastTarget = false;
-    full.SetActive(false);
-    Object& empty = Kit::Fill(picture.CreateChild("Empty"));
-    Kit::Image(empty, "Image", "Sprites/img_pot_empty", Palette::Teal).raycastTarget = false;
-    pot.hiddenCoinPopupPotPanelEmpty = &empty;
-    pot.hiddenCoinPopupPotPanelFull = &full;
-    pot.hiddenCoinPopupPotIconSlider = &JarLevel(picture, Palette::Gold);
+    // A stack of coins, pale until the pot is full, standing on the pot's fill bar.
+    Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -170.f}, {280.f, 280.f});
+    const StackLooks looks = CoinStackLooks(picture, -70.f, Kit::Palette::Teal.Faded(0.45f));
+    pot.hiddenCoinPopupPotPanelEmpty = &looks.empty;
+    pot.hiddenCoinPopupPotPanelFull = &looks.full;
+    pot.hiddenCoinPopupPotIconSlider = &PotGauge(card, {240.f, 26.f}, Palette::Shade);
+    Kit::Place(pot.hiddenCoinPopupPotIconSlider->GetObject(), Anchor::Top, {0.f, -452.f}, {240.f, 26.f});
 
     Object& amount = Kit::Node(card, "Amount", Anchor::Top, {0.f, -500.f}, {500.f, 100.f});
     pot.hiddenCoinPopupPotBalanceText = &Text(amount, "Text", "0/10", 80, Palette::Navy);
@@ -333,18 +352,13 @@ WordPotFace BuildWordPotFace(Object& place) {
 }
 
 HiddenCoinsPotFace BuildHiddenCoinsPotFace(Object& place) {
-    // Not yet full it shows no coins: a jar of coins over "0/10" read as coins already won.
-    Object& empty = Kit::Fill(place.CreateChild("Empty"));
-    Kit::Image(empty, "Image", "Sprites/img_pot_empty").raycastTarget = false;
-    Object& full = Kit::Fill(place.CreateChild("Full"));
-    Kit::Fill(Kit::Image(full, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.85f)).GetObject(),
-              -36.f);
-    Kit::Image(full, "Image", "Sprites/img_pot_coins").raycastTarget = false;
-    full.SetActive(false);
-    auto& bar = FillBar(place, "Bar", {96.f, 18.f}, Palette::Gold);
-    Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -14.f}, {96.f, 18.f});
+    // The stack over its gauge, the count under both.
+    Object& picture = Kit::Node(place, "Stack", Anchor::Top, {0.f, 4.f}, {120.f, 120.f});
+    const StackLooks looks = CoinStackLooks(picture, -30.f, Kit::Palette::Cream.Faded(0.7f));
+    auto& bar = PotGauge(place, {100.f, 20.f}, Kit::Palette::Cream.Faded(0.45f));
+    Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -12.f}, {100.f, 20.f});
     Object& amount = Kit::Node(place, "Amount", Anchor::Bottom, {0.f, -HiddenCoinsCountFoot}, {160.f, 40.f});
-    return {empty, full, bar, Text(amount, "Text", "0/10", 30, Palette::White)};
+    return {looks.empty, looks.full, bar, Text(amount, "Text", "0/10", 30, Palette::White)};
 }
 
 BoardWordPotButton& BuildWordPotButton(Object& place) {

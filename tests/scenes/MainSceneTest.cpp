@@ -823,6 +823,18 @@ TEST_F(MainSceneTest, APotsTutorialRingStaysClearOfThePlayersLine) {
     EXPECT_NE(sprite(*pot->hiddenCoinPotPanelEmpty.Get()), sprite(*pot->hiddenCoinPotPanelFull.Get()));
     EXPECT_EQ(sprite(*tutorial->tutorialHiddenCoinsPiggyObject.Get()),
               sprite(*pot->hiddenCoinPotPanelEmpty.Get()));
+    // Side by side at the top of the screen, neither look of the coins' pot may be the word pot's jar.
+    auto* wordPot = game->GetObject().GetComponentInChildren<BoardWordPotButton>(true);
+    ASSERT_NE(wordPot, nullptr);
+    std::set<std::string> jar;
+    for (const auto* image : wordPot->wordPotButtonObject->GetComponentsInChildren<Platform::UIImage>(true))
+        if (image->Sprite().starts_with("Sprites/img_")) jar.insert(image->Sprite());
+    for (const Object* look :
+         {pot->hiddenCoinPotPanelEmpty.Get(), pot->hiddenCoinPotPanelFull.Get(),
+          pot->hiddenCoinPopupPotPanelEmpty.Get(), pot->hiddenCoinPopupPotPanelFull.Get(),
+          tutorial->tutorialHiddenCoinsPiggyObject.Get()})
+        for (const auto* image : look->GetComponentsInChildren<Platform::UIImage>(true))
+            EXPECT_FALSE(jar.contains(image->Sprite())) << image->GetObject().Path();
 }
 
 // A pot's tutorial lights the pot as the board shows it: the jar's glass shows the undimmed ground through

@@ -226,6 +226,37 @@ def pots(out):
         svg.save(out / f"{name}.svg")
 
 
+def stack_disc(svg, cx, y, rx, ry, thick, deep, rim, face):
+    """One coin lying flat, seen from the front and above: its edge, then its face, `y` its lowest point."""
+    top = y - thick
+    svg.ellipse(cx, y - ry, rx, ry, fill=deep)
+    svg.rect(cx - rx, top - ry, rx * 2, thick, 0, fill=deep)
+    svg.ellipse(cx, top - ry, rx, ry, fill=rim)
+    svg.ellipse(cx, top - ry, rx * 0.78, ry * 0.74, fill=face)
+
+
+def coin_stack(svg, deep, rim, face, mark):
+    # Four coins lying in a stack and one standing before it, face on, so it reads as coins at any size.
+    for k in range(4):
+        stack_disc(svg, 84, 186 - k * 24, 62, 19, 16, deep, rim, face)
+    cx, cy, r = 146, 138, 46
+    svg.circle(cx, cy, r, fill=deep)
+    svg.circle(cx, cy - r * 0.07, r * 0.95, fill=rim)
+    svg.circle(cx, cy - r * 0.07, r * 0.78, fill=face)
+    svg.poly(z_points(cx, cy - r * 0.07, r / 52), fill=mark)
+
+
+def coin_stacks(out):
+    # Gold: the hidden-coins pot when full. White, for a pale tint: the pot still filling.
+    svg = Svg(200, 200)
+    coin_stack(svg, COIN_DEEP, COIN_RIM, GOLD, COIN_MARK)
+    svg.path("M112 128 A34 34 0 0 1 138 100", stroke=CREAM, width=5, opacity=0.7)
+    svg.save(out / "img_coin_stack.svg")
+    svg = Svg(200, 200)
+    coin_stack(svg, "#b4b4b4", "#dcdcdc", WHITE, "#c8c8c8")
+    svg.save(out / "img_coin_stack_empty.svg")
+
+
 def plus_badge(out):
     svg = Svg(80, 84)
     lipped(svg, 0, 0, 80, 84, 40, GREEN, 6)
@@ -468,6 +499,7 @@ def build(out):
     gifts(out)
     gems(out)
     pots(out)
+    coin_stacks(out)
     plus_badge(out)
     trophies(out)
     calendar_day(out)
