@@ -102,13 +102,12 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
         if (Overlap(s.bubble, part)) faults.push_back("covers the top bar's " + box(part));
     for (const RectF& line : s.lines)
         if (Overlap(s.bubble, line) && !Holds(s.bubble, line)) faults.push_back("cuts the line " + box(line));
-    // Two lines fit between the top bar and the slots of a phone's largest answer grid; a longer text
-    // may have to cover slots there or come nearer, but never over a letter of the board.
-    const bool twoLines = s.body->Layout().lineCount <= 2;
+    // The placing may let a text too long for the band above a phone's largest answer grid come near its
+    // slots, but no language's text is that long: each takes the lines the English one takes.
     int near = 0;
     for (const RectF& tile : s.tiles)
         near += Apart(s.bubble, tile) < TileGap;
-    if (near && twoLines)
+    if (near)
         faults.push_back("within " + std::to_string(int(TileGap)) + " of " + std::to_string(near) + " tiles");
     for (const RectF& letter : s.letters)
         if (Overlap(s.bubble, letter)) faults.push_back("covers the letter " + box(letter));
