@@ -48,8 +48,10 @@ constexpr float kClosingY = -780.f;
 // The jewels stage's pair of packs.
 constexpr float kJewelsY = 40.f;
 constexpr float kCardHeight = 280.f;
-// The carats and pot cards stand this far either side of the middle.
-constexpr float kCardOffset = 232.f;
+// The carats and pot cards stand over Double and Continue, column for column, and the pack card spans both.
+constexpr float kCardOffset = FlowLook::PairX;
+constexpr float kSmallCardWidth = FlowLook::PairButton.x;
+constexpr float kRowWidth = 2.f * kCardOffset + kSmallCardWidth;
 
 using FlowLook::Text;
 constexpr Kit::ThemeColor kCardTrack = FlowLook::CardTrack;
@@ -197,7 +199,7 @@ void Header(Object& root, UIScreenCompleteOverlay& screen) {
 
 // The pack's name, count, bar and reward chest.
 void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
-    Object& card = Card(root, "PackCard", {0.f, kPackCardY}, {900.f, 210.f});
+    Object& card = Card(root, "PackCard", {0.f, kPackCardY}, {kRowWidth, 210.f});
     screen.jewelCategorySliderIcon = H(Icon(card, "CategoryIcon", "Sprites/CategoryImages/hourly",
                                             Anchor::TopLeft, {36.f, -24.f}, {70.f, 70.f}));
     screen.jewelSliderText = H(Text(card, "PackName", 50, Palette::Navy, Anchor::TopLeft, {120.f, -22.f},
@@ -253,7 +255,7 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
 // Carats with the next meta reward.
 void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
     Object& root = *row.Parent();
-    Object& card = Card(row, "CaratCard", {-kCardOffset, 0.f}, {436.f, kCardHeight});
+    Object& card = Card(row, "CaratCard", {-kCardOffset, 0.f}, {kSmallCardWidth, kCardHeight});
     Icon(card, "Gem", "Sprites/img_gem_carat", Anchor::TopLeft, {60.f, -32.f}, {110.f, 96.f});
     screen.metaPointsBalanceText = H(Text(card, "Balance", 66, Palette::Navy, Anchor::TopLeft, {180.f, -32.f},
                                           {220.f, 96.f}, Platform::TextAnchor::MiddleLeft));
@@ -285,7 +287,7 @@ void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
 // The word pot of the board.
 void PotCard(Object& row, UIScreenCompleteOverlay& screen) {
     Object& root = *row.Parent();
-    Object& card = Card(row, "BonusCard", {kCardOffset, 0.f}, {436.f, kCardHeight});
+    Object& card = Card(row, "BonusCard", {kCardOffset, 0.f}, {kSmallCardWidth, kCardHeight});
     auto& glow =
         Icon(card, "Glow", "Sprites/Kit/glow", Anchor::TopLeft, {10.f, -4.f}, {190.f, 190.f}, Palette::Gold);
     screen.potRewardIconGlow = H(glow.GetObject());
@@ -386,7 +388,7 @@ Object& BuildCompleteScreen(Object& parent) {
 
     Header(root, screen);
     PackCard(root, screen);
-    Object& cards = Kit::Node(root, "Cards", Anchor::Center, {0.f, kCardsY}, {900.f, kCardHeight});
+    Object& cards = Kit::Node(root, "Cards", Anchor::Center, {0.f, kCardsY}, {kRowWidth, kCardHeight});
     CaratCard(cards, screen);
     PotCard(cards, screen);
     auto& lone = cards.AddComponent<CentresLoneCard>();

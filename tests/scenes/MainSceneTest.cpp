@@ -620,6 +620,27 @@ TEST_F(MainSceneTest, UnderTheCaratsRewardTheGemStepsBackWithTheTitle) {
         EXPECT_LT(Platform::CanvasGroup::InheritedAlpha(*under), 0.5f) << under->Path();
 }
 
+// The level-complete screen's cards stand over Double and Continue column for column, the pack card spanning
+// both, so the buttons never stick out past the cards above them.
+TEST_F(MainSceneTest, TheCompleteScreensCardsLineUpWithItsButtons) {
+    Object& screen =
+        *UIScreenController::Instance()->GetObject().Parent()->FindPath("Screens/UIScreenCompleteOverlay");
+    const auto rect = [&screen](const char* path) {
+        const Object* part = screen.FindPath(path);
+        EXPECT_NE(part, nullptr) << path;
+        return part ? RectOf(*part) : WorldRect{};
+    };
+    const WorldRect pack = rect("PackCard"), carats = rect("Cards/CaratCard"), pot = rect("Cards/BonusCard");
+    const WorldRect twice = rect("DoublePot"), next = rect("Continue");
+    constexpr float Slack = 1.f;
+    EXPECT_NEAR(carats.min.x, twice.min.x, Slack);
+    EXPECT_NEAR(carats.max.x, twice.max.x, Slack);
+    EXPECT_NEAR(pot.min.x, next.min.x, Slack);
+    EXPECT_NEAR(pot.max.x, next.max.x, Slack);
+    EXPECT_NEAR(pack.min.x, twice.min.x, Slack);
+    EXPECT_NEAR(pack.max.x, next.max.x, Slack);
+}
+
 // A phone's, a tall phone's and a tablet's screen, with the smallest answer slot the biggest board keeps.
 struct Screen {
     glm::ivec2 window;
