@@ -207,7 +207,10 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     screen.levelRewardSliderText = H(Text(card, "PackCount", 48, Palette::Navy, Anchor::TopRight,
                                           {-230.f, -22.f}, {180.f, 76.f}, Platform::TextAnchor::MiddleRight));
     auto& bar = Kit::Bar(card, "PackBar", kCardTrack, Palette::Gold);
-    Kit::Place(bar.GetObject(), Anchor::BottomLeft, {36.f, 34.f}, {610.f, 56.f});
+    // The bar runs from the card's inset up to the room its reward chest keeps at the end.
+    constexpr float BarInset = 36.f, ChestRoom = 254.f;
+    Kit::Place(bar.GetObject(), Anchor::BottomLeft, {BarInset, 34.f},
+               {kRowWidth - BarInset - ChestRoom, 56.f});
     screen.levelRewardSlider = H(bar);
     auto& follows = card.AddComponent<CountFollowsBar>();
     follows.bar = H(bar);
