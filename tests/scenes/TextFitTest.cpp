@@ -93,6 +93,13 @@ std::vector<std::string> ProblemsOfAScene(const std::function<void(Platform::Obj
     return Shots::TextProblems(game.GetEngine());
 }
 
+// Whether one of the findings names this fault on this part.
+bool Reports(const std::vector<std::string>& problems, const std::string& what, const std::string& where) {
+    return std::ranges::any_of(problems, [&](const std::string& p) {
+        return p.find(what) != std::string::npos && p.find(where) != std::string::npos;
+    });
+}
+
 // The check itself, on three labels that each break one rule.
 TEST(TextCheckTest, FindsAKeyATextTooLargeForItsRectAndOneCutByTheEdge) {
     const auto problems = ProblemsOfAScene([](Platform::Object& root) {
@@ -129,15 +136,10 @@ TEST(TextCheckTest, FindsAPopupTitleOffItsSizeOrMiddleOrUnderItsCloseButtonAndAC
         }
     });
     ASSERT_EQ(problems.size(), 4u) << ::testing::PrintToString(problems);
-    const auto found = [&](const std::string& what, const std::string& where) {
-        return std::ranges::any_of(problems, [&](const std::string& p) {
-            return p.find(what) != std::string::npos && p.find(where) != std::string::npos;
-        });
-    };
-    EXPECT_TRUE(found("a popup title off the popups' size", "Small"));
-    EXPECT_TRUE(found("a popup title crowds the close button", "Crowded"));
-    EXPECT_TRUE(found("a popup title off its card's middle", "Aside"));
-    EXPECT_TRUE(found("a popup card covers the coin pill", "Tall"));
+    EXPECT_TRUE(Reports(problems, "a popup title off the popups' size", "Small"));
+    EXPECT_TRUE(Reports(problems, "a popup title crowds the close button", "Crowded"));
+    EXPECT_TRUE(Reports(problems, "a popup title off its card's middle", "Aside"));
+    EXPECT_TRUE(Reports(problems, "a popup card covers the coin pill", "Tall"));
 }
 
 // The check on texts that look unfinished though they fit: letters crowding their panel's edge, one list
@@ -170,14 +172,9 @@ TEST(TextCheckTest, FindsLettersAtTheirPanelsEdgeARowsTextShrunkApartAndAnUneven
         }
     });
     ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
-    const auto found = [&](const std::string& what, const std::string& where) {
-        return std::ranges::any_of(problems, [&](const std::string& p) {
-            return p.find(what) != std::string::npos && p.find(where) != std::string::npos;
-        });
-    };
-    EXPECT_TRUE(found("of its box's edge", "Crowded/Text"));
-    EXPECT_TRUE(found("a list row's text smaller than the same in another row", "Alexandra"));
-    EXPECT_TRUE(found("wraps unevenly", "Ragged/Text"));
+    EXPECT_TRUE(Reports(problems, "of its box's edge", "Crowded/Text"));
+    EXPECT_TRUE(Reports(problems, "a list row's text smaller than the same in another row", "Alexandra"));
+    EXPECT_TRUE(Reports(problems, "wraps unevenly", "Ragged/Text"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
