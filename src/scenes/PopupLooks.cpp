@@ -344,9 +344,6 @@ constexpr float BesideRingGap = 15.f;
 Platform::RectF Grown(Platform::RectF box, float by) {
     return {box.min - by, box.max + by};
 }
-bool Overlap(const Platform::RectF& a, const Platform::RectF& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 bool Holds(const Platform::RectF& outer, const Platform::RectF& inner) {
     return outer.min.x <= inner.min.x + 0.5f && outer.min.y <= inner.min.y + 0.5f &&
            outer.max.x >= inner.max.x - 0.5f && outer.max.y >= inner.max.y - 0.5f;
@@ -544,9 +541,9 @@ private:
         const auto consider = [&](float bottom, float top) {
             const Platform::RectF box{{left, bottom}, {left + width, top}};
             if (std::ranges::any_of(pieces_,
-                                    [&](const Platform::RectF& piece) { return Overlap(box, piece); }) ||
+                                    [&](const Platform::RectF& piece) { return box.Overlaps(piece); }) ||
                 std::ranges::any_of(lines_, [&](const Platform::RectF& line) {
-                    return Overlap(box, Grown(line, LineGap)) && !Holds(box, line);
+                    return box.Overlaps(Grown(line, LineGap)) && !Holds(box, line);
                 }))
                 return;
             Choice choice{box, Hidden(box), top - bottom > height + 0.5f, Distance(box, ring_)};
@@ -567,9 +564,9 @@ private:
         for (const auto& [tile, weight] : tiles_) {
             if (Holds(box, tile)) {
                 hidden += weight;
-            } else if (Overlap(box, tile)) {
+            } else if (box.Overlaps(tile)) {
                 hidden += 2.f * weight;
-            } else if (const Platform::RectF near = Grown(tile, TileGap); Overlap(box, near)) {
+            } else if (const Platform::RectF near = Grown(tile, TileGap); box.Overlaps(near)) {
                 const glm::vec2 over = glm::min(box.max, near.max) - glm::max(box.min, near.min);
                 hidden += weight * over.x * over.y / (near.Width() * near.Height());
             }

@@ -1182,9 +1182,6 @@ inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
         const auto corners = object.WorldCorners();
         return Platform::RectF{glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
     };
-    const auto overlap = [](const Platform::RectF& a, const Platform::RectF& b) {
-        return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
-    };
     // The coin pill, and its offer timer while one runs, stand above every popup's curtain.
     std::vector<Platform::RectF> topBar;
     for (IAPCoinsBalanceTimer* timer : engine.Canvas().GetComponentsInChildren<IAPCoinsBalanceTimer>()) {
@@ -1197,7 +1194,7 @@ inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
         if (const Platform::UIImage* frame = card->popUpBackground.Get();
             frame && frame->ActiveAndEnabled() &&
             std::ranges::any_of(
-                topBar, [&](const Platform::RectF& part) { return overlap(box(frame->GetObject()), part); }))
+                topBar, [&](const Platform::RectF& part) { return box(frame->GetObject()).Overlaps(part); }))
             problems.push_back("a popup card covers the coin pill or its timer: " + card->GetObject().Path());
         const Platform::UIText* title = card->popUpTitleText.Get();
         if (!title || !Seen(*title)) continue;
@@ -1221,7 +1218,7 @@ inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
         Platform::RectF clear = box(*close);
         clear.min -= CloseGap;
         clear.max += CloseGap;
-        if (std::ranges::any_of(letters, [&](const Platform::RectF& line) { return overlap(line, clear); }))
+        if (std::ranges::any_of(letters, [&](const Platform::RectF& line) { return line.Overlaps(clear); }))
             problems.push_back("a popup title crowds the close button: " + where(*title));
     }
     // A price is a figure beside a row's figures and names, about as large as they are.

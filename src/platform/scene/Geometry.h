@@ -15,6 +15,10 @@ struct RectF {
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
     bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    // Shares some area with `o`; rectangles that only touch do not.
+    bool Overlaps(const RectF& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
     bool operator==(const RectF&) const = default;
 };
 
