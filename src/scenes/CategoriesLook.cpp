@@ -25,23 +25,13 @@ using Theme = ThemeManagerThemeItemScriptable;
 constexpr float kRowWidth = 960.f;
 constexpr float kCategoryRowHeight = 210.f;
 constexpr float kLevelRowHeight = 190.f;
-constexpr float kFadeHeight = 100.f;
 
 // Back button, title and a scrolled column; returns the column the rows go into.
 Object& ListScreen(Object& root, UIScreen& screen, const std::string& titleKey, Handle<UIText>& title) {
     root.AddComponent<Platform::PanelAnimation>();
     title = H(FlowLook::TopBar(root, screen, titleKey, 600.f));
     Object& column = FlowLook::ScrollColumn(root, 190.f, 28.f, 20.f);
-    // The view's foot fades into the ground and ends on a band of it: a row the view cuts, at the screen's
-    // edge or above a banner, reads as the list running on and stops short of the banner instead of
-    // running under it. The last row scrolls clear of the fade.
-    Object& fade = Kit::Node(*column.Parent(), "Fade", Anchor::Bottom, {}, {0.f, kFadeHeight});
-    fade.anchorMin.x = 0.f;
-    fade.anchorMax.x = 1.f;
-    auto& ground = fade.AddComponent<UIImage>("Sprites/Kit/fade_down");
-    ground.raycastTarget = false;
-    Kit::Tint(ground, Palette::Teal);
-    column.GetComponent<Platform::VerticalLayout>()->padding.bottom = kFadeHeight + 10.f;
+    FlowLook::FootFade(column);
     return column;
 }
 

@@ -172,6 +172,17 @@ Object& ScrollColumn(Object& root, float top, float spacing, float padTop) {
     return content;
 }
 
+void FootFade(Object& column) {
+    constexpr float height = 100.f;
+    Object& fade = Kit::Node(*column.Parent(), "Fade", Kit::Anchor::Bottom, {}, {0.f, height});
+    fade.anchorMin.x = 0.f;
+    fade.anchorMax.x = 1.f;
+    auto& ground = fade.AddComponent<Platform::UIImage>("Sprites/Kit/fade_down");
+    ground.raycastTarget = false;
+    Kit::Tint(ground, Kit::Palette::Teal);
+    column.GetComponent<Platform::VerticalLayout>()->padding.bottom = height + 10.f;
+}
+
 Platform::Button& CaptionButton(Object& parent, const char* name, const std::string& key,
                                 Kit::ThemeColor color, const char* icon, int fontSize) {
     auto& button = Kit::Button(parent, name, "", color, Kit::Palette::White, 60);

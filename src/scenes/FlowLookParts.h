@@ -52,6 +52,10 @@ Object& Card(Object& parent, const char* name, Kit::Anchor anchor, glm::vec2 off
 Platform::UIText& TopBar(Object& root, UIScreen& screen, const std::string& titleKey, float titleWidth);
 // A vertical list that scrolls below the top `top` units of the root; returns the column the rows go into.
 Object& ScrollColumn(Object& root, float top, float spacing, float padTop);
+// Fades a scrolled column's foot into the ground and ends it on a band of it: a row the view cuts, at the
+// screen's edge or above a banner, reads as the list running on and stops short of the banner instead of
+// running under it. The last row scrolls clear of the fade.
+void FootFade(Object& column);
 
 // A kit button whose caption is the localised entry `key`, with an optional icon left of it; placed by
 // the caller.

@@ -197,6 +197,7 @@ Object& BuildTournamentScreen(Object& parent) {
 
     // The standings scroll below the header.
     Object& list = FlowLook::ScrollColumn(root, -kHeaderTop + kHeaderHeight + 30.f, 18.f, 12.f);
+    FlowLook::FootFade(list);
     screen.tournamentListContainer = H(list);
     // A long name shrinks every row's name with it, so no row's name stands out smaller than the others.
     Kit::OneTextSize(list, "Name");

@@ -6,6 +6,7 @@
 #include "scenes/Kit.h"
 #include "screens/CategoryListItem.h"
 #include "screens/LevelListItem.h"
+#include "screens/TournamentListItem.h"
 #include "screens/UIScreenCategories.h"
 #include "screens/UIScreenCategoryLevels.h"
 
@@ -160,6 +161,27 @@ TEST_F(PackListOverTheBanner, TheListEndsAboveTheBannerAndScrollsToItsLastRow) {
         return Pixel(image, {row.WorldCorners()[0].x + 195.f, Vertical(row).low + 8.f});
     };
     EXPECT_LE(Distance(foot(*rows_[0]), foot(*rows_[1])), 12) << "the last row's foot is faded";
+}
+
+TEST_F(ListLooks, TheStandingsFadeIntoTheGroundWhereTheScreenCutsThem) {
+    ASSERT_NO_FATAL_FAILURE(Open("screen_tournament", false));
+    Object& screen = Stage::Controller().CurrentScreen()->GetObject();
+    auto* scroll = screen.GetComponentInChildren<Platform::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->viewport.Get(), nullptr);
+    const float y = Vertical(*scroll->viewport.Get()).low + 8.f;
+    const auto rows = screen.GetComponentsInChildren<TournamentListItem>();
+    const auto cut = std::ranges::find_if(rows, [&](const TournamentListItem* row) {
+        const Span s = Vertical(row->GetObject());
+        return s.low < y && s.high > y;
+    });
+    ASSERT_NE(cut, rows.end()) << "no row reaches the screen's foot: the list shows nothing to cut";
+    // Right above the foot only the ground shows, as beside the rows.
+    const Platform::Image image = Frame();
+    const auto corners = (*cut)->GetObject().WorldCorners();
+    const std::uint32_t ground = Pixel(image, {corners[0].x - 30.f, y});
+    for (float x = corners[0].x + 20.f; x < corners[2].x - 20.f; x += 10.f)
+        ASSERT_LE(Distance(Pixel(image, {x, y}), ground), 12) << "the cut row shows at x " << x;
 }
 
 TEST_F(ListLooks, FinishedLevelsReadClearlyOnAPaletteFaceAndTheirMiniaturesKeepAMargin) {
