@@ -44,11 +44,18 @@ constexpr float GearBottom = 150.f; // the gear stands 40 units from the top, 11
 // that edge by the gear's margin.
 constexpr float MenuMargin = 40.f;
 constexpr glm::vec2 MenuPanel{540.f + MenuMargin, 790.f};
-constexpr float LeastMenuWidth = 500.f + MenuMargin, MostMenuWidth = 760.f + MenuMargin;
 constexpr float RowInset = 30.f;   // the rows from the card's edges
 constexpr float LabelLeft = 140.f; // the icon and the gap after it
-constexpr float LabelRoom = 80.f;  // from the longest label's end to the panel's edge
 constexpr float RowHeight = 130.f;
+constexpr float DiscSide = 116.f;
+// The icon fills about half its disc, as a finger-sized glyph reads at a glance.
+constexpr float IconInset = DiscSide * 0.17f;
+// A switch's track at the row's right end; its label ends that far and a gap short of it.
+constexpr glm::vec2 SwitchTrack{120.f, 68.f};
+constexpr float SwitchRoom = SwitchTrack.x + 24.f;
+// From the longest label's end to the panel's edge: the switch and the row's inset, and a little more.
+constexpr float LabelRoom = SwitchRoom + RowInset + 20.f;
+constexpr float LeastMenuWidth = 500.f + MenuMargin, MostMenuWidth = 760.f + SwitchRoom + MenuMargin;
 // Title, two rows of flags with their names, and the lift.
 constexpr glm::vec2 FlagCell{200.f, 200.f};
 // The flags' top, under the sheet's title.
@@ -75,8 +82,9 @@ Row MenuRow(Object& panel, const std::string& name, int index, const std::string
     row.anchorMax.x = 1.f;
     auto& hit = row.AddComponent<UIImage>();
     hit.color = glm::vec4(0.f);
-    auto& round = RoundButton(row, "Icon", style, icon, 116.f);
+    auto& round = RoundButton(row, "Icon", style, icon, DiscSide);
     Kit::Place(round.GetObject(), Anchor::Left, {0.f, 0.f}, round.GetObject().sizeDelta);
+    if (Object* glyph = round.GetObject().Find("Icon")) Kit::Fill(*glyph, IconInset);
     if (style == Kind::ButtonNeutral) {
         // The neutral glare is drawn for the kit button's faint glare: on a disc's glare it is a white
         // band, so the disc's glare takes the other styles' soft one.
@@ -103,14 +111,51 @@ Object& OffMark(Object& icon, const std::string& sprite) {
     const Kit::Layers layers =
         Kit::LayeredPiece(mark, "round", glm::vec4(58.f), {0.5f, 0.5f, 0.5f, 0.5f}, false);
     layers.base->raycastTarget = false;
-    Object& holder = Kit::Fill(mark.CreateChild("Icon"), 116.f * 0.27f);
-    holder.anchoredPosition = {0.f, 116.f * 0.04f};
+    Object& holder = Kit::Fill(mark.CreateChild("Icon"), IconInset);
+    holder.anchoredPosition = {0.f, DiscSide * 0.04f};
     auto& image = holder.AddComponent<UIImage>(sprite);
     image.preserveAspect = true;
     image.raycastTarget = false;
     ThemeLayers(mark, Kind::ButtonNegative, layers).buttonIcon = &image;
     mark.SetActive(false);
     return mark;
+}
+
+// A switch's state both ways, as the row's off mark has it: on, a green track with the knob at the right;
+// off, a grey track with the knob at the left.
+class SwitchFollowsMark : public Platform::Component {
+public:
+    Handle<Object> mark, on, knob;
+    void LateUpdate() override {
+        const Object* off = mark.Get();
+        Object* track = on.Get();
+        Object* disc = knob.Get();
+        if (!off || !track || !disc) return;
+        const bool isOn = !off->ActiveSelf();
+        if (track->ActiveSelf() != isOn) track->SetActive(isOn);
+        const float travel = (SwitchTrack.x - SwitchTrack.y) / 2.f;
+        disc->anchoredPosition.x = isOn ? travel : -travel;
+    }
+};
+
+// The switch at the right end of a row whose icon carries `mark`; the label ends short of it.
+void Switch(Row& row, Object& mark) {
+    Object& label = *row.label.GetObject().Parent();
+    label.sizeDelta.x -= SwitchRoom;
+    label.anchoredPosition.x = -SwitchRoom;
+    Object& holder = Kit::Node(*label.Parent(), "Switch", Anchor::Right, {0.f, 0.f}, SwitchTrack);
+    constexpr float round = 200.f; // round ends
+    auto& off = Kit::Panel(holder, "Off", Kit::Palette::Navy.Faded(0.3f), round, false);
+    auto& on = Kit::Panel(holder, "On", Kit::Palette::Green, round, false);
+    const float knobSide = SwitchTrack.y - 14.f;
+    auto& knob = Kit::Image(holder, "Knob", "Sprites/Kit/circle", Kit::Palette::White);
+    Kit::Place(knob.GetObject(), Anchor::Center, {}, {knobSide, knobSide});
+    for (UIImage* image : {&off, &on, &knob})
+        image->raycastTarget = false;
+    auto& follows = holder.AddComponent<SwitchFollowsMark>();
+    follows.mark = Handle<Object>(&mark);
+    follows.on = Handle<Object>(&on.GetObject());
+    follows.knob = Handle<Object>(&knob.GetObject());
 }
 
 // Each language by its own name, as a player looks for it whatever language the game shows now.
@@ -282,11 +327,13 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
     Row sound =
         MenuRow(panel, "Sound", 0, "Sprites/icon_sound_on", "txt_sound_title", "Sound", Kind::ButtonPositive);
     menu.soundDisable = &OffMark(sound.icon, "Sprites/icon_sound_off");
+    Switch(sound, *menu.soundDisable);
     panelIcon(sound);
     sound.button.onClick.AddListener([&menu] { menu.OnTapOnSound(); });
     Row notifications = MenuRow(panel, "Notifications", 1, "Sprites/icon_notification_on",
                                 "txt_notifications_title", "Notifications", Kind::ButtonPositive);
     menu.notificationDisable = &OffMark(notifications.icon, "Sprites/icon_notification_off");
+    Switch(notifications, *menu.notificationDisable);
     panelIcon(notifications);
     notifications.button.onClick.AddListener([&menu] { menu.OnTapOnNotifications(); });
     Row language = MenuRow(panel, "Language", 2, "Sprites/img_flag_en", "txt_ui_language", "Language");

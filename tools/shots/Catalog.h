@@ -1044,6 +1044,25 @@ inline std::vector<Shot> Catalog() {
          }},
         {"menu_settings", [](Stage& s) { return Detail::Settings(s, false); }},
         {"menu_languages", [](Stage& s) { return Detail::Settings(s, true); }},
+        {"menu_settings_off",
+         [](Stage& s) {
+             // As a player turns them off: a tap on each switch's row.
+             if (!Detail::Settings(s, false)) return false;
+             Platform::Object& main = Stage::Controller().CurrentScreen()->GetObject();
+             const SettingsMenu* menu = main.GetComponentInChildren<SettingsMenu>(true);
+             Platform::Object* panel = menu ? menu->settingsMenuPanel.Get() : nullptr;
+             for (const char* row : {"Sound", "Notifications"}) {
+                 Platform::Object* found = panel ? panel->Find(row) : nullptr;
+                 if (!found) {
+                     s.NoteLacking();
+                     return false;
+                 }
+                 const auto corners = found->WorldCorners();
+                 s.Runner().Tap((corners[0] + corners[2]) / 2.f);
+                 s.Settle(0.3);
+             }
+             return true;
+         }},
         {"modal_banner",
          [](Stage& s) {
              if (!s.ShowLevel(Detail::PlayersLevel())) return false;

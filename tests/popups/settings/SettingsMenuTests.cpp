@@ -59,6 +59,22 @@ protected:
         }
         return checked;
     }
+    // The switch at a row's end shows its state both ways: the green track and the knob at the right
+    // while on, the grey track and the knob at the left while off.
+    bool SwitchShowsOn(std::string_view row) {
+        const bool on = Named(Row(row), "Switch/On").ActiveSelf();
+        EXPECT_EQ(on, Named(Row(row), "Switch/Knob").anchoredPosition.x > 0.f) << row;
+        return on;
+    }
+    // Where the longest of the rows' labels ends.
+    float LongestLabelEnd() {
+        float longest = -1e9f;
+        for (const char* row : {"Sound", "Notifications", "Language", "Rate", "Contact"}) {
+            const auto& text = *Named(Row(row), "Label").GetComponentInChildren<Platform::UIText>();
+            longest = std::max(longest, Box(text.GetObject()).min.x + text.Layout().extent.x);
+        }
+        return longest;
+    }
     std::string RowLabel(std::string_view row, std::string_view key) {
         return Named(Row(row), "Label/" + std::string(key)).GetComponent<Platform::UIText>()->Text();
     }
@@ -76,12 +92,16 @@ TEST_F(SettingsMenuTest, SoundAndNotificationSwitchesLastAcrossARestart) {
     EXPECT_GT(card[0].x - screen[0].x, 0.03f * (screen[2].x - screen[0].x));
     EXPECT_FLOAT_EQ(Menu().settingsIcon->GetObject().localRotation, 360.f);
     EXPECT_FALSE(Menu().soundDisable->ActiveSelf());
+    EXPECT_TRUE(SwitchShowsOn("Sound"));
+    EXPECT_TRUE(SwitchShowsOn("Notifications"));
 
     Tap(Row("Sound"));
     Tap(Row("Notifications"));
     Shot("settings_menu");
     EXPECT_TRUE(Menu().soundDisable->ActiveSelf());
     EXPECT_TRUE(Menu().notificationDisable->ActiveSelf());
+    EXPECT_FALSE(SwitchShowsOn("Sound"));
+    EXPECT_FALSE(SwitchShowsOn("Notifications"));
     EXPECT_EQ(SettingsRecord().sound, 0);
     EXPECT_EQ(SettingsRecord().notification, 0);
     ToggleMenu();
@@ -96,9 +116,12 @@ TEST_F(SettingsMenuTest, SoundAndNotificationSwitchesLastAcrossARestart) {
     ToggleMenu();
     EXPECT_TRUE(Menu().soundDisable->ActiveSelf());
     EXPECT_TRUE(Menu().notificationDisable->ActiveSelf());
+    EXPECT_FALSE(SwitchShowsOn("Sound"));
     // Switched on again, and so it stays.
     Tap(Row("Sound"));
     EXPECT_EQ(SettingsRecord().sound, 1);
+    EXPECT_TRUE(SwitchShowsOn("Sound"));
+    EXPECT_FALSE(SwitchShowsOn("Notifications"));
     EndSession();
     StartSession(Start + 3h);
     EXPECT_EQ(SettingsRecord().sound, 1);
@@ -221,6 +244,8 @@ TEST_F(SettingsMenuTest, ThePanelWidensForALongerLanguageAndStillHidesWhole) {
     ToggleMenu();
     Platform::Object& panel = *Menu().settingsMenuPanel;
     const float english = panel.Size().x;
+    const float englishGap = Box(Named(Row("Notifications"), "Switch")).min.x - LongestLabelEnd();
+    EXPECT_GE(englishGap, 30.f);
     Tap(Row("Language"));
     Seconds(1.1f);
     Tap(Named(*Menu().languagesAreaPanel, "Flag_pl"));
@@ -228,16 +253,14 @@ TEST_F(SettingsMenuTest, ThePanelWidensForALongerLanguageAndStillHidesWhole) {
     ASSERT_EQ(SettingsRecord().language, "pl");
     EXPECT_GT(panel.Size().x, english);
 
-    float longest = -1e9f;
+    const float longest = LongestLabelEnd();
     std::vector<int> sizes;
-    for (const char* row : {"Sound", "Notifications", "Language", "Rate", "Contact"}) {
-        const auto& text = *Named(Row(row), "Label").GetComponentInChildren<Platform::UIText>();
-        longest = std::max(longest, Box(text.GetObject()).min.x + text.Layout().extent.x);
-        sizes.push_back(text.ShownFontSize());
-    }
+    for (const char* row : {"Sound", "Notifications", "Language", "Rate", "Contact"})
+        sizes.push_back(Named(Row(row), "Label").GetComponentInChildren<Platform::UIText>()->ShownFontSize());
     EXPECT_EQ(RowLabel("Notifications", "txt_notifications_title"), "Powiadomienia");
     EXPECT_EQ(std::ranges::count(sizes, sizes.front()), 5) << ::testing::PrintToString(sizes);
-    EXPECT_NEAR(Box(panel).max.x - longest, 80.f, 4.f);
+    // The longest label ends as far short of the switches as in English.
+    EXPECT_NEAR(Box(Named(Row("Notifications"), "Switch")).min.x - longest, englishGap, 4.f);
 
     ToggleMenu();
     Frames(2);
