@@ -218,7 +218,7 @@ Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::Them
 namespace {
 
 // A face on a ground of nearly its own colour (violet on the hourly screens' violet) would melt into it:
-// there a cream rim round the face keeps it apart. Where the ground differs the rim stays off.
+// there an edge round the face (a rim, a shadow) keeps it apart. Where the ground differs the edge stays off.
 class RimWhileAlike : public Platform::Cloneable<RimWhileAlike> {
 public:
     Platform::Handle<Platform::UIImage> face, rim;
@@ -254,9 +254,12 @@ Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 
     Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, PairButton);
     auto& video = holder.AddComponent<VideoAdsButton>();
     video.id = id;
-    auto& rim = Kit::Panel(holder, "Rim", Kit::Palette::Cream, 200.f, false); // round ends
+    // On a ground of its own colour the button stands on a soft shadow, as a raised button does, and keeps
+    // its solid face as on every other screen: an outline would read as a button of another kind.
+    auto& rim = Kit::Panel(holder, "Shadow", Kit::Palette::Navy.Faded(0.4f), 200.f, false); // round ends
     rim.raycastTarget = false;
-    Kit::Fill(rim.GetObject(), -8.f);
+    Kit::Fill(rim.GetObject(), -4.f);
+    rim.GetObject().anchoredPosition = {0.f, -14.f};
     rim.SetEnabled(false);
     auto& button = ThemeAs(CaptionButton(holder, "Button", "txt_ui_double", Kit::Palette::Violet,
                                          "Sprites/icon_play", PairCaption),

@@ -64,7 +64,8 @@ Platform::Button& CaptionButton(Object& parent, const char* name, const std::str
 // Hands a caption button of `key` to a theme applier of that style: face, caption and icon.
 Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::ThemeItem style,
                           const std::string& key);
-// A cream rim round `face`, shown while the ground is nearly the face's colour; `rim` starts hidden.
+// An edge round `face` (a rim, a shadow), shown while the ground is nearly the face's colour; `rim` starts
+// hidden.
 void RimOnLikeGround(Platform::UIImage& face, Platform::UIImage& rim);
 // The completion screens' button pairs (Double beside Continue or Collect): each wide enough that the
 // longest of their words in any language ("Verdoppeln" beside its play mark) fits at the captions' size, so

@@ -26,9 +26,27 @@ using FlowLook::Text;
 constexpr float kBarWidth = 860.f;
 // Without a loaded hourly pack the day card shows this many amounts.
 constexpr int kDefaultPuzzles = 10;
+constexpr float kChipHeight = 50.f;
 // The hourly screens' titles: the level-complete screen's navy reads weakly on the violet ground.
 constexpr Kit::ThemeColor kTitleColor{&ThemeManagerThemeItemScriptable::hourlyCompleteScreenLevelTextColor,
                                       Palette::Cream.fallback};
+
+// An amount still to win stands on a light chip under its step of the bar, where its dark figure reads on
+// the violet ground; an amount won stands light on the card itself, the chip gone.
+class ChipWhileDark : public Platform::Component {
+public:
+    Handle<UIText> text;
+    Handle<Object> chip;
+    void LateUpdate() override {
+        const UIText* amount = text.Get();
+        Object* under = chip.Get();
+        if (!amount || !under) return;
+        const glm::vec4 c = amount->color;
+        const bool dark = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b < 0.5f;
+        const bool wanted = dark && amount->GetObject().ActiveInHierarchy() && !amount->Text().empty();
+        if (under->ActiveSelf() != wanted) under->SetActive(wanted);
+    }
+};
 
 // As many amounts as the hourly pack has puzzles: never more texts than puzzles.
 int PuzzleCount() {
@@ -69,11 +87,23 @@ void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
 
     const int count = std::max(1, PuzzleCount());
     const float step = kBarWidth / static_cast<float>(count);
+    // The bar in one step per puzzle, so each amount reads as its step's.
+    for (int i = 1; i < count; ++i)
+        Kit::Place(
+            Kit::Panel(bar.GetObject(), "Step" + std::to_string(i), Palette::White.Faded(0.45f), 2.f, false)
+                .GetObject(),
+            Anchor::Left, {step * static_cast<float>(i) - 2.f, 0.f}, {4.f, 56.f});
     Object& amounts = Kit::Node(card, "Amounts", Anchor::Bottom, {0.f, 24.f}, {kBarWidth, 60.f});
     for (int i = 0; i < count; ++i) {
         const float x = -kBarWidth / 2.f + step * (static_cast<float>(i) + 0.5f);
-        auto& text = Text(amounts, ("Amount" + std::to_string(i)).c_str(), 36, Palette::White, Anchor::Center,
-                          {x, 0.f}, {step, 60.f});
+        const std::string name = "Amount" + std::to_string(i);
+        auto& chip = Kit::Panel(amounts, name + "Chip", Palette::Cream, 200.f, false); // round ends
+        Kit::Place(chip.GetObject(), Anchor::Center, {x, 0.f}, {std::min(step - 16.f, 90.f), kChipHeight});
+        chip.raycastTarget = false;
+        auto& text = Text(amounts, name.c_str(), 36, Palette::White, Anchor::Center, {x, 2.f}, {step, 60.f});
+        auto& follows = text.GetObject().AddComponent<ChipWhileDark>();
+        follows.text = H(text);
+        follows.chip = H(chip.GetObject());
         screen.hourlyCoinsRewardAmount.push_back(H(text));
     }
 

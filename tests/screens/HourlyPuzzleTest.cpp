@@ -157,6 +157,9 @@ TEST_F(HourlyPuzzleTest, ADayOfPuzzlesWithEarlyPlayAndTheRollOverAtMidnight) {
     EXPECT_EQ(done.Text(), std::to_string(Points(0)));
     EXPECT_FALSE(done.bold);
     EXPECT_TRUE(next.bold);
+    // The dark amount still to win stands on a light chip; the light one won stands on the card.
+    EXPECT_FALSE(Part("DayCard/Amounts/Amount0Chip").ActiveSelf());
+    EXPECT_TRUE(Part("DayCard/Amounts/Amount1Chip").ActiveSelf());
     const std::string wait = TextOf(Complete().GetObject(), "Encourage");
     EXPECT_EQ(wait.rfind(Numbered("txt_hourly_encourage_message", "00:59:"), 0), 0u) << wait;
     EXPECT_TRUE(Part("Double").ActiveSelf());
