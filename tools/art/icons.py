@@ -32,6 +32,12 @@ def chevron(left=True):
     return svg
 
 
+def chevron_down():
+    svg = icon()
+    svg.line([(28, 52), (64, 86), (100, 52)], width=18)
+    return svg
+
+
 def restart():
     svg = icon()
     a0 = -70
@@ -316,7 +322,7 @@ def home():
 
 
 ICONS = {
-    "gear": gear, "back": lambda: chevron(True), "forward": lambda: chevron(False), "restart": restart,
+    "gear": gear, "back": lambda: chevron(True), "forward": lambda: chevron(False), "down": chevron_down, "restart": restart,
     "close": close, "play": play, "lock": lock, "check": check, "star": star, "clock": clock, "plus": plus,
     "minus": minus, "sound_on": sound_on, "sound_off": sound_off, "notification_on": notification_on,
     "notification_off": notification_off, "globe": globe, "mail": mail, "heart": heart, "share": share,

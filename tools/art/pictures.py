@@ -198,6 +198,12 @@ def gems(out):
     svg = Svg(256, 256)
     gem(svg, mix(CREAM, TEAL, 0.3), CREAM, NAVY)
     svg.save(out / "img_gem_carat.svg")
+    # A flat setting round img_gem on the same box, to be tinted: it keeps a gem apart from a ground of
+    # nearly its colour.
+    t, g = GEM_TOP, GEM_GIRDLE
+    svg = Svg(256, 256)
+    svg.poly([t[0], t[2], g[3], GEM_CULET, g[0]], fill=WHITE, stroke=WHITE, width=26)
+    svg.save(out / "img_gem_rim.svg")
 
 
 def jar(svg, x, y, w, h, level=None, coins=False):
