@@ -45,8 +45,10 @@ constexpr float kGemY = 262.f;
 constexpr float kPackCardY = -225.f;
 constexpr float kCardsY = -505.f;
 constexpr float kClosingY = -780.f;
-// The jewels stage's pair of packs.
-constexpr float kJewelsY = 40.f;
+// The jewels stage's packs, one over the other, each this far from the screen's middle.
+constexpr float kJewelsSideY = 330.f;
+// The reward's dim over the screen, which the packs' ground repeats.
+constexpr float kRewardDim = 0.78f;
 constexpr float kCardHeight = 280.f;
 // The carats and pot cards stand over Double and Continue, column for column, and the pack card spans both.
 constexpr float kCardOffset = FlowLook::PairX;
@@ -127,16 +129,17 @@ public:
     }
 };
 
-// A see-through card lifted over the dim stands on the ground it has under it, not on the dim.
-class GroundWhenLifted : public Platform::Cloneable<GroundWhenLifted> {
+// What a card shows only while it is lifted over the dim: a see-through card stands on the ground it has
+// under it, not on the dim.
+class ShownWhenLifted : public Platform::Cloneable<ShownWhenLifted> {
 public:
-    Handle<Object> ground;
+    Handle<Object> part;
 
     void LateUpdate() override {
         const bool lifted = GetObject().SortingLayer().has_value();
-        if (Object* shown = ground.Get(); shown && shown->ActiveSelf() != lifted) shown->SetActive(lifted);
+        if (Object* shown = part.Get(); shown && shown->ActiveSelf() != lifted) shown->SetActive(lifted);
     }
-    void RemapReferences(const Platform::CloneMap& map) override { ground = map.Map(ground); }
+    void RemapReferences(const Platform::CloneMap& map) override { part = map.Map(part); }
 };
 
 // What a reward leaves under its dim steps back as a whole: the dim darkens the title's white line but would
@@ -178,8 +181,28 @@ Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size)
     auto& ground = FlowLook::Layer(card, "Ground", "flat", Palette::Teal, 44.f);
     ground.GetObject().SetAsFirstSibling();
     ground.GetObject().SetActive(false);
-    card.AddComponent<GroundWhenLifted>().ground = H(ground.GetObject());
+    card.AddComponent<ShownWhenLifted>().part = H(ground.GetObject());
     return card;
+}
+
+// A green tick on a disc: the pack is done.
+Object& DoneTick(Object& parent, Anchor anchor, glm::vec2 offset) {
+    Object& done = Kit::Node(parent, "Done", anchor, offset, {100.f, 100.f});
+    done.pivot = {0.5f, 0.5f};
+    Kit::Image(done, "Disc", "Sprites/Kit/disc", Palette::Green).raycastTarget = false;
+    Icon(done, "Tick", "Sprites/icon_check", Anchor::Center, {}, {60.f, 60.f});
+    return done;
+}
+
+// A pack's gem with its cream setting behind, shown while the gem's colour is near the ground's (Harbor's
+// teal on the teal ground): the setting is the gem's outline, a little wider.
+UIImage& PackGem(Object& parent, const char* name, Anchor anchor, glm::vec2 offset, glm::vec2 size) {
+    auto& rim = Icon(parent, (std::string(name) + "Rim").c_str(), "Sprites/img_gem_rim", anchor, offset, size,
+                     Palette::Cream);
+    rim.SetEnabled(false);
+    auto& gem = Icon(parent, name, "Sprites/img_gem", anchor, offset, size);
+    FlowLook::RimOnLikeGround(gem, rim);
+    return gem;
 }
 
 // Rays, title, gem: the top half.
@@ -188,13 +211,8 @@ void Header(Object& root, UIScreenCompleteOverlay& screen) {
     // A pale halo behind the gem: a pack's gem in a colour near the ground's (Harbor's teal) stays apart.
     Icon(root, "PackGemHalo", "Sprites/Kit/glow", Anchor::Center, {0.f, kGemY}, {640.f, 640.f},
          Palette::Cream);
-    // Still too close on the rays: then a cream outline of the gem sets it off.
-    auto& rim = Icon(root, "PackGemRim", "Sprites/img_gem", Anchor::Center, {0.f, kGemY}, {464.f, 416.f},
-                     Palette::Cream);
-    rim.SetEnabled(false);
-    auto& gem = Icon(root, "PackGem", "Sprites/img_gem", Anchor::Center, {0.f, kGemY}, {420.f, 376.f});
-    FlowLook::RimOnLikeGround(gem, rim);
-    screen.jewelBackgroundSliderIcon = H(gem);
+    screen.jewelBackgroundSliderIcon =
+        H(PackGem(root, "PackGem", Anchor::Center, {0.f, kGemY}, {420.f, 376.f}));
 }
 
 // The pack's name, count, bar and reward chest.
@@ -241,18 +259,25 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
                                          {52.f, 52.f}, Palette::Navy));
     auto& amount =
         Text(chest, "Amount", 56, Palette::White, Anchor::Left, {},
-             {kRewardSize.x - kRewardSize.y - 10.f, kRewardSize.y}, Platform::TextAnchor::MiddleRight);
+             {kRewardSize.x - kRewardSize.y - 24.f, kRewardSize.y}, Platform::TextAnchor::MiddleRight);
     screen.levelRewardCoinsAmountText = H(amount);
     // From the coins, towards the amount.
     const glm::vec2 fromCoins{(kRewardSize.x - kRewardSize.y) / 2.f, 0.f};
+    // Behind the coins and the amount: the stars fly over to the amount, which stays readable over them.
     screen.levelRewardParticlesUnlock = H(Stars(chest, "Unlock", Palette::Gold, 24, 0.8f, 140.f));
     screen.levelRewardParticlesUnlock->GetObject().anchoredPosition = fromCoins;
+    screen.levelRewardParticlesUnlock->GetObject().SetAsFirstSibling();
     // From behind the coins, so the burst opens round them rather than as a clump over the amount.
     auto& fireworks = Stars(chest, "Fireworks", Palette::Cream, 48, 1.2f, 520.f);
     fireworks.GetObject().anchoredPosition = fromCoins;
     fireworks.GetObject().SetAsFirstSibling();
     screen.levelRewardParticlesFireworks = H(fireworks);
     screen.levelRewardCoinsIcon = H(chest);
+    // While the chest stands in the screen's centre, its place in the card says the pack is done.
+    Object& done =
+        DoneTick(card, Anchor::Center, {kRowWidth / 2.f + kRewardInCard + kRewardCoinsX * 0.4f, 0.f});
+    done.SetActive(false);
+    card.AddComponent<ShownWhenLifted>().part = H(done);
 }
 
 // Carats with the next meta reward.
@@ -335,14 +360,16 @@ void RewardCentre(Object& root, UIScreenCompleteOverlay& screen) {
     screen.backgroundDoubleButtonsRewardPanel = H(choice);
 }
 
-// The completed pack and the next one, after a pack completion: the completed one ticked off, the next one
-// lit, on a ground that hides the screen under it. The ground fades in while the pair pops; the ground's
-// fade is the panel's animation, which ends the stage.
+// The completed pack over the next one, after a pack completion: the completed one ticked off, the next one
+// lit, on a ground that hides the screen under it. The ground is the reward's dim over the screen's teal, so
+// the balance's pill keeps its shade on it. The ground fades in while the packs pop; the ground's fade is the
+// panel's animation, which ends the stage.
 void Jewels(Object& root, UIScreenCompleteOverlay& screen) {
     Object& panel = Kit::Fill(root.CreateChild("Jewels"));
-    Kit::Tint(panel.AddComponent<UIImage>(), Palette::Navy);
-    FlowLook::Rays(panel, kJewelsY, 1800.f, 0.08f);
-    Object& pair = Kit::Node(panel, "Pair", Anchor::Center, {0.f, kJewelsY}, {940.f, 640.f});
+    Kit::Tint(panel.AddComponent<UIImage>(), Palette::Teal);
+    Kit::Image(panel, "Dim", "", Palette::Navy.Faded(kRewardDim)).raycastTarget = false;
+    FlowLook::Rays(panel, 0.f, 1500.f, 0.08f);
+    Object& pair = Kit::Fill(panel.CreateChild("Pair"));
     auto& pop = pair.AddComponent<Platform::PanelAnimation>();
     pop.showStyle = {false, true, std::nullopt, 0.6f, 0.f, Platform::Ease::OutBack};
     auto& animation = panel.AddComponent<Platform::PanelAnimation>();
@@ -351,28 +378,28 @@ void Jewels(Object& root, UIScreenCompleteOverlay& screen) {
         if (Platform::PanelAnimation* shown = popping.Get()) shown->Show();
     });
     animation.showFinished.Bind([&screen] { screen.OnJewelsAnimationFinished(); });
-    constexpr float kSideX = 260.f;
-    Icon(pair, "Arrow", "Sprites/icon_forward", Anchor::Center, {}, {90.f, 90.f});
-    auto side = [&pair](const char* name, float x, Handle<UIImage>& gem, Handle<UIImage>& category,
+    // From the completed pack down to the next.
+    Icon(pair, "Arrow", "Sprites/icon_down", Anchor::Center, {}, {100.f, 100.f});
+    auto side = [&pair](const char* name, float y, Handle<UIImage>& gem, Handle<UIImage>& category,
                         Handle<UIText>& title, Handle<UIText>& levels) -> Object& {
-        Object& card = Kit::Node(pair, name, Anchor::Center, {x, 0.f}, {420.f, 640.f});
+        Object& card = Kit::Node(pair, name, Anchor::Center, {0.f, y}, {kRowWidth, 520.f});
         FlowLook::Layer(card, "Background", "panel", Palette::Teal, 44.f);
-        gem = H(Icon(card, "Gem", "Sprites/img_gem", Anchor::Top, {0.f, -48.f}, {300.f, 272.f}));
-        category = H(Icon(card, "Category", "Sprites/CategoryImages/hourly", Anchor::Top, {0.f, -336.f},
-                          {110.f, 110.f}));
-        title = H(Text(card, "Title", 56, Palette::White, Anchor::Bottom, {0.f, 108.f}, {380.f, 76.f}));
-        levels = H(Text(card, "Levels", 40, Palette::Cream, Anchor::Bottom, {0.f, 44.f}, {380.f, 58.f}));
+        gem = H(PackGem(card, "Gem", Anchor::Left, {40.f, 0.f}, {400.f, 400.f}));
+        // The name and levels in the room right of the gem, the category's picture over them.
+        constexpr float Column = 440.f, ColumnX = -30.f;
+        category = H(Icon(card, "Category", "Sprites/CategoryImages/hourly", Anchor::Right,
+                          {ColumnX - (Column - 130.f) / 2.f, 120.f}, {130.f, 130.f}));
+        title = H(Text(card, "Title", 64, Palette::White, Anchor::Right, {ColumnX, -20.f}, {Column, 90.f}));
+        levels =
+            H(Text(card, "Levels", 44, Palette::Cream, Anchor::Right, {ColumnX, -110.f}, {Column, 64.f}));
+        Kit::SpreadOnTallScreens(card);
         return card;
     };
-    Object& old = side("Old", -kSideX, screen.jewelOldIcon, screen.jewelOldCategoryIcon,
+    Object& old = side("Old", kJewelsSideY, screen.jewelOldIcon, screen.jewelOldCategoryIcon,
                        screen.jewelOldTitleText, screen.jewelOldLevelsText);
-    side("New", kSideX, screen.jewelNewIcon, screen.jewelNewCategoryIcon, screen.jewelNewTitleText,
+    side("New", -kJewelsSideY, screen.jewelNewIcon, screen.jewelNewCategoryIcon, screen.jewelNewTitleText,
          screen.jewelNewLevelsText);
-    // The completed pack's tick, on its card's corner.
-    Object& done = Kit::Node(old, "Done", Anchor::TopRight, {-6.f, -6.f}, {100.f, 100.f});
-    done.pivot = {0.5f, 0.5f};
-    Kit::Image(done, "Disc", "Sprites/Kit/disc", Palette::Green).raycastTarget = false;
-    Icon(done, "Tick", "Sprites/icon_check", Anchor::Center, {}, {60.f, 60.f});
+    DoneTick(old, Anchor::TopRight, {-70.f, -70.f});
     panel.SetActive(false);
     screen.panelJewels = H(panel);
 }

@@ -498,7 +498,7 @@ TEST_P(ScreenShapeTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
 // A completed pack's reward, opened in the screen's centre, covers none of what the screen still shows of
 // the pack: its gem above, and its name, count and bar below. Those stand over the reward's dim with it, to
 // say what the coins are for, while the title steps back under the dim as a whole; the coins paid leave from
-// the reward's coins.
+// the reward's coins. The card's place of the reward, left bare by it, shows the pack done.
 TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
     UIScreenCompleteOverlay* complete = CompleteFirstPack();
     ASSERT_NE(complete, nullptr);
@@ -536,10 +536,18 @@ TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
     const glm::vec2 origin = dim.WorldPosition();
     EXPECT_TRUE(origin.x > coins.min.x && origin.x < coins.max.x && origin.y > coins.min.y &&
                 origin.y < coins.max.y);
+    const Object& card = *complete->levelRewardSlider->GetObject().Parent();
+    const Object* done = card.Find("Done");
+    ASSERT_TRUE(done && done->ActiveInHierarchy());
+    const WorldRect tick = RectOf(*done), cardRect = RectOf(card),
+                    bar = RectOf(complete->levelRewardSlider->GetObject());
+    EXPECT_GT(tick.min.x, bar.max.x);
+    EXPECT_LT(tick.max.x, cardRect.max.x);
 }
 
 // The completed pack and the next one stand on a ground that hides the screen under them (its gem showed
-// through round the arrow), and both cards stand inside the screen with room to its edges.
+// through round the arrow), and both cards stand inside the screen with room to its edges. Together they
+// take half the screen's height, not a strip across its middle.
 TEST_P(ScreenShapeTest, TheJewelsStageHidesTheScreenUnderItAndFitsTheScreen) {
     UIScreenCompleteOverlay* complete = CompleteFirstPack();
     ASSERT_NE(complete, nullptr);
@@ -563,6 +571,10 @@ TEST_P(ScreenShapeTest, TheJewelsStageHidesTheScreenUnderItAndFitsTheScreen) {
         EXPECT_GE(shown.min.x, screen.min.x + room) << card->Path();
         EXPECT_LE(shown.max.x, screen.max.x - room) << card->Path();
     }
+    const WorldRect old = RectOf(*complete->jewelOldIcon->GetObject().Parent());
+    const WorldRect next = RectOf(*complete->jewelNewIcon->GetObject().Parent());
+    const float top = std::max(old.max.y, next.max.y), foot = std::min(old.min.y, next.min.y);
+    EXPECT_GE(top - foot, 0.5f * (screen.max.y - screen.min.y));
 }
 
 // The level-complete screen's gem stands apart from the ground even for the pack whose colour is nearest
