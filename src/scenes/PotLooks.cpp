@@ -9,6 +9,7 @@
 #include "game/PowerUps.h"
 #include "game/SoundManager.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/RectMask.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayout.h"
@@ -204,53 +205,69 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
 
 // ---- The hidden-coins popup ----
 
-// The hidden-coins pot's two looks filling `place`: a pale stack of coins while it fills (`paleTint` keeps it
-// in sight on the ground below), the gold stack in a glow once full. It must never pass for the word pot's
-// jar.
+// The hidden-coins pot's two looks filling `place`: while it fills, a pale stack of coins (`paleTint` keeps
+// it in sight on the ground below) that turns gold from its foot up as far as the pot is full, the pot's one
+// gauge; once full, the gold stack in a glow. It must never pass for the word pot's jar.
 struct StackLooks {
     Object& empty;
     Object& full;
+    Platform::Scrollbar& level;
 };
+
+// The coins' foot and top in the stack's picture, as parts of its height from the bottom.
+constexpr float StackFoot = 0.07f, StackTop = 0.70f;
+
+Platform::Scrollbar& StackLevel(Object& look, glm::vec2 side) {
+    Object& level = look.CreateChild("Level");
+    level.anchorMin = {0.f, StackFoot};
+    level.anchorMax = {1.f, StackTop};
+    level.sizeDelta = {0.f, 0.f};
+    Object& handle = Kit::Fill(level.CreateChild("Handle"));
+    handle.AddComponent<Platform::RectMask>();
+    // The gold picture keeps its place over the pale one; the handle's rect shows its lower part.
+    Object& gold = Kit::Node(handle, "Gold", Anchor::Bottom, {0.f, -StackFoot * side.y}, side);
+    Kit::Image(gold, "Image", "Sprites/img_coin_stack").raycastTarget = false;
+    auto& bar = level.AddComponent<Platform::Scrollbar>();
+    bar.direction = Platform::SlideDirection::BottomToTop;
+    bar.handleRect = &handle;
+    bar.SetInteractable(false);
+    bar.SetSize(0.f);
+    return bar;
+}
+
 StackLooks CoinStackLooks(Object& place, float glowReach, Kit::ThemeColor paleTint) {
     Object& emptyLook = Kit::Fill(place.CreateChild("Empty"));
     Kit::Image(emptyLook, "Image", "Sprites/img_coin_stack_empty", paleTint).raycastTarget = false;
+    Platform::Scrollbar& level = StackLevel(emptyLook, place.sizeDelta);
     Object& fullLook = Kit::Fill(place.CreateChild("Full"));
     Kit::Fill(Kit::Image(fullLook, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.85f)).GetObject(),
               glowReach);
     Kit::Image(fullLook, "Image", "Sprites/img_coin_stack").raycastTarget = false;
     fullLook.SetActive(false);
-    return {emptyLook, fullLook};
-}
-
-// The pot's fill bar as a gauge: a light groove the gold fills, so the empty bar is not read as a shelf.
-Platform::Scrollbar& PotGauge(Object& parent, glm::vec2 size, Kit::ThemeColor groove) {
-    auto& bar = FillBar(parent, "Bar", size, Palette::Gold);
-    if (auto* track = bar.GetObject().Find("Track")) Kit::Tint(*track->GetComponent<UIImage>(), groove);
-    return bar;
+    return {emptyLook, fullLook, level};
 }
 
 void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     PopupFrame frame =
-        PopupCard(parent, "hiddencoins", {CardWidth, 1360.f}, "txt_ui_piggy_bank", "Piggy bank");
+        PopupCard(parent, "hiddencoins", {CardWidth, 1320.f}, "txt_ui_piggy_bank", "Piggy bank");
     Object& card = frame.card;
 
-    // A stack of coins, pale until the pot is full, standing on the pot's fill bar.
+    // A stack of coins, gold as far up as the pot is full, over the count and its bar.
     Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -170.f}, {280.f, 280.f});
     const StackLooks looks = CoinStackLooks(picture, -70.f, Kit::Palette::Teal.Faded(0.45f));
     pot.hiddenCoinPopupPotPanelEmpty = &looks.empty;
     pot.hiddenCoinPopupPotPanelFull = &looks.full;
-    pot.hiddenCoinPopupPotIconSlider = &PotGauge(card, {240.f, 26.f}, Palette::Shade);
-    Kit::Place(pot.hiddenCoinPopupPotIconSlider->GetObject(), Anchor::Top, {0.f, -452.f}, {240.f, 26.f});
+    pot.hiddenCoinPopupPotIconSlider = &looks.level;
 
-    Object& amount = Kit::Node(card, "Amount", Anchor::Top, {0.f, -500.f}, {500.f, 100.f});
+    Object& amount = Kit::Node(card, "Amount", Anchor::Top, {0.f, -460.f}, {500.f, 100.f});
     pot.hiddenCoinPopupPotBalanceText = &Text(amount, "Text", "0/10", 80, Palette::Navy);
     auto& slider = Kit::Bar(card, "Progress", Palette::Shade, Palette::Gold);
-    Kit::Place(slider.GetObject(), Anchor::Top, {0.f, -620.f}, {700.f, 48.f});
+    Kit::Place(slider.GetObject(), Anchor::Top, {0.f, -580.f}, {700.f, 48.f});
     pot.hiddenCoinPopupPotSlider = &slider;
 
     VideoAdsButton& video =
         VideoButton(card, VideoAdsButton::HiddenCoins, {560.f, 140.f}, "txt_ui_collect", "Collect");
-    Kit::Place(video.GetObject(), Anchor::Top, {0.f, -710.f}, {560.f, 140.f});
+    Kit::Place(video.GetObject(), Anchor::Top, {0.f, -670.f}, {560.f, 140.f});
     pot.hiddenCoinPopupAdsButton = &video.GetObject();
 
     Object& panel = Kit::Node(card, "InApp", Anchor::Bottom, {0.f, 50.f}, {840.f, 330.f});
@@ -352,11 +369,10 @@ WordPotFace BuildWordPotFace(Object& place) {
 }
 
 HiddenCoinsPotFace BuildHiddenCoinsPotFace(Object& place) {
-    // The stack over its gauge, the count under both.
+    // The stack, its own gauge, over the count.
     Object& picture = Kit::Node(place, "Stack", Anchor::Top, {0.f, 4.f}, {120.f, 120.f});
     const StackLooks looks = CoinStackLooks(picture, -30.f, Kit::Palette::Cream.Faded(0.7f));
-    auto& bar = PotGauge(place, {100.f, 20.f}, Kit::Palette::Cream.Faded(0.45f));
-    Kit::Place(bar.GetObject(), Anchor::Bottom, {0.f, -12.f}, {100.f, 20.f});
+    Platform::Scrollbar& bar = looks.level;
     Object& amount = Kit::Node(place, "Amount", Anchor::Bottom, {0.f, -HiddenCoinsCountFoot}, {160.f, 40.f});
     return {looks.empty, looks.full, bar, Text(amount, "Text", "0/10", 30, Palette::White)};
 }

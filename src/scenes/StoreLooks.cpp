@@ -25,6 +25,7 @@
 #include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Morvane::Zandrel {
 
@@ -186,6 +187,60 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override { list = map.Map(list); }
 };
 
+// The card takes the screen's height but for the room above (the coin pill and its offer timer) and below
+// (the banner), so a tall screen lists more packs. Its list ends part way down a row, the row's top and its
+// tag clear of the bottom fade: cut just below a row's top, the tag would hang over a row faded out.
+class ListFitsCard : public Platform::Cloneable<ListFitsCard> {
+public:
+    static constexpr float Above = 200.f, Below = 240.f, ViewTop = 170.f, ViewFoot = 90.f;
+    static constexpr float Fade = 100.f, Peek = Fade + 30.f, Tuck = 20.f;
+    Handle<Object> view;
+    Handle<const Platform::VerticalLayout> list;
+
+    void LateUpdate() override {
+        Object* shown = view.Get();
+        const Platform::VerticalLayout* rows = list.Get();
+        const Object* screen = GetObject().Parent();
+        if (!shown || !rows || !screen) return;
+        const float room = screen->Size().y - Above - Below - ViewTop - ViewFoot;
+        // While the list is empty (the card coming in) it keeps the cut it had.
+        if (const auto cut = Cut(rows->GetObject(), *rows, room))
+            height_ = *cut;
+        else if (height_ <= 0.f || height_ > room)
+            height_ = room;
+        shown->sizeDelta.y = height_;
+        GetObject().sizeDelta.y = height_ + ViewTop + ViewFoot;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        view = map.Map(view);
+        list = map.Map(list);
+    }
+
+private:
+    float height_ = 0.f;
+
+    // The longest view no taller than the room that shows every row, or ends a row's height less Tuck down
+    // a row that shows at least Peek of its top.
+    static std::optional<float> Cut(const Object& content, const Platform::VerticalLayout& layout,
+                                    float room) {
+        float top = layout.padding.top, best = 0.f;
+        bool any = false;
+        for (const auto& child : content.Children()) {
+            if (!child->ActiveSelf() || child->DestroyPending()) continue;
+            const auto* element = child->GetComponent<Platform::LayoutElement>();
+            const float height = element ? element->preferredHeight : child->sizeDelta.y;
+            if (any) top += layout.spacing;
+            any = true;
+            if (top + Peek <= room) best = std::max(best, std::min(room, top + height - Tuck));
+            top += height;
+        }
+        if (!any) return std::nullopt;
+        const float whole = top + layout.padding.bottom;
+        if (whole <= room) return whole;
+        return best > 0.f ? best : room;
+    }
+};
+
 // A small item of a bundle: icon and "x3".
 IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, glm::vec2 at,
                                      Kit::ThemeColor ink) {
@@ -293,16 +348,14 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
 }
 
 void BuildStorePopup(Object& parent) {
-    // Its top stays under the coin pill's offer timer.
     PopupFrame frame = PopupCard(parent, "store", {CardWidth, 1480.f}, "txt_ui_store", "Store");
     auto& store = frame.root.AddComponent<IAPStorePopUp>();
     Kit::FollowTheme(frame.root, [&store] { store.Recolour(); });
 
-    // The list ends clear of the card's edge, part way through a row, and fades out into the card there: the
-    // rows go on below.
-    constexpr float ViewTop = 170.f, ViewHeight = 1220.f, FadeHeight = 100.f;
+    // The list fades out into the card at its foot: the rows go on below.
+    using Fit = ListFitsCard;
     Object& view =
-        Kit::Node(frame.card, "Scroll", Anchor::Top, {0.f, -ViewTop}, {RowWidth + 20.f, ViewHeight});
+        Kit::Node(frame.card, "Scroll", Anchor::Top, {0.f, -Fit::ViewTop}, {RowWidth + 20.f, 1220.f});
     view.AddComponent<Platform::RectMask>();
     auto& hit = view.AddComponent<UIImage>();
     hit.color = glm::vec4(0.f);
@@ -325,13 +378,16 @@ void BuildStorePopup(Object& parent) {
     scroll.content = &content;
     scroll.horizontal = false;
     store.iapButtonUIParent = &content;
-    Object& fade = Kit::Node(frame.card, "Fade", Anchor::Top, {0.f, FadeHeight - ViewTop - ViewHeight},
-                             {RowWidth + 20.f, FadeHeight});
+    Object& fade =
+        Kit::Node(frame.card, "Fade", Anchor::Bottom, {0.f, Fit::ViewFoot}, {RowWidth + 20.f, Fit::Fade});
     auto& fadeImage = Kit::Image(fade, "Image", "Sprites/Kit/gradient_down", Palette::Cream);
     fadeImage.raycastTarget = false;
     fadeImage.preserveAspect = false;
     fade.AddComponent<Platform::CanvasGroup>().blocksRaycasts = false;
     fade.AddComponent<FadesAtListEnd>().list = Handle<const Platform::ScrollView>(&scroll);
+    auto& fit = frame.card.AddComponent<ListFitsCard>();
+    fit.view = Handle<Object>(&view);
+    fit.list = Handle<const Platform::VerticalLayout>(&list);
 
     Object& templates = Kit::Node(frame.root, "Templates", Anchor::Center, {}, {RowWidth, RowHeight});
     store.singlePackTemplate = &PackTemplate(templates, "SinglePack", RowHeight, 0);

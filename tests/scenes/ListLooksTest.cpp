@@ -1,8 +1,12 @@
-// The pack and level lists as a player sees them, drawn through the real renderer: the pack list of a player
-// past the ads threshold with the banner up, and the levels of a pack under way.
+// The pack, level and store lists as a player sees them, drawn through the real renderer: the pack list of a
+// player past the ads threshold with the banner up, the levels of a pack under way, the store on a phone and
+// a tall phone, and the hidden-coins pot part full.
 #include "EveryShot.h"
+#include "economy/pots/BoardHiddenCoinPotButton.h"
+#include "economy/store/ui/IAPStorePopUp.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Scrollbar.h"
 #include "scenes/Kit.h"
 #include "screens/CategoryListItem.h"
 #include "screens/LevelListItem.h"
@@ -85,13 +89,14 @@ int OffThePalette(glm::vec3 c, glm::vec3 ground) {
 // A fresh game's picture of a list screen, as the picture tool stages it, drawn through the real renderer.
 class ListLooks : public ::testing::Test {
 protected:
-    void Open(const std::string& id, bool banner) {
+    void Open(const std::string& id, bool banner, glm::ivec2 pixels = {720, 1280}) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Shots::StageSettings settings;
-        settings.pixels = {720, 1280};
+        settings.pixels = pixels;
         settings.banner = banner;
         settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
+        stage_.reset(); // one game at a time
         stage_ = std::make_unique<Stage>(settings);
         ASSERT_TRUE(stage_->Ready());
         const auto catalog = Shots::Catalog();
@@ -214,6 +219,57 @@ TEST_F(ListLooks, FinishedLevelsReadClearlyOnAPaletteFaceAndTheirMiniaturesKeepA
         }
     }
     EXPECT_GE(done, 2);
+}
+
+// A taller screen lists more packs; wherever the list's foot cuts a row, the row shows its top and its tag
+// clear of the fade over that foot, so no tag hangs over a row faded out.
+TEST_F(ListLooks, TheStoreListsMoreOnATallScreenAndCutsARowOnlyWellBelowItsTop) {
+    constexpr float ClearOfTheFade = 130.f;
+    std::vector<int> whole;
+    for (const glm::ivec2 pixels : {glm::ivec2{720, 1280}, glm::ivec2{720, 1600}}) {
+        ASSERT_NO_FATAL_FAILURE(Open("popup_store", false, pixels));
+        const auto* store = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStorePopUp>();
+        ASSERT_NE(store, nullptr);
+        const Object* content = store->iapButtonUIParent.Get();
+        ASSERT_NE(content, nullptr);
+        const Span view = Vertical(*content->Parent());
+        int shown = 0, cut = 0;
+        for (const auto& row : content->Children()) {
+            if (!row->ActiveSelf()) continue;
+            const Span s = Vertical(*row);
+            if (s.low >= view.low)
+                ++shown;
+            else if (s.high > view.low) {
+                ++cut;
+                EXPECT_GE(s.high - view.low, ClearOfTheFade) << pixels.y << ": a row cut just below its top";
+            }
+        }
+        EXPECT_EQ(cut, 1) << pixels.y << ": the list's foot should cut one row, so the rows plainly go on";
+        whole.push_back(shown);
+    }
+    EXPECT_GT(whole[1], whole[0]) << "the tall screen lists no more packs";
+}
+
+// Part full, the pot's picture is its gauge: the stack's foot gold, its top still pale, and no second bar.
+TEST_F(ListLooks, APartFullHiddenCoinsPotShowsAStackGoldFromItsFootUp) {
+    ASSERT_NO_FATAL_FAILURE(Open("popup_hidden_coins", false));
+    const auto* pot = stage_->GetEngine().Canvas().GetComponentInChildren<BoardHiddenCoinPotButton>();
+    ASSERT_NE(pot, nullptr);
+    const Object* picture = pot->hiddenCoinPopupPotPanelEmpty.Get();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->ActiveInHierarchy()) << "the staged pot should be part full";
+    const Platform::Image image = Frame();
+    // The lying coins' middle, a little above their foot and a little below their top.
+    const auto corners = picture->WorldCorners();
+    const glm::vec2 size = corners[2] - corners[0];
+    const auto at = [&](float up) {
+        return Colour(Pixel(image, {corners[0].x + size.x * 0.42f, corners[0].y + size.y * up}));
+    };
+    const glm::vec3 gold = Rgb(Kit::Palette::Gold);
+    EXPECT_LE(OffTheShades(at(0.2f), {gold}), 40) << "the stack's foot is not gold";
+    EXPECT_GT(OffTheShades(at(0.62f), {gold}), 40) << "the stack's top is gold though the pot is not full";
+    EXPECT_TRUE(pot->hiddenCoinPopupPotIconSlider->GetObject().IsChildOf(*picture))
+        << "the fill bar stands apart from the picture: two gauges for one count";
 }
 
 } // namespace
