@@ -41,9 +41,10 @@ using Kit::LayeredPiece;
 using Kit::Layers;
 
 // Room kept free round a card's title: the close button with a clear gap before it, and the same on the
-// other side, so the title stands in the middle of the card. A lone word too long for that band may take
-// the card's own margin on the left. The close button's disc is drawn a little inside its pressable square.
-constexpr float TitleSide = 40.f;
+// other side, so the title stands in the middle of the card. A title too long for that band but short enough
+// for one line beside the close button takes the card's own margin on the left, as little of it as it needs.
+// The close button's disc is drawn a little inside its pressable square.
+constexpr float TitleSide = 30.f;
 constexpr float CloseDisc = 100.f, CloseRim = (Kit::MinTouch + 2.f - CloseDisc) / 2.f;
 constexpr float CloseInset = 28.f, CloseGap = 40.f;
 constexpr float TitleCorner = CloseInset + CloseDisc + CloseGap;
@@ -51,10 +52,11 @@ constexpr float TitleCorner = CloseInset + CloseDisc + CloseGap;
 constexpr float TitleTop = 46.f, TitleLine = 110.f;
 
 // The title band of a card with a close button top right; the title always stands at the one title size,
-// centred between two margins as wide as the close button's corner. One too long for that line takes two
-// lines, still centred, and the card's frame grows by the second line: upward (the content keeps its place
-// in the card, the close button riding on its top corner), or, for a card with a body, downward (the frame's
-// top stays where it was and the body moves down under the title).
+// centred between two margins as wide as the close button's corner. One a little too long for that stays on
+// one line, moved left of the middle only as far as the close button asks; one too long for the card's width
+// beside the close button takes two lines, centred, and the card's frame grows by the second line: upward
+// (the content keeps its place in the card, the close button riding on its top corner), or, for a card with
+// a body, downward (the frame's top stays where it was and the body moves down under the title).
 class TitleBand : public Platform::Cloneable<TitleBand> {
 public:
     float cardWidth = 0.f;
@@ -67,12 +69,15 @@ public:
         const UIText* text = title.Get();
         if (!text) return;
         const float centred = cardWidth - 2.f * TitleCorner, widest = cardWidth - TitleSide - TitleCorner;
+        const float oneLine = text->PreferredSize().x + 2.f;
         float width = centred;
         float grown = 0.f;
-        if (text->PreferredSize().x > centred) {
-            // Only a single word too long for the middle takes the wider band.
+        if (oneLine > widest) {
+            // Of two lines, only a single word too long for the middle takes the wider band.
             width = std::clamp(Kit::LongestWord(*text), centred, widest);
             grown = std::max(0.f, text->PreferredHeight(width) - text->PreferredHeight(widest * 4.f));
+        } else if (oneLine > centred) {
+            width = oneLine;
         }
         Object* below = body.Get();
         const float up = below ? 0.f : grown;

@@ -51,20 +51,25 @@ TEST_F(LookPiecesTest, ATextsTargetsShowOnlyWhileTheTextSaysSomething) {
 }
 
 // A title stands at the title size in the middle of the card, as far from the close button as from the
-// card's other side, whatever the card's width; one too long for that line takes two lines, still centred.
-// The frame grows by the second line: upward, the close button riding on its corner while the content keeps
-// its place, or, for a card with a body, downward, its top kept and the body moved down under the title.
+// card's other side, whatever the card's width; one too long for that but not for one line beside the close
+// button keeps its line, moved left only as far as the close button asks; one longer takes two lines,
+// centred. The frame grows by the second line: upward, the close button riding on its corner while the
+// content keeps its place, or, for a card with a body, downward, its top kept and the body moved down under
+// the title.
 TEST_F(LookPiecesTest, ACardsTitleStandsCentredClearOfItsCloseButtonAtTheTitleSize) {
     struct Case {
         float width;
         const char* title;
-        bool twoLines, body;
+        bool twoLines, body, pushed;
     };
     for (const Case& c :
-         {Case{900.f, "Store", false, false}, Case{960.f, "One-time offer", false, true},
-          Case{960.f, "Einmaliges Angebot", true, false}, Case{960.f, "Jednorazowa oferta", true, true},
-          Case{940.f, "Recompensa horaria diaria", true, false}}) {
-        Object& root = Root("card" + std::to_string(static_cast<int>(c.width)) + c.title);
+         {Case{900.f, "Store", false, false, false}, Case{960.f, "One-time offer", false, true, false},
+          Case{960.f, "Stündliche Belohnung", false, false, true},
+          Case{960.f, "Récompense de l'heure", false, true, true},
+          Case{940.f, "Recompensa horaria diaria", true, false, false},
+          Case{960.f, "Recompensa horaria diaria", true, true, false}}) {
+        Object& root =
+            Root("card" + std::to_string(static_cast<int>(c.width)) + c.title + (c.body ? "b" : ""));
         Kit::Fill(root);
         auto card = PopupPieces::BuildCard(root, {c.width, 900.f}, "txt_one_time_offer_title", c.title, true);
         ASSERT_NE(card.close, nullptr);
@@ -78,7 +83,13 @@ TEST_F(LookPiecesTest, ACardsTitleStandsCentredClearOfItsCloseButtonAtTheTitleSi
         const auto frame = card.object.Find("base")->WorldCorners();
         const float right = close[0].x - title[2].x, left = title[0].x - edge[0].x;
         EXPECT_GE(right, 40.f) << c.title;
-        EXPECT_NEAR(left, right + (edge[2].x - close[0].x), 0.5f) << c.title;
+        if (c.pushed) {
+            EXPECT_NEAR(right, 40.f, 0.5f) << c.title;
+            EXPECT_GE(left, 30.f) << c.title;
+            EXPECT_LT(left, right + (edge[2].x - close[0].x) - 1.f) << c.title;
+        } else {
+            EXPECT_NEAR(left, right + (edge[2].x - close[0].x), 0.5f) << c.title;
+        }
         const auto* text = card.object.Find("Title")->GetComponentInChildren<Platform::UIText>();
         EXPECT_EQ(text->ShownFontSize(), PopupPieces::TitleSize) << c.title;
         const float grown = std::abs(frame[2].y - frame[0].y) - 900.f;

@@ -1228,15 +1228,21 @@ inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
             line->second.max.x = std::max(line->second.max.x, run.max.x);
         }
         const float middle = box(card->GetObject()).Center().x;
-        if (std::ranges::any_of(lines | std::views::values, [middle](const Platform::RectF& line) {
-                return std::abs(line.Center().x - middle) > 2.f;
-            }))
-            problems.push_back("a popup title off its card's middle: " + where(*title));
         const Platform::Object* close = card->GetObject().Find("CloseButton");
-        if (!close || !close->ActiveInHierarchy()) continue;
-        Platform::RectF clear = box(*close);
+        const bool closable = close && close->ActiveInHierarchy();
+        Platform::RectF clear = closable ? box(*close) : Platform::RectF{};
         clear.min -= CloseGap;
         clear.max += CloseGap;
+        // A line stands in the middle, or, too long for that, moved left only as far as the close button
+        // asks.
+        constexpr float Nudge = 12.f;
+        if (std::ranges::any_of(lines | std::views::values, [&](const Platform::RectF& line) {
+                const bool centred = std::abs(line.Center().x - middle) <= 2.f;
+                const bool pushed = closable && line.Center().x < middle && line.max.x >= clear.min.x - Nudge;
+                return !centred && !pushed;
+            }))
+            problems.push_back("a popup title off its card's middle: " + where(*title));
+        if (!closable) continue;
         if (std::ranges::any_of(letters, [&](const Platform::RectF& line) { return line.Overlaps(clear); }))
             problems.push_back("a popup title crowds the close button: " + where(*title));
     }
