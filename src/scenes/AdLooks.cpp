@@ -196,7 +196,12 @@ private:
         Kit::Fill(root);
         auto& dim = root.AddComponent<Platform::UIImage>();
         Kit::Tint(dim, Kit::Palette::Navy.Faded(0.88f)); // also swallows taps meant for the game below
-        Object& panel = Kit::Node(root, "Panel", Kit::Anchor::Center, {0.f, 40.f}, {900.f, 1300.f});
+        // A rewarded card keeps a line under its button for the countdown; an interstitial ends at the
+        // button.
+        constexpr float StatusRoom = 130.f;
+        const float statusRoom = rewarded_ ? StatusRoom : 0.f;
+        Object& panel =
+            Kit::Node(root, "Panel", Kit::Anchor::Center, {0.f, 40.f}, {900.f, 1170.f + statusRoom});
         Kit::Panel(panel, "Ground", Kit::Palette::Cream, 60.f, true);
         AdMark(panel, Kit::Anchor::TopLeft, {40.f, -40.f}, 64.f);
         // Top to bottom with air between: the icon, the name, a two-line tagline, then the button.
@@ -208,11 +213,13 @@ private:
             Kit::Label(panel, "Tagline", Text(game.tagline, ""), 52, Kit::Palette::Navy.Faded(0.75f), false);
         Kit::Place(tagline.GetObject(), Kit::Anchor::Top, {0.f, -760.f}, {780.f, 130.f});
         Kit::EvenLines(tagline);
-        auto& install =
-            Kit::Button(panel, "Install", Text("txt_ad_get_free", "Get it free"), Kit::Palette::Orange);
-        Kit::Place(install.GetObject(), Kit::Anchor::Bottom, {0.f, 200.f}, {620.f, 150.f});
-        // A long caption ("Obtenir gratuitement") widens the button; its large letters keep a whole round
-        // end's room from each end.
+        // Set a little under the kit's size, so the longest caption ("Obtenir gratuitement") leaves the card
+        // a clear margin each side of the button.
+        constexpr int CaptionSize = 54;
+        auto& install = Kit::Button(panel, "Install", Text("txt_ad_get_free", "Get it free"),
+                                    Kit::Palette::Orange, Kit::Palette::White, CaptionSize);
+        Kit::Place(install.GetObject(), Kit::Anchor::Bottom, {0.f, 70.f + statusRoom}, {620.f, 150.f});
+        // A long caption widens the button; its large letters keep a whole round end's room from each end.
         constexpr float Ends = 150.f / 2.f;
         auto& caption = *install.GetObject().Find("Caption")->GetComponent<Platform::UIText>();
         caption.GetObject().sizeDelta.x = -2.f * Ends;

@@ -414,13 +414,17 @@ Platform::Button& PanelButton(Object& panel, const std::string& name, Kind style
 
 // The rate popup's three steps, a question, the rating and the feedback form, each with its two buttons.
 // Returns the call that shows one step and hides the others.
+constexpr float StepCard = 800.f, FormCard = 1000.f;
+
 std::function<void(Object*)> BindRateSteps(Popup& popup, RateUsPopUp& rate, Object& question,
                                            Object& ratePanel, Object& feedback) {
     Handle<Popup> self(&popup);
+    // The card is as tall as the step it shows: the feedback form's fields need more room than a question.
     auto show = [&question, &ratePanel, &feedback](Object* panel) {
         question.SetActive(panel == &question);
         ratePanel.SetActive(panel == &ratePanel);
         feedback.SetActive(panel == &feedback);
+        if (Object* card = question.Parent()) card->sizeDelta.y = panel == &feedback ? FormCard : StepCard;
     };
     auto close = [self] {
         if (Popup* p = self.Get()) p->OnCloseClicked(false);
@@ -462,23 +466,23 @@ void BuildRatePopup(Object& parent) {
     Object& root = PopupRoot(parent, "rate");
     auto& popup = root.AddComponent<Popup>();
     popup.id = "rate";
-    Card card = BuildCard(root, {940.f, 1000.f}, "txt_ui_rate_us", "Rate us", true);
+    Card card = BuildCard(root, {940.f, StepCard}, "txt_ui_rate_us", "Rate us", true);
     auto& rate = card.object.AddComponent<RateUsPopUp>();
 
     Object& question = StepPanel(card.object, "Question");
-    Object& stars = Kit::Node(question, "Stars", Anchor::Top, {0.f, -240.f}, {560.f, 130.f});
+    Object& stars = Kit::Node(question, "Stars", Anchor::Top, {0.f, -200.f}, {560.f, 130.f});
     for (int i = 0; i < 5; ++i) {
         Object& star =
             Kit::Node(stars, "Star" + std::to_string(i), Anchor::Left, {i * 110.f, 0.f}, {110.f, 110.f});
         Kit::Image(star, "Image", "Sprites/icon_star", Kit::Palette::Gold).raycastTarget = false;
     }
-    auto& ask = LocalLabel(Kit::Node(question, "Text", Anchor::Top, {0.f, -450.f}, {820.f, 160.f}),
+    auto& ask = LocalLabel(Kit::Node(question, "Text", Anchor::Top, {0.f, -380.f}, {820.f, 160.f}),
                            "txt_ui_rate_question", "Do you enjoy Zandrel?", 60, false);
     Kit::EvenLines(ask);
     card.theme.popUpBodyText.emplace_back(&ask);
     Object& ratePanel = StepPanel(card.object, "Rate");
     card.theme.popUpBodyText.emplace_back(
-        &LocalLabel(Kit::Node(ratePanel, "Text", Anchor::Top, {0.f, -220.f}, {820.f, 300.f}),
+        &LocalLabel(Kit::Node(ratePanel, "Text", Anchor::Top, {0.f, -190.f}, {820.f, 300.f}),
                     "txt_ui_rate_us_body", "Enjoying Zandrel? Give us a rating!", 58, false));
     Object& feedback = StepPanel(card.object, "Feedback");
     card.theme.popUpBodyText.emplace_back(
