@@ -473,10 +473,10 @@ void BuildStorePopups(Object& parent) {
 UIText& BuildCoinsBalanceTimer(Object& balanceHolder) {
     // Just under the pill, clear of the hidden-coins pot below it on the game screen.
     // Its figures as large as the other small texts on screen.
-    Object& panel = Kit::Node(balanceHolder, "SalePanel", Anchor::Bottom, {0.f, -42.f}, {260.f, 62.f});
+    Object& panel = Kit::Node(balanceHolder, "SalePanel", Anchor::Bottom, {0.f, -34.f}, {250.f, 54.f});
     auto& timer = balanceHolder.AddComponent<IAPCoinsBalanceTimer>();
     auto& text =
-        Kit::Pill(panel, "Pill", Palette::Orange, "Sprites/icon_clock", "00:00:00", Palette::White, 40);
+        Kit::Pill(panel, "Pill", Palette::Orange, "Sprites/icon_clock", "00:00:00", Palette::White, 38);
     Kit::Fill(*text.GetObject().Parent());
     timer.hardCurrencyBalanceSalePanel = &panel;
     timer.hardCurrencyBalanceSaleTimer = &text;

@@ -408,7 +408,7 @@ TEST_F(MainSceneTest, TheSidePanelTutorialLightsTheTabAndLeavesTheSlotsAndCounts
         EXPECT_FALSE(RectOf(slot->GetObject()).Overlaps(bubble)) << slot->GetObject().Path();
     }
     EXPECT_GT(slots, 10);
-    // The hidden-coins pot's jar (the middle of its picture), its bar and the count's text.
+    // The hidden-coins pot's stack (the middle of its picture, its gauge) and the count's text.
     const Object& pot = *game->hiddenCoinPotButton.Get();
     const WorldRect place = RectOf(pot);
     const glm::vec2 middle = (place.min + place.max) / 2.f;
@@ -418,7 +418,6 @@ TEST_F(MainSceneTest, TheSidePanelTutorialLightsTheTabAndLeavesTheSlotsAndCounts
     const glm::vec2 countMiddle = (countBox.min + countBox.max) / 2.f;
     for (const WorldRect& part :
          {WorldRect{middle - side * glm::vec2(0.3f, 0.45f), middle + side * glm::vec2(0.3f, 0.45f)},
-          RectOf(*pot.Find("Bar")),
           WorldRect{countMiddle - count.PreferredSize() / 2.f, countMiddle + count.PreferredSize() / 2.f}})
         EXPECT_FALSE(part.Overlaps(bubble));
 }
