@@ -414,7 +414,7 @@ Platform::Button& PanelButton(Object& panel, const std::string& name, Kind style
 
 // The rate popup's three steps, a question, the rating and the feedback form, each with its two buttons.
 // Returns the call that shows one step and hides the others.
-constexpr float StepCard = 800.f, FormCard = 1000.f;
+constexpr float StepCard = 840.f, FormCard = 1000.f;
 
 std::function<void(Object*)> BindRateSteps(Popup& popup, RateUsPopUp& rate, Object& question,
                                            Object& ratePanel, Object& feedback) {
@@ -476,7 +476,7 @@ void BuildRatePopup(Object& parent) {
             Kit::Node(stars, "Star" + std::to_string(i), Anchor::Left, {i * 110.f, 0.f}, {110.f, 110.f});
         Kit::Image(star, "Image", "Sprites/icon_star", Kit::Palette::Gold).raycastTarget = false;
     }
-    auto& ask = LocalLabel(Kit::Node(question, "Text", Anchor::Top, {0.f, -380.f}, {820.f, 160.f}),
+    auto& ask = LocalLabel(Kit::Node(question, "Text", Anchor::Top, {0.f, -390.f}, {820.f, 160.f}),
                            "txt_ui_rate_question", "Do you enjoy Zandrel?", 60, false);
     Kit::EvenLines(ask);
     card.theme.popUpBodyText.emplace_back(&ask);
