@@ -42,16 +42,10 @@ constexpr float PotY = -178.f;   // from the top: the pots, the right one under 
 constexpr float GridTop = -GameGridTop;
 constexpr glm::vec2 BoardSize{1000.f, 1000.f}; // letter board, centred a little below the middle
 constexpr float BoardCentreY = -210.f;
-constexpr float BoardTopGap = GameGridTop + GameGridHeight + 10.f; // from the top edge to the board's area
-constexpr float BoardBottomGap = 250.f;                            // from the bottom edge to the board's area
-constexpr float PowerUpRowHeight = 170.f;                          // from the bottom edge
+constexpr float AreasGap = 30.f;          // between the answer grid's area and the board's
+constexpr float BoardBottomGap = 250.f;   // from the bottom edge to the board's area
+constexpr float PowerUpRowHeight = 170.f; // from the bottom edge
 constexpr float PowerUpRowBottom = 45.f;
-// The share of a tall phone's extra height the answer grid takes from the board's area: the board is as
-// wide as the screen allows, so its area has more height than it can use.
-constexpr float TallShare = 0.5f;
-// On a screen wider than a phone (a tablet's) the square board is as tall as ever in a larger picture: the
-// grid takes height from it too, as if this share of the extra width were extra height.
-constexpr float WideShare = 0.4f;
 
 // The box round the objects' corners in `space`'s own units; its min lies past its max when there are none.
 Platform::RectF CornersIn(const Object& space, const std::vector<const Object*>& objects) {
@@ -135,6 +129,35 @@ private:
     Span SpanOf(const std::vector<const Object*>& objects, float shift) const {
         const Platform::RectF box = CornersIn(GetObject(), objects);
         return {box.min.y - shift, box.max.y - shift};
+    }
+};
+
+// Shares the height between the answer grid's area and the board's. Where the board's area is taller than
+// the square board can use (a tall phone), the grid takes a share of the screen's extra height from it, so a
+// big board's slots grow; it takes from that spare only, never from the board itself, so where height is
+// short (a banner, a tablet's wide picture) the board keeps all the grid does not need at its own height.
+class ShareTheHeight final : public Platform::Component {
+public:
+    // The share of a tall phone's extra height the grid takes.
+    static constexpr float TallShare = 0.5f;
+    // On a screen wider than a phone (a tablet's) a larger picture asks larger slots too: this share of the
+    // extra width counts as extra height.
+    static constexpr float WideShare = 0.4f;
+    Handle<Object> gridArea, boardArea;
+
+    void LateUpdate() override {
+        Object* grid = gridArea.Get();
+        Object* board = boardArea.Get();
+        if (!grid || !board) return;
+        const glm::vec2 size = GetObject().Rect().Size();
+        const glm::vec2 past = glm::max(glm::vec2(0.f), size - Platform::Engine::kDesignCanvas);
+        const float spare = size.y - GameGridTop - BoardBottomGap - AreasGap - GameGridHeight - BoardSize.y;
+        const float height =
+            GameGridHeight + std::clamp(TallShare * (past.y + WideShare * past.x), 0.f, std::max(0.f, spare));
+        grid->sizeDelta.y = height;
+        const float top = GameGridTop + height + AreasGap;
+        board->sizeDelta.y = -(top + BoardBottomGap);
+        board->anchoredPosition.y = (BoardBottomGap - top) / 2.f;
     }
 };
 
@@ -484,23 +507,23 @@ Object& BuildGameScreen(Object& parent) {
     GameScreenThemeManager& theme = BuildTopBar(screen, game);
 
     // The answer grid and the letter board, built by the board's own look.
-    // It spans the screen short of the side panel's tab, and on a tall phone it takes half the height the
-    // square board cannot use, so a big board's slots stay legible.
+    // It spans the screen short of the side panel's tab; the two share the height between them.
     Object& gridArea = Kit::Node(screen, "WordGridArea", Anchor::Top, {0.f, GridTop}, {0.f, GameGridHeight});
     gridArea.anchorMin.x = 0.f;
     gridArea.anchorMax.x = 1.f;
     gridArea.sizeDelta.x = -(GameGridTabClear + GameGridSideGap);
     gridArea.AddComponent<ClearOfTheTab>();
-    Kit::GrowOnTallScreens(gridArea, TallShare, 0.f, WideShare);
     BuildWordGrid(gridArea);
     // The board's area runs from under the grid to over the power-up row, so it gives way to the ad banner
     // and to short screens; the board takes the smaller side of it.
     Object& boardArea = screen.CreateChild("LetterBoardArea");
     boardArea.anchorMin = {0.5f, 0.f};
     boardArea.anchorMax = {0.5f, 1.f};
-    boardArea.sizeDelta = {BoardSize.x, -(BoardTopGap + BoardBottomGap)};
-    boardArea.anchoredPosition = {0.f, (BoardBottomGap - BoardTopGap) / 2.f};
-    Kit::GrowOnTallScreens(boardArea, -TallShare, -TallShare / 2.f, WideShare);
+    boardArea.sizeDelta.x = BoardSize.x;
+    auto& share = screen.AddComponent<ShareTheHeight>();
+    share.gridArea = &gridArea;
+    share.boardArea = &boardArea;
+    share.LateUpdate();
     BuildLetterBoard(boardArea);
     game.wordGridObject = &gridArea;
     game.letterBoardObject = &boardArea;

@@ -652,10 +652,11 @@ TEST_F(MainSceneTest, TheCompleteScreensCardsLineUpWithItsButtons) {
     EXPECT_NEAR(pack.max.x, next.max.x, Slack);
 }
 
-// A phone's, a tall phone's and a tablet's screen, with the smallest answer slot the biggest board keeps.
+// A phone's, a tall phone's and a tablet's screen, with the smallest answer slot and letter tile the
+// biggest board keeps.
 struct Screen {
     glm::ivec2 window;
-    float slot;
+    float slot, tile;
 };
 class BigBoardSceneTest : public MainSceneTest, public ::testing::WithParamInterface<Screen> {
 protected:
@@ -694,6 +695,9 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours
     for (const LetterTile* tile : game->letterBoardObject->GetComponentsInChildren<LetterTile>()) {
         neighbours.push_back(RectOf(tile->GetObject()));
         boardTop = std::max(boardTop, neighbours.back().max.y);
+        // The grid takes no height the board could use.
+        EXPECT_GE(neighbours.back().max.x - neighbours.back().min.x, GetParam().tile)
+            << tile->GetObject().Path();
     }
     int slots = 0;
     float slotsBottom = std::numeric_limits<float>::max();
@@ -708,13 +712,14 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours
             EXPECT_FALSE(box.Overlaps(other)) << slot->GetObject().Path();
     }
     EXPECT_GE(slots, 60);
-    // The slots sit right over the board, with no bare band between them on a tall screen.
+    // The slots sit right over the board, with no bare band between them on a tall screen, and clear of it.
     EXPECT_LE(slotsBottom - boardTop, 100.f);
+    EXPECT_GE(slotsBottom - boardTop, 25.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BigBoardSceneTest,
-                         ::testing::Values(Screen{{1080, 1920}, 42.f}, Screen{{1080, 2400}, 44.f},
-                                           Screen{{1440, 1920}, 50.f}),
+                         ::testing::Values(Screen{{1080, 1920}, 42.f, 82.f}, Screen{{1080, 2400}, 44.f, 86.f},
+                                           Screen{{1440, 1920}, 42.f, 82.f}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                              return std::to_string(info.param.window.x) + "x" +
                                     std::to_string(info.param.window.y);
