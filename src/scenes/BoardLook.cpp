@@ -59,9 +59,9 @@ LetterTile& TileTemplate(Object& board, const BoardColors& colors) {
     // A swipe enters a tile only near its middle, so diagonals pass between the corners.
     object.AddComponent<Platform::EnterArea>(0.4f * kTileSide);
     auto [face, lip, glare, letter] = TileLook(object, colors, true);
-    // Pinned on the tile's corner, half over the gap: inside the tile it would cover the top of a wide letter
-    // (W, M) or an accent (Ż, Å), while the neighbours' rounded corners leave the gap's crossing free.
-    Object& coin = Kit::Node(object, "HiddenCoin", Kit::Anchor::TopRight, {10.f, 10.f}, {40.f, 40.f});
+    // Inside the tile's top right corner, so it plainly belongs to this tile: small enough to stay clear of
+    // an accent (Ż, Å) over the middle and of all but the very corner of a wide letter (W, M).
+    Object& coin = Kit::Node(object, "HiddenCoin", Kit::Anchor::TopRight, {-12.f, -12.f}, {36.f, 36.f});
     auto& coinImage = coin.AddComponent<UIImage>("Sprites/img_coin");
     coinImage.preserveAspect = true;
     coinImage.raycastTarget = false;
