@@ -1008,11 +1008,13 @@ void BuildTopModal(Object& parent, bool overTheTopBar) {
     // Over the top bar it ends short of the coin pill, which stays over it, runs to a phone's left margin,
     // and stops above the pots and the line between them, so it hides neither; else it is narrow enough to
     // pass between a board's two pots.
-    constexpr float PillSide = 40.f + 260.f + 24.f; // the coin pill, its margin and a gap
+    // Two lines of a long message keep a clear band above and below them on the strip.
+    constexpr float PillSide = 40.f + 260.f + 40.f; // the coin pill, its margin and a clear gap
+    constexpr float Height = 164.f, InsetX = 50.f, InsetY = 28.f;
     Object& banner = overTheTopBar
-                         ? Kit::Node(parent, "TopModal", Anchor::TopRight, {-PillSide, -14.f},
-                                     {1080.f - 40.f - PillSide, 150.f})
-                         : Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -170.f}, {720.f, 150.f});
+                         ? Kit::Node(parent, "TopModal", Anchor::TopRight, {-PillSide, -8.f},
+                                     {1080.f - 40.f - PillSide, Height})
+                         : Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -170.f}, {720.f, Height});
     banner.SetActive(false);
     banner.SetSortingLayer(BannerLayer);
     auto& modal = banner.AddComponent<Modal>();
@@ -1021,9 +1023,9 @@ void BuildTopModal(Object& parent, bool overTheTopBar) {
     // A plain plate: a glare band would run behind the first line.
     Kit::Tint(background, Kit::Palette::Navy);
     modal.background = &background;
-    Object& holder = Kit::Fill(banner.CreateChild("Text"), 24.f);
-    holder.sizeDelta.x = -90.f;
-    auto& text = Kit::Label(holder, "Message", "", 46, Kit::Palette::Cream);
+    Object& holder = Kit::Fill(banner.CreateChild("Text"));
+    holder.sizeDelta = {-2.f * InsetX, -2.f * InsetY};
+    auto& text = Kit::Label(holder, "Message", "", 42, Kit::Palette::Cream);
     modal.textField = &text;
 
     auto& catcher = Kit::Fill(banner.CreateChild("TapCapturer")).AddComponent<UIImage>();
