@@ -90,18 +90,26 @@ void BuildRetryPopup(Object& parent) {
     Object* root = nullptr;
     Popup& popup = LayeredPopup(parent, "retry", root);
     auto& retry = root->AddComponent<RetryPopUp>();
-    Card card = SmallCard(*root, 700.f, "txt_ui_retry", "Retry");
+    // From the top: the title, the icon, the question and the buttons. The question's two lines (es) keep
+    // as much air to the icon above as to the buttons below.
+    constexpr float Height = 800.f, IconTop = 190.f, IconSide = 150.f, ButtonsBottom = 60.f,
+                    BodyHeight = 150.f;
+    Card card = SmallCard(*root, Height, "txt_ui_retry", "Retry");
     retry.popUpPanel = &card.object;
 
-    Object& icon = Kit::Node(card.object, "Icon", Anchor::Top, {0.f, -190.f}, {150.f, 150.f});
+    Object& icon = Kit::Node(card.object, "Icon", Anchor::Top, {0.f, -IconTop}, {IconSide, IconSide});
     Kit::Image(icon, "Image", "Sprites/icon_restart", Kit::Palette::Orange).raycastTarget = false;
-    BodyText(card, "txt_ui_retry_body", "Start this board again?", {0.f, -360.f}, {CardWidth - 120.f, 120.f},
-             54);
+    constexpr float ButtonsTop = Height - ButtonsBottom - ButtonHeight;
+    constexpr float BodyTop = (IconTop + IconSide + ButtonsTop - BodyHeight) / 2.f;
+    BodyText(card, "txt_ui_retry_body", "Start this board again?", {0.f, -BodyTop},
+             {CardWidth - 120.f, BodyHeight}, 54);
 
     // Retry and, while a video is ready, Solve side by side in the card; alone, Retry stands in the middle.
-    // The pair takes the card's width but for its margins, so long captions ("Jeszcze raz") keep their size.
+    // The pair takes the card's width but for its margins, so long captions ("Jeszcze raz") keep their size,
+    // and its two captions stand at one size.
     constexpr float PairGap = 20.f, PairRow = CardWidth - 60.f;
-    Object& buttons = Kit::Node(card.object, "Buttons", Anchor::Bottom, {0.f, 60.f}, {PairRow, ButtonHeight});
+    Object& buttons =
+        Kit::Node(card.object, "Buttons", Anchor::Bottom, {0.f, ButtonsBottom}, {PairRow, ButtonHeight});
     auto& row = buttons.AddComponent<Platform::HorizontalLayout>();
     row.spacing = PairGap;
     row.childAlignment = Platform::TextAnchor::MiddleCenter;
