@@ -59,16 +59,17 @@ std::string ReplaceSeconds(std::string text, int seconds) {
 }
 
 // The small "Ad" mark every ad carries, `height` tall, as wide as its word ("Anzeige", "Annuncio") needs
-// with the same room on either side, clear of the rounded ends. The word's rect is the whole mark, so a word
-// drawn a little wider than measured (small sizes round their glyphs up) keeps its last letter whole.
-Object& AdMark(Object& parent, Kit::Anchor corner, glm::vec2 offset, float height) {
+// with the same room on either side, clear of the rounded ends, and `least` to `most` wide. The word's rect
+// is the whole mark, so a word drawn a little wider than measured (small sizes round their glyphs up) keeps
+// its last letter whole.
+Object& AdMark(Object& parent, Kit::Anchor corner, glm::vec2 offset, float height, float least, float most) {
     Object& mark = Kit::Node(parent, "AdMark", corner, offset, {200.f, height});
     Kit::Panel(mark, "Ground", Kit::Palette::Gold, height / 2.f, false);
     auto& text = Kit::Label(mark, "Text", Text("txt_ad_mark", "Ad"), static_cast<int>(height * 0.62f),
                             Kit::Palette::Navy);
     const float room = height * 0.7f; // on each side
-    Kit::WidthFollowsText(mark, text, 2.f * room, height * 1.8f, 300.f);
-    mark.sizeDelta.x = std::clamp(text.PreferredSize().x + 2.f * room, height * 1.8f, 300.f);
+    Kit::WidthFollowsText(mark, text, 2.f * room, least, most);
+    mark.sizeDelta.x = std::clamp(text.PreferredSize().x + 2.f * room, least, most);
     return mark;
 }
 
@@ -102,6 +103,7 @@ public:
         remaining_ = rewarded_ ? static_cast<float>(card.countdownSeconds) : 0.f;
         BuildCard(card);
         UpdateCountdown();
+        ShowBannerUnlessCovered();
         return true;
     }
 
@@ -124,32 +126,22 @@ public:
         Object& row = Kit::Node(strip, "Row", Kit::Anchor::Center, {}, {1080.f, 150.f});
         // The "Ad" mark over the icon, both in one column on a common middle, inside the strip with the
         // same room to its top, bottom and left: what keeps clear of the banner keeps clear of them too.
-        constexpr float edge = 18.f, markHeight = 40.f, iconSide = 68.f, gap = 24.f;
-        Object& mark = AdMark(row, Kit::Anchor::TopLeft, {}, markHeight);
-        const float column = std::max(iconSide, mark.sizeDelta.x);
+        // The mark is as wide as the longest word of it ("Annuncio") needs in every language, so the
+        // tagline starts at the same place in each.
+        constexpr float edge = 18.f, markHeight = 40.f, iconSide = 68.f, gap = 24.f, column = 164.f;
+        Object& mark = AdMark(row, Kit::Anchor::TopLeft, {}, markHeight, column, column);
         mark.pivot.x = 0.5f;
         mark.anchoredPosition = {edge + column / 2.f, -edge};
         Object& icon = Kit::Place(Kit::Image(row, "Icon", game.icon).GetObject(), Kit::Anchor::BottomLeft,
                                   {edge + column / 2.f, edge}, {iconSide, iconSide});
         icon.pivot.x = 0.5f;
-        // Navy: the ad's button must not pass for the game's own orange Play.
-        auto& play = Kit::Button(row, "Play", Text("txt_ui_play", "Play"), Kit::Palette::Navy,
-                                 Kit::Palette::White, 44);
-        Object& button = play.GetObject();
-        // A long word ("Spielen") widens the button rather than filling it edge to edge.
-        const auto& caption = *button.Find("Caption")->GetComponent<Platform::UIText>();
-        Kit::WidthFollowsText(button, caption, 100.f, 190.f, 240.f);
-        Kit::Place(button, Kit::Anchor::Right, {-24.f, 0.f},
-                   {std::clamp(caption.PreferredSize().x + 100.f, 190.f, 240.f), 110.f});
-        play.onClick.AddListener([this] {
-            if (bannerClicked_) bannerClicked_();
-        });
+        Object& button = PlayButton(row);
         // The tagline stands a gap after the column, wrapped to two lines; one too long for two lines of the
         // usual width takes the whole room up to a gap before the button rather than a third, smaller line.
         auto& text = Kit::Label(row, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
                                 Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
         const float textStart = edge + column + gap;
-        const float room = row.sizeDelta.x - 24.f - button.sizeDelta.x - gap - textStart;
+        const float room = row.sizeDelta.x - PlayEdge - button.sizeDelta.x - gap - textStart;
         float width = std::min(608.f, room);
         // Measured before its first draw, and a small size draws a little wider: a tenth to spare.
         if (text.PreferredHeight(width * 0.9f) > 2.5f * text.PreferredHeight(room * 4.f)) width = room;
@@ -161,13 +153,40 @@ public:
         shade.raycastTarget = false;
         shade_ = &shade;
         strip.AddComponent<Platform::CanvasGroup>();
-        // Under a full-screen card shown before it.
+        // Under a full-screen card, in case one shows before it.
         strip.SetAsFirstSibling();
         banner_ = &strip;
+        ShowBannerUnlessCovered();
         DimBanner();
     }
 
 private:
+    // The Play's margin from the strip's side: more than the column's, as the face is larger.
+    static constexpr float PlayEdge = 32.f;
+
+    // The banner's Play: a face lower than the strip, with air above and below, in a target a finger can
+    // press. Navy: the ad's button must not pass for the game's own orange Play.
+    Object& PlayButton(Object& row) {
+        constexpr float Face = 84.f, Target = 130.f;
+        Object& target = Kit::Node(row, "Play", Kit::Anchor::Right, {-PlayEdge, 0.f}, {190.f, Target});
+        auto& pad = target.AddComponent<Platform::UIImage>();
+        pad.color = glm::vec4(0.f);
+        auto& face = Kit::Button(target, "Face", Text("txt_ui_play", "Play"), Kit::Palette::Navy,
+                                 Kit::Palette::White, 36);
+        Object& shown = face.GetObject();
+        Kit::Fill(shown).sizeDelta.y = Face - Target;
+        face.onClick.AddListener([this] {
+            if (bannerClicked_) bannerClicked_();
+        });
+        // A tap on the air round the face presses it too.
+        target.AddComponent<Platform::Button>().onClick.AddListener([&face] { face.onClick(); });
+        // A long word ("Spielen") widens the button rather than filling it edge to edge.
+        const auto& caption = *shown.Find("Caption")->GetComponent<Platform::UIText>();
+        Kit::WidthFollowsText(target, caption, 64.f, 160.f, 220.f);
+        target.sizeDelta.x = std::clamp(caption.PreferredSize().x + 64.f, 160.f, 220.f);
+        return target;
+    }
+
     struct Bridge : Platform::AdPresenter {
         AdOverlay* overlay = nullptr;
         bool ShowCard(const Platform::AdCard& c, std::function<void(bool)> closed,
@@ -178,6 +197,12 @@ private:
             if (overlay) overlay->SetBanner(c, std::move(clicked));
         }
     };
+
+    // A full-screen card covers the whole screen, the banner too: the strip stands aside while one shows,
+    // so two ads never show at once.
+    void ShowBannerUnlessCovered() {
+        if (auto* strip = banner_.Get()) strip->SetActive(!card_);
+    }
 
     // Dimmed, the strip reads as lying under the dim, and takes no taps: they reach the dim below it (which
     // closes a tutorial or the settings menu) as they would anywhere else on the dimmed screen.
@@ -203,7 +228,7 @@ private:
         Object& panel =
             Kit::Node(root, "Panel", Kit::Anchor::Center, {0.f, 40.f}, {900.f, 1170.f + statusRoom});
         Kit::Panel(panel, "Ground", Kit::Palette::Cream, 60.f, true);
-        AdMark(panel, Kit::Anchor::TopLeft, {40.f, -40.f}, 64.f);
+        AdMark(panel, Kit::Anchor::TopLeft, {40.f, -40.f}, 64.f, 64.f * 1.8f, 300.f);
         // Top to bottom with air between: the icon, the name, a two-line tagline, then the button.
         Kit::Place(Kit::Image(panel, "Icon", game.icon).GetObject(), Kit::Anchor::Top, {0.f, -150.f},
                    {420.f, 420.f});
@@ -255,6 +280,7 @@ private:
         const bool watchedOut = !rewarded_ || remaining_ <= 0.f;
         if (auto* card = card_.Get()) card->Destroy();
         card_ = nullptr;
+        ShowBannerUnlessCovered();
         auto closed = std::move(closed_);
         closed_ = {};
         clicked_ = {};

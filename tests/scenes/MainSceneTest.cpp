@@ -42,6 +42,7 @@
 #include "puzzle/board/WordLetterTile.h"
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Pack.h"
+#include "scenes/Kit.h"
 #include "scenes/StartupScenes.h"
 #include "screens/PackColors.h"
 #include "screens/TournamentListItem.h"
@@ -63,6 +64,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -1069,10 +1071,13 @@ protected:
 // The banner's parts in every language and for every promoted game: the "Ad" mark's word has room past its
 // measure on either side (a small size draws it a little wider), the mark over the icon keeps the same room
 // to the strip's top as the icon to its bottom and the column to the strip's side, and the tagline keeps
-// its size on two lines a gap from the column and from the Play button.
+// its size on two lines a gap from the column and from the Play button. The tagline starts at the same place
+// in every language, and the Play's face keeps at least the column's room to the strip's ends and side in a
+// target a finger can press.
 TEST_F(PhoneSceneTest, TheBannersMarkIconAndTaglineHaveEvenRoomInEveryLanguage) {
     GameManager& gm = *GameManager::Instance();
     Platform::AdCard card;
+    std::optional<float> textStart;
     for (const char* code : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"})
         for (const char* game : {"brinnow", "fennick", "ostrel"}) {
             const std::string language = std::string(code) + " " + game;
@@ -1099,6 +1104,13 @@ TEST_F(PhoneSceneTest, TheBannersMarkIconAndTaglineHaveEvenRoomInEveryLanguage) 
             EXPECT_GE(mark.min.y - icon.max.y, 0.f) << language << ": the mark covers the icon";
             EXPECT_GE(text.min.x - std::max(mark.max.x, icon.max.x), 20.f) << language;
             EXPECT_GE(play.min.x - text.max.x, 20.f) << language;
+            if (!textStart) textStart = text.min.x;
+            EXPECT_NEAR(text.min.x, *textStart, 0.5f) << language;
+            const WorldRect face = RectOf(*row->FindPath("Play/Face"));
+            EXPECT_GE(std::min(strip.max.y - face.max.y, face.min.y - strip.min.y), top) << language;
+            EXPECT_GE(strip.max.x - face.max.x, top) << language;
+            EXPECT_GE(play.max.y - play.min.y, Kit::MinTouch * (strip.max.y - strip.min.y) / 150.f)
+                << language;
             const auto& tagline = *row->Find("Text")->GetComponent<Platform::UIText>();
             EXPECT_EQ(tagline.Layout().fontSize, tagline.fontSize)
                 << language << ": '" << tagline.Text() << "'";

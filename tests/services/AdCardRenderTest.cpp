@@ -113,6 +113,37 @@ TEST_F(AdCardRenderTest, TheBannerStripShowsAndHides) {
     EXPECT_LT(Brightness({0.f, -900.f}), 200.f);
 }
 
+// A full-screen ad covers the whole screen, the banner with it: never two ads at once. A banner set while
+// the card shows waits under it too, and the banner is back once the card closes.
+TEST_F(AdCardRenderTest, AFullScreenCardCoversTheBannerUntilItCloses) {
+    Platform::AdCard banner;
+    banner.promotedGame = "brinnow";
+    Platform::LocalAdSdk::Presenter()->SetBanner(&banner, [] {});
+    runner_->RunFor(0.2);
+    const auto strip = [this] {
+        const Platform::Object* shown = runner_->GetEngine().Canvas().FindPath("AdOverlay/Banner");
+        return shown && shown->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(strip());
+    Platform::AdCard card;
+    card.format = Platform::AdFormat::Interstitial;
+    card.promotedGame = "fennick";
+    ASSERT_TRUE(Platform::LocalAdSdk::Presenter()->ShowCard(
+        card, [](bool) {}, [] {}));
+    runner_->RunFor(0.2);
+    EXPECT_FALSE(strip());
+    banner.promotedGame = "ostrel";
+    Platform::LocalAdSdk::Presenter()->SetBanner(&banner, [] {});
+    runner_->RunFor(0.2);
+    EXPECT_FALSE(strip()) << "a banner set under the card";
+    Platform::Object* close = runner_->GetEngine().Canvas().FindPath("AdOverlay/AdCard/Panel/Close");
+    ASSERT_NE(close, nullptr);
+    const auto corners = close->WorldCorners();
+    runner_->Tap((corners[0] + corners[2]) / 2.f);
+    runner_->RunFor(0.2);
+    EXPECT_TRUE(strip());
+}
+
 // The banner stands above every screen, so a popup's or a menu's dim over the screen leaves it lit unless
 // it takes the dim too: it darkens as the screen under the dim does (twice under two dims, as the language
 // sheet over the settings menu), takes no taps while dimmed (they reach the dim, which closes a menu) and
