@@ -97,13 +97,12 @@ void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
     for (int i = 0; i < count; ++i) {
         const float x = -kBarWidth / 2.f + step * (static_cast<float>(i) + 0.5f);
         const std::string name = "Amount" + std::to_string(i);
-        auto& chip = Kit::Panel(amounts, name + "Chip", Palette::Cream, 200.f, false); // round ends
-        Kit::Place(chip.GetObject(), Anchor::Center, {x, 0.f}, {std::min(step - 16.f, 90.f), kChipHeight});
-        chip.raycastTarget = false;
+        Object& chip = FlowLook::Layer(amounts, name + "Chip", "bar_base", Palette::Cream).GetObject();
+        Kit::Place(chip, Anchor::Center, {x, 0.f}, {std::min(step - 16.f, 90.f), kChipHeight});
         auto& text = Text(amounts, name.c_str(), 36, Palette::White, Anchor::Center, {x, 2.f}, {step, 60.f});
         auto& follows = text.GetObject().AddComponent<ChipWhileDark>();
         follows.text = H(text);
-        follows.chip = H(chip.GetObject());
+        follows.chip = H(chip);
         screen.hourlyCoinsRewardAmount.push_back(H(text));
     }
 

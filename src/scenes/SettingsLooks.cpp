@@ -16,6 +16,7 @@
 #include "popups/themes/ButtonThemeContoller.h"
 #include "popups/themes/MainScreenThemeManager.h"
 #include "popups/themes/PopUpThemeController.h"
+#include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 #include "screens/utilities/UIInputFieldHelper.h"
@@ -144,14 +145,12 @@ void Switch(Row& row, Object& mark) {
     label.sizeDelta.x -= SwitchRoom;
     label.anchoredPosition.x = -SwitchRoom;
     Object& holder = Kit::Node(*label.Parent(), "Switch", Anchor::Right, {0.f, 0.f}, SwitchTrack);
-    constexpr float round = 200.f; // round ends
-    auto& off = Kit::Panel(holder, "Off", Kit::Palette::Navy.Faded(0.3f), round, false);
-    auto& on = Kit::Panel(holder, "On", Kit::Palette::Green, round, false);
+    FlowLook::Layer(holder, "Off", "bar_base", Kit::Palette::Navy.Faded(0.3f));
+    auto& on = FlowLook::Layer(holder, "On", "bar_base", Kit::Palette::Green);
     const float knobSide = SwitchTrack.y - 14.f;
     auto& knob = Kit::Image(holder, "Knob", "Sprites/Kit/circle", Kit::Palette::White);
     Kit::Place(knob.GetObject(), Anchor::Center, {}, {knobSide, knobSide});
-    for (UIImage* image : {&off, &on, &knob})
-        image->raycastTarget = false;
+    knob.raycastTarget = false;
     auto& follows = holder.AddComponent<SwitchFollowsMark>();
     follows.mark = Handle<Object>(&mark);
     follows.on = Handle<Object>(&on.GetObject());
