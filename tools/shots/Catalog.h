@@ -18,6 +18,7 @@
 #include "game/records/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
 #include "platform/host/FreshGame.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Engine.h"
@@ -94,7 +95,8 @@ struct StageSettings {
 class Stage;
 
 // How far the stage's player has come: a new player on each of the first boards, as play brings them, or a
-// player some boards in with every feature's tutorial behind it. A stage only moves on.
+// player some boards in with the tutorials of those boards behind it. A stage only moves on, so a tutorial it
+// has been past cannot be pictured on it: the catalogue keeps the order a player meets them in.
 enum class Reach { FirstBoard, SecondBoard, ThirdBoard, FourthBoard, SomeBoardsIn };
 
 // One picture: its id (the file name), how to open it (false when this build of the game lacks it) and
@@ -166,6 +168,10 @@ public:
     enum class Opened { Shown, Lacking, Failed };
     Opened Take(const Shot& shot) {
         MoveOn(shot.reach);
+        // The boards played to get here differ by language, and so do the draws they took: from here on
+        // each picture draws its random figures (a share of players, a rival's stars) alike in every
+        // language, as any two players' games would draw them.
+        Platform::Random::SeedGeneral(DrawSeed);
         lacked_ = false;
         if (shot.open(*this)) return Opened::Shown;
         return lacked_ ? Opened::Lacking : Opened::Failed;
@@ -207,16 +213,17 @@ public:
                 Frames(3);
             }
     }
+    // Whether a popup the screen opens by itself as it shows (rate us after enough boards, a gift due, a
+    // tutorial) is closed as a player closes it, or is the picture.
+    enum class OwnPopup { Close, Keep };
     // Shows a screen and waits until its show animation is over. False when the scene has no such screen.
-    bool ShowScreen(std::string_view id, ScreenData data = {}) {
+    bool ShowScreen(std::string_view id, ScreenData data = {}, OwnPopup own = OwnPopup::Close) {
         if (!HasScreen(id)) return false;
         CloseAll();
         Controller().Show(id, false, false, {}, std::move(data));
         const bool shown = Until([&] { return Current() == id && !Controller().IsAnimating(); }, 60 * 10);
         Settle(0.6);
-        // A popup the screen opened by itself (rate us after enough boards, a gift due) is not this
-        // picture's.
-        if (Controller().CurrentPopUp()) CloseAll();
+        if (own == OwnPopup::Close && Controller().CurrentPopUp()) CloseAll();
         return shown;
     }
     // Shows a popup over a screen and waits until its card is up.
@@ -242,16 +249,20 @@ public:
         Settle(1.0);
         return shown;
     }
-    // Starts a level of the content and shows its board: the one it has, else a new one drawn from the seed.
-    bool ShowLevel(int levelID, int seed = 7) {
-        if (!Gm().GetLevelInfo(levelID)) return false;
+    // Starts a level of the content and shows its board: the one it has, else a new one drawn from the seed,
+    // by default the level's own (levels of one size and rules draw alike from one seed; each player's
+    // game draws each level anew).
+    bool ShowLevel(int levelID, std::optional<int> seed = {}, OwnPopup own = OwnPopup::Close) {
+        const Level* level = Gm().GetLevelInfo(levelID);
+        if (!level) return false;
         CloseAll();
+        PassTutorialsBefore(level->LevelGlobalPosition());
         // The board on show cannot be shown again in place: it is left first, as a player leaves it. The
         // home screen moves the current level on, so the level starts after it.
         if (Current() == UIScreenController::GameScreenId) ShowScreen(UIScreenController::MainScreenId);
-        Gm().StartLevel(levelID, false, seed);
+        Gm().StartLevel(levelID, false, seed.value_or(levelID));
         if (!Gm().ActiveBoardState()) return false;
-        const bool shown = ShowScreen(UIScreenController::GameScreenId);
+        const bool shown = ShowScreen(UIScreenController::GameScreenId, {}, own);
         // The tiles drop in one after another.
         Settle(2.5);
         return shown;
@@ -369,6 +380,8 @@ private:
         ownStore_.reset();
         Platform::LocalAdSdk::SetPresenter(nullptr);
         game_.Restart();
+        // A new start draws anew.
+        Platform::Random::SeedGeneral(DrawSeed);
         return Boot();
     }
 
@@ -440,16 +453,16 @@ public:
     }
 
 private:
-    // A player some boards in: every tutorial done, no gift due on its own, ads due or bought off.
+    // A player some boards in: the tutorials of the first boards done, no gift due on its own, ads due or
+    // bought off.
     void PrepareRecords() {
         Player& player = PlayerRecord();
         for (int cells : {4, 9, 16, 25, 36, 49, 64, 81, 100})
             player.setTutorialBoardCompleted(cells);
-        for (int type = 0; type < 3; ++type)
-            player.setTutorialPowerUpCompleted(type);
+        // The tutorials of later boards are still ahead (PassTutorialsBefore).
+        player.setTutorialPowerUpCompleted(static_cast<int>(GameManager::PowerUpType::hint));
         player.SetHourlyPuzzleTutorialCompleted(true);
         player.SetTournamentTutorialCompleted(true);
-        player.SetSideModalTutorialCompleted(true);
         player.SetHiddenCoinsTutorialCompleted(true);
         player.SetWordPotTutorialCompleted(true);
         // Later today: a due time more than a day ahead counts as a clock set back, so due now.
@@ -471,6 +484,18 @@ private:
                 Gm().GameProgression().OnBoardStateCompleted(Level::IdText(levels[i].LevelID()));
             }
         }
+    }
+
+    // A player on a board has met the tutorials of the boards before it; the one of this board is still
+    // ahead (if the stage has not been past it), and the game opens it by itself as the board comes up.
+    void PassTutorialsBefore(int position) {
+        Player& player = PlayerRecord();
+        const Zandrel::Settings& settings = GameSettings();
+        if (position > settings.firstBoardHintBoard)
+            player.setTutorialPowerUpCompleted(static_cast<int>(GameManager::PowerUpType::hintBoard));
+        if (position > settings.firstBoardHintWord)
+            player.setTutorialPowerUpCompleted(static_cast<int>(GameManager::PowerUpType::hintWord));
+        if (position > settings.firstBoardSideModal) player.SetSideModalTutorialCompleted(true);
     }
 
     // What the main scene takes from the builders, for builders it does not call yet.
@@ -553,6 +578,7 @@ private:
         cardOpen_ = false;
     }
 
+    static constexpr std::uint64_t DrawSeed = 1;
     StageSettings settings_;
     std::string language_;
     Platform::FreshGame game_;
@@ -671,11 +697,13 @@ inline std::vector<std::vector<glm::vec2>> PotWordSwipes(std::size_t count) {
 // one the game draws for the player's level; where it spells too few known words, the level is drawn
 // again from the next seed, as another player's start of it draws it.
 inline bool PotWithWords(Stage& s, std::size_t count) {
-    constexpr int FirstSeed = 7, Draws = 30;
+    constexpr int Draws = 30;
     const int level = PlayersLevel();
+    // From the level's own seed, so the pot's picture shows the board the empty pot's does where it can.
+    const int first = level;
     std::vector<std::vector<glm::vec2>> swipes;
-    for (int seed = FirstSeed; seed < FirstSeed + Draws && swipes.size() < count; ++seed) {
-        if (seed > FirstSeed) {
+    for (int seed = first; seed < first + Draws && swipes.size() < count; ++seed) {
+        if (seed > first) {
             // Away from the board first, so the level's stored board can go.
             if (!s.ShowScreen(UIScreenController::MainScreenId)) return false;
             Stage::Gm().GameProgression().deleteBoardState(Level::IdText(level));
@@ -693,7 +721,7 @@ inline bool PotWithWords(Stage& s, std::size_t count) {
 
 // The completion screens' five values: pack completed, pot words, pot doubled, meta reward id, level.
 inline ScreenData CompleteData(bool packCompleted, int levelID) {
-    return {packCompleted, packCompleted ? 0 : 5, false, std::string(), levelID};
+    return {packCompleted, 5, false, std::string(), levelID};
 }
 
 // The first level, from `first` on in the order of the packs, that has a next level in its own pack.
@@ -844,6 +872,27 @@ inline bool BoardTutorial(Stage& s) {
         60 * 5);
 }
 
+// The tutorial popup the game opened by itself, once its card is up, when it is the one `is` names.
+inline bool TutorialUp(Stage& s, const std::function<bool(const TutorialPopUp&)>& is) {
+    const auto* tutorial = s.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp);
+    return s.PopupUp(UIScreenController::tutorialPopUp) && tutorial && is(*tutorial);
+}
+inline bool PanelShown(const Platform::Handle<Platform::Object>& panel) {
+    return panel && panel->ActiveInHierarchy();
+}
+
+// The tutorial of the board at a place in the progression, as the game opens it by itself when the board
+// comes up for a player who has it still ahead.
+inline bool TutorialOfBoard(Stage& s, int position, const std::function<bool(const TutorialPopUp&)>& is) {
+    return s.ShowLevel(LevelAtPosition(position), {}, Stage::OwnPopup::Keep) && TutorialUp(s, is);
+}
+inline bool PowerUpTutorialOfBoard(Stage& s, GameManager::PowerUpType type,
+                                   int Zandrel::Settings::*firstBoard) {
+    return TutorialOfBoard(s, Stage::GameSettings().*firstBoard, [type](const TutorialPopUp& t) {
+        return PanelShown(t.tutorialPowerUpPanel) && t.powerUpTypeTutorial == type;
+    });
+}
+
 // The setup is handed the room the screen made for a banner, as the game screen hands it on, so the
 // tutorial's copy of a button stands where the button does.
 template <class Setup> bool Tutorial(Stage& s, std::string_view screen, Setup setup, int level = -1) {
@@ -930,26 +979,49 @@ inline std::vector<Shot> Catalog() {
         // A new player's first boards, the first power-up and the word pot, as play brings them.
         {"screen_tutorial_level_1", Detail::BoardTutorial, Reach::FirstBoard},
         {"screen_tutorial_level_2", Detail::BoardTutorial, Reach::SecondBoard},
+        // The game opened it on its own as the board came up.
         {"popup_tutorial_hint",
          [](Stage& s) {
-             // The game opened it on its own as the board came up.
-             const auto* tutorial = s.InPopup<TutorialPopUp>(C::tutorialPopUp);
-             return s.PopupUp(C::tutorialPopUp) && tutorial && tutorial->powerUpTypeTutorial == Type::hint;
+             return Detail::TutorialUp(s, [](const TutorialPopUp& t) {
+                 return Detail::PanelShown(t.tutorialPowerUpPanel) && t.powerUpTypeTutorial == Type::hint;
+             });
          },
          Reach::ThirdBoard},
+        // The game opened it on its own, over the board it made of the tutorial's word.
         {"popup_tutorial_word_pot",
          [](Stage& s) {
-             // The game opened it on its own, over the board it made of the tutorial's word.
-             const auto* tutorial = s.InPopup<TutorialPopUp>(C::tutorialPopUp);
-             const Platform::Object* panel = tutorial ? tutorial->tutorialWordPotPanel.Get() : nullptr;
-             return s.PopupUp(C::tutorialPopUp) && panel && panel->ActiveInHierarchy();
+             return Detail::TutorialUp(
+                 s, [](const TutorialPopUp& t) { return Detail::PanelShown(t.tutorialWordPotPanel); });
          },
          Reach::FourthBoard},
-        {"screen_main", [](Stage& s) { return Detail::MainAfterHourlies(s, 2); }},
+        // With tournaments switched on, as the tournament's pictures are. A player past the tournament's
+        // tutorial has one running: closing the tutorial opened the tournament screen, which starts it.
+        {"screen_main",
+         [](Stage& s) {
+             return s.EnableTournaments() && s.ShowScreen(C::TournamentScreenId) &&
+                    Detail::MainAfterHourlies(s, 2);
+         }},
         {"screen_categories", list(C::CategoriesScreenId)},
         {"screen_category_levels", list(C::CategoryLevelsScreenId)},
         {"screen_game_2x2", board(2)},
         {"screen_game_5x5", board(5)},
+        // Each tutorial over the board where the game first shows it, as the board opens it (the panel
+        // comes out once the side panel's tutorial is closed).
+        {"popup_tutorial_side_panel",
+         [](Stage& s) {
+             return Detail::TutorialOfBoard(
+                 s, Stage::GameSettings().firstBoardSideModal,
+                 [](const TutorialPopUp& t) { return Detail::PanelShown(t.tutorialSideModalPanel); });
+         }},
+        {"popup_tutorial_hint_board",
+         [](Stage& s) {
+             return Detail::PowerUpTutorialOfBoard(s, Type::hintBoard,
+                                                   &Zandrel::Settings::firstBoardHintBoard);
+         }},
+        {"popup_tutorial_hint_word",
+         [](Stage& s) {
+             return Detail::PowerUpTutorialOfBoard(s, Type::hintWord, &Zandrel::Settings::firstBoardHintWord);
+         }},
         {"screen_game_10x10", board(10)},
         {"screen_complete_title", [](Stage& s) { return Detail::Complete(s, false, "title"); }},
         {"screen_complete", [](Stage& s) { return Detail::Complete(s, false, ""); }},
@@ -961,21 +1033,6 @@ inline std::vector<Shot> Catalog() {
         {"popup_free_hint", overBoard(C::freeHintPopUp)},
         // The game screen offers the free coins as it shows a level.
         {"popup_free_coins", overBoard(C::freeCoinsPopUp)},
-        // Each tutorial over the board where the game first shows it.
-        {"popup_tutorial_hint_board",
-         [](Stage& s) {
-             return Tutorial(
-                 s, C::GameScreenId,
-                 [](TutorialPopUp& t, int lift) { t.setUpPowerUpTutorial(Type::hintBoard, lift); },
-                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardHintBoard));
-         }},
-        {"popup_tutorial_hint_word",
-         [](Stage& s) {
-             return Tutorial(
-                 s, C::GameScreenId,
-                 [](TutorialPopUp& t, int lift) { t.setUpPowerUpTutorial(Type::hintWord, lift); },
-                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardHintWord));
-         }},
         {"popup_tutorial_auto_solve",
          [](Stage& s) {
              return Tutorial(
@@ -1000,13 +1057,6 @@ inline std::vector<Shot> Catalog() {
          [](Stage& s) {
              return Tutorial(s, C::MainScreenId,
                              [](TutorialPopUp& t, int lift) { t.setUpHourlyTutorial(lift); });
-         }},
-        {"popup_tutorial_side_panel",
-         [](Stage& s) {
-             // The panel comes out once the tutorial is closed.
-             return Tutorial(
-                 s, C::GameScreenId, [](TutorialPopUp& t, int lift) { t.setUpSideModalTutorial(lift); },
-                 Detail::LevelAtPosition(Stage::GameSettings().firstBoardSideModal));
          }},
         {"popup_store", popup(C::MainScreenId, C::storePopUp)},
         {"popup_store_over_game", overBoard(C::storePopUp)},

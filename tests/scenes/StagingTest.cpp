@@ -1,0 +1,110 @@
+// The picture tool stages what play reaches: each level's own board, the same drawn figures in every
+// language, the home screen's running tournament and one pot count through the whole completion chain.
+#include "EveryShot.h"
+#include "screens/UIScreenMain.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Morvane::Zandrel {
+namespace {
+
+using Shots::Stage;
+
+class StagingTest : public ::testing::Test {
+protected:
+    static Shots::StageSettings Settings(const std::string& language) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Shots::StageSettings settings;
+        settings.language = language;
+        settings.pixels = {540, 960};
+        settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
+        settings.frameSeconds = 1.f / 10.f;
+        return settings;
+    }
+    static void Take(Stage& stage, const std::string& id) {
+        const auto catalog = Shots::Catalog();
+        const auto shot = std::ranges::find(catalog, id, &Shots::Shot::id);
+        ASSERT_NE(shot, catalog.end()) << id;
+        ASSERT_EQ(stage.Take(*shot), Stage::Opened::Shown) << id;
+    }
+    // The figures of every text shown on the screen on show, in the order the screen holds them.
+    static std::string Figures() {
+        std::string figures;
+        for (const Platform::UIText* text :
+             Stage::Controller().CurrentScreen()->GetObject().GetComponentsInChildren<Platform::UIText>())
+            if (Shots::Seen(*text)) {
+                for (char c : text->Text())
+                    if (std::isdigit(static_cast<unsigned char>(c))) figures += c;
+                figures += ' ';
+            }
+        return figures;
+    }
+};
+
+TEST_F(StagingTest, LevelsOfOneSizeEachShowTheirOwnBoardUnderTheTutorialTheGameOpensOnThem) {
+    Stage stage(Settings("en"));
+    ASSERT_TRUE(stage.Ready());
+    std::set<std::u16string> boards;
+    const std::vector<std::string> ids = {"screen_game_5x5", "popup_tutorial_side_panel",
+                                          "popup_tutorial_hint_board", "popup_tutorial_hint_word"};
+    for (const std::string& id : ids) {
+        ASSERT_NO_FATAL_FAILURE(Take(stage, id));
+        ASSERT_TRUE(LetterBoard::Exists());
+        std::u16string letters;
+        for (const LetterTile* tile : LetterBoard::Instance()->LetterTiles())
+            if (tile) letters += tile->Letter();
+        boards.insert(letters);
+    }
+    EXPECT_EQ(boards.size(), ids.size());
+}
+
+TEST_F(StagingTest, FiguresDrawnAtRandomAreTheSameInEveryLanguage) {
+    std::vector<std::string> seen;
+    for (const char* language : {"en", "de"}) {
+        Stage stage(Settings(language));
+        ASSERT_TRUE(stage.Ready());
+        std::string figures;
+        for (const char* id : {"screen_game_5x5", "screen_tournament"}) {
+            ASSERT_NO_FATAL_FAILURE(Take(stage, id));
+            figures += Figures() + "| ";
+        }
+        seen.push_back(figures);
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+TEST_F(StagingTest, HomeShowsTheRunningTournament) {
+    Stage stage(Settings("en"));
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_NO_FATAL_FAILURE(Take(stage, "screen_main"));
+    const auto* home = stage.ScreenAs<UIScreenMain>(UIScreenController::MainScreenId);
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->tournamentButton && home->tournamentTimerText);
+    EXPECT_TRUE(home->tournamentButton->ActiveInHierarchy());
+    EXPECT_NE(home->tournamentTimerText->Text().find(':'), std::string::npos)
+        << home->tournamentTimerText->Text();
+}
+
+// Each stage of the chain in a game of its own, as the pictures are taken.
+TEST_F(StagingTest, TheCompletionChainCountsTheSameBonusWordsFromItsTitleToThePacksReward) {
+    std::vector<std::string> counts;
+    for (const char* id : {"screen_complete_title", "screen_complete_pack_reward"}) {
+        Stage stage(Settings("en"));
+        ASSERT_TRUE(stage.Ready());
+        ASSERT_NO_FATAL_FAILURE(Take(stage, id));
+        const auto* screen = stage.ScreenAs<UIScreenCompleteOverlay>(UIScreenController::CompleteScreenId);
+        ASSERT_TRUE(screen && screen->potWordsFoundText);
+        counts.push_back(screen->potWordsFoundText->Text());
+    }
+    EXPECT_EQ(counts[0], counts[1]);
+}
+
+} // namespace
+} // namespace Morvane::Zandrel
