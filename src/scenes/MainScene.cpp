@@ -162,7 +162,7 @@ void BuildMainScene(Platform::Scene& scene) {
     theme.coinsButtonText = &balance;
     theme.coinsButtonBackground = balance.GetObject().Parent()->GetComponent<UIImage>();
     Object& balanceHolder = *balance.GetObject().Parent();
-    balanceHolder.SetSortingLayer(9);
+    balanceHolder.SetSortingLayer(BalanceLayer);
     // The sale countdown is the coins button's sale form and takes its colours.
     auto& sale = BuildCoinsBalanceTimer(balanceHolder);
     theme.coinsSaleButtonText = &sale;

@@ -36,6 +36,7 @@
 #include "scenes/RewardLooks.h"
 #include "scenes/SettingsLooks.h"
 #include "scenes/SidePanelLook.h"
+#include "screens/UIScreenController.h"
 #include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
@@ -208,48 +209,92 @@ constexpr glm::vec2 TabSize{120.f, 170.f};
 constexpr float TabMiddle = GameGridTop + GameGridHeight / 2.f;
 // Its face is a popup piece with corners of this radius.
 constexpr float TabCorner = 64.f;
-constexpr float RingSide = 200.f;
 // The top bar's back button, title and coin pill end this far under the screen's top edge, and a gap.
 constexpr float UnderTheTopBar = 160.f;
 // The ring round a target near the screen's side (the trophy, the pots, 40 units in): clear of the edge.
 constexpr float EdgeRingSide = 170.f;
 
-// A pointing hand: an orange ring round its target, white inside so it reads on any colour; the target
-// shows through. `shift` moves the ring inside the hand, for a hand the game places off its target.
-// The rings are sliced at half their height: round on a square hand, a stadium round a wide target.
-Object& Hand(Object& parent, Anchor anchor, glm::vec2 at, float side, glm::vec2 shift = {}) {
-    Object& hand = Kit::Node(parent, "Hand", anchor, at, {side, side});
-    Object& rings = Kit::Fill(hand.CreateChild("Rings"));
-    rings.anchoredPosition = shift;
-    const float inset = side * 0.09f;
-    const auto ring = [&rings](const char* name, Kit::ThemeColor color, float radius) -> Object& {
-        auto& image = Kit::Image(rings, name, "Sprites/Kit/ring", color);
-        image.raycastTarget = false;
-        image.preserveAspect = false;
-        image.type = UIImage::Type::Sliced;
-        image.border = glm::vec4(radius);
-        return image.GetObject();
-    };
-    ring("Outer", Kit::Palette::Orange, side / 2.f);
-    Kit::Fill(ring("Inner", Kit::Palette::White, side / 2.f - inset), inset);
-    return hand;
+// The rims round a lit target: orange, then white, as filled rounded boxes drawn under the target, which
+// covers their middle, so the rims follow its own shape (a power-up's rounded square, a pill, a disc).
+constexpr float SpotRim = 11.f;     // the orange
+constexpr float SpotInnerRim = 9.f; // the white
+// A lit button's rims are thinner, so the ring keeps clear of its neighbours' count badges.
+constexpr float ButtonRims = 0.7f;
+
+// The rims' orange and white widths.
+struct Rims {
+    float orange, white;
+};
+Rims AddRims(Object& holder, float corner, float thin) {
+    const Rims rims{SpotRim * thin, SpotInnerRim * thin};
+    Kit::Panel(holder, "Outer", Kit::Palette::Orange, corner + rims.orange + rims.white, false)
+        .raycastTarget = false;
+    auto& inner = Kit::Panel(holder, "Inner", Kit::Palette::White, corner + rims.white, false);
+    inner.raycastTarget = false;
+    Kit::Fill(inner.GetObject(), rims.orange);
+    return rims;
 }
 
-// Round a target wider than tall (the solve pill, at the row's end) the hand is a stadium that keeps
-// `wideMargin` round it, so the ring goes round the whole pill and stays clear of the screen's edge; round
-// any other target it is the `side` square.
-class HandFitsTarget final : public Platform::Component {
+// A button's own corner radius, where it is no disc or pill: the ring round it takes its shape.
+class RoundedBy final : public Platform::Component {
 public:
-    float side = 0.f;
-    float wideMargin = 0.f;
+    float corner = 0.f;
+};
+// A power-up's square is its sprite stretched: corners of 36 in 160 units across.
+constexpr float PowerUpCorner = 36.f;
+constexpr float PowerUpSpriteWidth = 160.f;
+
+// The box a shown object covers, in `space`'s own units.
+Platform::RectF BoxIn(const Object& space, const Object& object) {
+    Platform::RectF box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const glm::vec2 corner : object.WorldCorners()) {
+        const glm::vec2 local = space.WorldToLocal(corner);
+        box.min = glm::min(box.min, local);
+        box.max = glm::max(box.max, local);
+    }
+    return box;
+}
+
+// A ring's rims round its target (the hand's parent, or `target` beside it), wherever the game put the
+// hand: drawn first, so the target stands on them whole.
+class RimsRoundTarget final : public Platform::Component {
+public:
+    Handle<Object> target;
     void LateUpdate() override {
         Object& hand = GetObject();
-        const Object* target = hand.Parent();
-        if (!target) return;
-        const glm::vec2 size = target->Rect().Size();
-        hand.sizeDelta = size.x > size.y ? size + glm::vec2(2.f * wideMargin) : glm::vec2(side);
+        Object* parent = hand.Parent();
+        const Object* round = target.Get() ? target.Get() : parent;
+        if (!parent || !round || hand.Children().empty()) return;
+        if (!target.Get()) {
+            if (hand.SiblingIndex() != 0) hand.SetAsFirstSibling();
+        } else if (hand.SiblingIndex() > round->SiblingIndex()) {
+            hand.SetSiblingIndex(round->SiblingIndex());
+        }
+        // The hand's own box is the rims': its pivot stays where the game put it.
+        const Platform::RectF box = BoxIn(hand, *round);
+        const glm::vec2 size = box.Size() + 2.f * (widths.orange + widths.white);
+        hand.sizeDelta = size;
+        hand.pivot = glm::vec2(0.5f) - (box.min + box.max) / 2.f / size;
+        const auto* shape = round->GetComponent<RoundedBy>();
+        const float corner = shape ? shape->corner : std::min(box.Width(), box.Height()) / 2.f;
+        Object& rims = *hand.Children().front();
+        for (auto [name, radius] : {std::pair{"Outer", corner + widths.orange + widths.white},
+                                    std::pair{"Inner", corner + widths.white}})
+            if (Object* part = rims.Find(name))
+                if (auto* image = part->GetComponent<UIImage>()) image->border = glm::vec4(radius);
     }
+    Rims widths{};
 };
+
+// A pointing hand: orange and white rims round its target, which stands on them.
+Object& Hand(Object& parent, Object* beside = nullptr) {
+    Object& hand = Kit::Node(parent, "Hand", Anchor::Center, {}, {0.f, 0.f});
+    Object& rings = Kit::Fill(hand.CreateChild("Rings"));
+    auto& fits = hand.AddComponent<RimsRoundTarget>();
+    fits.widths = AddRims(rings, 0.f, ButtonRims);
+    if (beside) fits.target = Handle<Object>(beside);
+    return hand;
+}
 
 // A tutorial frame's text stands as far from the face's top and bottom as from its sides; the face ends
 // where the lip (22 of the piece's 64 corner units) starts.
@@ -298,40 +343,6 @@ Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm:
     theme.tutorialBackgroundCurtain = curtain;
     return {frame, body};
 }
-
-// The box a shown object covers, in `space`'s own units.
-Platform::RectF BoxIn(const Object& space, const Object& object) {
-    Platform::RectF box{glm::vec2(1e9f), glm::vec2(-1e9f)};
-    for (const glm::vec2 corner : object.WorldCorners()) {
-        const glm::vec2 local = space.WorldToLocal(corner);
-        box.min = glm::min(box.min, local);
-        box.max = glm::max(box.max, local);
-    }
-    return box;
-}
-
-// A bubble hung from its top over a row of pieces (the home screen's title tiles) reaches down past them
-// where they start under its top, so it covers them whole and none sticks out under it.
-class CoversWhole final : public Platform::Component {
-public:
-    Handle<Object> target;
-    float margin = 30.f;
-    void LateUpdate() override {
-        Object& bubble = GetObject();
-        const Object* space = bubble.Parent();
-        const Object* row = target.Get();
-        if (!space || !row || row->Children().empty()) return;
-        Platform::RectF pieces{glm::vec2(1e9f), glm::vec2(-1e9f)};
-        for (const auto& piece : row->Children()) {
-            const Platform::RectF box = BoxIn(*space, *piece);
-            pieces.min = glm::min(pieces.min, box.min);
-            pieces.max = glm::max(pieces.max, box.max);
-        }
-        const float top = BoxIn(*space, bubble).max.y;
-        if (pieces.max.y < top)
-            bubble.sizeDelta.y = std::max(bubble.sizeDelta.y, top - pieces.min.y + margin);
-    }
-};
 
 // What a tutorial bubble keeps clear of, on the screens under it.
 constexpr const char* RowPath = "GameScreen/PowerUpsPanel";
@@ -396,6 +407,8 @@ public:
     Handle<Object> screens, ring;
     Handle<UIText> body;
     float placedWidth = 0.f, leastHeight = 0.f;
+    // Over the board, which the curtain dims, rather than away from its ring: the power-up row's bubble.
+    bool overTheBoard = false;
 
     void LateUpdate() override {
         Object& spot = GetObject();
@@ -489,10 +502,12 @@ private:
     void Gather(const Object& from, const Object& panel) {
         tiles_.clear();
         lines_.clear();
-        for (const LetterTile* tile : from.GetComponentsInChildren<LetterTile>())
-            tiles_.push_back({BoxIn(panel, tile->GetObject()), LetterWeight});
-        for (const WordLetterTile* slot : from.GetComponentsInChildren<WordLetterTile>())
-            tiles_.push_back({BoxIn(panel, slot->GetObject()), 1.f});
+        if (!overTheBoard) {
+            for (const LetterTile* tile : from.GetComponentsInChildren<LetterTile>())
+                tiles_.push_back({BoxIn(panel, tile->GetObject()), LetterWeight});
+            for (const WordLetterTile* slot : from.GetComponentsInChildren<WordLetterTile>())
+                tiles_.push_back({BoxIn(panel, slot->GetObject()), 1.f});
+        }
         // The tiles' and slots' own letters go with their tiles, the side panel's with its tab.
         const Object* side = from.FindPath(SidePanelPath);
         for (const UIText* shown : from.GetComponentsInChildren<UIText>()) {
@@ -593,7 +608,7 @@ private:
 };
 
 // Puts a tutorial's bubble in a spot over its whole panel, which places it near the ring.
-void PlaceNearItsRing(Object& panel, Object* screens, Object& bubble, Object& ring) {
+NearItsRing& PlaceNearItsRing(Object& panel, Object* screens, Object& bubble, Object& ring) {
     Object& spot = Kit::Fill(panel.CreateChild("Spot"));
     bubble.SetParent(&spot);
     auto& place = spot.AddComponent<NearItsRing>();
@@ -602,6 +617,7 @@ void PlaceNearItsRing(Object& panel, Object* screens, Object& bubble, Object& ri
     place.body = Handle<UIText>(bubble.GetComponentInChildren<UIText>(true));
     place.placedWidth = bubble.sizeDelta.x;
     place.leastHeight = bubble.sizeDelta.y;
+    return place;
 }
 
 Object& Panel(Object& root, const char* name) {
@@ -618,6 +634,7 @@ Object& RowButton(Object& row, const char* name, glm::vec2 at, glm::vec2 size, b
     Object& g = Kit::Fill(button.CreateChild("Graphic"));
     auto& face = square ? PowerUpSquare(g) : g.AddComponent<UIImage>("Sprites/Kit/round_base");
     face.raycastTarget = false;
+    if (square) button.AddComponent<RoundedBy>().corner = PowerUpCorner * size.x / PowerUpSpriteWidth;
     Object& iconHolder = Kit::Fill(g.CreateChild("Icon"), size.x * 0.24f);
     iconHolder.anchoredPosition = {0.f, 5.f};
     auto& image = iconHolder.AddComponent<UIImage>(icon);
@@ -677,7 +694,9 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     Object& solve = Kit::Node(row, "AutoSolve", Anchor::Center, {1080.f / 2.f - SolveButtonCentre, 0.f},
                               {SolveButtonWidth, SolveButtonHeight});
     auto& solveFace = SolveFace(solve, theme);
-    solveFace.GetObject().GetComponent<UIImage>()->raycastTarget = false; // a tap closes the tutorial
+    auto& solveImage = *solveFace.GetObject().GetComponent<UIImage>();
+    solveImage.raycastTarget = false; // a tap closes the tutorial
+    solve.AddComponent<RoundedBy>().corner = solveImage.border.x;
     solveFace.GetObject().SetActive(false);
     tutorial.tutorialAutoSolveObject = &solve;
     tutorial.tutorialAutoSolveGraphicObject = &solveFace.GetObject();
@@ -693,14 +712,12 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     frame.object.SetActive(false);
     tutorial.tutorialPowerUpPopUpObject = &frame.object;
     tutorial.tutorialPowerUpTextBody = &frame.body;
-    // The game sets the hand 25 units left of its button's middle; the ring makes up for it.
-    Object& hand = Hand(panel, Anchor::Center, {}, RingSide, {25.f, 0.f});
-    auto& fits = hand.AddComponent<HandFitsTarget>();
-    fits.side = RingSide;
-    fits.wideMargin = 26.f;
+    // The game puts the hand under the button it lights, 25 units left of its middle; the rims go round
+    // the button wherever the hand stands.
+    Object& hand = Hand(panel);
     hand.SetActive(false);
     tutorial.tutorialPowerUpHandObject = &hand;
-    PlaceNearItsRing(panel, screens, frame.object, hand);
+    PlaceNearItsRing(panel, screens, frame.object, hand).overTheBoard = true;
 }
 
 // Where a feature panel's frame and hand stand.
@@ -727,20 +744,15 @@ Object& FeaturePanel(Object& root, const char* name, TutorialPopUp::Obj& panelSl
 // A see-through target (a pot's glass jar) shows the ground through it, so its hand is a lit spot: an
 // orange rim and a white one round the screen's ground as it shows undimmed, and the target over it reads
 // as on the board. A rounded box rather than a ring, so it holds a tall pot whole under the top bar.
-constexpr float SpotRim = 11.f;     // the orange
-constexpr float SpotInnerRim = 9.f; // the white
-constexpr float SpotCorner = 24.f;  // the lit ground's corners
+constexpr float SpotCorner = 24.f; // the lit ground's corners
 // `hole` is the lit ground's box, from the anchor's point; a `corner` of half its side makes it round. `thin`
 // narrows the rims where the spot has little room.
 Object& LitSpot(Object& parent, Anchor anchor, Platform::RectF hole, float corner = SpotCorner,
                 float thin = 1.f) {
-    const float outer = SpotRim * thin, white = SpotInnerRim * thin, rims = outer + white;
+    const float rims = (SpotRim + SpotInnerRim) * thin;
     Object& spot = Kit::Node(parent, "Hand", anchor, (hole.min + hole.max) / 2.f, hole.Size() + 2.f * rims);
     spot.pivot = {0.5f, 0.5f};
-    Kit::Panel(spot, "Outer", Kit::Palette::Orange, corner + rims, false).raycastTarget = false;
-    auto& inner = Kit::Panel(spot, "Inner", Kit::Palette::White, corner + white, false);
-    inner.raycastTarget = false;
-    Kit::Fill(inner.GetObject(), outer);
+    AddRims(spot, corner, thin);
     auto& lit = Kit::Panel(spot, "Lit", Kit::Palette::Teal, corner, false);
     lit.raycastTarget = false;
     Kit::Fill(lit.GetObject(), rims);
@@ -793,6 +805,21 @@ glm::vec4 OverGround(Kit::ThemeColor wash, Kit::ThemeColor ground) {
     return {glm::mix(glm::vec3(glm::vec4(ground)), glm::vec3(top), top.a), 1.f};
 }
 
+// While a tutorial's dim shows, the coin pill goes under it: only the tutorial's target stays lit.
+class PillUnderTheDim final : public Platform::Component {
+public:
+    void OnEnable() override { Lay(PopupLayer - 1); }
+    void OnDisable() override { Lay(BalanceLayer); }
+
+private:
+    static void Lay(int layer) {
+        static_assert(BalanceLayer > PopupLayer);
+        if (!UIScreenController::Exists()) return;
+        if (UIText* balance = UIScreenController::Instance()->HardCurrencyBalanceText())
+            if (Object* pill = balance->GetObject().Parent()) pill->SetSortingLayer(layer);
+    }
+};
+
 // The dim of a panel that the popup's curtain leaves undimmed. The panel gives way to a banner, but its dim
 // reaches past it: beside a banner narrower than the screen (a tablet's) the screen stays dimmed too.
 UIImage& PanelDim(Object& panel, const UIImage& curtain) {
@@ -801,8 +828,12 @@ UIImage& PanelDim(Object& panel, const UIImage& curtain) {
     dim.color = curtain.color;
     dim.raycastTarget = false;
     Kit::DimsScreen(dim);
+    dim.GetObject().AddComponent<PillUnderTheDim>();
     return dim;
 }
+
+// The hourly bubble keeps this far over the pill's ring.
+constexpr float HourlyBubbleGap = 30.f;
 
 // The hourly panel dims the screen itself and lights a copy of the home screen's pill over the real one,
 // its caption kept to the real one's (the title, a count or a countdown). The ring circles the pill's clock.
@@ -819,17 +850,62 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
         mirror.source = Handle<UIText>(caption->GetComponent<UIText>());
         mirror.target = Handle<UIText>(pill.Find("Caption")->GetComponent<UIText>());
     }
-    // Between the pill and the ring's "next reward" line above it, clear of both.
+    // Between the pill and the ring's "next reward" line above it, clear of both: it stands on the pill's
+    // ring with a gap and grows upwards with a longer text.
+    constexpr float overThePill =
+        HourlyPillSize.y / 2.f + (SpotRim + SpotInnerRim) * ButtonRims + HourlyBubbleGap;
     Frame frame = TutorialFrame(
-        panel, Kind::TutorialNormal, Anchor::Center, HourlyPillCentre + glm::vec2(0.f, 210.f), {880.f, 220.f},
-        "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.", &dim);
+        panel, Kind::TutorialNormal, Anchor::Center, HourlyPillCentre + glm::vec2(0.f, overThePill),
+        {880.f, 220.f}, "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.", &dim);
+    frame.object.pivot.y = 0.f;
     Kit::SpreadOnTallScreens(frame.object);
     frame.object.SetActive(false);
     tutorial.tutorialHourlyPopUpObject = &frame.object;
-    Object& hand = Hand(*pill.Find("Clock"), Anchor::Center, {}, 150.f);
+    // Round the whole pill, which stands on the ring.
+    Object& hand = Hand(panel, &pill);
     hand.SetActive(false);
     tutorial.tutorialHourlyHandObject = &hand;
 }
+
+// The tournament's bubble stands beside the trophy's ring, under the top bar, where it ends clear over
+// the home screen's title; where it has no room there (a longer text, a shorter screen) it runs across
+// the screen under the title and the ring, hiding neither.
+class BesideTheTrophy final : public Platform::Component {
+public:
+    Handle<Object> title;
+    Handle<UIText> body;
+    float besideX = 0.f, besideWidth = 0.f; // beside the ring: its middle and width, from the screen's
+    float underRing = 0.f;                  // under the ring: its top, from the screen's top
+    float least = 0.f, padding = 0.f;
+    void LateUpdate() override {
+        Object& bubble = GetObject();
+        const Object* space = bubble.Parent();
+        const Object* row = title.Get();
+        const UIText* text = body.Get();
+        if (!space || !text) return;
+        const Platform::RectF room = space->Rect();
+        Platform::RectF pieces{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        if (row)
+            for (const auto& piece : row->Children()) {
+                const Platform::RectF box = BoxIn(*space, *piece);
+                pieces.min = glm::min(pieces.min, box.min);
+                pieces.max = glm::max(pieces.max, box.max);
+            }
+        const float width = room.Width() + besideWidth;
+        const float height = std::max(least, text->PreferredHeight(width - 2.f * BubbleInset) + padding);
+        if (pieces.max.y < room.max.y - UnderTheTopBar - height - LineGap) {
+            bubble.anchoredPosition = {besideX, -UnderTheTopBar};
+            bubble.sizeDelta.x = besideWidth;
+            return;
+        }
+        const float underTitle = row ? room.max.y - pieces.min.y + TitleGap : underRing;
+        bubble.anchoredPosition = {0.f, -std::max(underRing, underTitle)};
+        bubble.sizeDelta.x = -2.f * BubbleMargin;
+    }
+
+private:
+    static constexpr float TitleGap = 20.f;
+};
 
 void BuildTutorialPopup(Object& parent, Object* screens) {
     Object& root = PopupRoot(parent, "tutorial");
@@ -843,6 +919,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     auto& curtain = Kit::Fill(root.CreateChild("Curtain")).AddComponent<UIImage>();
     Kit::Tint(curtain, Kit::Palette::Navy.Faded(0.65f));
     Kit::DimsScreen(curtain);
+    curtain.GetObject().AddComponent<PillUnderTheDim>();
     curtain.GetObject().SetActive(false);
     tutorial.backgorundCurtain = &curtain.GetObject();
     // A tap anywhere closes the tutorial, also where no curtain covers the screen.
@@ -888,20 +965,25 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         const float hole = Kit::MinTouch / 2.f + 6.f;
         Object& hand = LitSpot(tournamentPanel, Anchor::TopRight, {centre - hole, centre + hole}, hole);
         tutorial.tutorialTournamentHandObject = &hand;
-        // The bubble hangs from under the ring across the screen within its margins, over the title, which
-        // it covers whole.
-        const float under = centre.y - hole - SpotRim - SpotInnerRim + 10.f;
-        Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::Top, {0.f, under},
-                                    {1000.f, 240.f}, "txt_ui_tutorial_tournament",
-                                    "Compete with other players! Every word you find counts.", &dim);
+        const float besideRing = -centre.x + hole + SpotRim + SpotInnerRim + BesideRingGap;
+        Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::Top, {}, {1000.f, 200.f},
+                                    "txt_ui_tutorial_tournament",
+                                    "Compete with other players! Every word you find counts.", &dim,
+                                    {NearRingInset, true});
         frame.object.anchorMin.x = 0.f;
         frame.object.anchorMax.x = 1.f;
-        frame.object.sizeDelta.x = -80.f;
         frame.object.SetActive(false);
         tutorial.tutorialTournamentPopUpObject = &frame.object;
+        auto& place = frame.object.AddComponent<BesideTheTrophy>();
         if (Object* title = screens ? screens->FindPath("UIScreenMain/Title") : nullptr)
-            frame.object.AddComponent<CoversWhole>().target = Handle<Object>(title);
-        // Drawn over the dim: the bubble, the ring over its top, then the trophy in the ring.
+            place.title = Handle<Object>(title);
+        place.body = Handle<UIText>(&frame.body);
+        place.besideX = (BubbleMargin - besideRing) / 2.f;
+        place.besideWidth = -(BubbleMargin + besideRing);
+        place.underRing = -centre.y + hole + SpotRim + SpotInnerRim + BesideRingGap;
+        place.least = 200.f;
+        place.padding = 2.f * NearRingInset + BubbleLip;
+        // Drawn over the dim: the bubble, the ring, then the trophy in the ring.
         frame.object.SetSiblingIndex(1);
         hand.SetSiblingIndex(2);
         trophy.button.GetObject().SetSiblingIndex(3);
@@ -937,8 +1019,8 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
 
     // The side panel's tab, lit, in a lit spot. Its frame has no room beside the tab, where the answer slots
     // stand: it lies under the top bar from the screen's left margin to short of the hidden-coins pot, over
-    // the word pot and the players' line, which it covers whole, and clear of the hidden-coins count.
-    constexpr float coinPotZone = PotCorner.x + PotSide / 2.f + CoinPotHole.max.x + 2.f;
+    // the word pot and the players' line, which it covers whole, and a gap clear of the hidden-coins pot.
+    constexpr float coinPotZone = PotCorner.x + PotSide + BesideRingGap;
     Object& sidePanel = FeaturePanel(
         root, "SideModalPanel", tutorial.tutorialSideModalPanel, tutorial.tutorialSideModalPopUpObject,
         {Anchor::Top, {(PotCorner.x - coinPotZone) / 2.f, -UnderTheTopBar}}, "txt_ui_tutorial_side_panel",

@@ -7,6 +7,10 @@ class Scene;
 
 namespace Morvane::Zandrel {
 
+// The coin pill's layer: over the popups' curtain, so the balance reads while the store is open. A
+// tutorial's dim takes it under with the rest of the screen.
+inline constexpr int BalanceLayer = 9;
+
 // The theme controller, once per run (it survives scene loads), with every theme of "Themes/" and the
 // "zandrel" theme at start. Call it before anything in the scene reads a colour.
 void BuildThemeManager(Platform::Scene& scene);

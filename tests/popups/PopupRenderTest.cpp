@@ -89,7 +89,8 @@ TEST_F(PopupRenderTest, CardsShowCreamOverTheDimmedScreenAndTheTutorialAndBanner
         EXPECT_GT(face.g, 235) << id;
         EXPECT_GT(face.b, 215) << id;
         // Outside the card the screen is dimmed.
-        const glm::vec2 corner = Px({-500.f, -650.f});
+        // Beside the board, clear of the bubble that stands over the row.
+        const glm::vec2 corner = Px({-500.f, -300.f});
         EXPECT_LT(Brightness(At(shown, corner)), Brightness(At(before, corner)) - 60) << id;
         UIScreenController::Instance()->HidePopup(id, false);
         runner_->RunFor(0.6);
@@ -123,7 +124,8 @@ TEST_F(PopupRenderTest, CardsShowCreamOverTheDimmedScreenAndTheTutorialAndBanner
         const Platform::Object* count = tutorial->tutorialPowerUpTypeHintBalanceText->GetObject().Parent();
         EXPECT_GT(drawn(count), drawn(tutorial->tutorialPowerUpHandObject->FindPath("Rings/Outer")));
     }
-    const glm::vec2 corner = Px({-500.f, -650.f});
+    // Beside the board, clear of the bubble that stands over the row.
+    const glm::vec2 corner = Px({-500.f, -300.f});
     EXPECT_LT(Brightness(At(Frame(), corner)), Brightness(At(before, corner)) - 60)
         << "the tutorial's curtain";
     tutorial->onTutorialClose();

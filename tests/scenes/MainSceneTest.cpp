@@ -450,9 +450,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
-// The power-up and pot tutorials' bubbles leave the board's tiles and the answer slots in sight, and stay
-// clear of the button or pot the hand rings.
-TEST_P(ScreenShapeTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
+// The pot tutorials' bubbles leave the board's tiles and the answer slots in sight; the power-up row's
+// stands right over its ring, over the dimmed board. Each stays clear of the button or pot the hand rings.
+TEST_P(ScreenShapeTest, TutorialBubblesStandByTheirRingsAndThePotsLeaveTheTilesAndSlotsInSight) {
     UIScreenGame* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
     ASSERT_NE(game, nullptr);
     TutorialPopUp* tutorial = game->tutorialPopUp.Get();
@@ -480,17 +480,24 @@ TEST_P(ScreenShapeTest, TutorialBubblesLeaveTheTilesAndSlotsInSight) {
         runner_->RunFor(0.5);
         ASSERT_TRUE(c.bubble->ActiveInHierarchy());
         const WorldRect bubble = RectOf(*c.bubble);
-        int tiles = 0;
-        for (const LetterTile* tile : game->letterBoardObject->GetComponentsInChildren<LetterTile>()) {
-            ++tiles;
-            EXPECT_FALSE(RectOf(tile->GetObject()).Overlaps(bubble)) << tile->GetObject().Path();
+        const WorldRect ring = RectOf(*c.ringed);
+        EXPECT_FALSE(ring.Overlaps(bubble));
+        if (c.bubble == tutorial->tutorialPowerUpPopUpObject.Get()) {
+            EXPECT_LE(bubble.min.y - ring.max.y, 30.f);
+            EXPECT_TRUE(bubble.min.x < ring.max.x && ring.min.x < bubble.max.x);
+        } else {
+            int tiles = 0;
+            for (const LetterTile* tile : game->letterBoardObject->GetComponentsInChildren<LetterTile>()) {
+                ++tiles;
+                EXPECT_FALSE(RectOf(tile->GetObject()).Overlaps(bubble)) << tile->GetObject().Path();
+            }
+            for (const WordLetterTile* slot :
+                 game->wordGridObject->GetComponentsInChildren<WordLetterTile>()) {
+                ++tiles;
+                EXPECT_FALSE(RectOf(slot->GetObject()).Overlaps(bubble)) << slot->GetObject().Path();
+            }
+            EXPECT_GT(tiles, 4);
         }
-        for (const WordLetterTile* slot : game->wordGridObject->GetComponentsInChildren<WordLetterTile>()) {
-            ++tiles;
-            EXPECT_FALSE(RectOf(slot->GetObject()).Overlaps(bubble)) << slot->GetObject().Path();
-        }
-        EXPECT_GT(tiles, 4);
-        EXPECT_FALSE(RectOf(*c.ringed).Overlaps(bubble));
         tutorial->onTutorialClose();
         runner_->RunFor(0.5);
     }
@@ -787,10 +794,10 @@ TEST_F(MainSceneTest, TheTournamentTutorialsTrophyLooksLikeTheRealButton) {
     Shot("tutorial_tournament.png");
 }
 
-// The tournament tutorial's ring keeps the screen's margin, and its bubble hangs from under it over the
-// home screen's title, covering each tile whole or leaving it whole: on each shape of screen, and on a
-// phone whose banner takes room from the bottom.
-TEST_P(ScreenShapeTest, TheTournamentTutorialsBubbleHangsUnderItsRingOverTheTitle) {
+// The tournament tutorial's ring keeps the screen's margin, and its bubble keeps clear of it and of the
+// home screen's title: beside the ring where it has room over the title, else under both: on each shape
+// of screen, with a longer text, and on a phone whose banner takes room from the bottom.
+TEST_P(ScreenShapeTest, TheTournamentTutorialsBubbleStandsBesideItsRingOrUnderItClearOfTheTitle) {
     UIScreenController& screens = *UIScreenController::Instance();
     GameManager& gm = *GameManager::Instance();
     gm.PlayerInfo().setTutorialBoardCompleted(4);
@@ -811,20 +818,30 @@ TEST_P(ScreenShapeTest, TheTournamentTutorialsBubbleHangsUnderItsRingOverTheTitl
         runner_->RunFor(0.5);
         const WorldRect screen = RectOf(runner_->GetEngine().Canvas());
         const WorldRect ring = RectOf(*tutorial->tutorialTournamentHandObject.Get());
-        const WorldRect bubble = RectOf(*tutorial->tutorialTournamentPopUpObject.Get());
         EXPECT_GE(screen.max.x - ring.max.x, 39.5f);
         EXPECT_GE(screen.max.y - ring.max.y, 39.5f);
-        EXPECT_LE(bubble.max.y, ring.min.y + 15.f);
-        EXPECT_GE(bubble.max.y, ring.min.y - 30.f);
-        EXPECT_LT(bubble.min.x, (ring.min.x + ring.max.x) / 2.f);
-        EXPECT_GT(bubble.max.x, (ring.min.x + ring.max.x) / 2.f);
-        for (const auto& tile : main.Find("Title")->Children()) {
-            const WorldRect box = RectOf(*tile);
-            const bool covered = box.min.x >= bubble.min.x && box.max.x <= bubble.max.x &&
-                                 box.min.y >= bubble.min.y && box.max.y <= bubble.max.y;
-            EXPECT_TRUE(covered || !box.Overlaps(bubble)) << tile->Path();
-            EXPECT_TRUE(covered || !box.Overlaps(ring)) << tile->Path();
+        Platform::UIText& body =
+            *tutorial->tutorialTournamentPopUpObject->GetComponentInChildren<Platform::UIText>();
+        const std::string text = body.Text();
+        for (const bool longer : {false, true}) {
+            SCOPED_TRACE(longer);
+            if (longer) body.SetText(text + " " + text);
+            runner_->RunFor(0.2);
+            const WorldRect bubble = RectOf(*tutorial->tutorialTournamentPopUpObject.Get());
+            EXPECT_FALSE(bubble.Overlaps(ring));
+            // Beside the ring, or under it.
+            EXPECT_TRUE((bubble.max.x <= ring.min.x - 10.f && bubble.min.y < ring.max.y) ||
+                        bubble.max.y <= ring.min.y - 10.f);
+            // The plain text on a phone's full screen stands beside it.
+            if (!longer && !banner) {
+                EXPECT_LT(bubble.min.y, ring.max.y);
+            }
+            for (const auto& tile : main.Find("Title")->Children()) {
+                EXPECT_FALSE(RectOf(*tile).Overlaps(bubble)) << tile->Path();
+                EXPECT_FALSE(RectOf(*tile).Overlaps(ring)) << tile->Path();
+            }
         }
+        body.SetText(text);
         Shot((std::string("tutorial_tournament_") + shown + ".png").c_str());
         tutorial->onTutorialClose();
         runner_->RunFor(0.5);

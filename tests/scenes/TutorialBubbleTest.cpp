@@ -41,6 +41,8 @@ float Apart(const RectF& a, const RectF& b) {
 // The clear room kept round the board's tiles and the answer slots, and off the screen's sides.
 constexpr float TileGap = 20.f;
 constexpr float Margin = 40.f;
+// The most the power-up row's bubble stands over its ring.
+constexpr float OverTheRing = 30.f;
 // The room between the first boards' bar's ends and its text.
 constexpr float BarEnds = 36.f;
 
@@ -89,9 +91,9 @@ std::optional<Scene> Read(Shots::Stage& stage) {
     return scene;
 }
 
-// The rule: under the top bar, through no line of text, a gap clear of the tiles and slots, off its ring,
-// as wide as the margins allow before it grows taller, and, over the power-up row, in the nearest band
-// that holds it.
+// The rule: under the top bar, through no line of text, off its ring, as wide as the margins allow before
+// it grows taller; beside a pot, a gap clear of the tiles and slots; over the power-up row, right over
+// its ring.
 std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
     std::vector<std::string> faults;
     const auto box = [](const RectF& r) {
@@ -102,15 +104,21 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
         if (Overlap(s.bubble, part)) faults.push_back("covers the top bar's " + box(part));
     for (const RectF& line : s.lines)
         if (Overlap(s.bubble, line) && !Holds(s.bubble, line)) faults.push_back("cuts the line " + box(line));
-    // The placing may let a text too long for the band above a phone's largest answer grid come near its
-    // slots, but no language's text is that long: each takes the lines the English one takes.
-    int near = 0;
-    for (const RectF& tile : s.tiles)
-        near += Apart(s.bubble, tile) < TileGap;
-    if (near)
-        faults.push_back("within " + std::to_string(int(TileGap)) + " of " + std::to_string(near) + " tiles");
-    for (const RectF& letter : s.letters)
-        if (Overlap(s.bubble, letter)) faults.push_back("covers the letter " + box(letter));
+    // The pots' bubbles keep clear of the board; the power-up row's stands over it, dimmed, next to its
+    // ring. The placing may let a text too long for the band above a phone's largest answer grid come near
+    // its slots, but no language's text is that long: each takes the lines the English one takes.
+    if (!s.ringBelow) {
+        int near = 0;
+        for (const RectF& tile : s.tiles)
+            near += Apart(s.bubble, tile) < TileGap;
+        if (near)
+            faults.push_back("within " + std::to_string(int(TileGap)) + " of " + std::to_string(near) +
+                             " tiles");
+        for (const RectF& letter : s.letters)
+            if (Overlap(s.bubble, letter)) faults.push_back("covers the letter " + box(letter));
+    } else if (const float over = s.bubble.min.y - std::max(s.rowTop, s.ring.max.y); over > OverTheRing) {
+        faults.push_back("stands " + std::to_string(int(over)) + " over its ring");
+    }
     if (Overlap(s.bubble, s.ring)) faults.push_back("covers its ring");
     // The room across the screen at the bubble's height, less the ring where it stands beside it.
     float left = -canvas.x / 2.f + Margin, right = canvas.x / 2.f - Margin;
@@ -123,24 +131,6 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
         s.bubble.Width() < right - left - 1.f)
         faults.push_back("grows taller at " + std::to_string(int(s.bubble.Width())) + " wide with room for " +
                          std::to_string(int(right - left)));
-    if (s.ringBelow) {
-        // Bands free of tiles, slots and lines between the row and the bubble.
-        std::vector<std::pair<float, float>> taken;
-        for (const auto* group : {&s.tiles, &s.lines})
-            for (const RectF& r : *group)
-                if (r.min.x < s.bubble.max.x && s.bubble.min.x < r.max.x)
-                    taken.emplace_back(r.min.y - TileGap, r.max.y + TileGap);
-        std::ranges::sort(taken);
-        float free = std::max(s.rowTop, s.ring.max.y);
-        for (const auto& [lo, hi] : taken) {
-            if (lo >= s.bubble.min.y) break;
-            if (lo - free >= s.bubble.Height() + 1.f) {
-                faults.push_back("stands above a band that holds it at " + std::to_string(int(free)));
-                break;
-            }
-            free = std::max(free, hi);
-        }
-    }
     return faults;
 }
 

@@ -52,14 +52,16 @@ TEST_F(GameTutorialRingsTest, EachRingIsCentredOnItsButtonAndInsideTheScreen) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.target, nullptr);
         c.setUp(tutorial);
+        tutorial.GetObject().SetActive(true); // as the popup shows
         Frames(2);
-        // The ring, which the power-up panel's hand carries off its own middle; or a pot's lit spot, which
-        // reaches down over the pot's count too.
+        // The ring round the power-up row's button, wherever the game put its hand; or a pot's lit spot,
+        // which reaches down over the pot's count too.
         const Platform::Object* rings = c.hand->Find("Rings");
-        const Box ring(rings ? *rings : *c.hand);
+        const Box ring(*c.hand);
         EXPECT_LT(std::abs(ring.Centre().x - Box(*c.target).Centre().x), 2.f);
         if (rings) {
             EXPECT_LT(glm::distance(ring.Centre(), Box(*c.target).Centre()), 2.f);
+            EXPECT_TRUE(Box(*c.target).Inside(ring));
         }
         EXPECT_TRUE(ring.Inside(screen));
         tutorial.onTutorialClose();

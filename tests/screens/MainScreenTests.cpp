@@ -67,10 +67,9 @@ TEST_F(MainScreenTest, TheHourlyAndTournamentTutorialsPointAtTheirButtonsWithAnd
         const Box pill(*Screen().hourlyButton);
         const Box frame(*tutorial.tutorialHourlyPopUpObject);
         EXPECT_TRUE(pill.Holds(Box(*tutorial.tutorialHourlyHandObject).Centre()));
-        // Round the clock, which the pill shows whether a puzzle waits or its countdown runs.
-        EXPECT_LT(glm::distance(Box(*tutorial.tutorialHourlyHandObject).Centre(),
-                                Box(*Screen().hourlyButton->Find("Clock")).Centre()),
-                  4.f);
+        // Round the whole pill, whether a puzzle waits or its countdown runs.
+        EXPECT_LT(glm::distance(Box(*tutorial.tutorialHourlyHandObject).Centre(), pill.Centre()), 4.f);
+        EXPECT_TRUE(pill.Inside(Box(*tutorial.tutorialHourlyHandObject)));
         EXPECT_FALSE(frame.Meets(pill));
         EXPECT_FALSE(frame.Meets(Box(*sentence)));
         EXPECT_TRUE(dims(tutorial.tutorialHourlyPanel));
