@@ -805,6 +805,44 @@ glm::vec4 OverGround(Kit::ThemeColor wash, Kit::ThemeColor ground) {
     return {glm::mix(glm::vec3(glm::vec4(ground)), glm::vec3(top), top.a), 1.f};
 }
 
+// While the hidden-coins tutorial says some tiles hide coins, the board's tiles that do stand lit over its
+// curtain. They take no taps meanwhile, so a tap anywhere still closes the tutorial.
+class LightsCoinTiles final : public Platform::Component {
+public:
+    Handle<Object> screens;
+    void LateUpdate() override {
+        const Object* from = screens.Get();
+        if (!from) return;
+        for (LetterTile* tile : from->GetComponentsInChildren<LetterTile>()) {
+            Object& object = tile->GetObject();
+            if (!tile->HiddenCoinShown() ||
+                std::ranges::any_of(lit_, [&object](const Lit& lit) { return lit.tile.Get() == &object; }))
+                continue;
+            UIImage* face = tile->backgroundImage.Get();
+            lit_.push_back({Handle<Object>(&object), object.SortingLayer(), Handle<UIImage>(face),
+                            face && face->raycastTarget});
+            object.SetSortingLayer(PopupLayer + 1);
+            if (face) face->raycastTarget = false;
+        }
+    }
+    void OnDisable() override {
+        for (const Lit& lit : lit_) {
+            if (Object* tile = lit.tile.Get()) tile->SetSortingLayer(lit.layer);
+            if (UIImage* face = lit.face.Get()) face->raycastTarget = lit.hits;
+        }
+        lit_.clear();
+    }
+
+private:
+    struct Lit {
+        Handle<Object> tile;
+        std::optional<int> layer;
+        Handle<UIImage> face;
+        bool hits = false;
+    };
+    std::vector<Lit> lit_;
+};
+
 // While a tutorial's dim shows, the coin pill goes under it: only the tutorial's target stays lit.
 class PillUnderTheDim final : public Platform::Component {
 public:
@@ -997,6 +1035,8 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     const PotLook piggy = PotCopy(coinsPanel, screens, "Piggy", "HiddenCoinsPlace", true, CoinPotHole,
                                   [](Object& place) { BuildHiddenCoinsPotFace(place); });
     tutorial.tutorialHiddenCoinsPiggyObject = &piggy.holder;
+    tutorial.tutorialHiddenCoinsPopUpObject->AddComponent<LightsCoinTiles>().screens =
+        Handle<Object>(screens);
     tutorial.tutorialHiddenCoinsHandObject = &piggy.spot;
     // Placed as by a ring round the pot's square, which reaches down as far as the spot: the spot is
     // narrower, but holds the count under the jar too.

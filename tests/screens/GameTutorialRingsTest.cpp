@@ -1,10 +1,15 @@
 // The game screen's tutorials ring the middle of the button they introduce, and their rings stay on screen.
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneWalk.h"
+#include "platform/ui/UIImage.h"
 #include "popups/TutorialPopUp.h"
+#include "puzzle/board/LetterTile.h"
+#include "scenes/PopupLooks.h"
 #include "screens/HourlyTournamentFixture.h"
 #include "screens/UIScreenGame.h"
 #include "screens/WorldBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Morvane::Zandrel {
@@ -12,18 +17,23 @@ namespace {
 
 using Testing::Box;
 
-class GameTutorialRingsTest : public Testing::HourlyTournamentFixture {};
+class GameTutorialRingsTest : public Testing::HourlyTournamentFixture {
+protected:
+    UIScreenGame& OpenLevel() {
+        StartSession(Day + std::chrono::hours(9));
+        SkipTutorials();
+        PlayerRecord().setTutorialBoardCompleted(9);
+        GoHome();
+        Gm().StartLevel(1002, false, -1);
+        Controller().Show(UIScreenController::GameScreenId);
+        EXPECT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
+        CloseOpenPopups();
+        return ScreenOf<UIScreenGame>(UIScreenController::GameScreenId);
+    }
+};
 
 TEST_F(GameTutorialRingsTest, EachRingIsCentredOnItsButtonAndInsideTheScreen) {
-    StartSession(Day + std::chrono::hours(9));
-    SkipTutorials();
-    PlayerRecord().setTutorialBoardCompleted(9);
-    GoHome();
-    Gm().StartLevel(1002, false, -1);
-    Controller().Show(UIScreenController::GameScreenId);
-    ASSERT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
-    CloseOpenPopups();
-    auto& game = ScreenOf<UIScreenGame>(UIScreenController::GameScreenId);
+    auto& game = OpenLevel();
     TutorialPopUp& tutorial = *game.tutorialPopUp;
     const Box screen(runner_->GetEngine().Canvas());
 
@@ -67,6 +77,37 @@ TEST_F(GameTutorialRingsTest, EachRingIsCentredOnItsButtonAndInsideTheScreen) {
         tutorial.onTutorialClose();
         Frames(2);
     }
+}
+
+// The hidden-coins tutorial lights the tiles that hide coins over its curtain, where they take no taps,
+// while the coin pill, over the popups' curtain elsewhere, dims with the screen; closing gives both back.
+TEST_F(GameTutorialRingsTest, TheHiddenCoinsTutorialLightsTheCoinTilesAndDimsTheCoinPillUntilItCloses) {
+    auto& game = OpenLevel();
+    TutorialPopUp& tutorial = *game.tutorialPopUp;
+    auto tiles = game.GetObject().GetComponentsInChildren<LetterTile>();
+    ASSERT_GE(tiles.size(), 2u);
+    LetterTile& coin = *tiles[0];
+    coin.hiddenCoin->GetObject().SetActive(true);
+    const auto drawn = [this](const Platform::Object* object) {
+        Platform::SceneWalk walk;
+        walk.Collect(runner_->GetEngine().Canvas(), glm::mat3(1.f));
+        const auto& items = walk.Items();
+        return std::ranges::find(items, object, &Platform::SceneWalk::Item::object) - items.begin();
+    };
+    const Platform::Object* curtain = tutorial.backgorundCurtain.Get();
+    tutorial.setUpHiddenCoinsTutorial(0);
+    tutorial.GetObject().SetActive(true); // as the popup shows
+    Frames(2);
+    EXPECT_GT(drawn(&coin.backgroundImage->GetObject()), drawn(curtain));
+    EXPECT_LT(drawn(&tiles[1]->backgroundImage->GetObject()), drawn(curtain));
+    EXPECT_FALSE(coin.backgroundImage->raycastTarget);
+    Platform::Object& pill = *Controller().HardCurrencyBalanceText()->GetObject().Parent();
+    EXPECT_LT(drawn(&pill), drawn(curtain));
+    tutorial.onTutorialClose();
+    Frames(2);
+    EXPECT_EQ(pill.SortingLayer(), BalanceLayer);
+    EXPECT_FALSE(coin.GetObject().SortingLayer());
+    EXPECT_TRUE(coin.backgroundImage->raycastTarget);
 }
 
 } // namespace
