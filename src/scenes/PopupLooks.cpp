@@ -422,6 +422,12 @@ public:
         Gather(*from, *panel);
         const Platform::RectF room = panel->Rect();
         ring_ = BoxIn(*panel, *hand);
+        // Over the board, the ring holds the button the hand went under, with its count badge.
+        if (const Object* button = hand->Parent(); overTheBoard && button && button != panel)
+            for (const UIImage* image : button->GetComponentsInChildren<UIImage>()) {
+                const Platform::RectF box = BoxIn(*panel, image->GetObject());
+                ring_ = {glm::min(ring_.min, box.min), glm::max(ring_.max, box.max)};
+            }
         // The bubble as placed, before the spot moved it.
         Platform::RectF placed = BoxIn(*panel, bubble);
         placed.min -= spot.anchoredPosition;

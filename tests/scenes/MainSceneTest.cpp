@@ -483,7 +483,7 @@ TEST_P(ScreenShapeTest, TutorialBubblesStandByTheirRingsAndThePotsLeaveTheTilesA
         const WorldRect ring = RectOf(*c.ringed);
         EXPECT_FALSE(ring.Overlaps(bubble));
         if (c.bubble == tutorial->tutorialPowerUpPopUpObject.Get()) {
-            EXPECT_LE(bubble.min.y - ring.max.y, 30.f);
+            EXPECT_LE(bubble.min.y - ring.max.y, 40.f); // over the ring and its button's badge
             EXPECT_TRUE(bubble.min.x < ring.max.x && ring.min.x < bubble.max.x);
         } else {
             int tiles = 0;

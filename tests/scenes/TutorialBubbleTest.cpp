@@ -41,8 +41,8 @@ float Apart(const RectF& a, const RectF& b) {
 // The clear room kept round the board's tiles and the answer slots, and off the screen's sides.
 constexpr float TileGap = 20.f;
 constexpr float Margin = 40.f;
-// The most the power-up row's bubble stands over its ring.
-constexpr float OverTheRing = 30.f;
+// The most the power-up row's bubble stands over its ring, which the lit button's count badge tops.
+constexpr float OverTheRing = 40.f;
 // The room between the first boards' bar's ends and its text.
 constexpr float BarEnds = 36.f;
 
