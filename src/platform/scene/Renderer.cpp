@@ -5,8 +5,10 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
+#include <tuple>
 
 namespace Morvane::Platform {
 
@@ -16,52 +18,101 @@ static_assert(offsetof(DrawVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 
-// One upright quad over a whole texture, as a rectangle copy.
+// One upright quad of a command, as a rectangle copy from part of its texture.
 struct Copy {
+    SDL_Rect from{};
     SDL_Rect to{};
     int flip = SDL_FLIP_NONE;
     glm::u8vec4 color{255};
 };
 
-// The software renderer's triangle blit does not map texels evenly even at one texel a pixel (a column
-// comes twice, another is lost), which leaves a text's strokes uneven: a command that is a single quad
-// as a DrawContext lays one out, upright and over its whole texture, is copied as a rectangle instead.
-std::optional<Copy> AsCopy(std::span<const DrawVertex> v, std::span<const int> indices) {
-    if (v.size() != 4 || !std::ranges::equal(indices, kQuadIndices)) return std::nullopt;
-    // Corners in turn: each edge keeps x or y, and its texture coordinate with it.
-    for (std::size_t i = 0; i < 4; ++i) {
-        const DrawVertex& a = v[i];
-        const DrawVertex& b = v[(i + 1) % 4];
-        const bool alongX = a.pixelPos.y == b.pixelPos.y && a.uv.y == b.uv.y && a.uv.x != b.uv.x;
-        const bool alongY = a.pixelPos.x == b.pixelPos.x && a.uv.x == b.uv.x && a.uv.y != b.uv.y;
-        if (alongX == alongY || a.color != v[0].color) return std::nullopt;
-        if ((a.uv.x != 0 && a.uv.x != 1) || (a.uv.y != 0 && a.uv.y != 1)) return std::nullopt;
+// The software renderer's triangle blit does not map texels evenly (a column comes twice, another is lost,
+// and a sliced sprite's small corners come out cut straight), so a command made only of upright quads,
+// as a DrawContext lays them out, is copied quad by quad as rectangles instead.
+std::optional<Copy> AsCopy(std::span<const DrawVertex> v, std::span<const int> six, glm::ivec2 texture) {
+    // Two triangles sharing a diagonal: four corners, each x with one u and each y with one v.
+    std::array<int, 4> corners{};
+    std::size_t count = 0;
+    for (int i : six)
+        if (std::find(corners.begin(), corners.begin() + count, i) == corners.begin() + count) {
+            if (count == 4) return std::nullopt;
+            corners[count++] = i;
+        }
+    if (count != 4) return std::nullopt;
+    const auto flat = [&](auto along) {
+        return std::ranges::all_of(corners, [&](int i) { return along(v[i]) == along(v[corners[0]]); });
+    };
+    // A slice with no area (a pill's empty middle row) draws nothing.
+    if (flat([](const DrawVertex& c) { return c.pixelPos.x; }) ||
+        flat([](const DrawVertex& c) { return c.pixelPos.y; }))
+        return Copy{};
+    const DrawVertex& low = v[corners[0]];
+    const DrawVertex* high = nullptr;
+    int lowXs = 0, lowYs = 0;
+    for (int i : corners) {
+        const DrawVertex& c = v[i];
+        const bool sameX = c.pixelPos.x == low.pixelPos.x, sameY = c.pixelPos.y == low.pixelPos.y;
+        lowXs += sameX ? 1 : 0;
+        lowYs += sameY ? 1 : 0;
+        if (!sameX && !sameY) {
+            if (high) return std::nullopt;
+            high = &c;
+        }
     }
-    const DrawVertex& low = v[0];
-    const DrawVertex& high = v[2];
+    if (!high || lowXs != 2 || lowYs != 2) return std::nullopt;
+    for (int i : corners) {
+        const DrawVertex& c = v[i];
+        const bool x = c.pixelPos.x == low.pixelPos.x
+                           ? c.uv.x == low.uv.x
+                           : c.pixelPos.x == high->pixelPos.x && c.uv.x == high->uv.x;
+        const bool y = c.pixelPos.y == low.pixelPos.y
+                           ? c.uv.y == low.uv.y
+                           : c.pixelPos.y == high->pixelPos.y && c.uv.y == high->uv.y;
+        if (!x || !y || c.color != low.color) return std::nullopt;
+    }
+    const auto span = [](float a, float b, float scale) {
+        const int from = static_cast<int>(std::lround(std::min(a, b) * scale));
+        return std::pair{from, static_cast<int>(std::lround(std::max(a, b) * scale)) - from};
+    };
     Copy copy;
-    const int x0 = static_cast<int>(std::lround(std::min(low.pixelPos.x, high.pixelPos.x)));
-    const int y0 = static_cast<int>(std::lround(std::min(low.pixelPos.y, high.pixelPos.y)));
-    copy.to = {x0, y0, static_cast<int>(std::lround(std::max(low.pixelPos.x, high.pixelPos.x))) - x0,
-               static_cast<int>(std::lround(std::max(low.pixelPos.y, high.pixelPos.y))) - y0};
-    if (copy.to.w <= 0 || copy.to.h <= 0) return std::nullopt;
-    if ((low.uv.x < high.uv.x) != (low.pixelPos.x < high.pixelPos.x)) copy.flip |= SDL_FLIP_HORIZONTAL;
-    if ((low.uv.y < high.uv.y) != (low.pixelPos.y < high.pixelPos.y)) copy.flip |= SDL_FLIP_VERTICAL;
+    std::tie(copy.to.x, copy.to.w) = span(low.pixelPos.x, high->pixelPos.x, 1.f);
+    std::tie(copy.to.y, copy.to.h) = span(low.pixelPos.y, high->pixelPos.y, 1.f);
+    const glm::vec2 a = glm::clamp(low.uv, 0.f, 1.f), b = glm::clamp(high->uv, 0.f, 1.f);
+    std::tie(copy.from.x, copy.from.w) = span(a.x, b.x, static_cast<float>(texture.x));
+    std::tie(copy.from.y, copy.from.h) = span(a.y, b.y, static_cast<float>(texture.y));
+    // A slice over no texels (the middle of a sprite that is all corners) stretches the texels at its line.
+    const auto widen = [](int& from, int& size, int whole) {
+        if (size > 0) return;
+        size = 1;
+        from = std::clamp(from, 0, std::max(whole - 1, 0));
+    };
+    widen(copy.from.x, copy.from.w, texture.x);
+    widen(copy.from.y, copy.from.h, texture.y);
+    if ((low.uv.x < high->uv.x) != (low.pixelPos.x < high->pixelPos.x)) copy.flip |= SDL_FLIP_HORIZONTAL;
+    if ((low.uv.y < high->uv.y) != (low.pixelPos.y < high->pixelPos.y)) copy.flip |= SDL_FLIP_VERTICAL;
     copy.color = low.color;
     return copy;
 }
 
-bool DrawAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const DrawVertex> v,
-                std::span<const int> indices) {
-    const auto copy = AsCopy(v, indices);
-    if (!copy) return false;
-    SDL_SetTextureColorMod(texture, copy->color.r, copy->color.g, copy->color.b);
-    SDL_SetTextureAlphaMod(texture, copy->color.a);
-    if (copy->flip == SDL_FLIP_NONE)
-        SDL_RenderCopy(renderer, texture, nullptr, &copy->to);
-    else
-        SDL_RenderCopyEx(renderer, texture, nullptr, &copy->to, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(copy->flip));
+bool DrawAsCopies(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const DrawVertex> v,
+                  std::span<const int> indices) {
+    glm::ivec2 size{};
+    if (indices.empty() || indices.size() % 6 != 0 ||
+        SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y) != 0)
+        return false;
+    for (std::size_t i = 0; i < indices.size(); i += 6)
+        if (!AsCopy(v, indices.subspan(i, 6), size)) return false;
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        const Copy copy = *AsCopy(v, indices.subspan(i, 6), size);
+        if (copy.to.w <= 0 || copy.to.h <= 0) continue;
+        SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(texture, copy.color.a);
+        if (copy.flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(renderer, texture, &copy.from, &copy.to);
+        else
+            SDL_RenderCopyEx(renderer, texture, &copy.from, &copy.to, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(copy.flip));
+    }
     // A texture shared with geometry draws takes its tint from the vertices again.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -103,9 +154,9 @@ void Renderer::Render(const DrawList& list) {
         SDL_Texture* texture = command.texture ? Textures::Native(command.texture) : nullptr;
         const SDL_Vertex* first = vertices + command.firstVertex;
         if (software_ && texture &&
-            DrawAsCopy(renderer_, texture,
-                       std::span(list.vertices).subspan(command.firstVertex, command.vertexCount),
-                       std::span(list.indices).subspan(command.firstIndex, command.indexCount)))
+            DrawAsCopies(renderer_, texture,
+                         std::span(list.vertices).subspan(command.firstVertex, command.vertexCount),
+                         std::span(list.indices).subspan(command.firstIndex, command.indexCount)))
             continue;
         int w = 0, h = 0;
         if (software_ && texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w > 2 &&

@@ -28,8 +28,8 @@ private:
     void Render(const DrawList& list);
     SDL_Renderer* renderer_;
     // SDL's software renderer reads a texel before the texture when a triangle samples its very edge,
-    // which faults on a large texture: its texture coordinates are kept a texel inside. An upright quad
-    // over a whole texture is copied as a rectangle there instead.
+    // which faults on a large texture: its texture coordinates are kept a texel inside. A command made
+    // only of upright quads is copied as rectangles there instead.
     bool software_ = false;
     std::vector<DrawVertex> inset_;
     DrawList last_;

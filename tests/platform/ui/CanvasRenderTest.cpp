@@ -22,10 +22,12 @@
 #include "platform/ui/VerticalLayout.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Morvane::Platform;
 
@@ -54,6 +56,10 @@ void WriteSprites(const std::filesystem::path& root) {
     write("ring.svg",
           R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
 <circle cx="50" cy="50" r="44" fill="none" stroke="#ffffff" stroke-width="12"/></svg>)");
+    // A pill: ends rounded by half its height.
+    write("pill.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="48" viewBox="0 0 200 48">
+<rect x="0" y="0" width="200" height="48" rx="24" fill="#ffffff"/></svg>)");
     write("check.svg",
           R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
 <path d="M22 52 L42 72 L78 30" fill="none" stroke="#ffffff" stroke-width="14" stroke-linecap="round"
@@ -317,4 +323,52 @@ TEST_F(CanvasRender, EveryWidgetDrawsCleanly) {
     EXPECT_GT(pressed.g, pressed.r);
     // Scroll rows do not spill out of the view.
     EXPECT_EQ(rgb(pixelAt({-270, -35})), glm::ivec3(0x12, 0xa5, 0xb0));
+}
+
+// A small sliced pill keeps its round ends: down its left end, each row's first lit pixel stands where the
+// half circle puts it, within about a pixel (the software renderer's triangle blit cut them straight).
+TEST_F(CanvasRender, SmallSlicedPillsKeepRoundEnds) {
+    Object& root = engine->Canvas().CreateChild("root");
+    root.Stretch();
+    root.AddComponent<UIImage>().color = Navy;
+    const float heights[] = {50, 70, 100}; // 25 to 50 pixels high
+    std::vector<Object*> pills;
+    for (float height : heights) {
+        Object& pill = Node(root, "pill", {height * 1.4f, height}, {-400.f + 6 * height, 0});
+        auto& image = pill.AddComponent<UIImage>("Sprites/pill");
+        image.type = UIImage::Type::Sliced;
+        image.border = glm::vec4(400);
+        image.spriteBorder = {0.12f, 0.5f, 0.12f, 0.5f}; // the corners are squares of the sprite's height
+        image.color = Cream;
+        pills.push_back(&pill);
+    }
+    // A sprite that is all corners (no shares given) still fills its middle.
+    Object& allCorners = Node(root, "allCorners", {300, 100}, {0, 300});
+    auto& panel = allCorners.AddComponent<UIImage>("Sprites/pill");
+    panel.type = UIImage::Type::Sliced;
+    panel.border = glm::vec4(20);
+    panel.color = Cream;
+    engine->Frame(1.0f / 60);
+    std::optional<Image> shot = engine->CaptureFrame();
+    ASSERT_TRUE(shot);
+    const glm::vec2 middle = engine->CanvasToPixel(allCorners.WorldPosition());
+    EXPECT_GE(shot->Pixel(static_cast<int>(middle.x), static_cast<int>(middle.y)) >> 24, 250u);
+    for (const Object* pill : pills) {
+        const auto corners = pill->WorldCorners();
+        const glm::vec2 topLeft = engine->CanvasToPixel({corners[0].x, corners[2].y});
+        const glm::vec2 bottomRight = engine->CanvasToPixel({corners[2].x, corners[0].y});
+        const int left = static_cast<int>(std::lround(topLeft.x));
+        const int top = static_cast<int>(std::lround(topLeft.y));
+        const int height = static_cast<int>(std::lround(bottomRight.y)) - top;
+        const float r = static_cast<float>(height) / 2.f;
+        // Off the flat top and bottom, where a row's first lit pixel jumps with a fraction of a pixel.
+        for (int row = height / 6; row < height - height / 6; ++row) {
+            int lit = left;
+            while (lit < left + height && (shot->Pixel(lit, top + row) >> 24) < 128)
+                ++lit;
+            const float dy = r - (static_cast<float>(row) + 0.5f);
+            const float edge = r - std::sqrt(std::max(r * r - dy * dy, 0.f));
+            EXPECT_NEAR(static_cast<float>(lit - left), edge, 1.2f) << height << " px high, row " << row;
+        }
+    }
 }
