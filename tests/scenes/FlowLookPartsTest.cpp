@@ -297,14 +297,16 @@ TEST_F(ButtonPixelsTest, AButtonsGlareFadesWithoutAnEdgeThroughItsLabel) {
         const auto corners = button->WorldCorners();
         const glm::vec2 top = engine->CanvasToPixel({0.f, corners[2].y});
         const glm::vec2 middle = engine->CanvasToPixel({0.f, (corners[0].y + corners[2].y) / 2.f});
+        const auto red = [&](int row) {
+            return static_cast<int>(shot->Pixel(static_cast<int>(top.x), row) >> 24);
+        };
+        // From the glare's lightest row, just under its own top outline, to the face's middle.
+        int lightest = static_cast<int>(top.y) + 1;
+        for (int y = lightest; y < static_cast<int>(middle.y); ++y)
+            if (red(y) > red(lightest)) lightest = y;
         int steepest = 0;
-        // From just inside the face's top edge to its middle.
-        for (int y = static_cast<int>(top.y) + 3; y < static_cast<int>(middle.y); ++y) {
-            const auto red = [&](int row) {
-                return static_cast<int>(shot->Pixel(static_cast<int>(top.x), row) >> 24);
-            };
+        for (int y = lightest; y < static_cast<int>(middle.y); ++y)
             steepest = std::max(steepest, std::abs(red(y) - red(y + 1)));
-        }
         EXPECT_LE(steepest, 6) << button->Name();
     }
 }
