@@ -68,9 +68,16 @@ std::vector<const Object*> SlotsUnder(const Object& grid) {
 
 // Keeps the answer grid's widest row clear of the side panel's tab: the grid is as wide as the screen less
 // the tab and a margin, and it stays centred while its rows clear the tab, moving right only as far as its
-// widest row needs. On a tablet it is as wide as a centred grid clear of the tab on both sides can be, so it
+// widest row needs, and only while the tab shows (before its level, or with the panel off, the grid stands
+// in the middle). On a tablet it is as wide as a centred grid clear of the tab on both sides can be, so it
 // does not run far past the board.
 class ClearOfTheTab final : public Platform::Cloneable<ClearOfTheTab> {
+    static bool TabShown(const Object& screen) {
+        const auto* game = screen.GetComponent<UIScreenGame>();
+        const Object* panel = game ? game->sideModal.Get() : nullptr;
+        return panel && panel->ActiveSelf();
+    }
+
 public:
     static constexpr float MostWidth = 1160.f;
 
@@ -87,7 +94,8 @@ public:
         const Platform::RectF slots = CornersIn(*screen, SlotsUnder(area));
         if (slots.min.x > slots.max.x) return;
         const float half = screen->Rect().Size().x / 2.f;
-        area.anchoredPosition.x = std::max(0.f, GameGridTabClear + slots.Width() / 2.f - half);
+        area.anchoredPosition.x =
+            TabShown(*screen) ? std::max(0.f, GameGridTabClear + slots.Width() / 2.f - half) : 0.f;
     }
 };
 

@@ -726,6 +726,34 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours
     EXPECT_GE(slotsBottom - boardTop, 25.f);
 }
 
+// The grid moves right only to clear the tab: with the side panel off, its widest row stands in the middle.
+TEST_P(BigBoardSceneTest, TheBiggestBoardsGridStandsInTheMiddleWhileNoTabShows) {
+    UIScreenGame* game = PlayPastTheTutorials(761);
+    ASSERT_NE(game, nullptr);
+    Object* panel = game->sideModal.Get();
+    ASSERT_NE(panel, nullptr);
+    const auto slotsMiddle = [game] {
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (const WordLetterTile* slot : game->wordGridObject->GetComponentsInChildren<WordLetterTile>()) {
+            const WorldRect box = RectOf(slot->GetObject());
+            left = std::min(left, box.min.x);
+            right = std::max(right, box.max.x);
+        }
+        return (left + right) / 2.f;
+    };
+    const WorldRect screen = RectOf(game->GetObject());
+    const float middle = (screen.min.x + screen.max.x) / 2.f;
+    // On a phone the widest row stands right of the middle to clear the tab.
+    ASSERT_TRUE(panel->ActiveSelf());
+    if (GetParam().window.x * 4 < GetParam().window.y * 3) {
+        EXPECT_GT(slotsMiddle() - middle, 20.f);
+    }
+    panel->SetActive(false);
+    runner_->RunFor(0.1);
+    EXPECT_NEAR(slotsMiddle(), middle, 2.f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BigBoardSceneTest,
                          ::testing::Values(Screen{{1080, 1920}, 42.f, 82.f}, Screen{{1080, 2400}, 44.f, 86.f},
                                            Screen{{1440, 1920}, 42.f, 82.f}),
