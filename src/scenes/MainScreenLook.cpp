@@ -232,10 +232,13 @@ TournamentButtonLook BuildTournamentButtonLook(Object& parent, MainScreenThemeMa
     auto& trophy =
         Kit::IconButton(parent, "TournamentButton", "Sprites/icon_trophy", Palette::Shade, Palette::Gold);
     Kit::Place(trophy.GetObject(), Anchor::TopRight, TournamentButtonCorner, {Kit::MinTouch, Kit::MinTouch});
+    // The cup fills less of its square than the gear does of its own: a smaller inset makes it as large.
+    if (Object* icon = trophy.GetObject().Find("Icon"))
+        Kit::Fill(*icon, Kit::MinTouch * 0.13f).anchoredPosition = {0.f, 3.f};
     auto& strip = Kit::Pill(trophy.GetObject(), "Timer", Kit::Palette::Navy.Faded(StripWash), "", "",
                             Palette::White, 30);
     Object& stripObject = *strip.GetObject().Parent();
-    Kit::Place(stripObject, Anchor::Bottom, {0.f, -46.f}, {170.f, 46.f});
+    Kit::Place(stripObject, Anchor::Bottom, {0.f, -46.f}, {TournamentStripWidth, 46.f});
     stripObject.GetComponent<Platform::UIImage>()->raycastTarget = false;
     strip.GetObject().pivot = {0.5f, 0.5f};
     Kit::Fill(strip.GetObject(), 4.f);

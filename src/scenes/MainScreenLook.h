@@ -20,8 +20,11 @@ Platform::Object& BuildMainScreen(Platform::Object& parent);
 // The home screen's trophy button under the coin pill with its time-left strip, as the home screen shows it
 // under `parent`; the theme takes its disc, icon and strip text.
 // Its top right corner, from the screen's: 40 units clear of the coin pill's sale countdown, and far enough
-// in that the lit ring a tutorial draws round it (26 units wide) keeps the screen's 40-unit margin.
-inline constexpr glm::vec2 TournamentButtonCorner{-66.f, -210.f};
+// in that its time-left strip ends where the coin pill does, at the screen's 40-unit margin (the lit ring a
+// tutorial draws round it ends inside that too).
+inline constexpr glm::vec2 TournamentButtonCorner{-70.f, -210.f};
+// Its time-left strip, wider than the button and centred under it.
+inline constexpr float TournamentStripWidth = 170.f;
 // The navy share of its time-left strip, a wash on the screen's ground.
 inline constexpr float StripWash = 0.55f;
 struct TournamentButtonLook {

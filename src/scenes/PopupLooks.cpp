@@ -911,46 +911,6 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
     tutorial.tutorialHourlyHandObject = &hand;
 }
 
-// The tournament's bubble stands beside the trophy's ring, under the top bar, where it ends clear over
-// the home screen's title; where it has no room there (a longer text, a shorter screen) it runs across
-// the screen under the title and the ring, hiding neither.
-class BesideTheTrophy final : public Platform::Component {
-public:
-    Handle<Object> title;
-    Handle<UIText> body;
-    float besideX = 0.f, besideWidth = 0.f; // beside the ring: its middle and width, from the screen's
-    float underRing = 0.f;                  // under the ring: its top, from the screen's top
-    float least = 0.f, padding = 0.f;
-    void LateUpdate() override {
-        Object& bubble = GetObject();
-        const Object* space = bubble.Parent();
-        const Object* row = title.Get();
-        const UIText* text = body.Get();
-        if (!space || !text) return;
-        const Platform::RectF room = space->Rect();
-        Platform::RectF pieces{glm::vec2(1e9f), glm::vec2(-1e9f)};
-        if (row)
-            for (const auto& piece : row->Children()) {
-                const Platform::RectF box = BoxIn(*space, *piece);
-                pieces.min = glm::min(pieces.min, box.min);
-                pieces.max = glm::max(pieces.max, box.max);
-            }
-        const float width = room.Width() + besideWidth;
-        const float height = std::max(least, text->PreferredHeight(width - 2.f * BubbleInset) + padding);
-        if (pieces.max.y < room.max.y - UnderTheTopBar - height - LineGap) {
-            bubble.anchoredPosition = {besideX, -UnderTheTopBar};
-            bubble.sizeDelta.x = besideWidth;
-            return;
-        }
-        const float underTitle = row ? room.max.y - pieces.min.y + TitleGap : underRing;
-        bubble.anchoredPosition = {0.f, -std::max(underRing, underTitle)};
-        bubble.sizeDelta.x = -2.f * BubbleMargin;
-    }
-
-private:
-    static constexpr float TitleGap = 20.f;
-};
-
 void BuildTutorialPopup(Object& parent, Object* screens) {
     Object& root = PopupRoot(parent, "tutorial");
     root.SetSortingLayer(PopupLayer);
@@ -1009,24 +969,18 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         const float hole = Kit::MinTouch / 2.f + 6.f;
         Object& hand = LitSpot(tournamentPanel, Anchor::TopRight, {centre - hole, centre + hole}, hole);
         tutorial.tutorialTournamentHandObject = &hand;
+        // Beside its ring under the top bar, in every shape of screen: where the title stands higher (a
+        // banner's shorter room) the bubble rests on its dimmed tiles rather than leave the ring it explains.
         const float besideRing = -centre.x + hole + SpotRim + SpotInnerRim + BesideRingGap;
-        Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::Top, {}, {1000.f, 200.f},
-                                    "txt_ui_tutorial_tournament",
-                                    "Compete with other players! Every word you find counts.", &dim,
-                                    {NearRingInset, true});
-        frame.object.anchorMin.x = 0.f;
+        Frame frame = TutorialFrame(
+            tournamentPanel, Kind::TutorialNormal, Anchor::TopLeft, {BubbleMargin, -UnderTheTopBar},
+            {1000.f, 200.f}, "txt_ui_tutorial_tournament",
+            "Compete with other players! Every word you find counts.", &dim, {NearRingInset, true});
         frame.object.anchorMax.x = 1.f;
+        frame.object.pivot.x = 0.f;
+        frame.object.sizeDelta.x = -(BubbleMargin + besideRing);
         frame.object.SetActive(false);
         tutorial.tutorialTournamentPopUpObject = &frame.object;
-        auto& place = frame.object.AddComponent<BesideTheTrophy>();
-        if (Object* title = screens ? screens->FindPath("UIScreenMain/Title") : nullptr)
-            place.title = Handle<Object>(title);
-        place.body = Handle<UIText>(&frame.body);
-        place.besideX = (BubbleMargin - besideRing) / 2.f;
-        place.besideWidth = -(BubbleMargin + besideRing);
-        place.underRing = -centre.y + hole + SpotRim + SpotInnerRim + BesideRingGap;
-        place.least = 200.f;
-        place.padding = 2.f * NearRingInset + BubbleLip;
         // Drawn over the dim: the bubble, the ring, then the trophy in the ring.
         frame.object.SetSiblingIndex(1);
         hand.SetSiblingIndex(2);

@@ -822,10 +822,10 @@ TEST_F(MainSceneTest, TheTournamentTutorialsTrophyLooksLikeTheRealButton) {
     Shot("tutorial_tournament.png");
 }
 
-// The tournament tutorial's ring keeps the screen's margin, and its bubble keeps clear of it and of the
-// home screen's title: beside the ring where it has room over the title, else under both: on each shape
-// of screen, with a longer text, and on a phone whose banner takes room from the bottom.
-TEST_P(ScreenShapeTest, TheTournamentTutorialsBubbleStandsBesideItsRingOrUnderItClearOfTheTitle) {
+// The tournament tutorial's ring keeps the screen's margin, and its bubble stands beside it, clear of it
+// and within the screen's margins, on each shape of screen, with a longer text, and on a phone whose banner
+// takes room from the bottom; with the plain text on a full screen it keeps clear of the title too.
+TEST_P(ScreenShapeTest, TheTournamentTutorialsBubbleStandsBesideItsRing) {
     UIScreenController& screens = *UIScreenController::Instance();
     GameManager& gm = *GameManager::Instance();
     gm.PlayerInfo().setTutorialBoardCompleted(4);
@@ -856,16 +856,16 @@ TEST_P(ScreenShapeTest, TheTournamentTutorialsBubbleStandsBesideItsRingOrUnderIt
             if (longer) body.SetText(text + " " + text);
             runner_->RunFor(0.2);
             const WorldRect bubble = RectOf(*tutorial->tutorialTournamentPopUpObject.Get());
-            EXPECT_FALSE(bubble.Overlaps(ring));
-            // Beside the ring, or under it.
-            EXPECT_TRUE((bubble.max.x <= ring.min.x - 10.f && bubble.min.y < ring.max.y) ||
-                        bubble.max.y <= ring.min.y - 10.f);
-            // The plain text on a phone's full screen stands beside it.
-            if (!longer && !banner) {
-                EXPECT_LT(bubble.min.y, ring.max.y);
-            }
+            // Left of the ring with a gap, level with it, inside the screen's margins.
+            EXPECT_LE(bubble.max.x, ring.min.x - 10.f);
+            EXPECT_LT(bubble.min.y, ring.max.y);
+            EXPECT_GT(bubble.max.y, ring.min.y);
+            EXPECT_GE(bubble.min.x - screen.min.x, 39.5f);
+            EXPECT_GE(screen.max.y - bubble.max.y, 39.5f);
             for (const auto& tile : main.Find("Title")->Children()) {
-                EXPECT_FALSE(RectOf(*tile).Overlaps(bubble)) << tile->Path();
+                if (!longer && !banner) {
+                    EXPECT_FALSE(RectOf(*tile).Overlaps(bubble)) << tile->Path();
+                }
                 EXPECT_FALSE(RectOf(*tile).Overlaps(ring)) << tile->Path();
             }
         }
