@@ -31,9 +31,9 @@ struct WordPotFace {
     Platform::UIText& count;    // on its badge
 };
 WordPotFace BuildWordPotFace(Platform::Object& place);
-// The hidden-coins pot's art stands in its place's 130 square; its bar and count hang under it, the count's
-// holder ending this far under the place.
-inline constexpr float HiddenCoinsCountFoot = 58.f;
+// The hidden-coins pot's art stands in its place's 130 square; its count hangs just under the coins' foot,
+// so the two read as one, the count's holder ending this far under the place.
+inline constexpr float HiddenCoinsCountFoot = 20.f;
 struct HiddenCoinsPotFace {
     Platform::Object& empty;
     Platform::Object& full;
