@@ -405,6 +405,22 @@ void BuildStorePopup(Object& parent) {
     });
 }
 
+// On a tall screen the card takes the extra height, its top staying as far under the offer timer as on the
+// design's screen, and each part of its body keeps its place as a share of the card's height, so the parts
+// spread over the card instead of leaving a bare band between the timer and the card.
+void SpreadsOverATallScreen(Object& card, Object& body) {
+    Kit::GrowOnTallScreens(card, 1.f, 0.f);
+    const float height = card.sizeDelta.y;
+    for (const auto& part : body.Children()) {
+        const float half = part->sizeDelta.y / 2.f;
+        const float fromFoot = part->anchorMin.y > 0.5f ? height + part->anchoredPosition.y - half
+                                                        : part->anchoredPosition.y + half;
+        part->anchorMin.y = part->anchorMax.y = fromFoot / height;
+        part->pivot.y = 0.5f;
+        part->anchoredPosition.y = 0.f;
+    }
+}
+
 void BuildSpecialOfferPopup(Object& parent) {
     PopupFrame frame =
         PopupCard(parent, "specialoffer", {CardWidth, 1380.f}, "txt_one_time_offer_title", "One-time offer");
@@ -458,6 +474,7 @@ void BuildSpecialOfferPopup(Object& parent) {
     offer.priceText = &Caption(buy);
     offer.button = &buy;
     buy.onClick.AddListener([&offer] { offer.OnClicked(); });
+    SpreadsOverATallScreen(frame.card, card);
 
     FinishPopup(frame);
     frame.popup.uiElement->showStarted.Bind([&offer] { offer.SetupSpecialOfferPopUp(); });

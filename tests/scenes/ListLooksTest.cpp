@@ -1,9 +1,10 @@
 // The pack, level and store lists as a player sees them, drawn through the real renderer: the pack list of a
 // player past the ads threshold with the banner up, the levels of a pack under way, the store on a phone and
-// a tall phone, and the hidden-coins pot part full.
+// a tall phone, the special offer on both, and the hidden-coins pot part full and on the board.
 #include "EveryShot.h"
 #include "economy/pots/BoardHiddenCoinPotButton.h"
 #include "economy/store/ui/IAPStorePopUp.h"
+#include "economy/store/ui/IAPStoreSpecialOfferPopup.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
@@ -270,6 +271,39 @@ TEST_F(ListLooks, APartFullHiddenCoinsPotShowsAStackGoldFromItsFootUp) {
     EXPECT_GT(OffTheShades(at(0.62f), {gold}), 40) << "the stack's top is gold though the pot is not full";
     EXPECT_TRUE(pot->hiddenCoinPopupPotIconSlider->GetObject().IsChildOf(*picture))
         << "the fill bar stands apart from the picture: two gauges for one count";
+}
+
+// On a tall phone the special offer's card takes the extra height, as the store's does: its top stands as
+// near the offer timer, and its foot as near the screen's, as on the design's phone, with no bare band.
+TEST_F(ListLooks, TheSpecialOfferTakesATallScreensHeight) {
+    std::vector<Span> bands; // the screen's room above and below the card
+    for (const glm::ivec2 pixels : {glm::ivec2{720, 1280}, glm::ivec2{720, 1600}}) {
+        ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer", false, pixels));
+        const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
+        ASSERT_NE(offer, nullptr);
+        const Object* card = offer->GetObject().Find("Card");
+        ASSERT_NE(card, nullptr);
+        const Span screen = Vertical(stage_->GetEngine().Canvas());
+        const Span whole = Vertical(*card);
+        bands.push_back({whole.low - screen.low, screen.high - whole.high});
+    }
+    EXPECT_NEAR(bands[1].high, bands[0].high, 2.f) << "a bare band between the offer timer and the card";
+    EXPECT_NEAR(bands[1].low, bands[0].low, 2.f) << "a bare band under the card";
+}
+
+// The board's hidden-coins pot reads as one button: its count stands right under the coins' foot.
+TEST_F(ListLooks, TheBoardsHiddenCoinsCountStandsUnderItsStack) {
+    ASSERT_NO_FATAL_FAILURE(Open("screen_game_5x5", false));
+    const auto* pot = stage_->GetEngine().Canvas().GetComponentInChildren<BoardHiddenCoinPotButton>();
+    ASSERT_NE(pot, nullptr);
+    const Object* stack = pot->GetObject().Find("Stack");
+    const Object* count = pot->GetObject().Find("Amount");
+    ASSERT_TRUE(stack && count);
+    const Span coins = Vertical(*stack), figures = Vertical(*count);
+    // The coins' foot stands a little above the picture's.
+    const float foot = coins.low + 0.07f * (coins.high - coins.low);
+    EXPECT_LE(foot - figures.high, 10.f) << "a gap between the stack and its count";
+    EXPECT_LT((figures.low + figures.high) / 2.f, foot) << "the count stands over the coins";
 }
 
 } // namespace
