@@ -401,7 +401,9 @@ void LinesOf(const UIText& text, const Object& space, std::vector<Platform::Rect
 // the screen's texts (it covers a line whole or keeps clear of it); a gap clear of the board's tiles and the
 // answer slots, or where no height is clear of them all, hiding the fewest. A text that needs more than
 // the bubble's placed height first widens it, up to the screen's margins (beside the ring, up to the ring),
-// before it makes it taller. The same rule holds in every language and on every shape of screen.
+// before it makes it taller. Over the board, no edge of it runs through a tile: where the gap under the board
+// cannot hold it, it reaches up from its ring to the gap above a row and covers the rows under it whole.
+// The same rule holds in every language and on every shape of screen.
 class NearItsRing : public Platform::Cloneable<NearItsRing> {
 public:
     Handle<Object> screens, ring;
@@ -495,10 +497,12 @@ private:
         float hidden = 0.f;
         bool stretched = false;
         float distance = 0.f;
+        bool nearFirst = false; // over the board, next to the ring before as tall as its text
         // Clear of the tiles first, then as tall as its text, then the nearer the ring, then the fewer
         // lines (under a pot's ring rather than beside it, where both are as near).
         bool operator<(const Choice& o) const {
             if (std::abs(hidden - o.hidden) > 0.01f) return hidden < o.hidden;
+            if (nearFirst && std::abs(distance - o.distance) > 0.5f) return distance < o.distance;
             if (stretched != o.stretched) return !stretched;
             if (std::abs(distance - o.distance) > 0.5f) return distance < o.distance;
             return box.Height() < o.box.Height() - 0.5f;
@@ -508,7 +512,12 @@ private:
     void Gather(const Object& from, const Object& panel) {
         tiles_.clear();
         lines_.clear();
-        if (!overTheBoard) {
+        board_.clear();
+        if (overTheBoard) {
+            for (const LetterTile* tile : from.GetComponentsInChildren<LetterTile>())
+                board_.push_back(BoxIn(panel, tile->GetObject()));
+            FindRowTops();
+        } else {
             for (const LetterTile* tile : from.GetComponentsInChildren<LetterTile>())
                 tiles_.push_back({BoxIn(panel, tile->GetObject()), LetterWeight});
             for (const WordLetterTile* slot : from.GetComponentsInChildren<WordLetterTile>())
@@ -564,6 +573,8 @@ private:
             edges(Grown(line, LineGap));
         for (const auto& piece : pieces_)
             edges(piece);
+        for (const auto& tile : board_)
+            edges(tile);
         std::ranges::sort(bottoms);
         bottoms.erase(std::unique(bottoms.begin(), bottoms.end()), bottoms.end());
         std::optional<Choice> best;
@@ -571,11 +582,15 @@ private:
             const Platform::RectF box{{left, bottom}, {left + width, top}};
             if (std::ranges::any_of(pieces_,
                                     [&](const Platform::RectF& piece) { return box.Overlaps(piece); }) ||
-                std::ranges::any_of(lines_, [&](const Platform::RectF& line) {
-                    return box.Overlaps(Grown(line, LineGap)) && !Holds(box, line);
+                std::ranges::any_of(lines_,
+                                    [&](const Platform::RectF& line) {
+                                        return box.Overlaps(Grown(line, LineGap)) && !Holds(box, line);
+                                    }) ||
+                std::ranges::any_of(board_, [&](const Platform::RectF& tile) {
+                    return box.Overlaps(tile) && !Holds(box, tile);
                 }))
                 return;
-            Choice choice{box, Hidden(box), top - bottom > height + 0.5f, Distance(box, ring_)};
+            Choice choice{box, Hidden(box), top - bottom > height + 0.5f, Distance(box, ring_), overTheBoard};
             if (!best || choice < *best) best = choice;
         };
         for (const float b : bottoms) {
@@ -583,6 +598,8 @@ private:
             // Where it would cut through a row of slots, the bubble may reach down from the top bar to
             // cover the row whole.
             if (b < hi) consider(b, ceiling_);
+            for (const float top : rowTops_)
+                if (top > b + height && top <= ceiling_) consider(b, top);
         }
         return best;
     }
@@ -603,12 +620,29 @@ private:
         return hidden;
     }
 
+    // Midway in the gap over each row of the board's tiles (or a tile gap over the top row), where the
+    // bubble's top edge may stand.
+    void FindRowTops() {
+        rowTops_.clear();
+        for (const Platform::RectF& tile : board_) {
+            float above = tile.max.y + 2.f * TileGap;
+            for (const Platform::RectF& other : board_)
+                if (other.min.y > tile.max.y) above = std::min(above, other.min.y);
+            rowTops_.push_back((tile.max.y + above) / 2.f);
+        }
+        std::ranges::sort(rowTops_);
+        const auto [first, last] =
+            std::ranges::unique(rowTops_, [](float a, float b) { return b - a < 0.5f; });
+        rowTops_.erase(first, last);
+    }
+
     struct Tile {
         Platform::RectF box;
         float weight;
     };
     std::vector<Tile> tiles_;
-    std::vector<Platform::RectF> lines_, pieces_;
+    std::vector<Platform::RectF> lines_, pieces_, board_;
+    std::vector<float> rowTops_;
     Platform::RectF ring_;
     float floor_ = 0.f, ceiling_ = 0.f;
 };

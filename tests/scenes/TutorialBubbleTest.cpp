@@ -93,7 +93,7 @@ std::optional<Scene> Read(Shots::Stage& stage) {
 
 // The rule: under the top bar, through no line of text, off its ring, as wide as the margins allow before
 // it grows taller; beside a pot, a gap clear of the tiles and slots; over the power-up row, right over
-// its ring.
+// its ring, through no tile of the board.
 std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
     std::vector<std::string> faults;
     const auto box = [](const RectF& r) {
@@ -116,8 +116,19 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
                              " tiles");
         for (const RectF& letter : s.letters)
             if (Overlap(s.bubble, letter)) faults.push_back("covers the letter " + box(letter));
-    } else if (const float over = s.bubble.min.y - std::max(s.rowTop, s.ring.max.y); over > OverTheRing) {
-        faults.push_back("stands " + std::to_string(int(over)) + " over its ring");
+    } else {
+        // Higher only where the board's bottom row reaches down to the ring: then it rests on that row.
+        const float ringTop = std::max(s.rowTop, s.ring.max.y);
+        const bool onTheRow = std::ranges::any_of(s.letters, [&](const RectF& letter) {
+            return letter.min.y < ringTop + OverTheRing && letter.max.y <= s.bubble.min.y + 0.5f &&
+                   s.bubble.min.y - letter.max.y < OverTheRing;
+        });
+        if (const float over = s.bubble.min.y - ringTop; over > OverTheRing && !onTheRow)
+            faults.push_back("stands " + std::to_string(int(over)) + " over its ring");
+        // Over the board it covers whole tiles: an edge through a tile leaves half letters sticking out.
+        for (const RectF& letter : s.letters)
+            if (Overlap(s.bubble, letter) && !Holds(s.bubble, letter))
+                faults.push_back("runs through the tile " + box(letter));
     }
     if (Overlap(s.bubble, s.ring)) faults.push_back("covers its ring");
     // The room across the screen at the bubble's height, less the ring where it stands beside it.
@@ -197,10 +208,10 @@ TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLine
     EXPECT_EQ(seen, 6);
 }
 
-// A phone, a tall phone and a tablet at the tests' size; the phones with the banner too, which takes
-// room from under the board.
-const std::tuple<glm::ivec2, bool> Shapes[] = {
-    {{540, 960}, false}, {{540, 960}, true}, {{540, 1200}, false}, {{540, 1200}, true}, {{720, 960}, false}};
+// A phone, a tall phone and a tablet at the tests' size, each with the banner too, which takes room from
+// under the board.
+const std::tuple<glm::ivec2, bool> Shapes[] = {{{540, 960}, false}, {{540, 960}, true},  {{540, 1200}, false},
+                                               {{540, 1200}, true}, {{720, 960}, false}, {{720, 960}, true}};
 std::string NameOf(const ::testing::TestParamInfo<TutorialBubbleTest::ParamType>& info) {
     const auto [pixels, banner] = std::get<1>(info.param);
     return std::string(std::get<0>(info.param)) + "_" + std::to_string(pixels.x) + "x" +
