@@ -631,9 +631,9 @@ private:
             rowTops_.push_back((tile.max.y + above) / 2.f);
         }
         std::ranges::sort(rowTops_);
-        const auto [first, last] =
-            std::ranges::unique(rowTops_, [](float a, float b) { return b - a < 0.5f; });
-        rowTops_.erase(first, last);
+        rowTops_.erase(
+            std::unique(rowTops_.begin(), rowTops_.end(), [](float a, float b) { return b - a < 0.5f; }),
+            rowTops_.end());
     }
 
     struct Tile {

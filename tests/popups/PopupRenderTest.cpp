@@ -124,8 +124,8 @@ TEST_F(PopupRenderTest, CardsShowCreamOverTheDimmedScreenAndTheTutorialAndBanner
         const Platform::Object* count = tutorial->tutorialPowerUpTypeHintBalanceText->GetObject().Parent();
         EXPECT_GT(drawn(count), drawn(tutorial->tutorialPowerUpHandObject->FindPath("Rings/Outer")));
     }
-    // Beside the board, clear of the bubble that stands over the row.
-    const glm::vec2 corner = Px({-500.f, -300.f});
+    // Over the board, clear of the bubble that covers its bottom row.
+    const glm::vec2 corner = Px({-500.f, 600.f});
     EXPECT_LT(Brightness(At(Frame(), corner)), Brightness(At(before, corner)) - 60)
         << "the tutorial's curtain";
     tutorial->onTutorialClose();
