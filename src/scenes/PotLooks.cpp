@@ -227,12 +227,7 @@ Platform::Scrollbar& StackLevel(Object& look, glm::vec2 side) {
     // The gold picture keeps its place over the pale one; the handle's rect shows its lower part.
     Object& gold = Kit::Node(handle, "Gold", Anchor::Bottom, {0.f, -StackFoot * side.y}, side);
     Kit::Image(gold, "Image", "Sprites/img_coin_stack").raycastTarget = false;
-    auto& bar = level.AddComponent<Platform::Scrollbar>();
-    bar.direction = Platform::SlideDirection::BottomToTop;
-    bar.handleRect = &handle;
-    bar.SetInteractable(false);
-    bar.SetSize(0.f);
-    return bar;
+    return RisingLevel(level, handle);
 }
 
 StackLooks CoinStackLooks(Object& place, float glowReach, Kit::ThemeColor paleTint) {

@@ -86,6 +86,10 @@ Platform::Scrollbar& JarLevel(Object& jar, Kit::ThemeColor fillColor) {
     level.sizeDelta = {0.f, 0.f};
     Object& handle = Kit::Fill(level.CreateChild("Handle"));
     Kit::Panel(handle, "Fill", fillColor, 16.f, false).raycastTarget = false;
+    return RisingLevel(level, handle);
+}
+
+Platform::Scrollbar& RisingLevel(Object& level, Object& handle) {
     auto& bar = level.AddComponent<Platform::Scrollbar>();
     bar.direction = Platform::SlideDirection::BottomToTop;
     bar.handleRect = &handle;

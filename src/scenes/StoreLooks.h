@@ -63,6 +63,9 @@ Platform::Scrollbar& FillBar(Platform::Object& parent, const std::string& name, 
 VideoAdsButton& VideoButton(Platform::Object& parent, const std::string& id, glm::vec2 size,
                             const std::string& captionKey, const std::string& fallback);
 
+// A gauge that rises from `level`'s bottom: `handle`, a child of it, is the filled part. It starts empty and
+// takes no input.
+Platform::Scrollbar& RisingLevel(Platform::Object& level, Platform::Object& handle);
 // The contents of a pot's glass jar ("Sprites/img_pot_empty" filling `jar`, a 4:5 rect): a fill bar that
 // rises from the jar's bottom, over the glass.
 Platform::Scrollbar& JarLevel(Platform::Object& jar, Kit::ThemeColor fillColor);
