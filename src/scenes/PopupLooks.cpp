@@ -1,5 +1,6 @@
 #include "scenes/PopupLooks.h"
 
+#include "economy/powerups/BoardPowerUpButton.h"
 #include "game/LocalizationManager.h"
 #include "platform/core/Resources.h"
 #include "platform/scene/CanvasGroup.h"
@@ -690,6 +691,33 @@ Object& RowButton(Object& row, const char* name, glm::vec2 at, glm::vec2 size, b
     return button;
 }
 
+// While a power-up tutorial shows, the dimmed power-ups' count badges under the curtain are hidden: the
+// lit ring, drawn over the curtain, would cut a neighbour's badge, which hangs into the gap between the
+// buttons. The lit copy shows its own count. They are given back as the tutorial closes.
+class HidesRowBadges final : public Platform::Component {
+public:
+    Handle<Object> screens;
+    void LateUpdate() override {
+        const Object* from = screens.Get();
+        const Object* row = from ? from->FindPath(RowPath) : nullptr;
+        if (!row) return;
+        for (const BoardPowerUpButton* button : row->GetComponentsInChildren<BoardPowerUpButton>()) {
+            Object* badge = button->balanceTextContainer.Get();
+            if (!badge || !badge->ActiveSelf()) continue;
+            badge->SetActive(false);
+            hidden_.emplace_back(badge);
+        }
+    }
+    void OnDisable() override {
+        for (const Handle<Object>& badge : hidden_)
+            if (Object* object = badge.Get()) object->SetActive(true);
+        hidden_.clear();
+    }
+
+private:
+    std::vector<Handle<Object>> hidden_;
+};
+
 void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, Object* screens) {
     Object& panel = Panel(root, "PowerUpPanel");
     tutorial.tutorialPowerUpPanel = &panel;
@@ -758,6 +786,7 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     hand.SetActive(false);
     tutorial.tutorialPowerUpHandObject = &hand;
     PlaceNearItsRing(panel, screens, frame.object, hand).overTheBoard = true;
+    panel.AddComponent<HidesRowBadges>().screens = Handle<Object>(screens);
 }
 
 // Where a feature panel's frame and hand stand.

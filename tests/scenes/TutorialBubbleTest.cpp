@@ -1,6 +1,7 @@
 // The power-up and pot tutorials' bubbles and the first boards' bar where play brings them, in every
 // language on each shape of screen: one placing rule whatever the length of the text.
 #include "EveryShot.h"
+#include "economy/powerups/BoardPowerUpButton.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordLetterTile.h"
 
@@ -49,6 +50,7 @@ constexpr float BarEnds = 36.f;
 struct Scene {
     RectF bubble, ring;
     std::vector<RectF> topBar, tiles, letters, lines;
+    std::vector<RectF> badges; // the other power-ups' shown count badges, under the curtain
     const Platform::UIText* body = nullptr;
     bool ringBelow = false; // the power-up row's ring, under the bubble
     float rowTop = 0.f;
@@ -88,6 +90,13 @@ std::optional<Scene> Read(Shots::Stage& stage) {
             for (const RectF& line : Shots::LetterBoxes(*text))
                 scene.lines.push_back(line);
     if (const Object* row = screen.Find("PowerUpsPanel")) scene.rowTop = WorldBox(*row).max.y;
+    const glm::vec2 ringMiddle = (scene.ring.min + scene.ring.max) / 2.f;
+    for (const BoardPowerUpButton* button : screen.GetComponentsInChildren<BoardPowerUpButton>()) {
+        const Object* badge = button->balanceTextContainer.Get();
+        if (badge && badge->ActiveInHierarchy() &&
+            !Holds(WorldBox(button->GetObject()), {ringMiddle, ringMiddle}))
+            scene.badges.push_back(WorldBox(*badge));
+    }
     return scene;
 }
 
@@ -131,6 +140,8 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
                 faults.push_back("runs through the tile " + box(letter));
     }
     if (Overlap(s.bubble, s.ring)) faults.push_back("covers its ring");
+    for (const RectF& badge : s.badges)
+        if (Overlap(s.ring, badge)) faults.push_back("its ring cuts the count badge " + box(badge));
     // The room across the screen at the bubble's height, less the ring where it stands beside it.
     float left = -canvas.x / 2.f + Margin, right = canvas.x / 2.f - Margin;
     if (s.ring.min.y < s.bubble.max.y && s.bubble.min.y < s.ring.max.y)
