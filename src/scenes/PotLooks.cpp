@@ -244,7 +244,7 @@ StackLooks CoinStackLooks(Object& place, float glowReach, Kit::ThemeColor paleTi
 
 void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     PopupFrame frame =
-        PopupCard(parent, "hiddencoins", {CardWidth, 1320.f}, "txt_ui_piggy_bank", "Piggy bank");
+        PopupCard(parent, "hiddencoins", {CardWidth, 1240.f}, "txt_ui_piggy_bank", "Piggy bank");
     Object& card = frame.card;
 
     // A stack of coins, gold as far up as the pot is full, over the count and its bar.
