@@ -51,11 +51,10 @@ constexpr float PowerUpRowBottom = 45.f;
 Platform::RectF CornersIn(const Object& space, const std::vector<const Object*>& objects) {
     Platform::RectF box{glm::vec2(std::numeric_limits<float>::max()),
                         glm::vec2(std::numeric_limits<float>::lowest())};
-    for (const Object* object : objects)
-        for (const glm::vec2 corner : object->WorldCorners()) {
-            box.min = glm::min(box.min, space.WorldToLocal(corner));
-            box.max = glm::max(box.max, space.WorldToLocal(corner));
-        }
+    for (const Object* object : objects) {
+        const Platform::RectF one = Kit::BoxIn(space, *object);
+        box = {glm::min(box.min, one.min), glm::max(box.max, one.max)};
+    }
     return box;
 }
 

@@ -689,4 +689,15 @@ Platform::UIText& Badge(Object& parent, std::string name, std::string text, Them
     return Label(object, "Count", std::move(text), static_cast<int>(diameter * 0.55f), Palette::White);
 }
 
+Platform::RectF BoxIn(const Object& space, const Object& object) {
+    Platform::RectF box{glm::vec2(std::numeric_limits<float>::max()),
+                        glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const glm::vec2 corner : object.WorldCorners()) {
+        const glm::vec2 local = space.WorldToLocal(corner);
+        box.min = glm::min(box.min, local);
+        box.max = glm::max(box.max, local);
+    }
+    return box;
+}
+
 } // namespace Morvane::Zandrel::Kit

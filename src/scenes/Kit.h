@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Geometry.h"
 #include "platform/ui/TextLayout.h"
 #include "popups/themes/Palette.h"
 
@@ -62,6 +63,9 @@ Object& Node(Object& parent, std::string name, Anchor anchor = Anchor::Center, g
 // A sprite by path ("Sprites/icon_gear"), tinted.
 Platform::UIImage& Image(Object& parent, std::string name, std::string sprite, ThemeColor color = NoTint);
 // A rounded rect; with a lip it has the darker band at the bottom that buttons and tiles carry.
+// The box round `object`'s corners, in `space`'s own units.
+Platform::RectF BoxIn(const Object& space, const Object& object);
+
 Platform::UIImage& Panel(Object& parent, std::string name, ThemeColor color, float radius = 40.f,
                          bool lip = true);
 // A text over the whole parent rect unless placed again.

@@ -53,6 +53,7 @@
 namespace Morvane::Zandrel {
 
 using Kit::Anchor;
+using Kit::BoxIn;
 using Platform::Handle;
 using Platform::Object;
 using Platform::UIImage;
@@ -244,17 +245,6 @@ public:
 // A power-up's square is its sprite stretched: corners of 36 in 160 units across.
 constexpr float PowerUpCorner = 36.f;
 constexpr float PowerUpSpriteWidth = 160.f;
-
-// The box a shown object covers, in `space`'s own units.
-Platform::RectF BoxIn(const Object& space, const Object& object) {
-    Platform::RectF box{glm::vec2(1e9f), glm::vec2(-1e9f)};
-    for (const glm::vec2 corner : object.WorldCorners()) {
-        const glm::vec2 local = space.WorldToLocal(corner);
-        box.min = glm::min(box.min, local);
-        box.max = glm::max(box.max, local);
-    }
-    return box;
-}
 
 // A ring's rims round its target (the hand's parent, or `target` beside it), wherever the game put the
 // hand: drawn first, so the target stands on them whole.
