@@ -244,7 +244,7 @@ StackLooks CoinStackLooks(Object& place, float glowReach, Kit::ThemeColor paleTi
 
 void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     PopupFrame frame =
-        PopupCard(parent, "hiddencoins", {CardWidth, 1240.f}, "txt_ui_piggy_bank", "Piggy bank");
+        PopupCard(parent, "hiddencoins", {CardWidth, 1264.f}, "txt_ui_piggy_bank", "Piggy bank");
     Object& card = frame.card;
 
     // A stack of coins, gold as far up as the pot is full, over the count and its bar.
@@ -265,7 +265,8 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     Kit::Place(video.GetObject(), Anchor::Top, {0.f, -670.f}, {560.f, 140.f});
     pot.hiddenCoinPopupAdsButton = &video.GetObject();
 
-    Object& panel = Kit::Node(card, "InApp", Anchor::Bottom, {0.f, 50.f}, {840.f, 330.f});
+    // As far over the card's lip as the rows stand in from its sides.
+    Object& panel = Kit::Node(card, "InApp", Anchor::Bottom, {0.f, 74.f}, {840.f, 330.f});
     pot.hiddenCoinPopupInAppPanel = &panel;
     pot.hiddenCoinPopupInAppButton.clear();
     for (int k = 0; k < 2; ++k) {
