@@ -57,12 +57,13 @@ constexpr float SwitchRoom = SwitchTrack.x + 24.f;
 // From the longest label's end to the panel's edge: the switch and the row's inset, and a little more.
 constexpr float LabelRoom = SwitchRoom + RowInset + 20.f;
 constexpr float LeastMenuWidth = 500.f + MenuMargin, MostMenuWidth = 760.f + SwitchRoom + MenuMargin;
-// Title, two rows of flags with their names, and the lift.
+// Title, two rows of flags with their names, room under the names as wide as the card's lip and the
+// title's top margin together, and the lift.
 constexpr glm::vec2 FlagCell{200.f, 200.f};
 // The flags' top, under the sheet's title.
 constexpr float FlagsTop = 164.f;
-constexpr float LanguageSheetHeight = FlagsTop + 2.f * FlagCell.y + 30.f + 40.f + 30.f;
 constexpr float LanguageSheetLift = 30.f;
+constexpr float LanguageSheetHeight = FlagsTop + 2.f * FlagCell.y + 30.f + 70.f + LanguageSheetLift;
 
 // A menu row: a round icon on the left and its label, the whole row pressable.
 struct Row {
