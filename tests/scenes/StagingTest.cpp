@@ -71,13 +71,23 @@ TEST_F(StagingTest, FiguresDrawnAtRandomAreTheSameInEveryLanguage) {
         Stage stage(Settings(language));
         ASSERT_TRUE(stage.Ready());
         std::string figures;
-        for (const char* id : {"screen_game_5x5", "screen_tournament"}) {
+        // A board the player reaches by playing the ones before it, and two staged on their own.
+        for (const char* id : {"screen_tutorial_level_2", "screen_game_5x5", "screen_tournament"}) {
             ASSERT_NO_FATAL_FAILURE(Take(stage, id));
             figures += Figures() + "| ";
         }
         seen.push_back(figures);
     }
     EXPECT_EQ(seen[0], seen[1]);
+}
+
+TEST_F(StagingTest, TheSolveOfferComesOverABoardWhoseGridShowsMostOfItsLetters) {
+    Stage stage(Settings("en"));
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_NO_FATAL_FAILURE(Take(stage, "popup_tutorial_auto_solve"));
+    ASSERT_TRUE(LetterBoard::Exists());
+    const int width = LetterBoard::Instance()->CurrentBoardSize();
+    EXPECT_GE(WordGrid::Instance()->numberOfLettersDisplayed(), static_cast<int>(width * width * 0.6f));
 }
 
 TEST_F(StagingTest, HomeShowsTheRunningTournament) {

@@ -43,6 +43,7 @@
 #include "popups/themes/TutorialThemeController.h"
 #include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
+#include "puzzle/board/WordGrid.h"
 #include "puzzle/model/DictionaryTrie.h"
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/Vocabulary.h"
@@ -400,16 +401,19 @@ private:
             if (UIScreen* screen = Controller().CurrentScreen();
                 screen && Current() != UIScreenController::GameScreenId)
                 TapButton(screen->GetObject(), {"collect", "continue", "next"});
+            // The board just played drew as often as its words' letters needed, which differs by language;
+            // the next board draws its figures alike in every language.
+            Platform::Random::SeedGeneral(DrawSeed);
             Settle(0.5);
         }
         Settle(1.0);
     }
 
 public:
-    // Traces the board's words one by one as a finger would, until the board is left.
-    void SolveBoard() {
+    // Traces the board's words one by one as a finger would, until the board is left or `done` holds.
+    void SolveBoard(const std::function<bool()>& done = {}) {
         for (int attempt = 0; attempt < 40 && Current() == UIScreenController::GameScreenId; ++attempt) {
-            if (!LetterBoard::Exists()) break;
+            if (!LetterBoard::Exists() || (done && done())) break;
             LetterBoard* board = LetterBoard::Instance();
             const int count = static_cast<int>(board->CurrentWords().size());
             for (int k = 0; k < count; ++k) {
@@ -1035,16 +1039,20 @@ inline std::vector<Shot> Catalog() {
         {"popup_free_coins", overBoard(C::freeCoinsPopUp)},
         {"popup_tutorial_auto_solve",
          [](Stage& s) {
-             return Tutorial(
-                 s, C::GameScreenId,
-                 [&s](TutorialPopUp& t, int lift) {
-                     // As play opens it: the board's own offer shows under the tutorial's lit copy.
-                     if (auto* game = s.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId))
-                         if (Platform::Object* offer = game->autoSolveButtonGraphic.Get())
-                             offer->SetActive(true);
-                     t.setUpAutoSolveTutorial(lift);
-                 },
-                 Detail::LevelPastSizeTutorial(Stage::GameSettings().firstBoardHint));
+             const int level = Detail::LevelPastSizeTutorial(Stage::GameSettings().firstBoardHint);
+             if (!s.ShowLevel(level)) return false;
+             // The game offers the solve only once the grid shows most of the board's letters.
+             const int cells =
+                 Stage::Gm().GetLevelInfo(level)->Width() * Stage::Gm().GetLevelInfo(level)->Width();
+             s.SolveBoard([cells] {
+                 return WordGrid::Instance()->numberOfLettersDisplayed() >= static_cast<int>(cells * 0.6f);
+             });
+             return Tutorial(s, C::GameScreenId, [&s](TutorialPopUp& t, int lift) {
+                 // As play opens it: the board's own offer shows under the tutorial's lit copy.
+                 if (auto* game = s.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId))
+                     if (Platform::Object* offer = game->autoSolveButtonGraphic.Get()) offer->SetActive(true);
+                 t.setUpAutoSolveTutorial(lift);
+             });
          }},
         // No picture of the ask-for-help tutorial: no screen opens it, so no player sees it.
         {"popup_tutorial_hidden_coins",
