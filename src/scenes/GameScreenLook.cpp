@@ -5,6 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/UIImage.h"
@@ -289,6 +290,24 @@ private:
     }
 };
 
+// The tap ring, in shares of a tile's side: round the middle of the tile's face (above the tile's middle, by
+// half its lip), a hair inside the face's top and bottom edges and clear of every letter's widest and
+// tallest marks (W, Ą, Ó, Ã). The orange band lies on a white one that shows a rim round it.
+constexpr float RingAcross = TileFaceHeight - 2.f * 0.016f;
+constexpr float RingRaise = (1.f - TileFaceHeight) / 2.f;
+constexpr float RingRim = 0.0125f;
+
+// Sizes the tap ring to the tiles of the board the game moved it onto, whatever the board's size.
+class RingsItsTile final : public Platform::Cloneable<RingsItsTile> {
+public:
+    void LateUpdate() override {
+        Object& hand = GetObject();
+        const Object* cells = hand.Parent();
+        const auto* grid = cells ? cells->GetComponent<Platform::GridLayout>() : nullptr;
+        if (grid) hand.sizeDelta = glm::vec2(std::min(grid->cellSize.x, grid->cellSize.y) * RingAcross);
+    }
+};
+
 void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     // The bubble's text object is named after its text key.
     // Below the board, over the power-up row, which a tutorial board leaves empty: as wide as the screen's
@@ -312,17 +331,20 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     game.popupBoardTutorialObject = &bubble;
 
     // The pointing hand, above the tiles. It moves into the board's grid of cells, whose layout must leave it
-    // alone.
+    // alone. The game places its pivot on a cell's middle; the ring stands above it, on the face's middle.
     Object& hand = Kit::Node(screen, "Hand", Anchor::Center, {}, {150.f, 150.f});
+    hand.pivot = {0.5f, 0.5f - RingRaise / RingAcross};
     hand.AddComponent<Platform::LayoutElement>().ignoreLayout = true;
+    hand.AddComponent<RingsItsTile>();
     // Two rings, white round orange, so the letter it rests on shows through; the white one dims while the
     // player traces.
-    auto& mark = hand.AddComponent<Platform::UIImage>("Sprites/Kit/ring");
+    auto& mark = hand.AddComponent<Platform::UIImage>("Sprites/Kit/ring_thin");
     Kit::Tint(mark, Palette::White);
     mark.raycastTarget = false;
-    auto& ring = Kit::Image(hand, "Ring", "Sprites/Kit/ring", Palette::Orange);
+    auto& ring = Kit::Image(hand, "Ring", "Sprites/Kit/ring_thin", Palette::Orange);
     ring.raycastTarget = false;
-    Kit::Fill(ring.GetObject(), 9.f);
+    Object& band = Kit::Fill(ring.GetObject());
+    band.SetAnchors(glm::vec2(RingRim / RingAcross), glm::vec2(1.f - RingRim / RingAcross));
     hand.SetSortingLayer(5);
     hand.SetActive(false);
     game.HandBoardTutorialObject = &mark;

@@ -54,8 +54,6 @@ using Platform::UIText;
 namespace {
 
 constexpr glm::vec4 White{1.f};
-// The pointing ring's width as a share of a board cell.
-constexpr float HandShare = 0.9f;
 
 // The pointing hand's ring, white in the shipped theme, at the given strength.
 glm::vec4 HandColor(float alpha) {
@@ -571,9 +569,6 @@ Sequence UIScreenGame::PointHand(const std::vector<LetterTile*>& tiles, float st
     handObject.SetParent(firstCell->Parent(), false);
     handObject.SetAsLastSibling();
     handObject.SetLocalPosition(firstCell->LocalPosition());
-    // The ring circles the whole tile, so the letter inside it stays readable.
-    if (const float side = std::min(firstCell->Rect().Width(), firstCell->Rect().Height()); side > 0.f)
-        handObject.sizeDelta = glm::vec2{side * HandShare};
     Sequence sequence = Sequence::Create(*this);
     for (LetterTile* tile : tiles) {
         Object* cell = tile->GetObject().Parent();

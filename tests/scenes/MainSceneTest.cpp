@@ -61,6 +61,7 @@
 #include <functional>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
@@ -500,6 +501,86 @@ TEST_P(ScreenShapeTest, TutorialBubblesStandByTheirRingsAndThePotsLeaveTheTilesA
         }
         tutorial->onTutorialClose();
         runner_->RunFor(0.5);
+    }
+}
+
+// The first board's tap ring is a round band on the middle of its tile's face, inside the face, and the
+// letter it rings lies whole inside it: the widest letter, and the ones with marks above and below.
+TEST_P(ScreenShapeTest, TheTapRingIsARoundBandOnItsTilesFaceWithTheLetterWholeInside) {
+    auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    const LetterBoard* board = LetterBoard::Instance();
+    ASSERT_NE(board, nullptr);
+    Object& hand = game->HandBoardTutorialObject->GetObject();
+    ASSERT_TRUE(hand.ActiveInHierarchy());
+    LetterTile* ringed = nullptr;
+    for (LetterTile* tile : board->LetterTiles())
+        if (tile && tile->CharPositionInWord() == 1 && tile->WordIndex() == board->TutorialGetWordIndex())
+            ringed = tile;
+    ASSERT_NE(ringed, nullptr);
+    const Object& cell = *ringed->GetObject().Parent();
+    Platform::Engine& engine = runner_->GetEngine();
+    const auto corners = ringed->GetObject().WorldCorners();
+    const glm::ivec2 low(engine.CanvasToPixel(corners[1])), high(engine.CanvasToPixel(corners[3]));
+    const auto frame = [&](bool ring) {
+        hand.SetActive(ring);
+        hand.SetLocalPosition(cell.LocalPosition());
+        std::optional<Platform::Image> image = engine.CaptureFrame();
+        hand.SetActive(true);
+        return image ? std::move(*image) : Platform::Image{};
+    };
+    const auto rgb = [](std::uint32_t c) { return glm::ivec3(c >> 24, (c >> 16) & 255, (c >> 8) & 255); };
+    for (const char16_t letter : {u'W', u'M', u'Ą', u'Ó', u'Ã', u'Q', u'Ś'}) {
+        SCOPED_TRACE(Platform::Text::ToUtf8(std::u16string(1, letter)));
+        ringed->SetLetter(letter);
+        const Platform::Image bare = frame(false), ringedFrame = frame(true);
+        ASSERT_GT(bare.width, 0);
+        ASSERT_GT(ringedFrame.width, 0);
+        // The face ends where the lip's darker band starts, looking up from the tile's foot in its middle.
+        const int middle = (low.x + high.x) / 2;
+        int faceFoot = high.y - 2;
+        while (faceFoot > low.y && rgb(bare.Pixel(middle, faceFoot)).g < 240)
+            --faceFoot;
+        ASSERT_GT(faceFoot, (low.y + high.y) / 2);
+        const glm::vec2 faceMiddle = glm::vec2(low.x + high.x + 1, low.y + faceFoot + 1) / 2.f;
+        glm::ivec2 orangeMin(high), orangeMax(low);
+        std::vector<glm::ivec2> orange, ink, astray;
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x) {
+                const glm::ivec3 was = rgb(bare.Pixel(x, y)), now = rgb(ringedFrame.Pixel(x, y));
+                // Nothing of the ring, its white rim neither, reaches the lip or the face's edges.
+                const bool inside = y > low.y + 2 && y < faceFoot - 2 && x > low.x + 2 && x < high.x - 2;
+                if (!inside && glm::any(glm::greaterThan(glm::abs(now - was), glm::ivec3(10))))
+                    astray.emplace_back(x, y);
+                if (now.r > 200 && now.g > 90 && now.g < 150 && now.b < 90) {
+                    orange.emplace_back(x, y);
+                    orangeMin = glm::min(orangeMin, glm::ivec2(x, y));
+                    orangeMax = glm::max(orangeMax, glm::ivec2(x, y));
+                }
+                if (was.r + was.g + was.b < 250) ink.emplace_back(x, y);
+            }
+        if (!astray.empty())
+            ADD_FAILURE() << astray.size() << " pixels of the ring off the face, the first at "
+                          << astray.front().x << ", " << astray.front().y;
+        ASSERT_FALSE(orange.empty());
+        ASSERT_FALSE(ink.empty());
+        const glm::vec2 centre = glm::vec2(orangeMin + orangeMax + 1) / 2.f;
+        EXPECT_LE(glm::distance(centre, faceMiddle), 1.5f);
+        const glm::ivec2 across = orangeMax - orangeMin;
+        EXPECT_LE(std::abs(across.x - across.y), 2);
+        // A band: every orange pixel lies between two circles round the middle, a tenth of the width apart.
+        float inner = std::numeric_limits<float>::max(), outer = 0.f;
+        for (const glm::ivec2 p : orange) {
+            const float d = glm::distance(glm::vec2(p) + 0.5f, centre);
+            inner = std::min(inner, d);
+            outer = std::max(outer, d);
+        }
+        EXPECT_LE(outer - inner, 0.1f * static_cast<float>(across.x));
+        // The letter's strokes keep clear of the band.
+        float reach = 0.f;
+        for (const glm::ivec2 p : ink)
+            reach = std::max(reach, glm::distance(glm::vec2(p) + 0.5f, centre));
+        EXPECT_LT(reach, inner - 1.f);
     }
 }
 
@@ -1245,7 +1326,7 @@ TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
     EXPECT_TRUE(game->TutorialAnimating());
     // The bubble takes the power-up row's place, so no button lies half hidden under it.
     EXPECT_FALSE(game->PowerUpsPanel->ActiveSelf());
-    // The ring circles a whole cell of the board, so the letter it rests on stays readable.
+    // The ring is nearly as wide as its tile, so the letter it rests on stays readable.
     const Object& hand = game->HandBoardTutorialObject->GetObject();
     ASSERT_NE(hand.Parent(), nullptr);
     const Object& cell = *hand.Parent()->Children().front();

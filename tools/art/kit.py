@@ -99,6 +99,11 @@ def ring(out):
         inner = circle_points(128, 128, 104, 96)
         svg.path(poly_d(outer) + " " + poly_d(inner), fill=colour, opacity=opacity, rule="evenodd")
         svg.save(out / "Kit" / f"ring{suffix}.svg")
+    # A thin band, clear out to 115/128 of its radius, so it rings a letter on a tile's face. Drawn as a
+    # stroked circle, which stays round at any size.
+    svg = Svg(256, 256)
+    svg.circle(128, 128, 121.5, fill=None, stroke=WHITE, width=13)
+    svg.save(out / "Kit" / "ring_thin.svg")
 
 
 def close_button(out):
