@@ -49,7 +49,7 @@ TileLayers TileLook(Object& object, const BoardColors& colors, bool hits) {
     auto& letter = Kit::Label(object, "Letter", "A", 100, colors.letterTileLetterNormalColor);
     letter.bestFit = false;
     // The letter sits on the face, above the lip.
-    letter.GetObject().anchoredPosition = {0.f, 9.f};
+    letter.GetObject().anchoredPosition = {0.f, 3.f};
     return {face, lip, glare, letter};
 }
 
@@ -147,11 +147,13 @@ WordGrid& BuildWordGrid(Object& parent) {
     auto& slot = slotObject.AddComponent<WordLetterTile>();
     Object& inside = Kit::Node(slotObject, "Inside", Kit::Anchor::Center, {}, {kSlotSide, kSlotSide});
     auto& face = Layer(inside, "Face", "Sprites/Kit/slot_base", colors.wordTileBackgroundNormalColor);
-    // As large as its slot holds a line: the slots of a big board shrink to a third of their size.
-    // As large as the slot takes: its line runs a little past the slot's edges, the letter stays inside.
-    auto& letter = Kit::Label(inside, "Letter", "", 80, colors.wordTileLetterNormalColor);
+    // As large as the slot holds a marked capital (Å's ring, Ą's tail) without its mark crossing the slot's
+    // edge: a big board's slots are a third of this size. Its line runs a little past the slot's edges;
+    // raised so the capitals stand in the slot's middle, the type face sets them a little low.
+    auto& letter = Kit::Label(inside, "Letter", "", 88, colors.wordTileLetterNormalColor);
     letter.bestFit = false;
     letter.GetObject().sizeDelta = {0.f, 16.f};
+    letter.GetObject().anchoredPosition = {0.f, 3.f};
     auto& fx = Kit::Fill(slotObject.CreateChild("Fireworks")).AddComponent<Platform::ParticleSystem>();
     fx.duration = 0.6f;
     fx.maxParticles = 10;

@@ -11,6 +11,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "puzzle/board/WordGrid.h"
+#include "puzzle/board/WordLetterTile.h"
+#include "scenes/BoardLook.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 #include "scenes/StoreLooks.h"
@@ -308,6 +311,48 @@ TEST_F(ButtonPixelsTest, AButtonsGlareFadesWithoutAnEdgeThroughItsLabel) {
         for (int y = lightest; y < static_cast<int>(middle.y); ++y)
             steepest = std::max(steepest, std::abs(red(y) - red(y + 1)));
         EXPECT_LE(steepest, 6) << button->Name();
+    }
+}
+
+// A revealed letter fills most of its answer slot, its capitals in the slot's middle, and no mark of a
+// marked capital (Å's ring over it, Ą's tail under it) crosses the slot's edge.
+TEST_F(ButtonPixelsTest, ARevealedLetterFillsItsSlotWithItsMarksInside) {
+    Object& root = Kit::Fill(engine->Canvas().CreateChild("root"));
+    Kit::Tint(root.AddComponent<Platform::UIImage>(), Kit::Palette::White);
+    WordGrid& grid = BuildWordGrid(root);
+    Object& slotObject = *grid.tileTemplate;
+    auto* slot = slotObject.GetComponent<WordLetterTile>();
+    ASSERT_NE(slot, nullptr);
+    constexpr float Side = 240.f;
+    slotObject.sizeDelta = {Side, Side};
+    slot->FitTo(Side);
+    slot->ActivateHintColor(false);
+    slotObject.SetActive(true);
+    const auto corners = slot->insideObject->WorldCorners();
+    const glm::vec2 low = engine->CanvasToPixel({corners[0].x, corners[2].y});
+    const glm::vec2 high = engine->CanvasToPixel({corners[2].x, corners[0].y});
+    const float side = high.y - low.y;
+    for (const char* letter : {"E", "Å", "Ą", "Ż", "Ę"}) {
+        slot->LetterText()->SetText(letter);
+        engine->Frame(1.f / 60);
+        const std::optional<Platform::Image> shot = engine->CaptureFrame();
+        ASSERT_TRUE(shot);
+        // The navy ink's rows, over the slot and a band round it.
+        int top = shot->height, bottom = -1;
+        for (int y = std::max(0, static_cast<int>(low.y - side / 2.f));
+             y < std::min(shot->height, static_cast<int>(high.y + side / 2.f)); ++y)
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+                if ((shot->Pixel(x, y) >> 24) < 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, top) << letter;
+        EXPECT_GE(static_cast<float>(top), low.y) << letter;
+        EXPECT_LE(static_cast<float>(bottom), high.y) << letter;
+        if (std::string_view(letter) == "E") {
+            EXPECT_GE(static_cast<float>(bottom - top + 1), 0.62f * side);
+            EXPECT_NEAR((static_cast<float>(top + bottom) + 1.f) / 2.f, (low.y + high.y) / 2.f, 0.02f * side);
+        }
     }
 }
 
