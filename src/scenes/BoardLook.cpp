@@ -152,7 +152,7 @@ WordGrid& BuildWordGrid(Object& parent) {
     // raised so the capitals stand in the slot's middle, the type face sets them a little low.
     auto& letter = Kit::Label(inside, "Letter", "", 88, colors.wordTileLetterNormalColor);
     letter.bestFit = false;
-    letter.GetObject().sizeDelta = {0.f, 16.f};
+    letter.GetObject().sizeDelta = {0.f, 20.f};
     letter.GetObject().anchoredPosition = {0.f, 3.f};
     auto& fx = Kit::Fill(slotObject.CreateChild("Fireworks")).AddComponent<Platform::ParticleSystem>();
     fx.duration = 0.6f;

@@ -1147,17 +1147,12 @@ void BuildPopups(Object& parent, Object* screens) {
     BuildCrossPromotionPopup(parent);
 }
 
-void BuildTopModal(Object& parent, bool overTheTopBar) {
-    // Over the top bar it ends short of the coin pill, which stays over it, runs to a phone's left margin,
-    // and stops above the pots and the line between them, so it hides neither; else it is narrow enough to
-    // pass between a board's two pots.
-    // Two lines of a long message keep a clear band above and below them on the strip.
-    constexpr float PillSide = 40.f + 260.f + 40.f; // the coin pill, its margin and a clear gap
-    constexpr float Height = 164.f, InsetX = 50.f, InsetY = 28.f;
-    Object& banner = overTheTopBar
-                         ? Kit::Node(parent, "TopModal", Anchor::TopRight, {-PillSide, -8.f},
-                                     {1080.f - 40.f - PillSide, Height})
-                         : Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -170.f}, {720.f, Height});
+void BuildTopModal(Object& parent, float top) {
+    // Narrow enough to pass between a board's two pots with a clear gap, so it hides neither them nor the
+    // back button and the title over them. Two lines of a long message keep a clear band above and below
+    // them on the strip.
+    constexpr float Width = 700.f, Height = 164.f, InsetX = 50.f, InsetY = 28.f;
+    Object& banner = Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -top}, {Width, Height});
     banner.SetActive(false);
     banner.SetSortingLayer(BannerLayer);
     auto& modal = banner.AddComponent<Modal>();
@@ -1180,7 +1175,8 @@ void BuildTopModal(Object& parent, bool overTheTopBar) {
 
     auto& element = banner.AddComponent<Platform::PanelAnimation>();
     element.showStyle.slideFrom = Platform::PanelAnimation::Edge::Top;
-    element.slideDistance = 320.f;
+    // From wholly above the screen's top edge.
+    element.slideDistance = top + Height + 20.f;
     element.showStyle.duration = 0.3f;
     element.showStyle.ease = Platform::Ease::OutBack;
     element.hideStyle.slideFrom = Platform::PanelAnimation::Edge::Top;

@@ -20,8 +20,9 @@ void BuildThemeManager(Platform::Scene& scene);
 // screen's hourly pill reads its caption from the main screen under `screens`, when there is one.
 void BuildPopups(Platform::Object& parent, Platform::Object* screens = nullptr);
 
-// The "topModal" message banner under `parent`, at its top edge: over the top bar, or under it between the
-// pots.
-void BuildTopModal(Platform::Object& parent, bool overTheTopBar = true);
+// The "topModal" message banner under `parent`, its top edge `top` units under the parent's, between the
+// pots: by default just under the game screen's top bar (the back button and the title, 40 + 130 units),
+// so it hides neither.
+void BuildTopModal(Platform::Object& parent, float top = 180.f);
 
 } // namespace Morvane::Zandrel

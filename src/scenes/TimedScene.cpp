@@ -301,7 +301,7 @@ void BuildTimedPopups(Object& parent) {
 
 void BuildTimedBanner(Object& parent) {
     // Under the top bar: over it, it would hide the countdown.
-    BuildTopModal(parent, false);
+    BuildTopModal(parent, 170.f);
     // The shared banner's look, under the timed scene's id.
     if (Modal* modal = parent.GetComponentInChildren<Modal>(true))
         modal->id = std::string(UIScreenControllerMoney::topModal);

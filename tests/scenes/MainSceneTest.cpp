@@ -272,20 +272,24 @@ TEST_F(MainSceneTest, TheSidePanelTabAndThePotsStandClearOfTheAnswerGrid) {
     EXPECT_TRUE(clear(WorldRect{{middle - half, box.min.y}, {middle + half, box.max.y}}));
 }
 
-TEST_F(MainSceneTest, TheMessageBarOverTheBoardLeavesItsPotsAndTheLineBetweenThemInSight) {
-    UIScreenGame* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+// The message bar stands just under the top bar, between the pots: the back button, the title, the coin pill
+// and the pots stay in sight and in reach while it shows.
+TEST_F(MainSceneTest, TheMessageBarLeavesTheTopBarAndThePotsInSight) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    UIScreenGame* game = dynamic_cast<UIScreenGame*>(screens.CurrentScreen());
     ASSERT_NE(game, nullptr);
-    UIScreenController::Instance()->ShowModal(UIScreenController::topModal, "This board can't be solved",
-                                              10.f, true, ModalStyle::Neutral, false, {});
+    screens.ShowModal(UIScreenController::topModal, "This board can't be solved", 10.f, true,
+                      ModalStyle::Neutral, false, {});
     runner_->RunFor(1.0);
-    const auto& modals = UIScreenController::Instance()->modals;
+    const auto& modals = screens.modals;
     const auto top = std::ranges::find_if(modals, [](const auto& m) { return m && m->id == "topModal"; });
     ASSERT_NE(top, modals.end());
     ASSERT_TRUE((*top)->GetObject().ActiveInHierarchy());
     const WorldRect bar = RectOf((*top)->GetObject());
-    // Nor the line between them, which reads "% of players…" under the message.
-    for (const Object* part :
-         {game->wordPotButton.Get(), game->hiddenCoinPotButton.Get(), &game->selectedWordText->GetObject()}) {
+    const Object* pill = screens.hardCurrencyBalanceText->GetObject().Parent();
+    for (const Object* part : std::initializer_list<const Object*>{
+             game->backToLevelsButton.Get(), &game->levelText->GetObject(), pill, game->wordPotButton.Get(),
+             game->hiddenCoinPotButton.Get()}) {
         ASSERT_NE(part, nullptr);
         EXPECT_FALSE(RectOf(*part).Overlaps(bar)) << part->Path();
     }
