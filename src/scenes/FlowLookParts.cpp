@@ -241,6 +241,31 @@ public:
     }
 };
 
+// A button face on a ground of nearly its own colour (the violet double on the hourly screen's violet)
+// takes another colour of the look, so it reads as a button of its own beside its neighbour: same shape and
+// depth, only its colour differs. Where the ground differs it keeps its style's colour.
+class FaceApartFromGround : public Platform::Cloneable<FaceApartFromGround> {
+public:
+    Platform::Handle<Platform::UIImage> face;
+    Kit::ThemeColor usual = Kit::Palette::Violet, apart = Kit::Palette::Orange;
+
+    // As the button shows, so its first frame already has its colour.
+    void OnEnable() override { LateUpdate(); }
+    void LateUpdate() override {
+        Platform::UIImage* shown = face.Get();
+        const UIScreenController* controller =
+            UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
+        const Platform::UIImage* ground = controller ? controller->globalBackground.Get() : nullptr;
+        if (!shown || !ground) return;
+        const glm::vec4 own = usual, other = apart;
+        constexpr float Alike = 0.25f;
+        const bool alike = glm::distance(glm::vec3(own), glm::vec3(ground->color)) < Alike;
+        // Only a face in the wrong one of the two colours changes: a pressed face stays darkened.
+        if (shown->color == (alike ? own : other)) shown->color = alike ? other : own;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override { face = map.Map(face); }
+};
+
 } // namespace
 
 void RimOnLikeGround(Platform::UIImage& face, Platform::UIImage& rim) {
@@ -254,18 +279,12 @@ Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 
     Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, PairButton);
     auto& video = holder.AddComponent<VideoAdsButton>();
     video.id = id;
-    // On a ground of its own colour the button stands on a soft shadow, as a raised button does, and keeps
-    // its solid face as on every other screen: an outline would read as a button of another kind.
-    auto& rim = Kit::Panel(holder, "Shadow", Kit::Palette::Navy.Faded(0.4f), 200.f, false); // round ends
-    rim.raycastTarget = false;
-    Kit::Fill(rim.GetObject(), -4.f);
-    rim.GetObject().anchoredPosition = {0.f, -14.f};
-    rim.SetEnabled(false);
     auto& button = ThemeAs(CaptionButton(holder, "Button", "txt_ui_double", Kit::Palette::Violet,
                                          "Sprites/icon_play", PairCaption),
                            ThemeManagerController::ThemeItem::ButtonAds, "txt_ui_double");
     Kit::Fill(button.GetObject());
-    RimOnLikeGround(*button.GetObject().GetComponent<Platform::UIImage>(), rim);
+    auto& apart = button.GetObject().AddComponent<FaceApartFromGround>();
+    apart.face = button.GetObject().GetComponent<Platform::UIImage>();
     video.button = H(button.GetObject());
     button.onClick.AddListener([self = H(video)] {
         if (VideoAdsButton* v = self.Get()) v->OnButtonClicked();

@@ -31,20 +31,22 @@ constexpr float kChipHeight = 50.f;
 constexpr Kit::ThemeColor kTitleColor{&ThemeManagerThemeItemScriptable::hourlyCompleteScreenLevelTextColor,
                                       Palette::Cream.fallback};
 
-// An amount still to win stands on a light chip under its step of the bar, where its dark figure reads on
-// the violet ground; an amount won stands light on the card itself, the chip gone.
-class ChipWhileDark : public Platform::Component {
+// Every amount stands on a chip under its step of the bar: one still to win, dark, on a light chip; one won,
+// light, on a violet chip, so the won steps read as done rather than as chips gone missing.
+class ChipUnderAmount : public Platform::Component {
 public:
     Handle<UIText> text;
-    Handle<Object> chip;
+    Handle<UIImage> chip;
     void LateUpdate() override {
         const UIText* amount = text.Get();
-        Object* under = chip.Get();
+        UIImage* under = chip.Get();
         if (!amount || !under) return;
         const glm::vec4 c = amount->color;
         const bool dark = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b < 0.5f;
-        const bool wanted = dark && amount->GetObject().ActiveInHierarchy() && !amount->Text().empty();
-        if (under->ActiveSelf() != wanted) under->SetActive(wanted);
+        const bool wanted = amount->GetObject().ActiveInHierarchy() && !amount->Text().empty();
+        Object& object = under->GetObject();
+        if (object.ActiveSelf() != wanted) object.SetActive(wanted);
+        under->color = dark ? glm::vec4(Palette::Cream) : glm::vec4(Palette::Violet);
     }
 };
 
@@ -97,10 +99,10 @@ void DayCard(Object& root, UIScreenHourlyCompleteOverlay& screen) {
     for (int i = 0; i < count; ++i) {
         const float x = -kBarWidth / 2.f + step * (static_cast<float>(i) + 0.5f);
         const std::string name = "Amount" + std::to_string(i);
-        Object& chip = FlowLook::Layer(amounts, name + "Chip", "bar_base", Palette::Cream).GetObject();
-        Kit::Place(chip, Anchor::Center, {x, 0.f}, {std::min(step - 16.f, 90.f), kChipHeight});
+        auto& chip = FlowLook::Layer(amounts, name + "Chip", "bar_base", Palette::Cream);
+        Kit::Place(chip.GetObject(), Anchor::Center, {x, 0.f}, {std::min(step - 16.f, 90.f), kChipHeight});
         auto& text = Text(amounts, name.c_str(), 36, Palette::White, Anchor::Center, {x, 2.f}, {step, 60.f});
-        auto& follows = text.GetObject().AddComponent<ChipWhileDark>();
+        auto& follows = text.GetObject().AddComponent<ChipUnderAmount>();
         follows.text = H(text);
         follows.chip = H(chip);
         screen.hourlyCoinsRewardAmount.push_back(H(text));

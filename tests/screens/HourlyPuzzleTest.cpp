@@ -10,6 +10,7 @@
 #include "screens/UIScreenHourlyCompleteOverlay.h"
 #include "screens/UIScreenMain.h"
 
+#include <glm/geometric.hpp>
 #include <limits>
 
 namespace Morvane::Zandrel::Testing {
@@ -157,12 +158,26 @@ TEST_F(HourlyPuzzleTest, ADayOfPuzzlesWithEarlyPlayAndTheRollOverAtMidnight) {
     EXPECT_EQ(done.Text(), std::to_string(Points(0)));
     EXPECT_FALSE(done.bold);
     EXPECT_TRUE(next.bold);
-    // The dark amount still to win stands on a light chip; the light one won stands on the card.
-    EXPECT_FALSE(Part("DayCard/Amounts/Amount0Chip").ActiveSelf());
-    EXPECT_TRUE(Part("DayCard/Amounts/Amount1Chip").ActiveSelf());
+    // Every amount stands on a chip its figure reads on: the dark one still to win on a light chip, the light
+    // one won on a dark one, not bare on the card as if its chip were missing.
+    const auto light = [](glm::vec4 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    for (const auto* amount : {&done, &next}) {
+        const Platform::Object& chip = Part("DayCard/Amounts/" + amount->GetObject().Name() + "Chip");
+        EXPECT_TRUE(chip.ActiveSelf()) << chip.Name();
+        EXPECT_GT(std::abs(light(chip.GetComponent<Platform::UIImage>()->color) - light(amount->color)), 0.3f)
+            << chip.Name();
+    }
     const std::string wait = TextOf(Complete().GetObject(), "Encourage");
     EXPECT_EQ(wait.rfind(Numbered("txt_hourly_encourage_message", "00:59:"), 0), 0u) << wait;
     EXPECT_TRUE(Part("Double").ActiveSelf());
+    // The double stands apart from the violet ground by its own face, a button of Continue's size beside it.
+    const Platform::UIImage& ground = *Controller().globalBackground;
+    const auto& face = *Part("Double/Button").GetComponent<Platform::UIImage>();
+    EXPECT_GT(glm::distance(glm::vec3(face.color), glm::vec3(ground.color)), 0.4f);
+    const auto size = [](const Platform::Object& o) { return o.Rect().Size() * o.localScale; };
+    EXPECT_EQ(size(Part("Double/Button")), size(Part("Continue/Button")));
+    for (const auto& part : Part("Double").Children())
+        EXPECT_TRUE(!part->ActiveInHierarchy() || part->Name() == "Button") << part->Name();
     Shot("hourly_complete");
     Collect(false);
 
