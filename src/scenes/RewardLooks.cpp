@@ -41,8 +41,9 @@ using Kit::LayeredPiece;
 using Kit::Layers;
 
 // Room kept free round a card's title: the close button with a clear gap before it, and the same on the
-// other side, so the title stands in the middle of the card. A title too long for that band but short enough
-// for one line beside the close button takes the card's own margin on the left, as little of it as it needs.
+// other side, so the title stands in the middle of the card; the title size lets every title of every
+// language fit that band. Only a title too long for it (a new translation) takes the card's own margin on the
+// left, as little of it as it needs, and the picture checks report it.
 // The close button's disc is drawn a little inside its pressable square.
 constexpr float TitleSide = 30.f;
 constexpr float CloseDisc = 100.f, CloseRim = (Kit::MinTouch + 2.f - CloseDisc) / 2.f;

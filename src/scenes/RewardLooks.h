@@ -69,9 +69,9 @@ struct Card {
     PopUpThemeController& theme;
     Platform::Button* close;
 };
-// Every popup's title is set at one size, small enough that each title fits on one line beside the close
-// button; one too long for that takes two.
-inline constexpr int TitleSize = 66;
+// Every popup's title is set at one size, small enough that each title in every language fits on one line
+// centred on its card, as far from the close button as from the card's other edge.
+inline constexpr int TitleSize = 58;
 // The title and (optionally) the round close button top right of a card sized already, over its layers:
 // the title stands centred, as far from the close button as from the card's other side, a longer one as
 // near the middle as the close button lets it, and one too long for a line grows the layers by its second.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -119,26 +120,32 @@ TEST(TextCheckTest, FindsAKeyATextTooLargeForItsRectAndOneCutByTheEdge) {
 }
 
 // The check on cards: one as built, one whose title is set below the title size, one whose close button
-// stands over its title, one whose title stands aside of the card's middle, and one tall enough to cover the
-// coin pill at the top of the screen.
-TEST(TextCheckTest, FindsAPopupTitleOffItsSizeOrMiddleOrUnderItsCloseButtonAndACardOverTheCoinPill) {
-    const auto problems = ProblemsOfAScene([](Platform::Object& root) {
+// stands over its title, one whose title stands aside of the card's middle, one whose title is a little too
+// long for the middle (the band moves it left of it), one whose title takes two lines, and one tall enough to
+// cover the coin pill at the top of the screen.
+TEST(TextCheckTest, FindsAPopupTitleOffItsSizeOrMiddleOrLinesOrUnderItsCloseButtonAndACardOverTheCoinPill) {
+    const std::map<std::string, std::string> titles{{"Pushed", "Pushed left of the middle"},
+                                                    {"Lines", "Lines of a title far too long for one"}};
+    const auto problems = ProblemsOfAScene([&titles](Platform::Object& root) {
         Kit::Node(root, "Pill", Kit::Anchor::TopRight, {-40.f, -53.f}, {260.f, 84.f})
             .AddComponent<IAPCoinsBalanceTimer>();
-        for (const std::string name : {"Fine", "Small", "Crowded", "Aside", "Tall"}) {
+        for (const std::string name : {"Fine", "Small", "Crowded", "Aside", "Pushed", "Lines", "Tall"}) {
             Platform::Object& holder = Kit::Fill(root.CreateChild(name));
-            auto card =
-                PopupPieces::BuildCard(holder, {940.f, name == "Tall" ? 1800.f : 500.f}, "", name, true);
+            const auto text = titles.find(name);
+            auto card = PopupPieces::BuildCard(holder, {940.f, name == "Tall" ? 1800.f : 500.f}, "",
+                                               text == titles.end() ? name : text->second, true);
             Platform::UIText& title = *card.theme.popUpTitleText.Get();
             if (name == "Small") title.maxSize = 50;
             if (name == "Crowded") card.close->GetObject().anchoredPosition.x = -420.f;
             if (name == "Aside") title.GetObject().anchoredPosition.x = -120.f;
         }
     });
-    ASSERT_EQ(problems.size(), 4u) << ::testing::PrintToString(problems);
+    ASSERT_EQ(problems.size(), 6u) << ::testing::PrintToString(problems);
     EXPECT_TRUE(Reports(problems, "a popup title off the popups' size", "Small"));
     EXPECT_TRUE(Reports(problems, "a popup title crowds the close button", "Crowded"));
     EXPECT_TRUE(Reports(problems, "a popup title off its card's middle", "Aside"));
+    EXPECT_TRUE(Reports(problems, "a popup title off its card's middle", "Pushed"));
+    EXPECT_TRUE(Reports(problems, "a popup title on two lines", "Lines"));
     EXPECT_TRUE(Reports(problems, "a popup card covers the coin pill", "Tall"));
 }
 

@@ -1291,13 +1291,10 @@ inline std::vector<std::string> SizeProblems(Platform::Engine& engine) {
         Platform::RectF clear = closable ? box(*close) : Platform::RectF{};
         clear.min -= CloseGap;
         clear.max += CloseGap;
-        // A line stands in the middle, or, too long for that, moved left only as far as the close button
-        // asks.
-        constexpr float Nudge = 12.f;
+        // One line, in the middle of the card, whatever the language.
+        if (lines.size() > 1) problems.push_back("a popup title on two lines: " + where(*title));
         if (std::ranges::any_of(lines | std::views::values, [&](const Platform::RectF& line) {
-                const bool centred = std::abs(line.Center().x - middle) <= 2.f;
-                const bool pushed = closable && line.Center().x < middle && line.max.x >= clear.min.x - Nudge;
-                return !centred && !pushed;
+                return std::abs(line.Center().x - middle) > 2.f;
             }))
             problems.push_back("a popup title off its card's middle: " + where(*title));
         if (!closable) continue;
