@@ -410,21 +410,11 @@ void BuildStorePopup(Object& parent) {
 }
 
 // On a tall screen the card takes the extra height, its top staying as far under the offer timer as on the
-// design's screen, and each part of its body keeps its place as a share of the card's height, so the parts
-// spread over the card instead of leaving a bare band between the timer and the card.
-void SpreadsOverATallScreen(Object& card, Object& body) {
-    Kit::GrowOnTallScreens(card, 1.f, 0.f);
-    const float height = card.sizeDelta.y;
-    for (const auto& part : body.Children()) {
-        const float half = part->sizeDelta.y / 2.f;
-        const float fromFoot = part->anchorMin.y > 0.5f ? height + part->anchoredPosition.y - half
-                                                        : part->anchoredPosition.y + half;
-        part->anchorMin.y = part->anchorMax.y = fromFoot / height;
-        part->pivot.y = 0.5f;
-        part->anchoredPosition.y = 0.f;
-    }
-}
-
+// design's screen. The parts under the gift keep their places from the card's foot, as on the design's
+// screen, and the gift takes the room between them and the title: it grows in its own shape up to the
+// picture's width, standing in the middle of that room, so the card reads as the design's one with a larger
+// gift instead of its parts drifting apart.
+constexpr float PictureTop = 160.f, PictureFoot = 940.f, PictureWidth = 500.f;
 void BuildSpecialOfferPopup(Object& parent) {
     PopupFrame frame =
         PopupCard(parent, "specialoffer", {CardWidth, 1380.f}, "txt_one_time_offer_title", "One-time offer");
@@ -434,24 +424,30 @@ void BuildSpecialOfferPopup(Object& parent) {
     // from below.
     Object& card = PopupPieces::GrowsDownward(frame.card);
 
-    Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -160.f}, {300.f, 280.f});
+    Object& picture = Kit::Node(card, "Picture", Anchor::Center, {}, {PictureWidth, 0.f});
+    picture.anchorMin.y = 0.f;
+    picture.anchorMax.y = 1.f;
+    picture.sizeDelta.y = -PictureTop - PictureFoot;
+    picture.anchoredPosition.y = (PictureFoot - PictureTop) / 2.f;
     auto& rays = Kit::Image(picture, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.6f));
     Kit::Fill(rays.GetObject(), -60.f);
     rays.raycastTarget = false;
+    rays.preserveAspect = true;
     offer.imgBigImage = &Kit::Image(picture, "Image", "Sprites/img_gift_special");
     offer.imgBigImage->raycastTarget = false;
+    offer.imgBigImage->preserveAspect = true;
 
-    Object& timer = Kit::Node(card, "Timer", Anchor::Top, {0.f, -460.f}, {700.f, 110.f});
+    Object& timer = Kit::Node(card, "Timer", Anchor::Bottom, {0.f, 810.f}, {700.f, 110.f});
     offer.packTimerTitle = &Text(timer, "Text", "", 42, Palette::Navy);
 
-    Object& coins = Kit::Node(card, "Coins", Anchor::Top, {0.f, -590.f}, {560.f, 120.f});
+    Object& coins = Kit::Node(card, "Coins", Anchor::Bottom, {0.f, 670.f}, {560.f, 120.f});
     Object& coinsIcon = Kit::Node(coins, "Icon", Anchor::Left, {}, {130.f, 115.f});
     offer.coinsIcon = &Kit::Image(coinsIcon, "Image", "Sprites/img_coins_many_3");
     Object& amount = Kit::Node(coins, "Amount", Anchor::Left, {150.f, 0.f}, {400.f, 110.f});
     offer.coinsAmountField = &Text(amount, "Text", "0", 90, Palette::Navy);
     offer.coinsAmountField->alignment = Platform::TextAnchor::MiddleLeft;
 
-    Object& items = Kit::Node(card, "Items", Anchor::Top, {0.f, -730.f}, {700.f, 170.f});
+    Object& items = Kit::Node(card, "Items", Anchor::Bottom, {0.f, 480.f}, {700.f, 170.f});
     offer.extraItemsPanel = &items;
     Object& first = Kit::Node(items, "FirstRow", Anchor::Top, {0.f, 0.f}, {480.f, 80.f});
     Object& second = Kit::Node(items, "SecondRow", Anchor::Top, {0.f, -88.f}, {480.f, 80.f});
@@ -461,7 +457,7 @@ void BuildSpecialOfferPopup(Object& parent) {
         offer.extraItems.emplace_back(&SmallItem(k < 2 ? first : second, "Item" + std::to_string(k),
                                                  {80.f + (k % 2) * 190.f, 0.f}, Palette::Navy));
 
-    Object& badge = Kit::Node(card, "Badge", Anchor::Top, {0.f, -940.f}, {420.f, 70.f});
+    Object& badge = Kit::Node(card, "Badge", Anchor::Bottom, {0.f, 370.f}, {420.f, 70.f});
     offer.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Gold, 35.f, false);
     offer.badgeIconBackground->raycastTarget = false;
     offer.badgeText = &Text(badge, "Text", "", 40, Palette::Navy);
@@ -478,7 +474,7 @@ void BuildSpecialOfferPopup(Object& parent) {
     offer.priceText = &Caption(buy);
     offer.button = &buy;
     buy.onClick.AddListener([&offer] { offer.OnClicked(); });
-    SpreadsOverATallScreen(frame.card, card);
+    Kit::GrowOnTallScreens(frame.card, 1.f, 0.f);
 
     FinishPopup(frame);
     frame.popup.uiElement->showStarted.Bind([&offer] { offer.SetupSpecialOfferPopUp(); });
