@@ -45,8 +45,12 @@ constexpr float kGemY = 262.f;
 constexpr float kPackCardY = -225.f;
 constexpr float kCardsY = -505.f;
 constexpr float kClosingY = -780.f;
-// The jewels stage's packs, one over the other, each this far from the screen's middle.
-constexpr float kJewelsSideY = 330.f;
+// The jewels stage's packs, one over the other, each this far from the screen's middle: together they take
+// the screen's height between the coin pill and the foot, as the column of the stages before does. On a tall
+// phone each card takes a share of the extra height and stands further out by another.
+constexpr float kJewelsSideY = 400.f;
+constexpr glm::vec2 kJewelsCard{970.f, 640.f};
+constexpr float kJewelsGrow = 0.3f, kJewelsMove = 0.2f;
 // The reward's dim over the screen, which the packs' ground repeats.
 constexpr float kRewardDim = 0.78f;
 constexpr float kCardHeight = 280.f;
@@ -382,17 +386,17 @@ void Jewels(Object& root, UIScreenCompleteOverlay& screen) {
     Icon(pair, "Arrow", "Sprites/icon_down", Anchor::Center, {}, {100.f, 100.f});
     auto side = [&pair](const char* name, float y, Handle<UIImage>& gem, Handle<UIImage>& category,
                         Handle<UIText>& title, Handle<UIText>& levels) -> Object& {
-        Object& card = Kit::Node(pair, name, Anchor::Center, {0.f, y}, {kRowWidth, 520.f});
+        Object& card = Kit::Node(pair, name, Anchor::Center, {0.f, y}, kJewelsCard);
         FlowLook::Layer(card, "Background", "panel", Palette::Teal, 44.f);
-        gem = H(PackGem(card, "Gem", Anchor::Left, {40.f, 0.f}, {400.f, 400.f}));
+        gem = H(PackGem(card, "Gem", Anchor::Left, {30.f, 0.f}, {470.f, 470.f}));
         // The name and levels in the room right of the gem, the category's picture over them.
-        constexpr float Column = 440.f, ColumnX = -30.f;
+        constexpr float Column = 440.f, ColumnX = -20.f, Category = 160.f;
         category = H(Icon(card, "Category", "Sprites/CategoryImages/hourly", Anchor::Right,
-                          {ColumnX - (Column - 130.f) / 2.f, 120.f}, {130.f, 130.f}));
-        title = H(Text(card, "Title", 64, Palette::White, Anchor::Right, {ColumnX, -20.f}, {Column, 90.f}));
+                          {ColumnX - (Column - Category) / 2.f, 140.f}, {Category, Category}));
+        title = H(Text(card, "Title", 72, Palette::White, Anchor::Right, {ColumnX, -24.f}, {Column, 100.f}));
         levels =
-            H(Text(card, "Levels", 44, Palette::Cream, Anchor::Right, {ColumnX, -110.f}, {Column, 64.f}));
-        Kit::SpreadOnTallScreens(card);
+            H(Text(card, "Levels", 48, Palette::Cream, Anchor::Right, {ColumnX, -124.f}, {Column, 70.f}));
+        Kit::GrowOnTallScreens(card, kJewelsGrow, y > 0.f ? kJewelsMove : -kJewelsMove);
         return card;
     };
     Object& old = side("Old", kJewelsSideY, screen.jewelOldIcon, screen.jewelOldCategoryIcon,

@@ -640,7 +640,8 @@ TEST_P(ScreenShapeTest, ThePackRewardOpensClearOfThePacksGemNameCountAndBar) {
 
 // The completed pack and the next one stand on a ground that hides the screen under them (its gem showed
 // through round the arrow), and both cards stand inside the screen with room to its edges. Together they
-// take half the screen's height, not a strip across its middle.
+// take most of the screen's height, as the stages' column before them does, not a band across its middle
+// with bare ground above and below.
 TEST_P(ScreenShapeTest, TheJewelsStageHidesTheScreenUnderItAndFitsTheScreen) {
     UIScreenCompleteOverlay* complete = CompleteFirstPack();
     ASSERT_NE(complete, nullptr);
@@ -667,7 +668,8 @@ TEST_P(ScreenShapeTest, TheJewelsStageHidesTheScreenUnderItAndFitsTheScreen) {
     const WorldRect old = RectOf(*complete->jewelOldIcon->GetObject().Parent());
     const WorldRect next = RectOf(*complete->jewelNewIcon->GetObject().Parent());
     const float top = std::max(old.max.y, next.max.y), foot = std::min(old.min.y, next.min.y);
-    EXPECT_GE(top - foot, 0.5f * (screen.max.y - screen.min.y));
+    EXPECT_GE(top - foot, 0.7f * (screen.max.y - screen.min.y));
+    EXPECT_LE(top - foot, 0.85f * (screen.max.y - screen.min.y)) << "no room left for the coin pill";
 }
 
 // The level-complete screen's gem stands apart from the ground even for the pack whose colour is nearest
