@@ -67,10 +67,11 @@ TEST_F(LookPiecesTest, ACardsTitleStandsCentredClearOfItsCloseButtonAtTheTitleSi
     };
     for (const Case& c :
          {Case{900.f, "Store", false, false, false}, Case{960.f, "One-time offer", false, true, false},
-          Case{960.f, "Stündliche Belohnung", false, false, true},
+          Case{960.f, "Stündliche Belohnung", false, false, false},
+          Case{960.f, "Récompense de l'heure", false, false, true},
           Case{960.f, "Récompense de l'heure", false, true, true},
-          Case{940.f, "Recompensa horaria diaria", true, false, false},
-          Case{960.f, "Recompensa horaria diaria", true, true, false}}) {
+          Case{940.f, "La recompensa horaria diaria", true, false, false},
+          Case{960.f, "La recompensa horaria diaria", true, true, false}}) {
         Object& root =
             Root("card" + std::to_string(static_cast<int>(c.width)) + c.title + (c.body ? "b" : ""));
         Kit::Fill(root);
