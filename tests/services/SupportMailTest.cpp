@@ -4,6 +4,7 @@
 #include "platform/core/Deployment.h"
 #include "platform/core/Files.h"
 #include "platform/sdk/Links.h"
+#include "platform/sdk/mail/SmtpMailer.h"
 #include "services/LoopbackPeer.h"
 #include "services/ads/InvokeOnMainThread.h"
 
@@ -20,15 +21,16 @@ namespace {
 
 using SendResult = std::optional<std::pair<bool, std::string>>;
 
-// Sends and runs frames, `pause` apart, until the result is back on the main thread.
-SendResult SendAndWait(Platform::Engine& engine, const std::string& subject, const std::string& body,
-                       int frames, std::chrono::milliseconds pause) {
+// Sends and runs frames until the result is back on the main thread. The mailer answers within its own
+// timeout however slow the machine is, so the wait outlasts that rather than counting frames.
+SendResult SendAndWait(Platform::Engine& engine, const std::string& subject, const std::string& body) {
     SendResult result;
     Utilities::SendEmailFromTulvex(subject, body, "player@example.test",
                                    [&](bool sent, const std::string& error) { result.emplace(sent, error); });
-    for (int i = 0; i < frames && !result; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + Platform::MailSettings{}.timeout * 3 / 2;
+    while (!result && std::chrono::steady_clock::now() < deadline) {
         engine.Frame(1.f / 60.f);
-        std::this_thread::sleep_for(pause);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return result;
 }
@@ -63,7 +65,7 @@ protected:
         ASSERT_TRUE(Platform::Deployment::Load(file).Ok());
     }
     SendResult Send(const std::string& subject, const std::string& body) {
-        return SendAndWait(*engine_, subject, body, 1000, std::chrono::milliseconds(10));
+        return SendAndWait(*engine_, subject, body);
     }
     std::filesystem::path folder_;
     std::unique_ptr<LoopbackPeer> relay_;
@@ -168,7 +170,7 @@ protected:
         ASSERT_TRUE(Platform::Deployment::Load(file).Ok());
     }
     SendResult Send(const std::string& subject, const std::string& body) {
-        return SendAndWait(*engine_, subject, body, 10, std::chrono::milliseconds(0));
+        return SendAndWait(*engine_, subject, body);
     }
     std::vector<std::string> schemes_;
     std::vector<std::string> asked_, opened_, told_;

@@ -2,11 +2,13 @@
 // on this machine (STARTTLS and a login), and the same form with no relay configured.
 #include "game/Localization.h"
 #include "platform/core/Deployment.h"
+#include "platform/sdk/mail/SmtpMailer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UIText.h"
 #include "popups/rewards/RewardsFixture.h"
 #include "services/LoopbackPeer.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -57,9 +59,11 @@ protected:
         Frames(1);
     }
     std::string Status() { return Part("Status/Text").GetComponent<Platform::UIText>()->Text(); }
-    // Frames, with time for the mail thread, until the form has an answer.
+    // Frames, with time for the mail thread, until the form has an answer: the mailer gives one within its
+    // own timeout however slow the machine is, so the wait outlasts that rather than counting frames.
     bool Answered() {
-        for (int i = 0; i < 600; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + Platform::MailSettings{}.timeout * 3 / 2;
+        while (std::chrono::steady_clock::now() < deadline) {
             if (Closed("support") || Part("Status/Text").GetComponent<Platform::UIText>()->Text() ==
                                          Gm().GameLocalization().getLocalizationEntry("txt_ui_mail_failed"))
                 return true;
