@@ -94,6 +94,14 @@ public:
         UpdateCountdown();
     }
 
+    // The banner strip while it shows, else null.
+    static const Object* ShownBanner() {
+        const auto* bridge = dynamic_cast<const Bridge*>(Platform::LocalAdSdk::Presenter());
+        const AdOverlay* overlay = bridge ? bridge->overlay : nullptr;
+        const Object* strip = overlay ? overlay->banner_.Get() : nullptr;
+        return strip && strip->ActiveInHierarchy() ? strip : nullptr;
+    }
+
     bool ShowCard(const Platform::AdCard& card, std::function<void(bool)> closed,
                   std::function<void()> clicked) {
         if (card_) return false;
@@ -300,6 +308,10 @@ private:
 };
 
 } // namespace
+
+const Object* ShownBanner() {
+    return AdOverlay::ShownBanner();
+}
 
 void BuildAdOverlay(Platform::Scene& scene) {
     if (Platform::LocalAdSdk::Presenter()) return; // one per run

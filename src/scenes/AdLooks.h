@@ -15,6 +15,8 @@ class VideoAdsButton;
 // The layer the local ad source draws on: the banner strip and the full-screen ad cards, above every
 // screen. Made once per run (persistent); call it in the first scene.
 void BuildAdOverlay(Platform::Scene& scene);
+// The local ad source's banner strip while it shows, else null.
+const Platform::Object* ShownBanner();
 
 // A violet watch-a-video button with the given id, filling `parent`, and the message shown instead of it
 // when no video is ready (empty: none).

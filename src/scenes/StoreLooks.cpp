@@ -6,6 +6,7 @@
 #include "economy/store/ui/IAPStoreSpecialOfferPopup.h"
 #include "game/LocalizationManager.h"
 #include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/RectMask.h"
 #include "platform/tween/PanelAnimation.h"
@@ -20,8 +21,11 @@
 #include "popups/Popup.h"
 #include "popups/themes/ButtonThemeContoller.h"
 #include "popups/themes/PopUpThemeController.h"
+#include "scenes/AdLooks.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
+#include "screens/UIScreen.h"
+#include "screens/UIScreenController.h"
 #include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
@@ -149,8 +153,11 @@ namespace {
 
 constexpr float CardWidth = 960.f;
 constexpr float RowWidth = 880.f;
-constexpr float RowHeight = 176.f;
-constexpr float BundleHeight = 250.f;
+// Short enough that a phone's card, with the banner under it, shows the first coin pack with a tag
+// whole under the bundles; a bundle's items take a line under its head.
+constexpr float RowHeight = 152.f;
+constexpr float ItemsLine = 60.f, ItemsFoot = 10.f;
+constexpr float BundleHeight = 132.f + ItemsLine + ItemsFoot;
 
 // A pack's title over its coins is a small caption; a row that hides its coins (no ads) shows its title
 // alone, as large and bold as the coins it replaces, in the middle of the row.
@@ -158,8 +165,8 @@ class TitleStandsAlone : public Platform::Cloneable<TitleStandsAlone> {
 public:
     Handle<UIText> title;
     Handle<const Object> coins;
-    static constexpr int Caption = 40, Alone = 54;
-    static constexpr float CaptionLine = 44.f, AloneLine = 66.f;
+    static constexpr int Caption = 36, Alone = 54;
+    static constexpr float CaptionLine = 40.f, AloneLine = 66.f;
 
     void LateUpdate() override {
         UIText* text = title.Get();
@@ -191,37 +198,67 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override { list = map.Map(list); }
 };
 
-// The card takes the screen's height but for the room above (the coin pill and its offer timer) and below
-// (the banner), so a tall screen lists more packs. Its list ends part way down a row, the row's top and its
-// tag clear of the bottom fade: cut just below a row's top, the tag would hang over a row faded out.
+// The card takes the room the screen leaves it, short of the coin pill and its offer timer above and of
+// a margin at the screen's foot (the screen gives way to a banner), so a tall screen lists more packs; a
+// wide one widens it. Its list ends part way down a row, the row's top and its tag clear of the bottom
+// fade: cut just below a row's top, the tag would hang over a row faded out.
 class ListFitsCard : public Platform::Cloneable<ListFitsCard> {
 public:
-    static constexpr float Above = 200.f, Below = 240.f, ViewTop = 170.f, ViewFoot = 90.f;
+    static constexpr float Above = 200.f, Below = 50.f, ViewTop = 170.f, ViewFoot = 50.f, Sides = 30.f;
     static constexpr float Fade = 100.f, Peek = Fade + 30.f, Tuck = 20.f;
-    Handle<Object> view;
+    // The share of a screen's width past the design's that the card takes, and its least side margin.
+    static constexpr float Widen = 0.5f, Margin = 60.f;
+    Handle<Object> view, fade;
     Handle<const Platform::VerticalLayout> list;
 
     void LateUpdate() override {
+        Object& card = GetObject();
         Object* shown = view.Get();
+        Object* foot = fade.Get();
         const Platform::VerticalLayout* rows = list.Get();
-        const Object* screen = GetObject().Parent();
-        if (!shown || !rows || !screen) return;
-        const float room = screen->Size().y - Above - Below - ViewTop - ViewFoot;
+        const Object* root = card.Parent();
+        if (!shown || !foot || !rows || !root) return;
+        const Platform::RectF screen = Room(*root);
+        const float top = screen.max.y - Above, bottom = screen.min.y + Below;
+        const float room = std::max(0.f, top - bottom - ViewTop - ViewFoot);
         // While the list is empty (the card coming in) it keeps the cut it had.
         if (const auto cut = Cut(rows->GetObject(), *rows, room))
             height_ = *cut;
         else if (height_ <= 0.f || height_ > room)
             height_ = room;
-        shown->sizeDelta.y = height_;
-        GetObject().sizeDelta.y = height_ + ViewTop + ViewFoot;
+        const float past = std::max(0.f, screen.Width() - Platform::Engine::kDesignCanvas.x);
+        const float width = std::min(CardWidth + Widen * past, screen.Width() - 2.f * Margin);
+        card.sizeDelta = {width, height_ + ViewTop + ViewFoot};
+        shown->sizeDelta = {width - 2.f * Sides, height_};
+        foot->sizeDelta.x = width - 2.f * Sides;
+        // In the middle of its room. The anchor places it: its position is the slide's as it comes in.
+        const Platform::RectF whole = root->Rect();
+        card.anchorMin.y = card.anchorMax.y = ((top + bottom) / 2.f - whole.min.y) / whole.Height();
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         view = map.Map(view);
+        fade = map.Map(fade);
         list = map.Map(list);
     }
 
 private:
     float height_ = 0.f;
+
+    // The current screen's box in the popup's units, which gives way to a banner, short of a banner
+    // drawn over it.
+    static Platform::RectF Room(const Object& root) {
+        const UIScreen* current =
+            UIScreenController::Exists() ? UIScreenController::Instance()->CurrentScreen() : nullptr;
+        Platform::RectF room = current ? Kit::BoxIn(root, current->GetObject()) : root.Rect();
+        if (const Object* strip = ShownBanner()) {
+            const Platform::RectF banner = Kit::BoxIn(root, *strip);
+            if (banner.Center().y < room.Center().y)
+                room.min.y = std::max(room.min.y, banner.max.y);
+            else
+                room.max.y = std::min(room.max.y, banner.min.y);
+        }
+        return room;
+    }
 
     // The longest view no taller than the room that shows every row, or ends a row's height less Tuck down
     // a row that shows at least Peek of its top.
@@ -245,53 +282,56 @@ private:
     }
 };
 
-// A small item of a bundle: icon and "x3".
+// A small item of a bundle: icon and "x3", on a line that tall.
 IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, glm::vec2 at,
-                                     Kit::ThemeColor ink) {
-    Object& object = Kit::Node(parent, name, Anchor::Left, at, {150.f, 70.f});
+                                     Kit::ThemeColor ink, float line) {
+    Object& object = Kit::Node(parent, name, Anchor::Left, at, {150.f, line});
     auto& item = object.AddComponent<IAPStoreButtonSmallItemUI>();
-    Object& icon = Kit::Node(object, "Icon", Anchor::Left, {}, {66.f, 66.f});
+    Object& icon = Kit::Node(object, "Icon", Anchor::Left, {}, glm::vec2(line - 4.f));
     // Blank until filled (the fill shows the icon): an entry beyond the pack's items shows nothing.
     item.itemIcon = &Kit::Image(icon, "Image", "Sprites/img_bundle_item_hint");
     item.itemIcon->GetObject().SetActive(false);
-    Object& amount = Kit::Node(object, "Amount", Anchor::Left, {72.f, 0.f}, {78.f, 60.f});
+    Object& amount = Kit::Node(object, "Amount", Anchor::Left, {line + 2.f, 0.f}, {78.f, 60.f});
     item.itemAmountText = &Text(amount, "Text", "", 38, ink);
     item.itemAmountText->alignment = Platform::TextAnchor::MiddleLeft;
     return item;
 }
 
-// A pack row's title, coins and bonus, one over the other beside the icon.
-void PackTexts(Object& row, IAPStoreButtonUI& ui) {
+// A pack row's title, coins and bonus, one over the other beside the icon, in the row's head that tall.
+void PackTexts(Object& row, IAPStoreButtonUI& ui, float head) {
     // Stacked and centred as a group, so a row that hides its coins line (no ads) or its bonus keeps
     // what it shows in the middle of the row.
-    Object& texts = Kit::Node(row, "Texts", Anchor::TopLeft, {196.f, -14.f}, {380.f, 148.f});
+    Object& texts = Kit::Node(row, "Texts", Anchor::TopLeft, {196.f, -8.f}, {380.f, head - 16.f});
     auto& column = texts.AddComponent<Platform::VerticalLayout>();
     column.childAlignment = Platform::TextAnchor::MiddleLeft;
     column.childControlWidth = column.childControlHeight = false;
     column.childForceExpandWidth = column.childForceExpandHeight = false;
-    Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, 44.f});
-    ui.packTitleText = &Text(title, "Text", "", 40, Palette::Cream, false, false);
+    Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, TitleStandsAlone::CaptionLine});
+    ui.packTitleText = &Text(title, "Text", "", TitleStandsAlone::Caption, Palette::Cream, false, false);
     ui.packTitleText->alignment = Platform::TextAnchor::MiddleLeft;
-    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {}, {380.f, 62.f});
-    ui.coinsAmountText = &Text(coins, "Text", "0", 58, Palette::Cream);
+    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {}, {380.f, 58.f});
+    ui.coinsAmountText = &Text(coins, "Text", "0", 54, Palette::Cream);
     ui.coinsAmountText->alignment = Platform::TextAnchor::MiddleLeft;
     auto& alone = texts.AddComponent<TitleStandsAlone>();
     alone.title = Handle<UIText>(ui.packTitleText.Get());
     alone.coins = Handle<const Object>(&coins);
     // The bonus is its own line of the stack: hidden, it takes no room.
-    ui.coinsExtraAmountText = &Text(texts, "Extra", "", 32, Palette::Gold);
-    Kit::Place(ui.coinsExtraAmountText->GetObject(), Anchor::Top, {}, {380.f, 40.f});
+    ui.coinsExtraAmountText = &Text(texts, "Extra", "", 30, Palette::Gold);
+    Kit::Place(ui.coinsExtraAmountText->GetObject(), Anchor::Top, {}, {380.f, 36.f});
     ui.coinsExtraAmountText->alignment = Platform::TextAnchor::MiddleLeft;
 }
 
 // The line under a pack on sale: the countdown on the left, the bonus on the right.
 void OfferLine(Object& row, IAPStoreButtonUI& ui) {
-    Object& offer = Kit::Node(row, "SpecialOffer", Anchor::Bottom, {0.f, 8.f}, {RowWidth - 56.f, 44.f});
+    // Across the row, however wide the card makes it.
+    Object& offer = Kit::Node(row, "SpecialOffer", Anchor::Bottom, {0.f, 6.f}, {-56.f, 40.f});
+    offer.anchorMin.x = 0.f;
+    offer.anchorMax.x = 1.f;
     Kit::Panel(offer, "Background", Kit::Palette::Navy.Faded(0.18f), 24.f, false).raycastTarget = false;
-    Object& offerText = Kit::Node(offer, "Countdown", Anchor::Left, {20.f, 0.f}, {520.f, 44.f});
+    Object& offerText = Kit::Node(offer, "Countdown", Anchor::Left, {20.f, 0.f}, {520.f, 40.f});
     ui.specialOfferText = &Text(offerText, "Text", "", 30, Palette::Navy);
     ui.specialOfferText->alignment = Platform::TextAnchor::MiddleLeft;
-    Object& offerBadge = Kit::Node(offer, "Bonus", Anchor::Right, {-10.f, 0.f}, {260.f, 44.f});
+    Object& offerBadge = Kit::Node(offer, "Bonus", Anchor::Right, {-10.f, 0.f}, {260.f, 40.f});
     ui.specialOfferBadgeText = &Text(offerBadge, "Text", "", 30, Palette::Navy);
     ui.specialOfferBadgeText->alignment = Platform::TextAnchor::MiddleRight;
     ui.specialOfferPanel = &offer;
@@ -310,8 +350,13 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
         &Kit::Panel(row, "Background", IAPStorePopUp::RowColor(IAPStorePopUp::Row::Normal), 40.f, true);
     ui.buttonBackground->raycastTarget = false;
 
-    Object& iconArea =
-        Kit::Node(row, "IconArea", Anchor::TopLeft, {22.f, -(RowHeight - 150.f) / 2.f}, {150.f, 150.f});
+    // The head holds icon, texts and price; a bundle's items take the line under it.
+    const float head = items > 0 ? height - ItemsLine - ItemsFoot : height;
+    // The icon keeps a margin in the head and stands in the middle of its column.
+    constexpr float iconColumn = 130.f, iconMargin = 13.f;
+    const float side = head - 2.f * iconMargin;
+    Object& iconArea = Kit::Node(row, "IconArea", Anchor::TopLeft,
+                                 {22.f + (iconColumn - side) / 2.f, -iconMargin}, {side, side});
     auto& gradient =
         Kit::Image(iconArea, "Gradient", "Sprites/Kit/glow", IAPStorePopUp::GradientColor(false));
     gradient.raycastTarget = false;
@@ -321,13 +366,14 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     ui.packIcon = &Kit::Image(iconArea, "PackIcon", "Sprites/img_coins_many_1");
     ui.packIcon->raycastTarget = false;
 
-    PackTexts(row, ui);
-    Object& itemsRow = Kit::Node(row, "Items", Anchor::TopLeft, {30.f, -168.f}, {RowWidth - 300.f, 70.f});
+    PackTexts(row, ui, head);
+    Object& itemsRow = Kit::Node(row, "Items", Anchor::TopLeft, {30.f, -head}, {RowWidth - 300.f, ItemsLine});
     for (int k = 0; k < items; ++k)
         ui.extraItems.emplace_back(
-            &SmallItem(itemsRow, "Item" + std::to_string(k), {k * 145.f, 0.f}, Palette::Cream));
+            &SmallItem(itemsRow, "Item" + std::to_string(k), {k * 145.f, 0.f}, Palette::Cream, ItemsLine));
 
-    Object& badge = Kit::Node(row, "Badge", Anchor::TopRight, {-28.f, 22.f}, {250.f, 48.f});
+    // The tag stands on the row's top edge, in the gap above it, clear of the price under it.
+    Object& badge = Kit::Node(row, "Badge", Anchor::TopRight, {-28.f, 19.f}, {250.f, 40.f});
     ui.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Orange, 24.f, false);
     ui.badgeIconBackground->raycastTarget = false;
     ui.badgeText = &Text(badge, "Text", "", 28, Palette::White);
@@ -336,11 +382,11 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     Kit::WidthFollowsText(badge, *ui.badgeText, 80.f, 250.f, RowWidth - 300.f);
 
     auto& price = ThemedButton(row, "PriceButton", Kind::ButtonPrice, {230.f, 110.f}, "", false);
-    Kit::Place(price.GetObject(), Anchor::TopRight, {-28.f, -(RowHeight - 110.f) / 2.f}, {230.f, 110.f});
+    const float priceTop = -(head - 110.f) / 2.f;
+    Kit::Place(price.GetObject(), Anchor::TopRight, {-28.f, priceTop}, {230.f, 110.f});
     ui.priceText = &Caption(price);
     ui.button = &price;
-    Object& old = Kit::Node(row, "OldPrice", Anchor::TopRight, {-28.f, -(RowHeight - 110.f) / 2.f + 44.f},
-                            {230.f, 40.f});
+    Object& old = Kit::Node(row, "OldPrice", Anchor::TopRight, {-28.f, priceTop + 44.f}, {230.f, 40.f});
     ui.priceOldText = &Text(old, "Text", "", 30, Kit::Palette::Cream.Faded(0.7f), false, false);
     // The old price is the price button's second text.
     price.GetObject().GetComponent<ButtonThemeContoller>()->buttonTextSecondary = ui.priceOldText;
@@ -353,13 +399,15 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
 
 void BuildStorePopup(Object& parent) {
     PopupFrame frame = PopupCard(parent, "store", {CardWidth, 1480.f}, "txt_ui_store", "Store");
+    // Its anchor stands it in its room (ListFitsCard).
+    frame.card.anchoredPosition.y = 0.f;
     auto& store = frame.root.AddComponent<IAPStorePopUp>();
     Kit::FollowTheme(frame.root, [&store] { store.Recolour(); });
 
     // The list fades out into the card at its foot: the rows go on below.
     using Fit = ListFitsCard;
-    Object& view =
-        Kit::Node(frame.card, "Scroll", Anchor::Top, {0.f, -Fit::ViewTop}, {RowWidth + 20.f, 1220.f});
+    Object& view = Kit::Node(frame.card, "Scroll", Anchor::Top, {0.f, -Fit::ViewTop},
+                             {CardWidth - 2.f * Fit::Sides, 1220.f});
     view.AddComponent<Platform::RectMask>();
     auto& hit = view.AddComponent<UIImage>();
     hit.color = glm::vec4(0.f);
@@ -369,9 +417,9 @@ void BuildStorePopup(Object& parent) {
     content.pivot = {0.5f, 1.f};
     content.sizeDelta = {0.f, 0.f};
     auto& list = content.AddComponent<Platform::VerticalLayout>();
-    list.spacing = 22.f;
-    list.padding.top = 24.f;
-    list.padding.bottom = 24.f;
+    list.spacing = 20.f;
+    list.padding.top = 20.f;
+    list.padding.bottom = 20.f;
     list.padding.left = 10.f;
     list.padding.right = 10.f;
     list.childForceExpandHeight = false;
@@ -382,8 +430,8 @@ void BuildStorePopup(Object& parent) {
     scroll.content = &content;
     scroll.horizontal = false;
     store.iapButtonUIParent = &content;
-    Object& fade =
-        Kit::Node(frame.card, "Fade", Anchor::Bottom, {0.f, Fit::ViewFoot}, {RowWidth + 20.f, Fit::Fade});
+    Object& fade = Kit::Node(frame.card, "Fade", Anchor::Bottom, {0.f, Fit::ViewFoot},
+                             {CardWidth - 2.f * Fit::Sides, Fit::Fade});
     auto& fadeImage = Kit::Image(fade, "Image", "Sprites/Kit/gradient_down", Palette::Cream);
     fadeImage.raycastTarget = false;
     fadeImage.preserveAspect = false;
@@ -391,6 +439,7 @@ void BuildStorePopup(Object& parent) {
     fade.AddComponent<FadesAtListEnd>().list = Handle<const Platform::ScrollView>(&scroll);
     auto& fit = frame.card.AddComponent<ListFitsCard>();
     fit.view = Handle<Object>(&view);
+    fit.fade = Handle<Object>(&fade);
     fit.list = Handle<const Platform::VerticalLayout>(&list);
 
     Object& templates = Kit::Node(frame.root, "Templates", Anchor::Center, {}, {RowWidth, RowHeight});
@@ -455,7 +504,7 @@ void BuildSpecialOfferPopup(Object& parent) {
     offer.extraItemsSecondRow = &second;
     for (int k = 0; k < 4; ++k)
         offer.extraItems.emplace_back(&SmallItem(k < 2 ? first : second, "Item" + std::to_string(k),
-                                                 {80.f + (k % 2) * 190.f, 0.f}, Palette::Navy));
+                                                 {80.f + (k % 2) * 190.f, 0.f}, Palette::Navy, 70.f));
 
     Object& badge = Kit::Node(card, "Badge", Anchor::Bottom, {0.f, 370.f}, {420.f, 70.f});
     offer.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Gold, 35.f, false);

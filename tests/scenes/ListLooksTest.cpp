@@ -3,17 +3,21 @@
 // a tall phone, the special offer on both, and the hidden-coins pot part full and on the board.
 #include "EveryShot.h"
 #include "economy/pots/BoardHiddenCoinPotButton.h"
+#include "economy/store/ui/IAPStoreButtonUI.h"
 #include "economy/store/ui/IAPStorePopUp.h"
 #include "economy/store/ui/IAPStoreSpecialOfferPopup.h"
 #include "platform/scene/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 #include "scenes/Kit.h"
 #include "screens/CategoryListItem.h"
 #include "screens/LevelListItem.h"
 #include "screens/TournamentListItem.h"
 #include "screens/UIScreenCategories.h"
 #include "screens/UIScreenCategoryLevels.h"
+#include "screens/UIScreenController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,7 +227,8 @@ TEST_F(ListLooks, FinishedLevelsReadClearlyOnAPaletteFaceAndTheirMiniaturesKeepA
 }
 
 // A taller screen lists more packs; wherever the list's foot cuts a row, the row shows its top and its tag
-// clear of the fade over that foot, so no tag hangs over a row faded out.
+// clear of the fade over that foot, so no tag hangs over a row faded out. A list the card holds whole is
+// cut nowhere.
 TEST_F(ListLooks, TheStoreListsMoreOnATallScreenAndCutsARowOnlyWellBelowItsTop) {
     constexpr float ClearOfTheFade = 130.f;
     std::vector<int> whole;
@@ -234,9 +239,10 @@ TEST_F(ListLooks, TheStoreListsMoreOnATallScreenAndCutsARowOnlyWellBelowItsTop) 
         const Object* content = store->iapButtonUIParent.Get();
         ASSERT_NE(content, nullptr);
         const Span view = Vertical(*content->Parent());
-        int shown = 0, cut = 0;
+        int shown = 0, cut = 0, rows = 0;
         for (const auto& row : content->Children()) {
             if (!row->ActiveSelf()) continue;
+            ++rows;
             const Span s = Vertical(*row);
             if (s.low >= view.low)
                 ++shown;
@@ -245,10 +251,58 @@ TEST_F(ListLooks, TheStoreListsMoreOnATallScreenAndCutsARowOnlyWellBelowItsTop) 
                 EXPECT_GE(s.high - view.low, ClearOfTheFade) << pixels.y << ": a row cut just below its top";
             }
         }
-        EXPECT_EQ(cut, 1) << pixels.y << ": the list's foot should cut one row, so the rows plainly go on";
+        // A list too long for the card ends in a cut row, so the rows plainly go on.
+        EXPECT_EQ(cut, shown == rows ? 0 : 1) << pixels.y << ": the list's foot should cut one row";
         whole.push_back(shown);
     }
     EXPECT_GT(whole[1], whole[0]) << "the tall screen lists no more packs";
+}
+
+// On a phone and a tablet, with the banner and without, the store shows its packs whole, clear of the fade
+// at the list's foot, down to the first with a tag ("Most popular"), on a card as wide as the screen lets
+// it, under the coin pill and over the banner.
+TEST_F(ListLooks, TheStoreShowsItsPacksWholeDownToTheMostPopular) {
+    struct Case {
+        glm::ivec2 pixels;
+        bool banner;
+    };
+    for (const Case c : {Case{{720, 1280}, false}, Case{{720, 1280}, true}, Case{{960, 1280}, false},
+                         Case{{960, 1280}, true}}) {
+        SCOPED_TRACE(testing::Message() << c.pixels.x << "x" << c.pixels.y << (c.banner ? " banner" : ""));
+        ASSERT_NO_FATAL_FAILURE(Open("popup_store", c.banner, c.pixels));
+        const auto* store = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStorePopUp>();
+        ASSERT_NE(store, nullptr);
+        const Object* card = store->GetObject().Find("Card");
+        const Object* fade = card ? card->Find("Fade") : nullptr;
+        ASSERT_TRUE(card && fade && store->iapButtonUIParent.Get());
+        const float clear = Vertical(*fade).high;
+        int whole = 0;
+        const IAPStoreButtonUI* tagged = nullptr;
+        for (const auto& child : store->iapButtonUIParent->Children()) {
+            const auto* row = child->GetComponent<IAPStoreButtonUI>();
+            if (!row || !child->ActiveSelf()) continue;
+            EXPECT_GE(Vertical(*child).low, clear) << row->ProductId() << " is cut or under the fade";
+            ++whole;
+            if (row->badgeIconBackground->GetObject().ActiveInHierarchy()) {
+                tagged = row;
+                break;
+            }
+        }
+        ASSERT_NE(tagged, nullptr) << "no tagged pack in the list";
+        EXPECT_EQ(tagged->badgeText->Text(), "Most popular");
+        EXPECT_GE(whole, 5);
+
+        const Span box = Vertical(*card), screen = Vertical(stage_->GetEngine().Canvas());
+        const Object* pill = UIScreenController::Instance()->HardCurrencyBalanceText()->GetObject().Parent();
+        ASSERT_NE(pill, nullptr);
+        EXPECT_LT(box.high, Vertical(*pill).low) << "the card reaches the coin pill";
+        const Object* strip = stage_->GetEngine().Canvas().FindPath("AdOverlay/Banner");
+        ASSERT_EQ(strip != nullptr && strip->ActiveInHierarchy(), c.banner);
+        EXPECT_GT(box.low, strip ? Vertical(*strip).high : screen.low) << "the card runs under the banner";
+        const auto corners = card->WorldCorners();
+        const float width = stage_->GetEngine().Canvas().Size().x;
+        EXPECT_GE(corners[2].x - corners[0].x, 0.75f * width) << "the card leaves the screen's sides bare";
+    }
 }
 
 // Part full, the pot's picture is its gauge: the stack's foot gold, its top still pale, and no second bar.
