@@ -61,8 +61,11 @@ Platform::UIText& BuildBalanceHolder(Object& parent, UIScreenController& control
     text.GetObject().sizeDelta.x -= 60.f;
     auto& plus = Kit::IconButton(holder, "StoreButton", "Sprites/icon_plus", Palette::Green);
     Object& plusObject = plus.GetObject();
-    Kit::Place(plusObject, Anchor::Right, {-8.f, 0.f}, {68.f, 68.f});
+    constexpr float disc = 68.f;
+    Kit::Place(plusObject, Anchor::Right, {-8.f, 0.f}, {disc, disc});
     plusObject.GetComponent<UIImage>()->raycastTarget = false;
+    // A bold cross over half the small disc, clear of its lip.
+    Kit::Fill(*plusObject.Find("Icon"), disc * 0.12f).anchoredPosition = {0.f, 2.f};
     // The small disc takes presses a finger wide around it.
     Object& hitArea = Kit::Node(plusObject, "HitArea", Anchor::Center, {}, {Kit::MinTouch, Kit::MinTouch});
     hitArea.AddComponent<UIImage>().color = glm::vec4(0.f);

@@ -1466,6 +1466,44 @@ TEST_F(MainSceneTest, PowerUpButtonsStandApartFromEveryBoardGround) {
     check("normal board again");
 }
 
+// The coin pill's plus is a bold white cross over about half its small disc, and a press a finger wide
+// round it, off the disc and off the pill, opens the store.
+TEST_F(MainSceneTest, TheCoinPillsPlusIsABoldCrossThatTakesAFingerWidePress) {
+    const Object& plus = StorePlus().GetObject();
+    const auto corners = plus.WorldCorners();
+    const glm::vec2 centre = (corners[0] + corners[2]) / 2.f;
+    const float disc = corners[2].x - corners[0].x;
+    Platform::Engine& engine = runner_->GetEngine();
+    const std::optional<Platform::Image> frame = engine.CaptureFrame();
+    ASSERT_TRUE(frame);
+    const auto white = [&](glm::vec2 at) {
+        const glm::vec2 px = engine.CanvasToPixel(at);
+        const std::uint32_t c = frame->Pixel(static_cast<int>(px.x), static_cast<int>(px.y));
+        return std::min({c >> 24, (c >> 16) & 255u, (c >> 8) & 255u}) > 225u;
+    };
+    // The white run along a line through the disc, `across` from its centre.
+    const auto run = [&](glm::vec2 along, glm::vec2 across) {
+        int longest = 0, current = 0;
+        for (float t = -disc / 2.f; t <= disc / 2.f; t += 1.f) {
+            current = white(centre + across + along * t) ? current + 1 : 0;
+            longest = std::max(longest, current);
+        }
+        return static_cast<float>(longest);
+    };
+    EXPECT_GE(run({1.f, 0.f}, {0.f, 0.f}), 0.45f * disc) << "the cross's arms are short";
+    EXPECT_GE(run({0.f, 1.f}, {0.f, 0.f}), 0.45f * disc) << "the cross's arms are short";
+    EXPECT_GE(run({1.f, 0.f}, {0.f, disc / 6.f}), 0.1f * disc) << "the cross is thin";
+
+    for (const glm::vec2 off : {glm::vec2{0.f, -50.f}, glm::vec2{50.f, 0.f}}) {
+        runner_->Tap(centre + off);
+        runner_->RunFor(0.5);
+        EXPECT_TRUE(StoreShown()) << "a press " << off.x << ", " << off.y << " off the plus's middle";
+        UIScreenController::Instance()->HidePopup(UIScreenController::storePopUp, true);
+        runner_->RunFor(1.0);
+        ASSERT_FALSE(StoreShown());
+    }
+}
+
 TEST_F(MainSceneTest, CoinPillPlusOpensTheStoreOnTheGameScreenButNotDuringTheLevelPayout) {
     StorePlus().onClick();
     EXPECT_TRUE(StoreShown());

@@ -94,8 +94,8 @@ def clock():
 
 def plus():
     svg = icon()
-    svg.line([(64, 30), (64, 98)], width=20)
-    svg.line([(30, 64), (98, 64)], width=20)
+    svg.line([(64, 30), (64, 98)], width=24)
+    svg.line([(30, 64), (98, 64)], width=24)
     return svg
 
 
