@@ -315,7 +315,11 @@ namespace {
 using namespace PopupPieces;
 
 constexpr float ButtonHeight = 150.f;
-constexpr glm::vec2 DayCard{205.f, 222.f};
+constexpr glm::vec2 DayCard{205.f, 208.f};
+// The popup piece's lip under a card's face.
+constexpr float CardLip = 22.f;
+// A card's last buttons keep as much room over its lip as its title's letters keep under its top.
+constexpr float ButtonsFoot = CardLip + 78.f;
 
 // One day's card, the template every day is copied from.
 DailyRewardPopUpItem& DayCardTemplate(Object& parent) {
@@ -345,12 +349,12 @@ DailyRewardPopUpItem& DayCardTemplate(Object& parent) {
     // Clear of the tile's rounded corners: the longest day name ("Giorno 16") keeps a margin on each side.
     Object& day = Kit::Node(card, "DayTitle", Anchor::Top, {0.f, -14.f}, {DayCard.x - 40.f, 50.f});
     item.txtDayTitle = &Kit::Label(day, "Text", "Day 1", 32);
-    Object& gift = Kit::Node(card, "Gift", Anchor::Center, {0.f, -2.f}, {120.f, 120.f});
+    Object& gift = Kit::Node(card, "Gift", Anchor::Center, {0.f, -2.f}, {112.f, 112.f});
     auto& giftImage = Kit::Image(gift, "Image", "Sprites/img_gift_normal");
     giftImage.preserveAspect = true;
     giftImage.raycastTarget = false;
     item.hiddenRewardIcon = &giftImage;
-    Object& reward = Kit::Node(card, "Reward", Anchor::Center, {0.f, 2.f}, {112.f, 100.f});
+    Object& reward = Kit::Node(card, "Reward", Anchor::Center, {0.f, 2.f}, {104.f, 94.f});
     auto& rewardImage = Kit::Image(reward, "Image", "Sprites/img_coins_many_5");
     rewardImage.preserveAspect = true;
     rewardImage.raycastTarget = false;
@@ -371,7 +375,11 @@ void BuildDailyRewardPopup(Object& parent) {
     Popup& popup = AddPopup(root, "dailyReward");
     // Short enough to stand clear of a banner below it and of the coin pill and its offer timer above it,
     // also with a title of two lines, which takes its room from below.
-    Card card = BuildCard(root, {1000.f, 1440.f}, "txt_ui_daily_reward", "Daily reward", true, {20.f});
+    constexpr float Height = 1480.f, GridTop = 270.f, Rows = 4.f, Gap = 18.f;
+    static_assert(GameManager::DAILY_REWARD_COLUMNS * static_cast<int>(Rows) ==
+                  GameManager::DAILY_REWARD_DAYS);
+    constexpr float GridHeight = Rows * DayCard.y + (Rows - 1.f) * Gap;
+    Card card = BuildCard(root, {1000.f, Height}, "txt_ui_daily_reward", "Daily reward", true, {20.f});
     card.theme.popUpType = Kind::PopUpDaily;
     auto& daily = card.object.AddComponent<DailyRewardPopUp>();
     daily.txtPopUpTitle = card.theme.popUpTitleText.Get();
@@ -379,10 +387,10 @@ void BuildDailyRewardPopup(Object& parent) {
     Card content{body, card.theme, card.close};
     daily.txtPopUpBody = &BodyText(content, "", "", {0.f, -160.f}, {880.f, 90.f}, 44);
 
-    Object& grid = Kit::Node(body, "Rewards", Anchor::Top, {0.f, -270.f}, {880.f, 942.f});
+    Object& grid = Kit::Node(body, "Rewards", Anchor::Top, {0.f, -GridTop}, {880.f, GridHeight});
     auto& layout = grid.AddComponent<Platform::GridLayout>();
     layout.cellSize = DayCard;
-    layout.spacing = {20.f, 18.f};
+    layout.spacing = {20.f, Gap};
     layout.constraint = Platform::GridLayout::Constraint::FixedColumnCount;
     layout.constraintCount = GameManager::DAILY_REWARD_COLUMNS;
     daily.panelRewards = &grid;
@@ -393,7 +401,8 @@ void BuildDailyRewardPopup(Object& parent) {
             day->Recolour();
     });
 
-    constexpr float ButtonsBottom = 50.f;
+    // Midway between the days and the card's lip.
+    constexpr float ButtonsBottom = CardLip + (Height - GridTop - GridHeight - CardLip - ButtonHeight) / 2.f;
     auto& open = StyledButton(body, "OpenButton", Kind::ButtonPositive, "txt_ui_open", "Open",
                               {560.f, ButtonHeight}, "Sprites/icon_gift");
     Kit::Place(open.GetObject(), Anchor::Bottom, {0.f, ButtonsBottom}, open.GetObject().sizeDelta);
@@ -444,7 +453,7 @@ void OfferPanel(Card& card, HourlyRewardPopUp& hourly) {
         &LocalLabel(pick, "txt_ui_hourly_reward_offer", "Watch a video to open your gift!", 54, false));
     auto& watch = VideoButton(offer, VideoAdsButton::HourlyDailyReward, "txt_ui_watch_video", "Watch video",
                               {600.f, ButtonHeight});
-    Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, 70.f}, watch.GetObject().sizeDelta);
+    Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, ButtonsFoot}, watch.GetObject().sizeDelta);
 }
 
 // The gems: any of them gives the reward.
@@ -491,12 +500,12 @@ void RewardPanel(Card& card, HourlyRewardPopUp& hourly) {
     AmountRow(reward, hourly, card);
     auto& claim = StyledButton(reward, "ClaimButton", Kind::ButtonPositive, "txt_ui_collect", "Collect",
                                {400.f, ButtonHeight}, "Sprites/icon_coins_110_glowblue");
-    Kit::Place(claim.GetObject(), Anchor::BottomLeft, {50.f, 70.f}, claim.GetObject().sizeDelta);
+    Kit::Place(claim.GetObject(), Anchor::BottomLeft, {50.f, ButtonsFoot}, claim.GetObject().sizeDelta);
     hourly.imgButtonRewardIcon = claim.GetObject().GetComponent<ButtonThemeContoller>()->buttonIcon.Get();
     claim.onClick.AddListener([&hourly] { hourly.OnClaimClicked(); });
     auto& twice = VideoButton(reward, VideoAdsButton::DoubleHourlyDailyReward, "txt_ui_double", "Double",
                               {400.f, ButtonHeight});
-    Kit::Place(twice.GetObject(), Anchor::BottomRight, {-50.f, 70.f}, twice.GetObject().sizeDelta);
+    Kit::Place(twice.GetObject(), Anchor::BottomRight, {-50.f, ButtonsFoot}, twice.GetObject().sizeDelta);
     reward.SetActive(false);
 }
 
@@ -504,7 +513,7 @@ void BuildHourlyRewardPopup(Object& parent) {
     Object& root = PopupRoot(parent, "hourlyDailyReward");
     Popup& popup = AddPopup(root, "hourlyDailyReward");
     // As tall as its fullest step, the revealed reward: title, picture, amount and the two buttons.
-    Card card = BuildCard(root, {960.f, 920.f}, "txt_ui_hourly_reward", "Hourly reward", true);
+    Card card = BuildCard(root, {960.f, 950.f}, "txt_ui_hourly_reward", "Hourly reward", true);
     card.theme.popUpType = Kind::PopUpDaily;
     auto& hourly = card.object.AddComponent<HourlyRewardPopUp>();
     hourly.txtPopUpTitle = card.theme.popUpTitleText.Get();

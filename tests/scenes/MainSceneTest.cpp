@@ -1316,6 +1316,72 @@ TEST_F(MainSceneTest, EveryPopupsCardStandsClearOfTheBanner) {
     Platform::LocalAdSdk::Presenter()->SetBanner(nullptr, {});
 }
 
+// A reward card's button keeps as much room over the card's lip as the title's letters keep under the
+// card's top; the daily card's Open stands as far under the days as over the lip.
+TEST_F(MainSceneTest, TheRewardCardsButtonsKeepTheTitlesRoomOverTheCardsFoot) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    Platform::Engine& engine = runner_->GetEngine();
+    struct Case {
+        std::string_view id;
+        const char* button;
+        const char* above; // what the button stands midway under, if anything
+    };
+    for (const Case c : {Case{UIScreenController::dailyRewardPopUp, "Body/OpenButton", "Body/Rewards"},
+                         Case{UIScreenController::hourlyDailyRewardPopUp,
+                              "Offer/Video_hourlyDailyReward/Button", nullptr}}) {
+        SCOPED_TRACE(c.id);
+        screens.ShowPopup(c.id, true);
+        runner_->RunFor(1.0);
+        Object* popup = screens.GetPopUp(c.id);
+        Object* card = popup ? popup->Find("Card") : nullptr;
+        Object* button = card ? card->FindPath(c.button) : nullptr;
+        Object* title = card ? card->Find("Title") : nullptr;
+        ASSERT_TRUE(button && title);
+        ASSERT_TRUE(button->ActiveInHierarchy());
+        const std::optional<Platform::Image> frame = engine.CaptureFrame();
+        ASSERT_TRUE(frame);
+        const auto pixel = [&](float x, float y) {
+            const glm::vec2 px = engine.CanvasToPixel({x, y});
+            const std::uint32_t p = frame->Pixel(static_cast<int>(px.x), static_cast<int>(px.y));
+            return glm::ivec3(p >> 24, (p >> 16) & 255u, (p >> 8) & 255u);
+        };
+        const WorldRect box = RectOf(*card), pressed = RectOf(*button);
+        const glm::ivec3 face = pixel(box.min.x + 60.f, (pressed.min.y + pressed.max.y) / 2.f);
+        const auto isFace = [&](float x, float y) {
+            const glm::ivec3 d = glm::abs(pixel(x, y) - face);
+            return std::max({d.x, d.y, d.z}) <= 8;
+        };
+        // Down the button's middle from its lip, past its shadow to the card's face, then to the card's lip.
+        const float x = (pressed.min.x + pressed.max.x) / 2.f;
+        float y = pressed.min.y + 10.f;
+        while (y > box.min.y && !isFace(x, y))
+            y -= 1.f;
+        const float buttonFoot = y;
+        while (y > box.min.y && isFace(x, y))
+            y -= 1.f;
+        const float footRoom = buttonFoot - y;
+        // Down from the card's top across the title to its letters' top.
+        const WorldRect band = RectOf(*title);
+        float letters = box.max.y - 1.f;
+        for (; letters > band.min.y; letters -= 1.f) {
+            bool ink = false;
+            for (float across = band.min.x; across < band.max.x && !ink; across += 2.f)
+                ink = !isFace(across, letters);
+            if (ink) break;
+        }
+        const float titleRoom = box.max.y - letters;
+        EXPECT_NEAR(footRoom, titleRoom, 15.f) << "the button's room over the card's foot";
+        if (c.above) {
+            const Object* days = card->FindPath(c.above);
+            ASSERT_NE(days, nullptr);
+            EXPECT_NEAR(RectOf(*days).min.y - pressed.max.y, footRoom, 15.f)
+                << "the button's room under the days";
+        }
+        screens.HidePopup(c.id, true);
+        runner_->RunFor(0.5);
+    }
+}
+
 TEST_F(MainSceneTest, TracingTheTutorialWordFinishesTheTutorialBoard) {
     auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
     ASSERT_NE(game, nullptr);
