@@ -495,6 +495,8 @@ void BuildSpecialOfferPopup(Object& parent) {
     Object& amount = Kit::Node(coins, "Amount", Anchor::Left, {150.f, 0.f}, {400.f, 110.f});
     offer.coinsAmountField = &Text(amount, "Text", "0", 90, Palette::Navy);
     offer.coinsAmountField->alignment = Platform::TextAnchor::MiddleLeft;
+    // The coins and their amount stand together on the card's middle, as the parts over and under them do.
+    Kit::WidthFollowsText(coins, *offer.coinsAmountField, 150.f, 300.f, 560.f);
 
     Object& items = Kit::Node(card, "Items", Anchor::Bottom, {0.f, 480.f}, {700.f, 170.f});
     offer.extraItemsPanel = &items;

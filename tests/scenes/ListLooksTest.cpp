@@ -27,6 +27,7 @@
 #include <glm/common.hpp>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <ranges>
 
 namespace Morvane::Zandrel {
@@ -343,6 +344,31 @@ TEST_F(ListLooks, TheSpecialOfferTakesATallScreensHeight) {
     }
     EXPECT_NEAR(bands[1].high, bands[0].high, 2.f) << "a bare band between the offer timer and the card";
     EXPECT_NEAR(bands[1].low, bands[0].low, 2.f) << "a bare band under the card";
+}
+
+// The offer's coins and their amount stand on the card's middle, as the gift, timer and price do: the
+// drawn row's ends lie as far from the card's two sides.
+TEST_F(ListLooks, TheSpecialOffersCoinsAndAmountStandOnTheCardsMiddle) {
+    ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer", false));
+    const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
+    ASSERT_NE(offer, nullptr);
+    const Object* card = offer->GetObject().Find("Card");
+    const Object* coins = card ? card->FindPath("Body/Coins") : nullptr;
+    ASSERT_TRUE(card && coins);
+    const Platform::Image image = Frame();
+    const auto side = card->WorldCorners();
+    const Span band = Vertical(*coins);
+    const std::uint32_t ground = Pixel(image, {side[0].x + 30.f, (band.low + band.high) / 2.f});
+    std::optional<float> left;
+    float right = 0.f;
+    for (float x = side[0].x + 30.f; x < side[2].x - 30.f; x += 2.f)
+        for (float y = band.low; y < band.high; y += 4.f)
+            if (Distance(Pixel(image, {x, y}), ground) > 60) {
+                if (!left) left = x;
+                right = x;
+            }
+    ASSERT_TRUE(left) << "no coins row drawn";
+    EXPECT_NEAR(*left - side[0].x, side[2].x - right, 12.f) << "the row stands off the card's middle";
 }
 
 // The board's hidden-coins pot reads as one button: its count stands right under the coins' foot.
