@@ -9,7 +9,6 @@
 #include "game/PowerUps.h"
 #include "game/SoundManager.h"
 #include "platform/scene/Object.h"
-#include "platform/scene/RectMask.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayout.h"
@@ -26,6 +25,12 @@
 #include "scenes/StoreLooks.h"
 #include "screens/UIScreenController.h"
 #include "services/ads/VideoAdsButton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 namespace Morvane::Zandrel {
 
@@ -206,34 +211,70 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
 // ---- The hidden-coins popup ----
 
 // The hidden-coins pot's two looks filling `place`: while it fills, a pale stack of coins (`paleTint` keeps
-// it in sight on the ground below) that turns gold from its foot up as far as the pot is full, the pot's one
-// gauge; once full, the gold stack in a glow. It must never pass for the word pot's jar.
+// it in sight on the ground below) whose lying coins turn gold from its foot up as far as the pot is full,
+// the pot's one gauge; once full, the gold stack in a glow. It must never pass for the word pot's jar.
 struct StackLooks {
     Object& empty;
     Object& full;
     Platform::Scrollbar& level;
 };
 
-// The coins' foot and top in the stack's picture, as parts of its height from the bottom.
+// The stack's lying coins; a picture for each count of them in gold, from the foot up.
+constexpr int StackCoins = 4;
+
+// Shows as many of the stack's coins in gold as its level reaches, each whole, so no coin is ever cut
+// across: the nearest whole coin, and the first as soon as the pot holds any. The standing coin stays pale
+// until the full look takes over.
+class StackGauge : public Platform::Cloneable<StackGauge> {
+public:
+    Platform::Handle<Platform::Scrollbar> level;
+    // The pictures of 1, 2 ... StackCoins gold coins.
+    std::vector<Platform::Handle<UIImage>> golds;
+
+    void LateUpdate() override {
+        const Platform::Scrollbar* bar = level.Get();
+        const float share = bar ? bar->Size() : 0.f;
+        const int count = static_cast<int>(golds.size());
+        const int gold =
+            share > 0.f
+                ? std::clamp(static_cast<int>(std::lround(share * static_cast<float>(count))), 1, count)
+                : 0;
+        for (int k = 0; k < count; ++k)
+            if (UIImage* image = golds[static_cast<std::size_t>(k)].Get()) image->SetEnabled(k + 1 == gold);
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        level = map.Map(level);
+        for (auto& image : golds)
+            image = map.Map(image);
+    }
+};
+
+// The coins' foot and top in the stack's picture, as parts of its height from the bottom: where the
+// level stands, and where coins fly from when the pot is collected.
 constexpr float StackFoot = 0.07f, StackTop = 0.70f;
 
-Platform::Scrollbar& StackLevel(Object& look, glm::vec2 side) {
+Platform::Scrollbar& StackLevel(Object& look) {
+    auto& gauge = look.AddComponent<StackGauge>();
+    for (int k = 1; k <= StackCoins; ++k) {
+        UIImage& gold =
+            Kit::Image(look, "Gold" + std::to_string(k), "Sprites/img_coin_stack_gold_" + std::to_string(k));
+        gold.raycastTarget = false;
+        gold.SetEnabled(false);
+        gauge.golds.emplace_back(&gold);
+    }
     Object& level = look.CreateChild("Level");
     level.anchorMin = {0.f, StackFoot};
     level.anchorMax = {1.f, StackTop};
     level.sizeDelta = {0.f, 0.f};
-    Object& handle = Kit::Fill(level.CreateChild("Handle"));
-    handle.AddComponent<Platform::RectMask>();
-    // The gold picture keeps its place over the pale one; the handle's rect shows its lower part.
-    Object& gold = Kit::Node(handle, "Gold", Anchor::Bottom, {0.f, -StackFoot * side.y}, side);
-    Kit::Image(gold, "Image", "Sprites/img_coin_stack").raycastTarget = false;
-    return RisingLevel(level, handle);
+    Platform::Scrollbar& bar = RisingLevel(level, Kit::Fill(level.CreateChild("Handle")));
+    gauge.level = Platform::Handle<Platform::Scrollbar>(&bar);
+    return bar;
 }
 
 StackLooks CoinStackLooks(Object& place, float glowReach, Kit::ThemeColor paleTint) {
     Object& emptyLook = Kit::Fill(place.CreateChild("Empty"));
     Kit::Image(emptyLook, "Image", "Sprites/img_coin_stack_empty", paleTint).raycastTarget = false;
-    Platform::Scrollbar& level = StackLevel(emptyLook, place.sizeDelta);
+    Platform::Scrollbar& level = StackLevel(emptyLook);
     Object& fullLook = Kit::Fill(place.CreateChild("Full"));
     Kit::Fill(Kit::Image(fullLook, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.85f)).GetObject(),
               glowReach);

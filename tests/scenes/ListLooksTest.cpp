@@ -307,6 +307,7 @@ TEST_F(ListLooks, TheStoreShowsItsPacksWholeDownToTheMostPopular) {
 }
 
 // Part full, the pot's picture is its gauge: the stack's foot gold, its top still pale, and no second bar.
+// The gauge cuts no coin across: the standing coin before the stack is one colour from its foot to its top.
 TEST_F(ListLooks, APartFullHiddenCoinsPotShowsAStackGoldFromItsFootUp) {
     ASSERT_NO_FATAL_FAILURE(Open("popup_hidden_coins", false));
     const auto* pot = stage_->GetEngine().Canvas().GetComponentInChildren<BoardHiddenCoinPotButton>();
@@ -318,12 +319,16 @@ TEST_F(ListLooks, APartFullHiddenCoinsPotShowsAStackGoldFromItsFootUp) {
     // The lying coins' middle, a little above their foot and a little below their top.
     const auto corners = picture->WorldCorners();
     const glm::vec2 size = corners[2] - corners[0];
-    const auto at = [&](float up) {
-        return Colour(Pixel(image, {corners[0].x + size.x * 0.42f, corners[0].y + size.y * up}));
+    const auto at = [&](float up, float across = 0.42f) {
+        return Colour(Pixel(image, {corners[0].x + size.x * across, corners[0].y + size.y * up}));
     };
     const glm::vec3 gold = Rgb(Kit::Palette::Gold);
     EXPECT_LE(OffTheShades(at(0.2f), {gold}), 40) << "the stack's foot is not gold";
     EXPECT_GT(OffTheShades(at(0.62f), {gold}), 40) << "the stack's top is gold though the pot is not full";
+    // The standing coin's face, above and below its mark.
+    const glm::vec3 apart = glm::abs(at(0.46f, 0.73f) - at(0.19f, 0.73f));
+    EXPECT_LE(std::max({apart.r, apart.g, apart.b}) * 255.f, 12.f)
+        << "the gauge cuts the standing coin across";
     EXPECT_TRUE(pot->hiddenCoinPopupPotIconSlider->GetObject().IsChildOf(*picture))
         << "the fill bar stands apart from the picture: two gauges for one count";
 }

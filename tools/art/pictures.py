@@ -5,7 +5,7 @@ import math
 
 import icons
 from svg import (CREAM, GOLD, GREEN, NAVY, ORANGE, TEAL, VIOLET, WHITE, Svg, band, box, clip, darker, lighter,
-                 lipped, mix, rrect_points, star_points)
+                 circle_points, lipped, mix, poly_d, rrect_points, star_points)
 
 LANGUAGES = ["en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"]
 COIN_RIM = mix(GOLD, ORANGE, 0.45)
@@ -232,6 +232,12 @@ def pots(out):
         svg.save(out / f"{name}.svg")
 
 
+# The stack's coins lying flat, from the foot up, and the coin standing before them.
+STACK_X, STACK_FOOT, STACK_STEP, STACK_COINS = 84, 186, 24, 4
+DISC_RX, DISC_RY, DISC_THICK = 62, 19, 16
+FRONT_X, FRONT_Y, FRONT_R = 146, 138, 46
+
+
 def stack_disc(svg, cx, y, rx, ry, thick, deep, rim, face):
     """One coin lying flat, seen from the front and above: its edge, then its face, `y` its lowest point."""
     top = y - thick
@@ -243,17 +249,58 @@ def stack_disc(svg, cx, y, rx, ry, thick, deep, rim, face):
 
 def coin_stack(svg, deep, rim, face, mark):
     # Four coins lying in a stack and one standing before it, face on, so it reads as coins at any size.
-    for k in range(4):
-        stack_disc(svg, 84, 186 - k * 24, 62, 19, 16, deep, rim, face)
-    cx, cy, r = 146, 138, 46
+    for k in range(STACK_COINS):
+        stack_disc(svg, STACK_X, STACK_FOOT - k * STACK_STEP, DISC_RX, DISC_RY, DISC_THICK, deep, rim, face)
+    cx, cy, r = FRONT_X, FRONT_Y, FRONT_R
     svg.circle(cx, cy, r, fill=deep)
     svg.circle(cx, cy - r * 0.07, r * 0.95, fill=rim)
     svg.circle(cx, cy - r * 0.07, r * 0.78, fill=face)
     svg.poly(z_points(cx, cy - r * 0.07, r / 52), fill=mark)
 
 
+def ellipse_points(cx, cy, rx, ry, steps=120):
+    return [(cx + rx * math.cos(2 * math.pi * k / steps), cy + ry * math.sin(2 * math.pi * k / steps))
+            for k in range(steps)]
+
+
+def disc_shapes(k):
+    """Coin k of the stack as convex shapes: its whole outline (edge and face), its rim and its face."""
+    y = STACK_FOOT - k * STACK_STEP
+    low, high = y - DISC_RY, y - DISC_THICK - DISC_RY
+    # The lower half of its bottom and the upper half of its top: the edge's outline.
+    outline = [(x, py + (low if py >= 0 else high)) for x, py in
+               ((STACK_X + DISC_RX * math.cos(2 * math.pi * s / 120), DISC_RY * math.sin(2 * math.pi * s / 120))
+                for s in range(120))]
+    return (outline, ellipse_points(STACK_X, high, DISC_RX, DISC_RY),
+            ellipse_points(STACK_X, high, DISC_RX * 0.78, DISC_RY * 0.74))
+
+
+def cut(shape, covers):
+    """`shape` less each convex cover, as an even-odd path: the overlaps given back by inclusion-exclusion."""
+    parts = [shape]
+    for c in covers:
+        parts += [clip(p, c) for p in parts]
+    return " ".join(poly_d(p) for p in parts if len(p) > 2)
+
+
+def gold_coins(out, n):
+    """The stack's lowest n coins in gold, as much of them as shows in the whole stack: the coin above them
+    and the standing coin cover the rest, and stay pale. Laid over the pale stack, its coins turn gold
+    whole from the foot up, each in its place. One picture, so no seam shows between two gold coins."""
+    front = circle_points(FRONT_X, FRONT_Y - 0.5, FRONT_R + 0.5, 120)
+    svg = Svg(200, 200)
+    for k in range(n):
+        covers = [front]
+        if k == n - 1 and n < STACK_COINS:
+            covers.append(disc_shapes(n)[0])
+        for shape, colour in zip(disc_shapes(k), (COIN_DEEP, COIN_RIM, GOLD)):
+            svg.path(cut(shape, covers), fill=colour, rule="evenodd")
+    svg.save(out / f"img_coin_stack_gold_{n}.svg")
+
+
 def coin_stacks(out):
-    # Gold: the hidden-coins pot when full. White, for a pale tint: the pot still filling.
+    # Gold: the hidden-coins pot when full. White, for a pale tint: the pot still filling, over which its
+    # coins turn gold one by one.
     svg = Svg(200, 200)
     coin_stack(svg, COIN_DEEP, COIN_RIM, GOLD, COIN_MARK)
     svg.path("M112 128 A34 34 0 0 1 138 100", stroke=CREAM, width=5, opacity=0.7)
@@ -261,6 +308,8 @@ def coin_stacks(out):
     svg = Svg(200, 200)
     coin_stack(svg, "#b4b4b4", "#dcdcdc", WHITE, "#c8c8c8")
     svg.save(out / "img_coin_stack_empty.svg")
+    for n in range(1, STACK_COINS + 1):
+        gold_coins(out, n)
 
 
 def plus_badge(out):
