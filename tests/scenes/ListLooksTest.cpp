@@ -1,6 +1,7 @@
 // The pack, level and store lists as a player sees them, drawn through the real renderer: the pack list of a
 // player past the ads threshold with the banner up, the levels of a pack under way, the store on a phone and
-// a tall phone, the special offer on both, and the hidden-coins pot part full and on the board.
+// a tall phone, the special offer on both, the hidden-coins pot part full and on the board, and the daily
+// reward's tile of today.
 #include "EveryShot.h"
 #include "economy/pots/BoardHiddenCoinPotButton.h"
 #include "economy/store/ui/IAPStoreButtonUI.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/rewards/DailyRewardPopUpItem.h"
 #include "scenes/Kit.h"
 #include "screens/CategoryListItem.h"
 #include "screens/LevelListItem.h"
@@ -331,6 +333,24 @@ TEST_F(ListLooks, APartFullHiddenCoinsPotShowsAStackGoldFromItsFootUp) {
         << "the gauge cuts the standing coin across";
     EXPECT_TRUE(pot->hiddenCoinPopupPotIconSlider->GetObject().IsChildOf(*picture))
         << "the fill bar stands apart from the picture: two gauges for one count";
+}
+
+// Today's tile is the loud one, and its wrapped gift (an orange box in a gold ribbon) and the coins it opens
+// to show on it: the tile's colour is neither gold nor orange.
+TEST_F(ListLooks, TodaysGiftReadsOnTodaysTile) {
+    ASSERT_NO_FATAL_FAILURE(Open("popup_daily_reward", false));
+    const DailyRewardPopUpItem* today = nullptr;
+    for (const auto* day : stage_->GetEngine().Canvas().GetComponentsInChildren<DailyRewardPopUpItem>())
+        if (day->Day() == 1 && day->GetObject().ActiveInHierarchy()) today = day;
+    ASSERT_NE(today, nullptr) << "a fresh game's track should show day 1";
+    const Platform::Image image = Frame();
+    // Beside the gift, above the tile's lip.
+    const auto corners = today->GetObject().WorldCorners();
+    const glm::vec3 tile =
+        Colour(Pixel(image, corners[0] + (corners[2] - corners[0]) * glm::vec2(0.1f, 0.35f)));
+    using namespace Kit::Palette;
+    EXPECT_GT(OffTheShades(tile, {Rgb(Gold), Rgb(Orange)}), 40)
+        << "today's gift and coins fade into its tile";
 }
 
 // On a tall phone the special offer's card takes the extra height, as the store's does: its top stands as

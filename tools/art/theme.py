@@ -241,7 +241,7 @@ def theme():
     ]
     f += [
         ("dailyRewardPopupItemOpenBackgroundColor", a(NAVY, 0x1A)),
-        ("dailyRewardPopupItemCurrentBackgroundColor", GOLD),
+        ("dailyRewardPopupItemCurrentBackgroundColor", GREEN),
         ("dailyRewardPopupItemCloseBackgroundColor", a(TEAL, 0x33)),
         ("dailyRewardPopupItemOpenLine1Color", a(NAVY, 0x1A)),
         ("dailyRewardPopupItemOpenLine2Color", a(NAVY, 0x0D)),

@@ -134,7 +134,7 @@ void DailyRewardPopUpItem::Colour(State state) {
         Paint(itemBackgroundLine2, &Theme::dailyRewardPopupItemOpenLine2Color, Kit::Palette::Shade);
         break;
     case State::Today:
-        Paint(itemBackground, &Theme::dailyRewardPopupItemCurrentBackgroundColor, Kit::Palette::Gold);
+        Paint(itemBackground, &Theme::dailyRewardPopupItemCurrentBackgroundColor, Kit::Palette::Green);
         Paint(itemBackgroundLine1, &Theme::dailyRewardPopupItemCurrentLine1Color, Kit::Palette::Shade);
         Paint(itemBackgroundLine2, &Theme::dailyRewardPopupItemCurrentLine2Color, Kit::Palette::Shade);
         break;
