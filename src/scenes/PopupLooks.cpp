@@ -47,6 +47,7 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -929,6 +930,34 @@ UIImage& PanelDim(Object& panel, const UIImage& curtain) {
     return dim;
 }
 
+// A bubble whose height follows its text, that covers the piece it stands over whole: where that piece
+// stands further from it (the play button over the hourly pill, on a tall screen), it reaches up over it.
+class ReachesOver final : public Platform::Cloneable<ReachesOver> {
+public:
+    Handle<Object> over;
+    Handle<UIText> body;
+    float least = 0.f;
+    static constexpr float Margin = 24.f;
+
+    void LateUpdate() override {
+        Object& frame = GetObject();
+        const Object* space = frame.Parent();
+        const UIText* text = body.Get();
+        const Object* holder = text ? text->GetObject().Parent() : nullptr;
+        if (!space || !holder) return;
+        const float padding = 2.f * BubbleInset + BubbleLip;
+        float height = std::clamp(text->PreferredHeight(holder->Rect().Width()) + padding, least,
+                                  2.f * least + BubbleLip);
+        if (const Object* piece = over.Get(); piece && piece->ActiveInHierarchy())
+            height = std::max(height, BoxIn(*space, *piece).max.y + Margin - BoxIn(*space, frame).min.y);
+        frame.sizeDelta.y = height;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        over = map.Map(over);
+        body = map.Map(body);
+    }
+};
+
 // The hourly bubble keeps this far over the pill's ring.
 constexpr float HourlyBubbleGap = 30.f;
 
@@ -948,14 +977,22 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
         mirror.target = Handle<UIText>(pill.Find("Caption")->GetComponent<UIText>());
     }
     // Between the pill and the ring's "next reward" line above it, clear of both: it stands on the pill's
-    // ring with a gap and grows upwards with a longer text.
+    // ring with a gap and grows upwards with a longer text. It moves with the pill on a tall screen, so the
+    // gap is the same on every shape.
     constexpr float overThePill =
         HourlyPillSize.y / 2.f + (SpotRim + SpotInnerRim) * ButtonRims + HourlyBubbleGap;
-    Frame frame = TutorialFrame(
-        panel, Kind::TutorialNormal, Anchor::Center, HourlyPillCentre + glm::vec2(0.f, overThePill),
-        {880.f, 220.f}, "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.", &dim);
+    Object& onThePill = Kit::Node(panel, "OnThePill", Anchor::Center, HourlyPillCentre, {0.f, 0.f});
+    Kit::SpreadOnTallScreens(onThePill);
+    constexpr glm::vec2 size{880.f, 220.f};
+    Frame frame = TutorialFrame(onThePill, Kind::TutorialNormal, Anchor::Center, {0.f, overThePill}, size,
+                                "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.",
+                                &dim, {BubbleInset, false});
     frame.object.pivot.y = 0.f;
-    Kit::SpreadOnTallScreens(frame.object);
+    auto& reach = frame.object.AddComponent<ReachesOver>();
+    reach.body = Handle<UIText>(&frame.body);
+    reach.least = size.y;
+    if (Object* play = screens ? screens->FindPath("UIScreenMain/LevelButton") : nullptr)
+        reach.over = Handle<Object>(play);
     frame.object.SetActive(false);
     tutorial.tutorialHourlyPopUpObject = &frame.object;
     // Round the whole pill, which stands on the ring.
@@ -963,6 +1000,47 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
     hand.SetActive(false);
     tutorial.tutorialHourlyHandObject = &hand;
 }
+
+// The tournament bubble's room: from under the top bar to a gap over the home screen's title, whose tiles
+// stand higher on a short screen (a banner's room). Two lines keep the tutorials' size where they fit; else
+// the text and the room round it shrink, to a floor, so the bubble ends over the tiles.
+class OverTheTitle final : public Platform::Cloneable<OverTheTitle> {
+public:
+    Handle<Object> title;
+    Handle<UIText> body;
+    static constexpr std::array<int, 3> Sizes{50, 48, 44};
+    static constexpr float LeastInset = 22.f;
+
+    void LateUpdate() override {
+        Object& frame = GetObject();
+        const Object* space = frame.Parent();
+        const Object* tiles = title.Get();
+        UIText* text = body.Get();
+        Object* holder = text ? text->GetObject().Parent() : nullptr;
+        if (!space || !tiles || !holder) return;
+        const Platform::RectF box = BoxIn(*space, frame);
+        float floor = std::numeric_limits<float>::lowest();
+        for (const auto& tile : tiles->Children())
+            if (const Platform::RectF t = BoxIn(*space, *tile);
+                tile->ActiveInHierarchy() && t.min.x < box.max.x && box.min.x < t.max.x)
+                floor = std::max(floor, t.max.y);
+        const float room = box.max.y - floor - BesideRingGap;
+        const float width = holder->Rect().Width();
+        float inset = NearRingInset, lines = 0.f;
+        for (const int size : Sizes) {
+            text->fontSize = size;
+            lines = text->PreferredHeight(width);
+            inset = std::clamp((room - BubbleLip - lines) / 2.f, LeastInset, NearRingInset);
+            if (lines + 2.f * inset + BubbleLip <= room) break;
+        }
+        frame.sizeDelta.y = lines + 2.f * inset + BubbleLip;
+        holder->sizeDelta.y = -2.f * inset - BubbleLip;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        title = map.Map(title);
+        body = map.Map(body);
+    }
+};
 
 void BuildTutorialPopup(Object& parent, Object* screens) {
     Object& root = PopupRoot(parent, "tutorial");
@@ -1017,27 +1095,33 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         mirror.target = Handle<UIText>(&trophy.timer);
     }
     {
-        // A lit ring round the trophy, 6 units clear of its disc.
-        const glm::vec2 centre = TournamentButtonCorner - glm::vec2(Kit::MinTouch / 2.f);
-        const float hole = Kit::MinTouch / 2.f + 6.f;
-        Object& hand = LitSpot(tournamentPanel, Anchor::TopRight, {centre - hole, centre + hole}, hole);
+        // The ring round the trophy's disc, as round a power-up.
+        Object& trophyObject = trophy.button.GetObject();
+        Object& hand = Hand(tournamentPanel, &trophyObject);
+        hand.SetActive(false);
         tutorial.tutorialTournamentHandObject = &hand;
-        // Beside its ring under the top bar, in every shape of screen: where the title stands higher (a
-        // banner's shorter room) the bubble rests on its dimmed tiles rather than leave the ring it explains.
-        const float besideRing = -centre.x + hole + SpotRim + SpotInnerRim + BesideRingGap;
+        // Beside its ring under the top bar, in every shape of screen, over the dim only: where the title
+        // stands higher (a banner's shorter room) its text takes a smaller size.
+        const float ring = (SpotRim + SpotInnerRim) * ButtonRims;
+        const float besideRing = -TournamentButtonCorner.x + Kit::MinTouch + ring + BesideRingGap;
         Frame frame = TutorialFrame(
             tournamentPanel, Kind::TutorialNormal, Anchor::TopLeft, {BubbleMargin, -UnderTheTopBar},
             {1000.f, 200.f}, "txt_ui_tutorial_tournament",
-            "Compete with other players! Every word you find counts.", &dim, {NearRingInset, true});
+            "Compete with other players! Every word you find counts.", &dim, {NearRingInset, false});
         frame.object.anchorMax.x = 1.f;
         frame.object.pivot.x = 0.f;
         frame.object.sizeDelta.x = -(BubbleMargin + besideRing);
+        if (Object* title = screens ? screens->FindPath("UIScreenMain/Title") : nullptr) {
+            auto& fits = frame.object.AddComponent<OverTheTitle>();
+            fits.title = Handle<Object>(title);
+            fits.body = Handle<UIText>(&frame.body);
+        }
         frame.object.SetActive(false);
         tutorial.tutorialTournamentPopUpObject = &frame.object;
         // Drawn over the dim: the bubble, the ring, then the trophy in the ring.
         frame.object.SetSiblingIndex(1);
         hand.SetSiblingIndex(2);
-        trophy.button.GetObject().SetSiblingIndex(3);
+        trophyObject.SetSiblingIndex(3);
     }
 
     Object& coinsPanel = FeaturePanel(

@@ -4,6 +4,7 @@
 #include "economy/powerups/BoardPowerUpButton.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordLetterTile.h"
+#include "screens/UIScreenMain.h"
 
 #include <algorithm>
 #include <array>
@@ -177,6 +178,84 @@ std::vector<std::string> BarFaults(Shots::Stage& stage) {
     return faults;
 }
 
+// Whether a rect and a turned quad share any area: apart along no side of either.
+bool Overlap(const RectF& box, const std::array<glm::vec2, 4>& quad) {
+    const std::array<glm::vec2, 4> corners{box.min, glm::vec2(box.max.x, box.min.y), box.max,
+                                           glm::vec2(box.min.x, box.max.y)};
+    std::vector<glm::vec2> axes{{1.f, 0.f}, {0.f, 1.f}};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const glm::vec2 side = quad[(i + 1) % quad.size()] - quad[i];
+        axes.emplace_back(-side.y, side.x);
+    }
+    return std::ranges::none_of(axes, [&](glm::vec2 axis) {
+        axis /= glm::length(axis);
+        const auto span = [&](const std::array<glm::vec2, 4>& points) {
+            float lo = glm::dot(points[0], axis), hi = lo;
+            for (const glm::vec2 point : points) {
+                lo = std::min(lo, glm::dot(point, axis));
+                hi = std::max(hi, glm::dot(point, axis));
+            }
+            return std::pair{lo, hi};
+        };
+        const auto [a0, a1] = span(corners);
+        const auto [b0, b1] = span(quad);
+        return a1 <= b0 + 0.5f || b1 <= a0 + 0.5f;
+    });
+}
+
+// The home screen's bubbles over the dim touch nothing else: the tournament's stands beside its ring under
+// the top bar and over the title's tiles, whatever the room between them; the hourly one stands on the
+// pill's ring at one gap on every shape. Each covers a line or button of the screen whole or keeps clear
+// of it.
+constexpr float BesideTheRing = 10.f;
+constexpr float OverThePill = 30.f;
+std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, glm::vec2 canvas) {
+    auto* tutorial = stage.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp);
+    auto* main = stage.ScreenAs<UIScreenMain>(UIScreenController::MainScreenId);
+    if (!tutorial || !main) return {"no tutorial over the home screen"};
+    const bool hourly = id == "popup_tutorial_hourly";
+    const Object* frame =
+        (hourly ? tutorial->tutorialHourlyPopUpObject : tutorial->tutorialTournamentPopUpObject).Get();
+    const Object* hand =
+        (hourly ? tutorial->tutorialHourlyHandObject : tutorial->tutorialTournamentHandObject).Get();
+    if (!frame || !hand || !frame->ActiveInHierarchy() || !hand->ActiveInHierarchy())
+        return {"no bubble or ring"};
+    std::vector<std::string> faults;
+    const RectF bubble = WorldBox(*frame), ring = WorldBox(*hand);
+    const auto* body = frame->GetComponentInChildren<Platform::UIText>();
+    for (const RectF& line : Shots::LetterBoxes(*body))
+        if (!Holds(bubble, line)) faults.push_back("its text stands out of it");
+    Object& screen = main->GetObject();
+    for (const Platform::UIText* text : screen.GetComponentsInChildren<Platform::UIText>())
+        if (Shots::Seen(*text))
+            for (const RectF& line : Shots::LetterBoxes(*text))
+                if (Apart(bubble, line) < TileGap && !Holds(bubble, line))
+                    faults.push_back("comes near the line '" + text->Text() + "'");
+    if (const Object* gear = screen.Find("SettingsButton"); gear && Overlap(bubble, WorldBox(*gear)))
+        faults.push_back("covers the gear");
+    if (const Object* play = screen.Find("LevelButton"); play && play->ActiveInHierarchy() &&
+                                                         Overlap(bubble, WorldBox(*play)) &&
+                                                         !Holds(bubble, WorldBox(*play)))
+        faults.push_back("cuts the play button");
+    if (const Object* title = screen.Find("Title"))
+        for (const auto& tile : title->Children())
+            if (Overlap(bubble, tile->WorldCorners())) faults.push_back("covers " + tile->Path());
+    if (const auto* pill = Shots::Stage::Controller().HardCurrencyBalanceText()->GetObject().Parent();
+        Overlap(bubble, WorldBox(*pill)))
+        faults.push_back("covers the coin pill");
+    if (Overlap(bubble, ring)) faults.push_back("covers its ring");
+    if (bubble.min.x < -canvas.x / 2.f + Margin - 0.5f || bubble.max.x > canvas.x / 2.f - Margin + 0.5f)
+        faults.push_back("leaves the screen's margins");
+    if (hourly) {
+        if (const float gap = bubble.min.y - ring.max.y; std::abs(gap - OverThePill) > 1.f)
+            faults.push_back("stands " + std::to_string(gap) + " over its ring");
+    } else if (ring.min.x - bubble.max.x < BesideTheRing || bubble.min.y >= ring.max.y ||
+               bubble.max.y <= ring.min.y) {
+        faults.push_back("stands away from its ring");
+    }
+    return faults;
+}
+
 class TutorialBubbleTest
     : public ::testing::TestWithParam<std::tuple<const char*, std::tuple<glm::ivec2, bool>>> {};
 
@@ -193,11 +272,20 @@ TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLine
     settings.frameSeconds = 1.f / 10.f;
     Shots::Stage stage(settings);
     ASSERT_TRUE(stage.Ready());
-    int seen = 0;
+    int seen = 0, home = 0;
     for (const Shots::Shot& shot : Shots::Catalog()) {
         constexpr std::array<std::string_view, 6> Ids{"hint",       "hint_board", "hint_word",
                                                       "auto_solve", "word_pot",   "hidden_coins"};
         const bool board = shot.id.starts_with("screen_tutorial_level_");
+        if (shot.id == "popup_tutorial_hourly" || shot.id == "popup_tutorial_tournament") {
+            SCOPED_TRACE(shot.id);
+            ASSERT_EQ(stage.Take(shot), Shots::Stage::Opened::Shown);
+            ++home;
+            for (const std::string& fault : HomeFaults(stage, shot.id, stage.GetEngine().CanvasSize()))
+                ADD_FAILURE() << language << " " << pixels.x << "x" << pixels.y << (banner ? " banner " : " ")
+                              << shot.id << ": " << fault;
+            continue;
+        }
         if (!board && (!shot.id.starts_with("popup_tutorial_") ||
                        std::ranges::find(Ids, std::string_view(shot.id).substr(15)) == Ids.end()))
             continue;
@@ -217,6 +305,7 @@ TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLine
                           << shot.id << ": " << fault;
     }
     EXPECT_EQ(seen, 6);
+    EXPECT_EQ(home, 2);
 }
 
 // A phone, a tall phone and a tablet at the tests' size, each with the banner too, which takes room from
