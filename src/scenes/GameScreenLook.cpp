@@ -500,11 +500,46 @@ Platform::Button& BackStyled(Platform::Button& button) {
     return button;
 }
 
+namespace {
+
+// A soft navy halo under the praise word, so the light word reads where it crosses the board's cream tiles:
+// it moves, turns, scales, fades and shows with the word.
+class HaloUnderTheWord final : public Platform::Component {
+public:
+    Handle<Platform::UIText> word;
+    Handle<Platform::UIImage> halo;
+    float alpha = 0.f;
+    void LateUpdate() override {
+        const Platform::UIText* text = word.Get();
+        Platform::UIImage* image = halo.Get();
+        if (!text || !image) return;
+        const Object& from = text->GetObject();
+        Object& to = image->GetObject();
+        to.SetActive(from.ActiveSelf());
+        to.anchoredPosition = from.anchoredPosition;
+        to.localRotation = from.localRotation;
+        to.localScale = from.localScale;
+        image->color.a = alpha * text->color.a;
+    }
+};
+
+} // namespace
+
 Encouragement BuildEncouragement(Object& screen, float y) {
     Object& holder = Kit::Node(screen, "Encourage", Anchor::Center, {0.f, y}, {1000.f, 220.f});
+    auto& halo = Kit::Image(holder, "Halo", "Sprites/Kit/glow", Palette::Navy.Faded(0.55f));
+    halo.preserveAspect = false;
+    halo.raycastTarget = false;
+    Kit::Fill(halo.GetObject(), -40.f);
+    halo.GetObject().SetSortingLayer(4);
+    halo.GetObject().SetActive(false);
     auto& text = Kit::Label(holder, "Text", "", 110, Palette::Cream);
     text.GetObject().SetSortingLayer(4);
     text.GetObject().SetActive(false);
+    auto& follows = holder.AddComponent<HaloUnderTheWord>();
+    follows.word = Handle<Platform::UIText>(&text);
+    follows.halo = Handle<Platform::UIImage>(&halo);
+    follows.alpha = halo.color.a;
 
     Object& burst = Kit::Node(holder, "Particles", Anchor::Center, {}, {10.f, 10.f});
     auto& fx = burst.AddComponent<Platform::ParticleSystem>();

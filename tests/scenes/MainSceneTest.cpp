@@ -1594,6 +1594,42 @@ TEST_F(MainSceneTest, EveryTextFieldOfTheFormsPutsItsTextBackOnACancelledKeyboar
     }
 }
 
+// The light praise word crosses the board's cream tiles: a dark halo under it goes where it goes, turned,
+// scaled and faded with it, and hides with it.
+TEST_F(MainSceneTest, ThePraiseWordStandsOnADarkHaloThatMovesTurnsAndFadesWithIt) {
+    auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
+    ASSERT_NE(game, nullptr);
+    Platform::UIText* word = game->encourageText.Get();
+    ASSERT_NE(word, nullptr);
+    Object* halo = word->GetObject().Parent()->Find("Halo");
+    ASSERT_NE(halo, nullptr);
+    const auto* image = halo->GetComponent<Platform::UIImage>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_LT(halo->SiblingIndex(), word->GetObject().SiblingIndex()) << "the halo draws over the word";
+    Object& moving = word->GetObject();
+    moving.SetActive(true);
+    moving.anchoredPosition = {300.f, -40.f};
+    moving.localRotation = 60.f;
+    moving.localScale = {1.1f, 1.1f};
+    word->color.a = 0.5f;
+    runner_->RunFor(0.1);
+    EXPECT_TRUE(halo->ActiveSelf());
+    EXPECT_EQ(halo->anchoredPosition, moving.anchoredPosition);
+    EXPECT_EQ(halo->localRotation, moving.localRotation);
+    EXPECT_EQ(halo->localScale, moving.localScale);
+    const float shown = image->color.a;
+    EXPECT_GT(shown, 0.f);
+    word->color.a = 0.f;
+    runner_->RunFor(0.1);
+    EXPECT_EQ(image->color.a, 0.f) << "the halo outstays the faded word";
+    word->color.a = 1.f;
+    runner_->RunFor(0.1);
+    EXPECT_NEAR(image->color.a, 2.f * shown, 1e-4f);
+    moving.SetActive(false);
+    runner_->RunFor(0.1);
+    EXPECT_FALSE(halo->ActiveSelf());
+}
+
 TEST_F(MainSceneTest, ThemeChangeRecoloursTheScreenPartsHandedToTheTheme) {
     ThemeManagerThemeItemScriptable* theme = ThemeManagerController::Current();
     ASSERT_NE(theme, nullptr);
