@@ -49,7 +49,7 @@ TileLayers TileLook(Object& object, const BoardColors& colors, bool hits) {
     auto& letter = Kit::Label(object, "Letter", "A", 100, colors.letterTileLetterNormalColor);
     letter.bestFit = false;
     // The letter sits on the face, above the lip.
-    letter.GetObject().anchoredPosition = {0.f, 3.f};
+    letter.GetObject().anchoredPosition = {0.f, 9.f};
     return {face, lip, glare, letter};
 }
 
