@@ -144,6 +144,10 @@ private:
 // the square board can use (a tall phone), the grid takes a share of the screen's extra height from it, so a
 // big board's slots grow; it takes from that spare only, never from the board itself, so where height is
 // short (a banner, a tablet's wide picture) the board keeps all the grid does not need at its own height.
+// Where the slots' widest row would still stand wider than the board under it, the grid gives the board
+// the height it needs to stand as wide, from what its slots leave; where that is not enough, or the row
+// is wider than any board stands, its slots shrink until the two are as wide, but never below a phone's,
+// and the board grows by what they give up.
 class ShareTheHeight final : public Platform::Component {
 public:
     // The share of a tall phone's extra height the grid takes.
@@ -151,21 +155,76 @@ public:
     // On a screen wider than a phone (a tablet's) a larger picture asks larger slots too: this share of the
     // extra width counts as extra height.
     static constexpr float WideShare = 0.4f;
-    Handle<Object> gridArea, boardArea;
+    // The widest row a phone's grid holds beside the side panel's tab: the slots shrink no further than to
+    // it.
+    static constexpr float PhoneRow = 1080.f - GameGridTabClear - GameGridSideGap;
+    Handle<Object> gridArea, boardArea, grid;
 
     void LateUpdate() override {
-        Object* grid = gridArea.Get();
+        Object* area = gridArea.Get();
         Object* board = boardArea.Get();
-        if (!grid || !board) return;
+        if (!area || !board) return;
         const glm::vec2 size = GetObject().Rect().Size();
         const glm::vec2 past = glm::max(glm::vec2(0.f), size - Platform::Engine::kDesignCanvas);
         const float spare = size.y - GameGridTop - BoardBottomGap - AreasGap - GameGridHeight - BoardSize.y;
-        const float height =
+        float height =
             GameGridHeight + std::clamp(TallShare * (past.y + WideShare * past.x), 0.f, std::max(0.f, spare));
-        grid->sizeDelta.y = height;
+        height = Balance(height, size.y - GameGridTop - AreasGap - BoardBottomGap - height);
+        area->sizeDelta.y = height;
         const float top = GameGridTop + height + AreasGap;
         board->sizeDelta.y = -(top + BoardBottomGap);
         board->anchoredPosition.y = (BoardBottomGap - top) / 2.f;
+    }
+
+private:
+    // The grid area's height once its slots' rows and the board, `room` tall under a grid `height` tall, are
+    // weighed; scales the slots. The grid itself keeps `height`, the room its slots were sized for, so the
+    // next board's slots are sized as before.
+    float Balance(float height, float room) {
+        Object* slots = grid.Get();
+        if (!slots) return height;
+        const float was = slots->localScale.x;
+        const Platform::RectF box = CornersIn(GetObject(), SlotsUnder(*slots));
+        float scale = 1.f, kept = height;
+        if (box.Width() > 0.f && was > 0.f) {
+            const glm::vec2 block = box.Size() / was;
+            // No narrower than a phone's row, and no wider than the board can stand.
+            const float least = std::min(1.f, PhoneRow / block.x);
+            scale = std::clamp(BoardSize.x / block.x, least, 1.f);
+            // The height the board needs to stand as wide as the slots' row.
+            const float need = block.x * scale - room;
+            if (need > 0.f && height - need >= block.y * scale) {
+                kept = height - need;
+            } else if (need > 0.f) {
+                scale = std::clamp(std::min(scale, (room + height) / (block.x + block.y)), least, 1.f);
+                kept = block.y * scale;
+            }
+        }
+        slots->localScale = {scale, scale};
+        slots->sizeDelta.y = height - kept;
+        return kept;
+    }
+};
+
+// The board lays its tiles out for its area as it stands when the board is set up; the area changes after
+// (the grid gives it the height its slots leave, a banner comes or goes), and the board is scaled to fill
+// the square its area now holds.
+class BoardFillsItsArea final : public Platform::Component {
+public:
+    Handle<Object> board;
+
+    void LateUpdate() override {
+        Object* root = board.Get();
+        const auto* letters = root ? root->GetComponent<LetterBoard>() : nullptr;
+        const float was = root ? root->localScale.x : 0.f;
+        if (!letters || letters->GridCells().empty() || was <= 0.f) return;
+        const std::vector<const Object*> cells(letters->GridCells().begin(), letters->GridCells().end());
+        const glm::vec2 laid = CornersIn(GetObject(), cells).Size() / was;
+        const glm::vec2 room = GetObject().Rect().Size();
+        const float side = std::max(laid.x, laid.y);
+        if (side <= 0.f) return;
+        const float scale = std::min(room.x, room.y) / side;
+        root->localScale = {scale, scale};
     }
 };
 
@@ -587,8 +646,9 @@ Object& BuildGameScreen(Object& parent) {
     auto& share = screen.AddComponent<ShareTheHeight>();
     share.gridArea = &gridArea;
     share.boardArea = &boardArea;
+    share.grid = gridArea.Find("WordGrid");
     share.LateUpdate();
-    BuildLetterBoard(boardArea);
+    boardArea.AddComponent<BoardFillsItsArea>().board = &BuildLetterBoard(boardArea).GetObject();
     game.wordGridObject = &gridArea;
     game.letterBoardObject = &boardArea;
 

@@ -153,7 +153,7 @@ protected:
 
     // The board of that number, started from the home screen as a player does, by a player past every
     // tutorial, so no tutorial opens and the screen shows its pots and the side panel's tab.
-    UIScreenGame* PlayPastTheTutorials(int levelNumber) {
+    UIScreenGame* PlayPastTheTutorials(int levelNumber, int seed = 7) {
         GameManager& gm = *GameManager::Instance();
         Player& player = gm.PlayerInfo();
         for (const int cells : {4, 9, 16, 25, 36, 49, 64, 81, 100})
@@ -172,7 +172,7 @@ protected:
         screens.Show(UIScreenController::MainScreenId);
         if (!runner_->StepUntil([&] { return CurrentIs("main") && !screens.IsAnimating(); }, 600))
             return nullptr;
-        gm.StartLevel(level->LevelID(), false, 7);
+        gm.StartLevel(level->LevelID(), false, seed);
         screens.Show(UIScreenController::GameScreenId);
         if (!runner_->StepUntil([&] { return CurrentIs("game") && !screens.IsAnimating(); }, 600))
             return nullptr;
@@ -839,6 +839,41 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsGridStandsInTheMiddleWhileNoTabShows) 
     panel->SetActive(false);
     runner_->RunFor(0.1);
     EXPECT_NEAR(slotsMiddle(), middle, 2.f);
+}
+
+// Where a banner takes the screen's foot after the board is laid out, the biggest board grows back into the
+// height its slots leave and no narrower than their widest row, which shrinks for it no further than a
+// phone's; it stays clear of the slots and of the power-up row.
+TEST_P(BigBoardSceneTest, UnderABannerTheBiggestBoardIsNoNarrowerThanItsSlots) {
+    // A draw of the board whose rows run wide: on a tablet they are width-bound, not height-bound.
+    const Level* level = GameManager::Instance()->GetLevelInfoByGlobalLevelNumber(761);
+    ASSERT_NE(level, nullptr);
+    UIScreenGame* game = PlayPastTheTutorials(761, level->LevelID());
+    ASSERT_NE(game, nullptr);
+    // As a banner at the foot resizes the screen.
+    Object& shown = game->GetObject();
+    shown.pivot = {0.5f, 1.f};
+    shown.sizeDelta.y -= 165.f;
+    runner_->RunFor(0.5);
+    const auto boxOf = [](const auto& parts) {
+        WorldRect box{glm::vec2(std::numeric_limits<float>::max()),
+                      glm::vec2(std::numeric_limits<float>::lowest())};
+        for (const auto* part : parts) {
+            const WorldRect one = RectOf(part->GetObject());
+            box = {glm::min(box.min, one.min), glm::max(box.max, one.max)};
+        }
+        return box;
+    };
+    const auto slots = game->wordGridObject->GetComponentsInChildren<WordLetterTile>();
+    const auto tiles = game->letterBoardObject->GetComponentsInChildren<LetterTile>();
+    ASSERT_FALSE(slots.empty());
+    ASSERT_FALSE(tiles.empty());
+    const WorldRect block = boxOf(slots), board = boxOf(tiles);
+    EXPECT_GE(board.max.x - board.min.x, block.max.x - block.min.x - 2.f);
+    const WorldRect slot = RectOf(slots.front()->GetObject());
+    EXPECT_GE(slot.max.x - slot.min.x, 30.f);
+    EXPECT_GE(block.min.y - board.max.y, 25.f);
+    EXPECT_GE(board.min.y, RectOf(*game->PowerUpsPanel).max.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BigBoardSceneTest,
