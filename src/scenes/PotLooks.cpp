@@ -283,9 +283,28 @@ StackLooks CoinStackLooks(Object& place, float glowReach, Kit::ThemeColor paleTi
     return {emptyLook, fullLook, level};
 }
 
+// While the pot offers no collect (an empty pot, no video to watch), the card closes up over its place, so
+// the buy rows stand under the bar as they stand under the button.
+class ClosesOverHiddenButton final : public Platform::Component {
+public:
+    Platform::Handle<Object> card;
+    Platform::Handle<VideoAdsButton> video;
+    float height = 0.f, room = 0.f;
+    void LateUpdate() override {
+        Object* frame = card.Get();
+        const VideoAdsButton* offer = video.Get();
+        if (!frame || !offer) return;
+        const auto shows = [](const Object* part) { return part && part->ActiveSelf(); };
+        const bool offered = offer->GetObject().ActiveSelf() &&
+                             (shows(offer->button.Get()) || shows(offer->connectionMessage.Get()));
+        frame->sizeDelta.y = offered ? height : height - room;
+    }
+};
+
 void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
+    constexpr float CardHeight = 1264.f;
     PopupFrame frame =
-        PopupCard(parent, "hiddencoins", {CardWidth, 1264.f}, "txt_ui_piggy_bank", "Piggy bank");
+        PopupCard(parent, "hiddencoins", {CardWidth, CardHeight}, "txt_ui_piggy_bank", "Piggy bank");
     Object& card = frame.card;
 
     // A stack of coins, gold as far up as the pot is full, over the count and its bar.
@@ -305,6 +324,12 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
         VideoButton(card, VideoAdsButton::HiddenCoins, {560.f, 140.f}, "txt_ui_collect", "Collect");
     Kit::Place(video.GetObject(), Anchor::Top, {0.f, -670.f}, {560.f, 140.f});
     pot.hiddenCoinPopupAdsButton = &video.GetObject();
+    auto& closes = card.AddComponent<ClosesOverHiddenButton>();
+    closes.card = Platform::Handle<Object>(&card);
+    closes.video = Platform::Handle<VideoAdsButton>(&video);
+    closes.height = CardHeight;
+    // The button and the gap under it: the rows then stand as far under the bar as the button does.
+    closes.room = 140.f + 50.f;
 
     // As far over the card's lip as the rows stand in from its sides.
     Object& panel = Kit::Node(card, "InApp", Anchor::Bottom, {0.f, 74.f}, {840.f, 330.f});

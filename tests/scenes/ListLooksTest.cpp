@@ -20,6 +20,7 @@
 #include "screens/UIScreenCategories.h"
 #include "screens/UIScreenCategoryLevels.h"
 #include "screens/UIScreenController.h"
+#include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -369,6 +370,27 @@ TEST_F(ListLooks, TheSpecialOfferTakesATallScreensHeight) {
     }
     EXPECT_NEAR(bands[1].high, bands[0].high, 2.f) << "a bare band between the offer timer and the card";
     EXPECT_NEAR(bands[1].low, bands[0].low, 2.f) << "a bare band under the card";
+}
+
+// With no collect on offer (no video to watch) the piggy bank's card closes up over the button's place: the
+// buy rows stand as far under the bar as the button stands when it shows.
+TEST_F(ListLooks, ThePiggyBankClosesUpOverAnAbsentCollectButton) {
+    ASSERT_NO_FATAL_FAILURE(Open("popup_hidden_coins", false));
+    const auto* pot = stage_->GetEngine().Canvas().GetComponentInChildren<BoardHiddenCoinPotButton>();
+    ASSERT_NE(pot, nullptr);
+    Object* collect = pot->hiddenCoinPopupAdsButton.Get();
+    const Object* rows = pot->hiddenCoinPopupInAppPanel.Get();
+    const auto* bar = pot->hiddenCoinPopupPotSlider.Get();
+    ASSERT_TRUE(collect && rows && bar);
+    const auto* video = collect->GetComponent<VideoAdsButton>();
+    ASSERT_NE(video, nullptr);
+    Object* face = video->button.Get();
+    ASSERT_TRUE(face && face->ActiveSelf()) << "the staged pot should offer its collect";
+    const float under = Vertical(bar->GetObject()).low - Vertical(*collect).high;
+    face->SetActive(false);
+    stage_->Settle(0.2);
+    EXPECT_NEAR(Vertical(bar->GetObject()).low - Vertical(*rows).high, under, 4.f)
+        << "a bare band where the button stood";
 }
 
 // The offer's coins and their amount stand on the card's middle, as the gift, timer and price do: the
