@@ -386,7 +386,8 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     Kit::Place(price.GetObject(), Anchor::TopRight, {-28.f, priceTop}, {230.f, 110.f});
     ui.priceText = &Caption(price);
     ui.button = &price;
-    Object& old = Kit::Node(row, "OldPrice", Anchor::TopRight, {-28.f, priceTop + 44.f}, {230.f, 40.f});
+    // Under the price, on the line of a bundle's items (only a bundle on sale shows it).
+    Object& old = Kit::Node(row, "OldPrice", Anchor::TopRight, {-28.f, -head}, {230.f, ItemsLine});
     ui.priceOldText = &Text(old, "Text", "", 30, Kit::Palette::Cream.Faded(0.7f), false, false);
     // The old price is the price button's second text.
     price.GetObject().GetComponent<ButtonThemeContoller>()->buttonTextSecondary = ui.priceOldText;

@@ -9,6 +9,8 @@
 #include "economy/ui/EconomyUiFixture.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
+#include "platform/scene/Geometry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIText.h"
 #include "scenes/Kit.h"
 
@@ -291,6 +293,18 @@ TEST_F(StoreUiTest, ATriggeredOneTimeOfferComesBackAtTheNextStartPaysAndCloses) 
     OpenStore();
     EXPECT_EQ(Rows().size(), DefaultRows.size() + 1);
     EXPECT_TRUE(Row("zandrel_bundle_offer_6_2").specialOfferPanel->ActiveSelf());
+    // The row on sale holds its old price, apart from the price and the countdown.
+    {
+        const IAPStoreButtonUI& sale = Row("zandrel_bundle_offer_6_2");
+        const auto box = [](const Platform::Object& o) {
+            const auto c = o.WorldCorners();
+            return Platform::RectF{c[0], c[2]};
+        };
+        const Platform::RectF row = box(sale.GetObject()), old = box(sale.priceOldText->GetObject());
+        EXPECT_TRUE(row.Contains(old.min) && row.Contains(old.max)) << "the old price stands out of its row";
+        EXPECT_FALSE(old.Overlaps(box(sale.button->GetObject())));
+        EXPECT_FALSE(old.Overlaps(box(*sale.specialOfferPanel)));
+    }
     Controller().HidePopup("store", true);
     OpenPopup("specialoffer");
 
