@@ -967,10 +967,21 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
     Object& panel = Panel(root, "HourlyPanel");
     tutorial.tutorialHourlyPanel = &panel;
     UIImage& dim = PanelDim(panel, curtain);
-    Object& pill = BuildHourlyPillLook(panel).GetObject();
-    // Nothing of the copy takes taps: a tap anywhere closes the tutorial.
+    Platform::Button& copy = BuildHourlyPillLook(panel);
+    Object& pill = copy.GetObject();
+    // A tap anywhere closes the tutorial; a tap on the lit pill does what the bubble says, as the home
+    // screen's pill does: it plays the puzzle, or offers its early start.
     for (UIImage* image : pill.GetComponentsInChildren<UIImage>(true))
         image->raycastTarget = false;
+    Object* real = screens ? screens->FindPath("UIScreenMain/HourlyButton") : nullptr;
+    if (auto* press = real ? real->GetComponent<Platform::Button>() : nullptr) {
+        if (auto* face = dynamic_cast<UIImage*>(copy.targetGraphic.Get())) face->raycastTarget = true;
+        copy.onClick.AddListener([&tutorial, handle = Handle<Platform::Button>(press)] {
+            tutorial.onTutorialClose();
+            if (Platform::Button* button = handle.Get(); button && button->IsInteractable())
+                button->onClick();
+        });
+    }
     if (Object* caption = screens ? screens->FindPath("UIScreenMain/HourlyButton/Caption") : nullptr) {
         auto& mirror = pill.AddComponent<FlowLook::FormattedCaption>();
         mirror.source = Handle<UIText>(caption->GetComponent<UIText>());

@@ -1,5 +1,6 @@
 // The home screen inside the real main scene.
 #include "game/GameManager.h"
+#include "game/Utilities.h"
 #include "platform/core/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -85,6 +86,35 @@ TEST_F(MainScreenTest, TheHourlyAndTournamentTutorialsPointAtTheirButtonsWithAnd
         EXPECT_LT(glm::distance(hand.Centre(), trophy.Centre()), 2.f);
         // The dim covers the band the panel gave the banner, which beside a narrow banner shows.
         EXPECT_TRUE(dims(tutorial.tutorialTournamentPanel));
+    }
+}
+
+// "Tap here to play it": a tap on the hourly tutorial's lit pill closes the tutorial, done, and plays the
+// puzzle as the home screen's pill does; a tap elsewhere only closes it.
+TEST_F(MainScreenTest, ATapOnTheHourlyTutorialsLitPillPlaysThePuzzle) {
+    PlayerRecord().setTutorialBoardCompleted(4);
+    for (const bool onThePill : {false, true}) {
+        SCOPED_TRACE(onThePill);
+        PlayerRecord().SetHourlyPuzzleTutorialCompleted(false);
+        ShowAndSettle("main");
+        auto& tutorial = *Controller().GetPopUp("tutorial")->GetComponent<TutorialPopUp>();
+        tutorial.setUpHourlyTutorial(0);
+        Controller().ShowPopup("tutorial", true);
+        runner_->RunFor(0.5);
+        ASSERT_TRUE(tutorial.tutorialHourlyPanel->ActiveInHierarchy());
+        const auto lit = tutorial.tutorialHourlyPanel->Find("HourlyButton")->WorldCorners();
+        const auto screen = runner_->GetEngine().Canvas().WorldCorners();
+        runner_->Tap(onThePill ? (lit[0] + lit[2]) / 2.f
+                               : glm::vec2(screen[0].x + 40.f, screen[2].y - 300.f));
+        runner_->RunFor(1.5);
+        EXPECT_TRUE(PlayerRecord().HourlyPuzzleTutorialCompleted());
+        EXPECT_FALSE(tutorial.tutorialHourlyPanel->ActiveInHierarchy());
+        EXPECT_EQ(Current(), onThePill ? "game" : "main");
+        if (onThePill) {
+            ASSERT_TRUE(Gm().ActiveBoardState());
+            EXPECT_EQ(Utilities::LevelIDToPackID(Gm().ActiveBoardState()->wordBoardId),
+                      GameManager::HOURLY_PACK_ID);
+        }
     }
 }
 
