@@ -2,6 +2,7 @@
 
 #include "economy/powerups/BoardPowerUpButton.h"
 #include "game/LocalizationManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Engine.h"
@@ -24,6 +25,7 @@
 #include "popups/themes/PopUpThemeController.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "popups/themes/TutorialThemeController.h"
+#include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordLetterTile.h"
 #include "scenes/AdLooks.h"
@@ -388,6 +390,74 @@ void LinesOf(const UIText& text, const Object& space, std::vector<Platform::Rect
         lines.push_back(row.second);
 }
 
+// The letter board's tiles, drawn smaller toward the grid's top while a power-up tutorial's bubble needs the
+// room under them. Only the tiles shrink: the grid's cells, which the game screen lays out and measures,
+// keep their places. They take their size back at once as the tutorial lets go of them.
+class MakesRoom final : public Platform::Cloneable<MakesRoom> {
+public:
+    void Hold(float share) {
+        share_ = share;
+        Show();
+    }
+    float Shown() const { return share_; }
+    void LateUpdate() override {
+        if (share_ < 1.f) Show();
+    }
+    void OnDisable() override { Hold(1.f); }
+
+private:
+    void Show() {
+        Object& board = GetObject();
+        if (share_ >= 1.f) {
+            for (const Shrunk& shrunk : shrunk_)
+                if (Object* tile = shrunk.tile.Get()) {
+                    if (tile->anchoredPosition == shrunk.shown) tile->anchoredPosition -= shrunk.shift;
+                    if (tile->localScale == shrunk.scale * shrunk.share) tile->localScale = shrunk.scale;
+                }
+            shrunk_.clear();
+            return;
+        }
+        const auto* letters = board.GetComponent<LetterBoard>();
+        if (!letters || letters->GridCells().empty()) return;
+        Platform::RectF grid{glm::vec2(std::numeric_limits<float>::max()),
+                             glm::vec2(std::numeric_limits<float>::lowest())};
+        for (const Object* cell : letters->GridCells()) {
+            const Platform::RectF box = BoxIn(board, *cell);
+            grid = {glm::min(grid.min, box.min), glm::max(grid.max, box.max)};
+        }
+        const glm::vec2 anchor{(grid.min.x + grid.max.x) / 2.f, grid.max.y};
+        for (LetterTile* tile : board.GetComponentsInChildren<LetterTile>()) {
+            Object& object = tile->GetObject();
+            const Object* cell = object.Parent();
+            if (!cell) continue;
+            auto shrunk =
+                std::ranges::find_if(shrunk_, [&](const Shrunk& s) { return s.tile.Get() == &object; });
+            if (shrunk == shrunk_.end())
+                shrunk =
+                    shrunk_.insert(shrunk_.end(), {Handle<Object>(&object), {}, {}, object.localScale, 0.f});
+            // The tile's own place, unless nothing moved it since this did.
+            glm::vec2 place = object.anchoredPosition;
+            if (place == shrunk->shown) place -= shrunk->shift;
+            const Platform::RectF box = BoxIn(board, *cell);
+            const glm::vec2 middle = (box.min + box.max) / 2.f;
+            shrunk->shift = anchor + (middle - anchor) * share_ - middle;
+            shrunk->shown = place + shrunk->shift;
+            object.anchoredPosition = shrunk->shown;
+            // Its own scale, unless nothing changed it since this did.
+            if (object.localScale != shrunk->scale * shrunk->share) shrunk->scale = object.localScale;
+            shrunk->share = share_;
+            object.localScale = shrunk->scale * share_;
+        }
+    }
+    struct Shrunk {
+        Handle<Object> tile;
+        glm::vec2 shown, shift, scale;
+        float share;
+    };
+    std::vector<Shrunk> shrunk_;
+    float share_ = 1.f;
+};
+
 // Where a tutorial bubble (the spot's only child) stands: the spot moves it and sets its width. It stays as
 // near the ring it explains as the screen allows, under the top bar, off the ring, and through no line of
 // the screen's texts (it covers a line whole or keeps clear of it); a gap clear of the board's tiles and the
@@ -403,6 +473,8 @@ public:
     float placedWidth = 0.f, leastHeight = 0.f;
     // Over the board, which the curtain dims, rather than away from its ring: the power-up row's bubble.
     bool overTheBoard = false;
+    // The board that shrinks to leave room for the bubble between it and the ring.
+    Handle<MakesRoom> board;
 
     void LateUpdate() override {
         Object& spot = GetObject();
@@ -410,8 +482,11 @@ public:
         const Object* from = screens.Get();
         const Object* hand = ring.Get();
         const UIText* text = body.Get();
-        if (!panel || !from || !hand || !text || spot.Children().empty() || !hand->ActiveInHierarchy())
+        if (!panel || !from || !hand || !text || spot.Children().empty() || !hand->ActiveInHierarchy() ||
+            !spot.Children().front()->ActiveInHierarchy()) {
+            OnDisable();
             return;
+        }
         Object& bubble = *spot.Children().front();
         Gather(*from, *panel);
         const Platform::RectF room = panel->Rect();
@@ -432,6 +507,7 @@ public:
         floor_ = row && row->ActiveInHierarchy() ? BoxIn(*panel, *row).max.y + BesideRingGap
                                                  : room.min.y + BubbleMargin;
         ceiling_ = room.max.y - UnderTheTopBar;
+        if (MakeRoom(*text, room)) Gather(*from, *panel);
 
         // The ring round a pot at the screen's side, where the bubble was placed beside it, keeps the bubble
         // beside it, in a lane from it to the other side's margin, or over or under it; the side panel's tab
@@ -477,13 +553,43 @@ public:
         bubble.sizeDelta = {best->box.Width(), best->box.Height()};
         spot.anchoredPosition = best->box.min - (pivot - bubble.pivot * best->box.Size());
     }
+    void OnDisable() override {
+        if (MakesRoom* shrinks = board.Get()) shrinks->Hold(1.f);
+    }
     void RemapReferences(const Platform::CloneMap& map) override {
         screens = map.Map(screens);
         ring = map.Map(ring);
         body = map.Map(body);
+        board = map.Map(board);
     }
 
 private:
+    // The least share of its size the board shrinks to; where that leaves too little room, it keeps its
+    // size and the bubble covers its bottom rows whole.
+    static constexpr float LeastBoard = 0.7f;
+    // Shrinks the board so the bubble, as wide as the screen's margins let it be, fits between the ring and
+    // the board's cells with a tile gap; whether the board's size changed.
+    bool MakeRoom(const UIText& text, const Platform::RectF& room) {
+        MakesRoom* shrinks = board.Get();
+        const auto* letters = shrinks ? shrinks->GetObject().GetComponent<LetterBoard>() : nullptr;
+        if (!letters || letters->GridCells().empty()) return false;
+        const Object& panel = *GetObject().Parent();
+        float top = std::numeric_limits<float>::lowest(), bottom = std::numeric_limits<float>::max();
+        for (const Object* cell : letters->GridCells()) {
+            const Platform::RectF box = BoxIn(panel, *cell);
+            top = std::max(top, box.max.y);
+            bottom = std::min(bottom, box.min.y);
+        }
+        const float width = WidthIn(text, room.Width() - 2.f * BubbleMargin);
+        const float over = std::max(floor_, ring_.max.y + BesideRingGap) + HeightAt(text, width) + TileGap;
+        const float height = top - bottom;
+        const float scale = (top - over) / height;
+        const float held = scale >= 1.f || scale < LeastBoard ? 1.f : scale;
+        if (std::abs(held - shrinks->Shown()) < 1e-3f) return false;
+        shrinks->Hold(held);
+        return true;
+    }
+
     struct Choice {
         Platform::RectF box;
         float hidden = 0.f;
@@ -776,7 +882,10 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     Object& hand = Hand(panel);
     hand.SetActive(false);
     tutorial.tutorialPowerUpHandObject = &hand;
-    PlaceNearItsRing(panel, screens, frame.object, hand).overTheBoard = true;
+    NearItsRing& place = PlaceNearItsRing(panel, screens, frame.object, hand);
+    place.overTheBoard = true;
+    if (Object* board = screens ? screens->FindPath("GameScreen/LetterBoardArea/LetterBoard") : nullptr)
+        place.board = Handle<MakesRoom>(&board->AddComponent<MakesRoom>());
     panel.AddComponent<HidesRowBadges>().screens = Handle<Object>(screens);
 }
 

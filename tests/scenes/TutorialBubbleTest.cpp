@@ -103,7 +103,7 @@ std::optional<Scene> Read(Shots::Stage& stage) {
 
 // The rule: under the top bar, through no line of text, off its ring, as wide as the margins allow before
 // it grows taller; beside a pot, a gap clear of the tiles and slots; over the power-up row, right over
-// its ring, through no tile of the board.
+// its ring, with a gap under the board, which shrinks to leave room for it.
 std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
     std::vector<std::string> faults;
     const auto box = [](const RectF& r) {
@@ -135,10 +135,9 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
         });
         if (const float over = s.bubble.min.y - ringTop; over > OverTheRing && !onTheRow)
             faults.push_back("stands " + std::to_string(int(over)) + " over its ring");
-        // Over the board it covers whole tiles: an edge through a tile leaves half letters sticking out.
+        // The board makes room for it: it hides no tile, and keeps a gap under them.
         for (const RectF& letter : s.letters)
-            if (Overlap(s.bubble, letter) && !Holds(s.bubble, letter))
-                faults.push_back("runs through the tile " + box(letter));
+            if (Apart(s.bubble, letter) < TileGap) faults.push_back("comes near the tile " + box(letter));
     }
     if (Overlap(s.bubble, s.ring)) faults.push_back("covers its ring");
     for (const RectF& badge : s.badges)

@@ -110,5 +110,43 @@ TEST_F(GameTutorialRingsTest, TheHiddenCoinsTutorialLightsTheCoinTilesAndDimsThe
     EXPECT_TRUE(coin.backgroundImage->raycastTarget);
 }
 
+// A power-up tutorial's bubble stands between its ring and the board, whose tiles shrink toward its grid's
+// top for it where the room under it is short (a phone), and takes its own size back as the tutorial closes.
+TEST_F(GameTutorialRingsTest, ThePowerUpBubblesBoardMakesRoomAndTakesItsSizeBack) {
+    auto& game = OpenLevel();
+    TutorialPopUp& tutorial = *game.tutorialPopUp;
+    Frames(90); // the tiles settle in their cells
+    const auto tiles = game.GetObject().GetComponentsInChildren<LetterTile>();
+    ASSERT_FALSE(tiles.empty());
+    const auto extent = [&tiles] {
+        Box all(tiles.front()->GetObject());
+        for (const LetterTile* tile : tiles) {
+            const Box box(tile->GetObject());
+            all.min = glm::min(all.min, box.min);
+            all.max = glm::max(all.max, box.max);
+        }
+        return all;
+    };
+    const Box before = extent();
+    const Box first(tiles.front()->GetObject()), itsCell(*tiles.front()->GetObject().Parent());
+    const float share = (first.max.x - first.min.x) / (itsCell.max.x - itsCell.min.x);
+    tutorial.setUpPowerUpTutorial(GameManager::PowerUpType::hint, 0);
+    tutorial.GetObject().SetActive(true); // as the popup shows
+    Frames(2);
+    const Box shrunk = extent(), bubble(*tutorial.tutorialPowerUpPopUpObject);
+    EXPECT_LT(shrunk.max.y - shrunk.min.y, before.max.y - before.min.y - 50.f);
+    EXPECT_LE(shrunk.max.y, before.max.y + 0.5f); // none of it rises toward the slots
+    EXPECT_NEAR(shrunk.Centre().x, before.Centre().x, 1.f);
+    EXPECT_GE(shrunk.min.y, bubble.max.y + 20.f);
+    tutorial.onTutorialClose();
+    Frames(60);
+    // Whole again, each tile on the middle of its cell (the screen may have laid the board out anew).
+    for (const LetterTile* tile : game.GetObject().GetComponentsInChildren<LetterTile>()) {
+        const Box box(tile->GetObject()), cell(*tile->GetObject().Parent());
+        EXPECT_LT(glm::distance(box.Centre(), cell.Centre()), 0.5f);
+        EXPECT_NEAR((box.max.x - box.min.x) / (cell.max.x - cell.min.x), share, 1e-3f);
+    }
+}
+
 } // namespace
 } // namespace Morvane::Zandrel
