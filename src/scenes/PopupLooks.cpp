@@ -429,7 +429,8 @@ private:
         for (LetterTile* tile : board.GetComponentsInChildren<LetterTile>()) {
             Object& object = tile->GetObject();
             const Object* cell = object.Parent();
-            if (!cell) continue;
+            // A found word's tiles stand in the answer slots now.
+            if (!cell || tile->Found()) continue;
             auto shrunk =
                 std::ranges::find_if(shrunk_, [&](const Shrunk& s) { return s.tile.Get() == &object; });
             if (shrunk == shrunk_.end())

@@ -1,9 +1,11 @@
 // The picture tool stages what play reaches: each level's own board, the same drawn figures in every
 // language, the home screen's running tournament and one pot count through the whole completion chain.
 #include "EveryShot.h"
+#include "puzzle/board/LetterTile.h"
 #include "screens/UIScreenMain.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -88,6 +90,20 @@ TEST_F(StagingTest, TheSolveOfferComesOverABoardWhoseGridShowsMostOfItsLetters) 
     ASSERT_TRUE(LetterBoard::Exists());
     const int width = LetterBoard::Instance()->CurrentBoardSize();
     EXPECT_GE(WordGrid::Instance()->numberOfLettersDisplayed(), static_cast<int>(width * width * 0.6f));
+    // The tutorial makes room under the board by shrinking its tiles; the found words' tiles, standing in
+    // the answer slots, keep their places side by side.
+    std::vector<std::array<glm::vec2, 4>> found;
+    for (const LetterTile* tile : LetterBoard::Instance()->LetterTiles())
+        if (tile && tile->Found() && tile->GetObject().ActiveInHierarchy())
+            found.push_back(tile->GetObject().WorldCorners());
+    ASSERT_GE(found.size(), 2U);
+    for (std::size_t a = 0; a < found.size(); ++a)
+        for (std::size_t b = a + 1; b < found.size(); ++b) {
+            const glm::vec2 low = glm::max(found[a][0], found[b][0]),
+                            high = glm::min(found[a][2], found[b][2]);
+            EXPECT_FALSE(high.x - low.x > 2.f && high.y - low.y > 2.f)
+                << "two found letters overlap in the slots";
+        }
 }
 
 TEST_F(StagingTest, HomeShowsTheRunningTournament) {

@@ -1047,6 +1047,8 @@ inline std::vector<Shot> Catalog() {
              s.SolveBoard([cells] {
                  return WordGrid::Instance()->numberOfLettersDisplayed() >= static_cast<int>(cells * 0.6f);
              });
+             // The offer waits a minute on the board: the found words' letters have long landed.
+             s.Settle(4.0);
              return Tutorial(s, C::GameScreenId, [&s](TutorialPopUp& t, int lift) {
                  // As play opens it: the board's own offer shows under the tutorial's lit copy.
                  if (auto* game = s.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId))
