@@ -48,17 +48,6 @@ constexpr float BoardBottomGap = 250.f;   // from the bottom edge to the board's
 constexpr float PowerUpRowHeight = 170.f; // from the bottom edge
 constexpr float PowerUpRowBottom = 45.f;
 
-// The box round the objects' corners in `space`'s own units; its min lies past its max when there are none.
-Platform::RectF CornersIn(const Object& space, const std::vector<const Object*>& objects) {
-    Platform::RectF box{glm::vec2(std::numeric_limits<float>::max()),
-                        glm::vec2(std::numeric_limits<float>::lowest())};
-    for (const Object* object : objects) {
-        const Platform::RectF one = Kit::BoxIn(space, *object);
-        box = {glm::min(box.min, one.min), glm::max(box.max, one.max)};
-    }
-    return box;
-}
-
 std::vector<const Object*> SlotsUnder(const Object& grid) {
     std::vector<const Object*> slots;
     for (const WordLetterTile* slot : grid.GetComponentsInChildren<WordLetterTile>())
@@ -91,7 +80,7 @@ public:
         Object& area = GetObject();
         const Object* screen = area.Parent();
         if (!screen) return;
-        const Platform::RectF slots = CornersIn(*screen, SlotsUnder(area));
+        const Platform::RectF slots = Kit::BoxesIn(*screen, SlotsUnder(area));
         if (slots.min.x > slots.max.x) return;
         const float half = screen->Rect().Size().x / 2.f;
         area.anchoredPosition.x =
@@ -135,7 +124,7 @@ private:
     };
     // The objects' vertical extent in the screen's space, less a shift.
     Span SpanOf(const std::vector<const Object*>& objects, float shift) const {
-        const Platform::RectF box = CornersIn(GetObject(), objects);
+        const Platform::RectF box = Kit::BoxesIn(GetObject(), objects);
         return {box.min.y - shift, box.max.y - shift};
     }
 };
@@ -184,7 +173,7 @@ private:
         Object* slots = grid.Get();
         if (!slots) return height;
         const float was = slots->localScale.x;
-        const Platform::RectF box = CornersIn(GetObject(), SlotsUnder(*slots));
+        const Platform::RectF box = Kit::BoxesIn(GetObject(), SlotsUnder(*slots));
         float scale = 1.f, kept = height;
         if (box.Width() > 0.f && was > 0.f) {
             const glm::vec2 block = box.Size() / was;
@@ -218,8 +207,7 @@ public:
         const auto* letters = root ? root->GetComponent<LetterBoard>() : nullptr;
         const float was = root ? root->localScale.x : 0.f;
         if (!letters || letters->GridCells().empty() || was <= 0.f) return;
-        const std::vector<const Object*> cells(letters->GridCells().begin(), letters->GridCells().end());
-        const glm::vec2 laid = CornersIn(GetObject(), cells).Size() / was;
+        const glm::vec2 laid = Kit::BoxesIn(GetObject(), letters->GridCells()).Size() / was;
         const glm::vec2 room = GetObject().Rect().Size();
         const float side = std::max(laid.x, laid.y);
         if (side <= 0.f) return;

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -62,10 +64,20 @@ Object& Node(Object& parent, std::string name, Anchor anchor = Anchor::Center, g
              glm::vec2 size = {100.f, 100.f});
 // A sprite by path ("Sprites/icon_gear"), tinted.
 Platform::UIImage& Image(Object& parent, std::string name, std::string sprite, ThemeColor color = NoTint);
-// A rounded rect; with a lip it has the darker band at the bottom that buttons and tiles carry.
 // The box round `object`'s corners, in `space`'s own units.
 Platform::RectF BoxIn(const Object& space, const Object& object);
+// The box round all of `objects`' corners, in `space`'s own units; min above max when there are none.
+template <class Objects> Platform::RectF BoxesIn(const Object& space, const Objects& objects) {
+    Platform::RectF box{glm::vec2(std::numeric_limits<float>::max()),
+                        glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const Object* object : objects) {
+        const Platform::RectF one = BoxIn(space, *object);
+        box = {glm::min(box.min, one.min), glm::max(box.max, one.max)};
+    }
+    return box;
+}
 
+// A rounded rect; with a lip it has the darker band at the bottom that buttons and tiles carry.
 Platform::UIImage& Panel(Object& parent, std::string name, ThemeColor color, float radius = 40.f,
                          bool lip = true);
 // A text over the whole parent rect unless placed again.

@@ -419,12 +419,7 @@ private:
         }
         const auto* letters = board.GetComponent<LetterBoard>();
         if (!letters || letters->GridCells().empty()) return;
-        Platform::RectF grid{glm::vec2(std::numeric_limits<float>::max()),
-                             glm::vec2(std::numeric_limits<float>::lowest())};
-        for (const Object* cell : letters->GridCells()) {
-            const Platform::RectF box = BoxIn(board, *cell);
-            grid = {glm::min(grid.min, box.min), glm::max(grid.max, box.max)};
-        }
+        const Platform::RectF grid = Kit::BoxesIn(board, letters->GridCells());
         const glm::vec2 anchor{(grid.min.x + grid.max.x) / 2.f, grid.max.y};
         for (LetterTile* tile : board.GetComponentsInChildren<LetterTile>()) {
             Object& object = tile->GetObject();
@@ -575,12 +570,8 @@ private:
         const auto* letters = shrinks ? shrinks->GetObject().GetComponent<LetterBoard>() : nullptr;
         if (!letters || letters->GridCells().empty()) return false;
         const Object& panel = *GetObject().Parent();
-        float top = std::numeric_limits<float>::lowest(), bottom = std::numeric_limits<float>::max();
-        for (const Object* cell : letters->GridCells()) {
-            const Platform::RectF box = BoxIn(panel, *cell);
-            top = std::max(top, box.max.y);
-            bottom = std::min(bottom, box.min.y);
-        }
+        const Platform::RectF cells = Kit::BoxesIn(panel, letters->GridCells());
+        const float top = cells.max.y, bottom = cells.min.y;
         const float width = WidthIn(text, room.Width() - 2.f * BubbleMargin);
         const float over = std::max(floor_, ring_.max.y + BesideRingGap) + HeightAt(text, width) + TileGap;
         const float height = top - bottom;

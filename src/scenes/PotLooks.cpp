@@ -287,17 +287,15 @@ StackLooks CoinStackLooks(Object& place, float glowReach, Kit::ThemeColor paleTi
 // the buy rows stand under the bar as they stand under the button.
 class ClosesOverHiddenButton final : public Platform::Component {
 public:
-    Platform::Handle<Object> card;
     Platform::Handle<VideoAdsButton> video;
     float height = 0.f, room = 0.f;
     void LateUpdate() override {
-        Object* frame = card.Get();
         const VideoAdsButton* offer = video.Get();
-        if (!frame || !offer) return;
+        if (!offer) return;
         const auto shows = [](const Object* part) { return part && part->ActiveSelf(); };
         const bool offered = offer->GetObject().ActiveSelf() &&
                              (shows(offer->button.Get()) || shows(offer->connectionMessage.Get()));
-        frame->sizeDelta.y = offered ? height : height - room;
+        GetObject().sizeDelta.y = offered ? height : height - room;
     }
 };
 
@@ -325,7 +323,6 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     Kit::Place(video.GetObject(), Anchor::Top, {0.f, -670.f}, {560.f, 140.f});
     pot.hiddenCoinPopupAdsButton = &video.GetObject();
     auto& closes = card.AddComponent<ClosesOverHiddenButton>();
-    closes.card = Platform::Handle<Object>(&card);
     closes.video = Platform::Handle<VideoAdsButton>(&video);
     closes.height = CardHeight;
     // The button and the gap under it: the rows then stand as far under the bar as the button does.
