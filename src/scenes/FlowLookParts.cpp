@@ -217,6 +217,20 @@ Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::Them
 
 namespace {
 
+// The screens' shared ground, while there is one.
+const Platform::UIImage* Ground() {
+    const UIScreenController* controller =
+        UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
+    return controller ? controller->globalBackground.Get() : nullptr;
+}
+
+// Whether a face of this colour would melt into the ground: in sRGB the normal ground's teal is about 0.58
+// from the theme's violet.
+bool LikeTheGround(glm::vec4 colour, const Platform::UIImage& ground) {
+    constexpr float Alike = 0.25f;
+    return glm::distance(glm::vec3(colour), glm::vec3(ground.color)) < Alike;
+}
+
 // A face on a ground of nearly its own colour (violet on the hourly screens' violet) would melt into it:
 // there an edge round the face (a rim, a shadow) keeps it apart. Where the ground differs the edge stays off.
 class RimWhileAlike : public Platform::Cloneable<RimWhileAlike> {
@@ -226,14 +240,9 @@ public:
     void LateUpdate() override {
         const Platform::UIImage* shown = face.Get();
         Platform::UIImage* edge = rim.Get();
-        const UIScreenController* controller =
-            UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
-        const Platform::UIImage* ground = controller ? controller->globalBackground.Get() : nullptr;
+        const Platform::UIImage* ground = Ground();
         if (!shown || !edge || !ground) return;
-        // Colour distance in sRGB: the normal ground's teal is about 0.58 from the theme's violet.
-        constexpr float Alike = 0.25f;
-        edge->SetEnabled(shown->GetObject().ActiveInHierarchy() &&
-                         glm::distance(glm::vec3(shown->color), glm::vec3(ground->color)) < Alike);
+        edge->SetEnabled(shown->GetObject().ActiveInHierarchy() && LikeTheGround(shown->color, *ground));
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         face = map.Map(face);
@@ -253,13 +262,10 @@ public:
     void OnEnable() override { LateUpdate(); }
     void LateUpdate() override {
         Platform::UIImage* shown = face.Get();
-        const UIScreenController* controller =
-            UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
-        const Platform::UIImage* ground = controller ? controller->globalBackground.Get() : nullptr;
+        const Platform::UIImage* ground = Ground();
         if (!shown || !ground) return;
         const glm::vec4 own = usual, other = apart;
-        constexpr float Alike = 0.25f;
-        const bool alike = glm::distance(glm::vec3(own), glm::vec3(ground->color)) < Alike;
+        const bool alike = LikeTheGround(own, *ground);
         // Only a face in the wrong one of the two colours changes: a pressed face stays darkened.
         if (shown->color == (alike ? own : other)) shown->color = alike ? other : own;
     }
