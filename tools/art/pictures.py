@@ -396,14 +396,13 @@ def union(svg):
     cross(svg, RED, FW / 2, FH / 2, 16)
 
 
-def portugal(svg):
-    stripes(svg, ["#1e8a4c", RED], vertical=True, weights=[2, 3])
-    svg.circle(60, 50, 21, fill=None, stroke=FLAG_YELLOW, width=4)
-    svg.ellipse(60, 50, 21, 8, fill=None, stroke=FLAG_YELLOW, width=3)
-    svg.rect(49, 36, 22, 27, 9, fill=RED)
-    svg.rect(53, 40, 14, 19, 6, fill=CREAM)
-    for x, y in ((60, 44), (56, 49), (64, 49), (60, 49), (60, 54)):
-        svg.circle(x, y, 1.8, fill=BLUE)
+def brazil(svg):
+    # The texts are Brazilian Portuguese, so the flag is Brazil's.
+    svg.poly(flag_shape(), fill="#1e8a4c")
+    svg.poly([(14, FH / 2), (FW / 2, 11), (FW - 14, FH / 2), (FW / 2, FH - 11)], fill=FLAG_YELLOW)
+    svg.circle(FW / 2, FH / 2, 23, fill=BLUE)
+    svg.poly(clip(circle_points(FW / 2, FH / 2, 23), band((FW / 2 - 26, FH / 2 + 2), (FW / 2 + 26, FH / 2 - 7), 6)),
+             fill=CREAM)
 
 
 FLAGS = {
@@ -414,7 +413,7 @@ FLAGS = {
     "it": lambda s: stripes(s, ["#1e8a4c", CREAM, RED], vertical=True),
     "nl": lambda s: stripes(s, [RED, CREAM, BLUE]),
     "pl": lambda s: stripes(s, [CREAM, RED]),
-    "pt": portugal,
+    "pt": brazil,
     "se": lambda s: (s.poly(flag_shape(), fill="#1f6fb2"), cross(s, FLAG_YELLOW, 56, FH / 2, 18)),
 }
 
