@@ -1126,10 +1126,10 @@ inline std::vector<Shot> Catalog() {
         {"modal_banner",
          [](Stage& s) {
              if (!s.ShowLevel(Detail::PlayersLevel())) return false;
-             Stage::Controller().ShowModal(
-                 C::topModal,
-                 Stage::Gm().GameLocalization().getLocalizationEntry("txt_board_message_level_restart"), 10.f,
-                 true, ModalStyle::Neutral, false, {});
+             // The board's dead end, as play meets it after a word taken on a path that blocks the rest:
+             // the banner with the retry popup under it.
+             s.SolveBoard([] { return !LetterBoard::Instance()->FoundWords().empty(); });
+             LetterBoard::OnNoSolution();
              s.Settle(1.0);
              return true;
          }},
