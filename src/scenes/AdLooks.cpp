@@ -133,23 +133,24 @@ public:
         Kit::Panel(strip, "Ground", Kit::Palette::Cream, 24.f, false);
         Object& row = Kit::Node(strip, "Row", Kit::Anchor::Center, {}, {1080.f, 150.f});
         // The "Ad" mark over the icon, both in one column on a common middle, inside the strip with the
-        // same room to its top, bottom and left: what keeps clear of the banner keeps clear of them too.
-        // The mark is as wide as the longest word of it ("Annuncio") needs in every language, so the
-        // tagline starts at the same place in each.
+        // same room to its top and bottom: what keeps clear of the banner keeps clear of them too. The
+        // column keeps the Play's room to the strip's side, so the row's two ends stand evenly. The mark is
+        // as wide as the longest word of it ("Annuncio") needs in every language, so the tagline starts at
+        // the same place in each.
         constexpr float edge = 18.f, markHeight = 40.f, iconSide = 68.f, gap = 24.f, column = 164.f;
         Object& mark = AdMark(row, Kit::Anchor::TopLeft, {}, markHeight, column, column);
         mark.pivot.x = 0.5f;
-        mark.anchoredPosition = {edge + column / 2.f, -edge};
+        mark.anchoredPosition = {Side + column / 2.f, -edge};
         Object& icon = Kit::Place(Kit::Image(row, "Icon", game.icon).GetObject(), Kit::Anchor::BottomLeft,
-                                  {edge + column / 2.f, edge}, {iconSide, iconSide});
+                                  {Side + column / 2.f, edge}, {iconSide, iconSide});
         icon.pivot.x = 0.5f;
         Object& button = PlayButton(row);
         // The tagline stands a gap after the column, wrapped to two lines; one too long for two lines of the
         // usual width takes the whole room up to a gap before the button rather than a third, smaller line.
         auto& text = Kit::Label(row, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
                                 Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
-        const float textStart = edge + column + gap;
-        const float room = row.sizeDelta.x - PlayEdge - button.sizeDelta.x - gap - textStart;
+        const float textStart = Side + column + gap;
+        const float room = row.sizeDelta.x - Side - button.sizeDelta.x - gap - textStart;
         float width = std::min(608.f, room);
         // Measured before its first draw, and a small size draws a little wider: a tenth to spare.
         if (text.PreferredHeight(width * 0.9f) > 2.5f * text.PreferredHeight(room * 4.f)) width = room;
@@ -169,14 +170,15 @@ public:
     }
 
 private:
-    // The Play's margin from the strip's side: more than the column's, as the face is larger.
-    static constexpr float PlayEdge = 32.f;
+    // The room from the strip's sides to the "Ad" column and to the Play's face: a little more than the
+    // column's room to the strip's top, as the face is larger.
+    static constexpr float Side = 25.f;
 
     // The banner's Play: a face lower than the strip, with air above and below, in a target a finger can
     // press. Navy: the ad's button must not pass for the game's own orange Play.
     Object& PlayButton(Object& row) {
         constexpr float Face = 84.f, Target = 130.f;
-        Object& target = Kit::Node(row, "Play", Kit::Anchor::Right, {-PlayEdge, 0.f}, {190.f, Target});
+        Object& target = Kit::Node(row, "Play", Kit::Anchor::Right, {-Side, 0.f}, {190.f, Target});
         auto& pad = target.AddComponent<Platform::UIImage>();
         pad.color = glm::vec4(0.f);
         auto& face = Kit::Button(target, "Face", Text("txt_ui_play", "Play"), Kit::Palette::Navy,

@@ -1237,10 +1237,10 @@ protected:
 
 // The banner's parts in every language and for every promoted game: the "Ad" mark's word has room past its
 // measure on either side (a small size draws it a little wider), the mark over the icon keeps the same room
-// to the strip's top as the icon to its bottom and the column to the strip's side, and the tagline keeps
-// its size on two lines a gap from the column and from the Play button. The tagline starts at the same place
-// in every language, and the Play's face keeps at least the column's room to the strip's ends and side in a
-// target a finger can press.
+// to the strip's top as the icon to its bottom, and the tagline keeps its size on two lines a gap from the
+// column and from the Play button. The tagline starts at the same place in every language, and the Play's
+// face keeps at least the column's room to the strip's ends in a target a finger can press; the column and
+// the face stand as far from the strip's two sides, at least that room.
 TEST_F(PhoneSceneTest, TheBannersMarkIconAndTaglineHaveEvenRoomInEveryLanguage) {
     GameManager& gm = *GameManager::Instance();
     Platform::AdCard card;
@@ -1267,7 +1267,8 @@ TEST_F(PhoneSceneTest, TheBannersMarkIconAndTaglineHaveEvenRoomInEveryLanguage) 
                 << language << ": '" << word.Text() << "' has no room past its measure";
             const float top = strip.max.y - mark.max.y;
             EXPECT_NEAR(icon.min.y - strip.min.y, top, 1.f) << language;
-            EXPECT_NEAR(std::min(mark.min.x, icon.min.x) - strip.min.x, top, 1.f) << language;
+            const float side = std::min(mark.min.x, icon.min.x) - strip.min.x;
+            EXPECT_GE(side, top) << language;
             EXPECT_GE(mark.min.y - icon.max.y, 0.f) << language << ": the mark covers the icon";
             EXPECT_GE(text.min.x - std::max(mark.max.x, icon.max.x), 20.f) << language;
             EXPECT_GE(play.min.x - text.max.x, 20.f) << language;
@@ -1275,7 +1276,7 @@ TEST_F(PhoneSceneTest, TheBannersMarkIconAndTaglineHaveEvenRoomInEveryLanguage) 
             EXPECT_NEAR(text.min.x, *textStart, 0.5f) << language;
             const WorldRect face = RectOf(*row->FindPath("Play/Face"));
             EXPECT_GE(std::min(strip.max.y - face.max.y, face.min.y - strip.min.y), top) << language;
-            EXPECT_GE(strip.max.x - face.max.x, top) << language;
+            EXPECT_NEAR(strip.max.x - face.max.x, side, 1.f) << language << ": the row's ends are uneven";
             EXPECT_GE(play.max.y - play.min.y, Kit::MinTouch * (strip.max.y - strip.min.y) / 150.f)
                 << language;
             const auto& tagline = *row->Find("Text")->GetComponent<Platform::UIText>();
