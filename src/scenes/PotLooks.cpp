@@ -356,7 +356,10 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
 } // namespace
 
 UIImage& PowerUpSquare(Object& face) {
-    auto& rim = Kit::Image(face, "Rim", "Sprites/Kit/square_base", Palette::Cream);
+    // On a ground of the face's own violet the face keeps apart by a darker edge in its lip's shade, which
+    // reads as the face's own edge; a light rim would read as a focus frame.
+    const Kit::ThemeColor edge{&Palette::Theme::gameScreenPowerUpButtonLine1Color, Kit::Hex(0x002a37, 0.25f)};
+    auto& rim = Kit::Image(face, "Rim", "Sprites/Kit/square_base", edge);
     rim.preserveAspect = false;
     rim.raycastTarget = false;
     Kit::Fill(rim.GetObject(), -8.f);

@@ -3,6 +3,7 @@
 // a tall phone, the special offer on both, the hidden-coins pot part full and on the board, and the daily
 // reward's tile of today.
 #include "EveryShot.h"
+#include "ThemeChecks.h"
 #include "economy/pots/BoardHiddenCoinPotButton.h"
 #include "economy/store/ui/IAPStoreButtonUI.h"
 #include "economy/store/ui/IAPStorePopUp.h"
@@ -38,6 +39,7 @@ namespace {
 
 using Platform::Object;
 using Shots::Stage;
+using ThemeChecks::Contrast;
 
 struct Span {
     float low, high;
@@ -61,16 +63,6 @@ glm::vec3 Colour(std::uint32_t p) {
     return glm::vec3(static_cast<float>(p >> 24), static_cast<float>((p >> 16) & 0xff),
                      static_cast<float>((p >> 8) & 0xff)) /
            255.f;
-}
-float Luminance(glm::vec3 c) {
-    const auto linear = [](float v) {
-        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-float Contrast(glm::vec3 a, glm::vec3 b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 glm::vec3 Rgb(const Kit::ThemeColor& colour) {
     return glm::vec3(static_cast<glm::vec4>(colour));

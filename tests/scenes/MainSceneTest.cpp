@@ -1523,7 +1523,7 @@ TEST_F(MainSceneTest, GameScreenButtonsPlayTheirSoundsWhileSoundIsOn) {
 }
 
 // Whatever the board's ground (the normal teal, the hourly violet), the power-up buttons' outer edge stands
-// apart from it.
+// apart from it, and darker: a light edge on the hourly violet reads as a focus frame.
 TEST_F(MainSceneTest, PowerUpButtonsStandApartFromEveryBoardGround) {
     GameManager& gm = *GameManager::Instance();
     const Level* target = gm.GetLevelInfoByGlobalLevelNumber(23);
@@ -1540,20 +1540,23 @@ TEST_F(MainSceneTest, PowerUpButtonsStandApartFromEveryBoardGround) {
     ASSERT_NE(game, nullptr);
     const Platform::UIImage* ground = UIScreenController::Instance()->globalBackground.Get();
     ASSERT_NE(ground, nullptr);
-    // The colour the button shows at its edge: its rim where one shows, else its face.
-    const auto edge = [](const Object& button) {
+    // The colour the button shows at its edge: its rim over the ground where one shows, else its face.
+    const auto edge = [&ground](const Object& button) {
         const Object* rim = button.FindPath("Graphic/Rim");
         const Object* face = button.FindPath("Graphic/Base");
         const auto* rimImage = rim ? rim->GetComponent<Platform::UIImage>() : nullptr;
-        if (rimImage && rimImage->Enabled() && rim->ActiveInHierarchy()) return rimImage->color;
-        return face ? face->GetComponent<Platform::UIImage>()->color : glm::vec4(0.f);
+        if (rimImage && rimImage->Enabled() && rim->ActiveInHierarchy())
+            return glm::mix(glm::vec3(ground->color), glm::vec3(rimImage->color), rimImage->color.a);
+        return face ? glm::vec3(face->GetComponent<Platform::UIImage>()->color) : glm::vec3(0.f);
     };
     const auto check = [&](const char* where) {
+        const glm::vec3 under(ground->color);
         for (const Object* button : {game->hintPowerUpButton.Get(), game->hintBoardPowerUpButton.Get(),
                                      game->hintWordPowerUpButton.Get()}) {
             ASSERT_NE(button, nullptr);
             EXPECT_TRUE(button->ActiveInHierarchy()) << where << " " << button->Path();
-            EXPECT_GT(glm::distance(glm::vec3(edge(*button)), glm::vec3(ground->color)), 0.4f)
+            EXPECT_GT(ThemeChecks::Contrast(edge(*button), under), 1.3f) << where << " " << button->Path();
+            EXPECT_LT(ThemeChecks::Luminance(edge(*button)), ThemeChecks::Luminance(under))
                 << where << " " << button->Path();
         }
     };

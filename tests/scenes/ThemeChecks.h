@@ -8,8 +8,11 @@
 #include "platform/ui/UIImage.h"
 #include "popups/themes/ThemeManagerThemeItemScriptable.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -18,6 +21,19 @@
 namespace Morvane::Zandrel::ThemeChecks {
 
 using Theme = ThemeManagerThemeItemScriptable;
+
+// A colour's relative luminance, and the contrast ratio of two colours (1 to 21), as the web's rule counts
+// them.
+inline float Luminance(glm::vec3 c) {
+    const auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+inline float Contrast(glm::vec3 a, glm::vec3 b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 // A theme whose every colour is its own: field i gets (i % 16, i / 16) in red and green, and `tag` in blue
 // tells the test themes apart.
