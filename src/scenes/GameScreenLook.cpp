@@ -55,18 +55,10 @@ std::vector<const Object*> SlotsUnder(const Object& grid) {
     return slots;
 }
 
-// Keeps the answer grid's widest row clear of the side panel's tab: the grid is as wide as the screen less
-// the tab and a margin, and it stays centred while its rows clear the tab, moving right only as far as its
-// widest row needs, and only while the tab shows (before its level, or with the panel off, the grid stands
-// in the middle). On a tablet it is as wide as a centred grid clear of the tab on both sides can be, so it
-// does not run far past the board.
+// The answer grid is as wide as the screen less the side panel's tab and a margin, so its slots are sized
+// for the room beside the tab; on a tablet it is as wide as a centred grid clear of the tab on both sides
+// can be, so it does not run far past the board. Where its rows stand is the slots' own placing's.
 class ClearOfTheTab final : public Platform::Cloneable<ClearOfTheTab> {
-    static bool TabShown(const Object& screen) {
-        const auto* game = screen.GetComponent<UIScreenGame>();
-        const Object* panel = game ? game->sideModal.Get() : nullptr;
-        return panel && panel->ActiveSelf();
-    }
-
 public:
     static constexpr float MostWidth = 1160.f;
 
@@ -75,16 +67,6 @@ public:
         if (const Object* screen = area.Parent())
             area.sizeDelta.x =
                 -std::max(GameGridTabClear + GameGridSideGap, screen->Rect().Size().x - MostWidth);
-    }
-    void LateUpdate() override {
-        Object& area = GetObject();
-        const Object* screen = area.Parent();
-        if (!screen) return;
-        const Platform::RectF slots = Kit::BoxesIn(*screen, SlotsUnder(area));
-        if (slots.min.x > slots.max.x) return;
-        const float half = screen->Rect().Size().x / 2.f;
-        area.anchoredPosition.x =
-            TabShown(*screen) ? std::max(0.f, GameGridTabClear + slots.Width() / 2.f - half) : 0.f;
     }
 };
 
@@ -126,6 +108,89 @@ private:
     Span SpanOf(const std::vector<const Object*>& objects, float shift) const {
         const Platform::RectF box = Kit::BoxesIn(GetObject(), objects);
         return {box.min.y - shift, box.max.y - shift};
+    }
+};
+
+// Places the slot block once the height is shared and the slots sit over the board. Only the rows that
+// stand beside the side panel's tab (with its "!" badge) start clear of it, and the block stays centred
+// where they allow: the block moves right only as far as those rows need, and only while the tab shows
+// (before its level, or with the panel off, the grid stands in the middle). Where fewer rows stand beside
+// the tab (a tall phone's slots sit under it) the block grows into the width they leave, from its bottom
+// edge, so it stays the same gap over the board: no wider than the board and the screen's side gaps, no
+// taller than the grid's room under the pots, and no slot larger than the size search starts from.
+class SlotsTakeTheRoom final : public Platform::Component {
+public:
+    // Between the tab and a row that passes over or under it.
+    static constexpr float TabGap = 30.f;
+    Handle<Object> grid, board;
+
+    void LateUpdate() override {
+        Object* slots = grid.Get();
+        const auto* words = slots ? slots->GetComponent<WordGrid>() : nullptr;
+        const auto* letters = board ? board->GetComponent<LetterBoard>() : nullptr;
+        if (!words || !letters) return;
+        slots->anchoredPosition.x = 0.f;
+        const Object& screen = GetObject();
+        std::vector<Platform::RectF> rows;
+        for (const Object* row : words->RowObjects())
+            if (const Platform::RectF box = Kit::BoxesIn(screen, SlotsUnder(*row)); box.min.x <= box.max.x)
+                rows.push_back(box);
+        if (rows.empty()) return;
+        Platform::RectF block = rows.front();
+        for (const Platform::RectF& row : rows)
+            block = {glm::min(block.min, row.min), glm::max(block.max, row.max)};
+        const Platform::RectF room = screen.Rect();
+        const Platform::RectF cells = Kit::BoxesIn(screen, letters->GridCells());
+        const float side = Kit::BoxIn(screen, *SlotsUnder(*slots).front()).Width();
+        const float most = std::min(
+            {(std::min(cells.Width(), room.Width() - 2.f * GameGridSideGap)) / block.Width(),
+             (room.max.y - GameGridTop - block.min.y) / block.Height(), (words->tileSize + 15.f) / side});
+        // The block grows about its bottom edge's middle.
+        const glm::vec2 base{block.Center().x, block.min.y};
+        const Placing placing = Place(rows, block, base, std::max(1.f, most));
+        const glm::vec2 middle = Kit::BoxIn(screen, *slots).Center();
+        slots->localScale *= placing.scale;
+        const glm::vec2 shift = (1.f - placing.scale) * (base - middle);
+        slots->anchoredPosition += glm::vec2(shift.x + placing.right, shift.y);
+    }
+
+private:
+    struct Placing {
+        float scale = 1.f, right = 0.f;
+    };
+
+    // The largest scale up to `most` at which the rows beside the tab clear it and the block still ends
+    // the side gap short of the screen's right edge, and how far right it then moves.
+    Placing Place(const std::vector<Platform::RectF>& rows, const Platform::RectF& block, glm::vec2 base,
+                  float most) const {
+        const Platform::RectF room = GetObject().Rect();
+        const auto* game = GetObject().GetComponent<UIScreenGame>();
+        const Object* panel = game ? game->sideModal.Get() : nullptr;
+        const bool beside = panel && panel->ActiveSelf();
+        const Platform::RectF band = beside ? Kit::BoxesIn(GetObject(), TabParts(*panel)) : Platform::RectF{};
+        constexpr float Step = 0.01f;
+        for (float scale = most;; scale = std::max(1.f, scale - Step)) {
+            float right = 0.f;
+            for (const Platform::RectF& row : rows) {
+                const float low = base.y + scale * (row.min.y - base.y);
+                const float high = base.y + scale * (row.max.y - base.y);
+                if (beside && low < band.max.y + TabGap && high > band.min.y - TabGap)
+                    right = std::max(right,
+                                     room.min.x + GameGridTabClear - (base.x + scale * (row.min.x - base.x)));
+            }
+            const float end = base.x + scale * (block.max.x - base.x) + right;
+            if (scale <= 1.f || end <= room.max.x - GameGridSideGap + 0.5f) return {scale, right};
+        }
+    }
+
+    // The tab and its badge, which shows only at times: rows keep clear of its place all the same.
+    static std::vector<const Object*> TabParts(const Object& panel) {
+        std::vector<const Object*> parts;
+        if (const Object* arrow = panel.Find("Arrow")) {
+            parts.push_back(arrow);
+            if (const Object* badge = arrow->Find("Alert")) parts.push_back(badge);
+        }
+        return parts;
     }
 };
 
@@ -646,6 +711,9 @@ Object& BuildGameScreen(Object& parent) {
     closeUp.grid = gridArea.Find("WordGrid");
     closeUp.board = boardArea.Find("LetterBoard");
     closeUp.row = game.PowerUpsPanel;
+    auto& placing = screen.AddComponent<SlotsTakeTheRoom>();
+    placing.grid = closeUp.grid;
+    placing.board = closeUp.board;
     const Encouragement encouragement = BuildEncouragement(screen, BoardCentreY + 40.f);
     game.encourageText = &encouragement.text;
     game.encourageTextParticles = &encouragement.burst;

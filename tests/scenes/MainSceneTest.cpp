@@ -42,6 +42,7 @@
 #include "puzzle/board/WordLetterTile.h"
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Pack.h"
+#include "scenes/GameScreenLook.h"
 #include "scenes/Kit.h"
 #include "scenes/StartupScenes.h"
 #include "screens/PackColors.h"
@@ -757,6 +758,19 @@ struct Screen {
 class BigBoardSceneTest : public MainSceneTest, public ::testing::WithParamInterface<Screen> {
 protected:
     glm::ivec2 Window() override { return GetParam().window; }
+
+    // The side panel's tab with its "!" badge, whose place rows beside it keep clear of.
+    static WorldRect TabOf(const UIScreenGame& game) {
+        const Object* tab = game.GetObject().FindPath("SidePanel/Arrow");
+        const Object* badge = game.GetObject().FindPath("SidePanel/Arrow/Alert");
+        if (!tab || !badge) return {};
+        const WorldRect a = RectOf(*tab), b = RectOf(*badge);
+        return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+    }
+    // A slot stands beside the tab when its height meets the tab's, less a gap over and under it.
+    static bool Beside(const WorldRect& slot, const WorldRect& tab) {
+        return slot.min.y < tab.max.y + 30.f && slot.max.y > tab.min.y - 30.f;
+    }
 };
 
 // The biggest board's answer slots are large enough to read at arm's length, and its rows run clear of the
@@ -797,12 +811,13 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours
     }
     int slots = 0;
     float slotsBottom = std::numeric_limits<float>::max();
+    const WorldRect tab = TabOf(*game);
     for (const WordLetterTile* slot : game->wordGridObject->GetComponentsInChildren<WordLetterTile>()) {
         ++slots;
         const WorldRect box = RectOf(slot->GetObject());
         slotsBottom = std::min(slotsBottom, box.min.y);
         EXPECT_GE(box.max.x - box.min.x, GetParam().slot) << slot->GetObject().Path();
-        EXPECT_GE(box.min.x, screen.min.x + 140.f) << slot->GetObject().Path();
+        EXPECT_GE(box.min.x, screen.min.x + (Beside(box, tab) ? 140.f : 30.f)) << slot->GetObject().Path();
         EXPECT_LE(box.max.x, screen.max.x - 30.f) << slot->GetObject().Path();
         for (const WorldRect& other : neighbours)
             EXPECT_FALSE(box.Overlaps(other)) << slot->GetObject().Path();
@@ -814,6 +829,32 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsSlotsReadAndKeepClearOfTheirNeighbours
 }
 
 // The grid moves right only to clear the tab: with the side panel off, its widest row stands in the middle.
+// Where no row stands beside the tab (a tall phone's slots sit under it) the block stands in the middle with
+// the tab showing too, and grows into the width the tab leaves: wider than the room beside the tab.
+TEST_P(BigBoardSceneTest, TheBiggestBoardsGridStandsInTheMiddleWhereNoRowStandsBesideTheTab) {
+    // The draw whose rows run widest, as the pictures show it.
+    const Level* level = GameManager::Instance()->GetLevelInfoByGlobalLevelNumber(761);
+    ASSERT_NE(level, nullptr);
+    UIScreenGame* game = PlayPastTheTutorials(761, level->LevelID());
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->sideModal->ActiveSelf());
+    const WorldRect screen = RectOf(game->GetObject()), tab = TabOf(*game);
+    WorldRect block{glm::vec2(std::numeric_limits<float>::max()),
+                    glm::vec2(std::numeric_limits<float>::lowest())};
+    bool beside = false;
+    for (const WordLetterTile* slot : game->wordGridObject->GetComponentsInChildren<WordLetterTile>()) {
+        const WorldRect box = RectOf(slot->GetObject());
+        block = {glm::min(block.min, box.min), glm::max(block.max, box.max)};
+        beside = beside || Beside(box, tab);
+    }
+    ASSERT_LT(block.min.x, block.max.x);
+    // A tall phone's slots sit under the tab; elsewhere its rows stand beside it.
+    ASSERT_EQ(beside, GetParam().window.y * 9 <= GetParam().window.x * 16);
+    if (beside) return;
+    EXPECT_NEAR(block.min.x + block.max.x, screen.min.x + screen.max.x, 2.f);
+    EXPECT_GT(block.max.x - block.min.x, screen.max.x - screen.min.x - GameGridTabClear - GameGridSideGap);
+}
+
 TEST_P(BigBoardSceneTest, TheBiggestBoardsGridStandsInTheMiddleWhileNoTabShows) {
     UIScreenGame* game = PlayPastTheTutorials(761);
     ASSERT_NE(game, nullptr);
@@ -831,9 +872,10 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsGridStandsInTheMiddleWhileNoTabShows) 
     };
     const WorldRect screen = RectOf(game->GetObject());
     const float middle = (screen.min.x + screen.max.x) / 2.f;
-    // On a phone the widest row stands right of the middle to clear the tab.
+    // On a phone whose rows stand beside the tab the widest row stands right of the middle to clear it.
     ASSERT_TRUE(panel->ActiveSelf());
-    if (GetParam().window.x * 4 < GetParam().window.y * 3) {
+    if (GetParam().window.x * 4 < GetParam().window.y * 3 &&
+        GetParam().window.y * 9 <= GetParam().window.x * 16) {
         EXPECT_GT(slotsMiddle() - middle, 20.f);
     }
     panel->SetActive(false);
