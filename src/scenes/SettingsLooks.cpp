@@ -469,21 +469,23 @@ void BuildRatePopup(Object& parent) {
     Card card = BuildCard(root, {940.f, StepCard}, "txt_ui_rate_us", "Rate us", true);
     auto& rate = card.object.AddComponent<RateUsPopUp>();
 
-    Object& question = StepPanel(card.object, "Question");
-    Object& stars = Kit::Node(question, "Stars", Anchor::Top, {0.f, -200.f}, {560.f, 130.f});
-    for (int i = 0; i < 5; ++i) {
-        Object& star =
-            Kit::Node(stars, "Star" + std::to_string(i), Anchor::Left, {i * 110.f, 0.f}, {110.f, 110.f});
-        Kit::Image(star, "Image", "Sprites/icon_star", Kit::Palette::Gold).raycastTarget = false;
-    }
-    auto& ask = LocalLabel(Kit::Node(question, "Text", Anchor::Top, {0.f, -390.f}, {820.f, 160.f}),
-                           "txt_ui_rate_question", "Do you enjoy Zandrel?", 60, false);
-    Kit::EvenLines(ask);
-    card.theme.popUpBodyText.emplace_back(&ask);
-    Object& ratePanel = StepPanel(card.object, "Rate");
-    card.theme.popUpBodyText.emplace_back(
-        &LocalLabel(Kit::Node(ratePanel, "Text", Anchor::Top, {0.f, -190.f}, {820.f, 300.f}),
-                    "txt_ui_rate_us_body", "Enjoying Zandrel? Give us a rating!", 58, false));
+    // The question and the rating ask share one face: five stars over a line or two of text.
+    const auto starStep = [&card](const char* name, const std::string& key, std::string fallback) -> Object& {
+        Object& step = StepPanel(card.object, name);
+        Object& stars = Kit::Node(step, "Stars", Anchor::Top, {0.f, -200.f}, {560.f, 130.f});
+        for (int i = 0; i < 5; ++i) {
+            Object& star =
+                Kit::Node(stars, "Star" + std::to_string(i), Anchor::Left, {i * 110.f, 0.f}, {110.f, 110.f});
+            Kit::Image(star, "Image", "Sprites/icon_star", Kit::Palette::Gold).raycastTarget = false;
+        }
+        auto& text = LocalLabel(Kit::Node(step, "Text", Anchor::Top, {0.f, -390.f}, {820.f, 160.f}), key,
+                                std::move(fallback), 60, false);
+        Kit::EvenLines(text);
+        card.theme.popUpBodyText.emplace_back(&text);
+        return step;
+    };
+    Object& question = starStep("Question", "txt_ui_rate_question", "Do you enjoy Zandrel?");
+    Object& ratePanel = starStep("Rate", "txt_ui_rate_us_body", "Glad you enjoy it! Would you rate us?");
     Object& feedback = StepPanel(card.object, "Feedback");
     card.theme.popUpBodyText.emplace_back(
         &LocalLabel(Kit::Node(feedback, "Text", Anchor::Top, {0.f, -170.f}, {820.f, 90.f}),

@@ -3,6 +3,7 @@
 #include "EveryShot.h"
 #include "ThemeChecks.h"
 #include "popups/Modal.h"
+#include "popups/TutorialPopUp.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "screens/CategoryListItem.h"
 #include "screens/LevelListItem.h"
@@ -25,10 +26,12 @@ constexpr std::size_t Parts = 4;
 // The parts with colours of their own: a done pack's and a done level's ground and the well under an open
 // pack's picture in the pack's colour, the
 // fixed grounds and medals of the tournament's standings, and the message banner, which keeps the colours
-// of its message until the next one.
+// of its message until the next one; and the tournament tutorial's copy of the trophy's time strip, which
+// takes whole the colour that the real strip's wash shows over the home screen's ground.
 bool OwnColours(const Platform::Graphic& graphic) {
     if (graphic.GetObject().GetComponentInParent<Modal>()) return true;
     const Platform::Object& object = graphic.GetObject();
+    if (object.Name() == "Timer" && object.GetComponentInParent<TutorialPopUp>()) return true;
     if (const auto* row = object.GetComponentInParent<LevelListItem>())
         return row->type == LevelListItem::Type::Completed && row->levelButtonBackground.Get() == &graphic;
     if (const auto* row = object.GetComponentInParent<CategoryListItem>())

@@ -1091,6 +1091,16 @@ inline std::vector<Shot> Catalog() {
         // shows a level.
         {"popup_hourly_reward", overBoard(C::hourlyDailyRewardPopUp)},
         {"popup_rate", overBoard(C::rateusPopUp)},
+        {"popup_rate_ask",
+         [](Stage& s) {
+             // The step after a "Yes": the ask for a rating in the store.
+             if (!s.ShowLevel(Detail::PlayersLevel()) || !s.ShowPopupOver(C::GameScreenId, C::rateusPopUp))
+                 return false;
+             const Popup* rate = Stage::Controller().CurrentPopUp();
+             if (!rate || !s.TapButton(rate->GetObject(), {"yesbutton"})) return false;
+             s.Settle(1.0);
+             return true;
+         }},
         {"popup_support", popup(C::MainScreenId, C::supportPopUp)},
         {"popup_cross_promotion",
          [](Stage& s) {
