@@ -93,50 +93,102 @@ void BM_SwipeAcrossBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_SwipeAcrossBoard)->Unit(benchmark::kMicrosecond);
 
-// The same board drawn as the game draws it: a sliced sprite and a bold letter per tile, rasterised by a
-// software renderer (glyphs and sprites are cached after the first frame, as in play).
-void BM_TilesWithTextFrameAndDrawList(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        auto engine = Engine::CreateForTesting({540, 960});
-        engine->AttachRenderer(renderer);
-        Object& board = engine->Canvas().CreateChild("board");
-        board.SetSize({1000, 1000});
-        for (int i = 0; i < 100; ++i) {
-            Object& cell = board.CreateChild("cell");
-            cell.anchorMin = cell.anchorMax = {(i % 10 + 0.5f) / 10, (i / 10 + 0.5f) / 10};
-            cell.SetSize({90, 90});
-            Object& tile = cell.CreateChild("tile");
-            tile.Stretch();
-            tile.AddComponent<Mover>(static_cast<float>(i));
-            auto& image = tile.AddComponent<UIImage>("Sprites/Kit/panel");
-            image.type = UIImage::Type::Sliced;
-            image.border = glm::vec4(24.f);
-            image.spriteBorder = glm::vec4(1.f / 3);
-            Object& letter = tile.CreateChild("letter");
-            letter.Stretch();
-            auto& text = letter.AddComponent<UIText>(std::string(1, static_cast<char>('A' + i % 26)));
-            text.bold = true;
-            text.fontSize = 60;
-            text.alignment = TextAnchor::MiddleCenter;
-        }
-        DrawList list;
-        engine->Frame(1.f / 60);
-        engine->Render(false);
-        for (auto _ : state) {
-            engine->Frame(1.f / 60);
-            engine->BuildDrawList(list);
-            benchmark::DoNotOptimize(list.vertices.data());
-        }
+// A software renderer on an off-screen surface, as the picture tool and a machine without an accelerated
+// renderer draw.
+class SoftwareScreen {
+public:
+    explicit SoftwareScreen(glm::ivec2 pixels) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_Init(SDL_INIT_VIDEO);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        engine = Engine::CreateForTesting(pixels);
+        engine->AttachRenderer(renderer_);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    SDL_Quit();
+    ~SoftwareScreen() {
+        engine.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        SDL_Quit();
+    }
+    SoftwareScreen(const SoftwareScreen&) = delete;
+    SoftwareScreen& operator=(const SoftwareScreen&) = delete;
+    std::unique_ptr<Engine> engine;
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+// The board as the game draws it: a sliced sprite and a bold letter per tile, each tile drifting and
+// tilting every frame (glyphs and sprites are cached after the first frame, as in play).
+void AddLetterTiles(Engine& engine) {
+    Object& board = engine.Canvas().CreateChild("board");
+    board.SetSize({1000, 1000});
+    for (int i = 0; i < 100; ++i) {
+        Object& cell = board.CreateChild("cell");
+        cell.anchorMin = cell.anchorMax = {(i % 10 + 0.5f) / 10, (i / 10 + 0.5f) / 10};
+        cell.SetSize({90, 90});
+        Object& tile = cell.CreateChild("tile");
+        tile.Stretch();
+        tile.AddComponent<Mover>(static_cast<float>(i));
+        auto& image = tile.AddComponent<UIImage>("Sprites/Kit/panel");
+        image.type = UIImage::Type::Sliced;
+        image.border = glm::vec4(24.f);
+        image.spriteBorder = glm::vec4(1.f / 3);
+        Object& letter = tile.CreateChild("letter");
+        letter.Stretch();
+        auto& text = letter.AddComponent<UIText>(std::string(1, static_cast<char>('A' + i % 26)));
+        text.bold = true;
+        text.fontSize = 60;
+        text.alignment = TextAnchor::MiddleCenter;
+    }
+}
+
+void BM_TilesWithTextFrameAndDrawList(benchmark::State& state) {
+    SoftwareScreen screen({540, 960});
+    AddLetterTiles(*screen.engine);
+    DrawList list;
+    screen.engine->Frame(1.f / 60);
+    screen.engine->Render(false);
+    for (auto _ : state) {
+        screen.engine->Frame(1.f / 60);
+        screen.engine->BuildDrawList(list);
+        benchmark::DoNotOptimize(list.vertices.data());
+    }
 }
 BENCHMARK(BM_TilesWithTextFrameAndDrawList)->Unit(benchmark::kMicrosecond);
+
+// The same tilting tiles drawn by the software renderer, frame by frame.
+void BM_TiltingTilesSoftwareFrame(benchmark::State& state) {
+    SoftwareScreen screen({540, 960});
+    AddLetterTiles(*screen.engine);
+    for (auto _ : state) {
+        screen.engine->Frame(1.f / 60);
+        screen.engine->Render(false);
+    }
+}
+BENCHMARK(BM_TiltingTilesSoftwareFrame)->Unit(benchmark::kMillisecond);
+
+// Turns a little every frame, like the level-complete screen's rays.
+class Spinner : public Component {
+public:
+    void Update() override { GetObject().localRotation -= 0.07f; }
+};
+
+// The level-complete rays (1500 units across a 720-pixel-wide window) turning on the software renderer.
+void BM_SpinningRaysSoftwareFrame(benchmark::State& state) {
+    SoftwareScreen screen({720, 1280});
+    Object& rays = screen.engine->Canvas().CreateChild("rays");
+    rays.SetSize({1500, 1500});
+    rays.AddComponent<Spinner>();
+    rays.AddComponent<UIImage>("Sprites/Kit/rays").color = {1, 1, 1, 0.3f};
+    for (auto _ : state) {
+        screen.engine->Frame(1.f / 60);
+        screen.engine->Render(false);
+    }
+}
+BENCHMARK(BM_SpinningRaysSoftwareFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Morvane::Platform

@@ -142,6 +142,102 @@ TEST_F(RenderTest, AQuadOneTexelAPixelIsCopiedColumnForColumn) {
     }
 }
 
+// Turned sprites on the software renderer: its triangle blit samples nearest, so their edges came out
+// stair-stepped and every pixel either ground or sprite.
+TEST_F(RenderTest, TurnedSpritesAreSmoothSeamlessAndWithoutFringes) {
+    class Turned : public Graphic {
+    public:
+        TextureId texture = 0;
+        bool sliced = false;
+        void Draw(DrawContext& c) const override {
+            if (sliced)
+                c.AddNineSlice(GetObject().Rect(), color, texture, glm::vec4(0.25f), glm::vec4(90.f));
+            else
+                c.AddQuad(GetObject().Rect(), color, texture);
+        }
+    };
+    // Opaque to its edges: only the drawing can smooth them.
+    const std::vector<std::uint32_t> white(16 * 16, 0xFFFFFFFFu);
+    Object& ground = Root("ground");
+    ground.SetSize({1080, 1920});
+    auto& groundBox = ground.AddComponent<Box>();
+    Object& o = Root("sprite");
+    o.SetSize({600, 400}); // 60 x 40 pixels about the window's centre
+    o.localRotation = 12;
+    auto& sprite = o.AddComponent<Turned>();
+    sprite.texture = Textures::FromPixels(16, 16, white.data());
+    const float turn = glm::radians(12.f);
+    // Own place of a pixel's centre (pixels, y up), about the sprite's centre.
+    const auto own = [&](int x, int y) {
+        const glm::vec2 d{static_cast<float>(x) + 0.5f - 54.f, 96.f - static_cast<float>(y) - 0.5f};
+        return glm::vec2{std::cos(turn) * d.x + std::sin(turn) * d.y,
+                         -std::sin(turn) * d.x + std::cos(turn) * d.y};
+    };
+    for (bool sliced : {false, true}) {
+        sprite.sliced = sliced;
+        SCOPED_TRACE(sliced ? "sliced" : "simple");
+        groundBox.color = {0, 0, 0, 1};
+        auto image = engine->CaptureFrame();
+        ASSERT_TRUE(image);
+        int edge = 0;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 108; ++x) {
+                const unsigned red = image->Pixel(x, y) >> 24;
+                const glm::vec2 p = glm::abs(own(x, y));
+                if (p.x < 28.5f && p.y < 18.5f) {
+                    EXPECT_EQ(red, 255u) << "a seam at " << x << ", " << y;
+                } else if (p.x > 31.5f || p.y > 21.5f) {
+                    EXPECT_EQ(red, 0u) << "a stray pixel at " << x << ", " << y;
+                }
+                edge += red > 20 && red < 235 ? 1 : 0;
+            }
+        EXPECT_GT(edge, 100) << "the edge pixels are partly covered, all round";
+        // On a white ground a white sprite stays white: an edge blended with black texels shows dark.
+        groundBox.color = {1, 1, 1, 1};
+        image = engine->CaptureFrame();
+        ASSERT_TRUE(image);
+        int dark = 0;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 108; ++x)
+                dark += image->Pixel(x, y) >> 8 == 0xFFFFFFu ? 0 : 1;
+        EXPECT_EQ(dark, 0);
+    }
+}
+
+// The turned picture keeps the quad's tint and alpha, and its clip, and is smooth there too.
+TEST_F(RenderTest, TurnedSpritesKeepTintAndClip) {
+    class Turned : public Graphic {
+    public:
+        TextureId texture = 0;
+        void Draw(DrawContext& c) const override { c.AddQuad(GetObject().Rect(), color, texture); }
+    };
+    const std::vector<std::uint32_t> white(16 * 16, 0xFFFFFFFFu);
+    Object& ground = Root("ground");
+    ground.SetSize({1080, 1920});
+    ground.AddComponent<Box>().color = {1, 1, 1, 1};
+    Object& clip = Root("clip");
+    clip.SetSize({300, 1920}); // pixels 39 to 69
+    clip.AddComponent<RectMask>();
+    Object& o = clip.CreateChild("sprite");
+    o.SetSize({600, 400});
+    o.localRotation = -20;
+    auto& sprite = o.AddComponent<Turned>();
+    sprite.texture = Textures::FromPixels(16, 16, white.data());
+    sprite.color = {1, 0, 0, 0.5f};
+    const auto image = engine->CaptureFrame();
+    ASSERT_TRUE(image);
+    EXPECT_NEAR(static_cast<int>(image->Pixel(54, 96) >> 8 & 0xFF), 128, 2) << "half red over white";
+    EXPECT_EQ(image->Pixel(54, 96) >> 24, 255u);
+    for (int x : {34, 36, 72, 74})
+        EXPECT_EQ(image->Pixel(x, 96), 0xFFFFFFFFu) << "clipped away at " << x;
+    int partial = 0;
+    for (int y = 0; y < 192; ++y) {
+        const unsigned green = image->Pixel(54, y) >> 16 & 0xFF;
+        partial += green > 135 && green < 248 ? 1 : 0;
+    }
+    EXPECT_GE(partial, 2) << "its top and bottom edges blend into the ground";
+}
+
 } // namespace
 } // namespace Morvane::Platform::Testing
 
