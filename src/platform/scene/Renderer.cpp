@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <tuple>
 
@@ -18,7 +19,7 @@ static_assert(offsetof(DrawVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 
-constexpr float kQuarterTurn = 1.57079633f;
+constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 // Corners a rounding error off one line are put on it.
 constexpr float kSnap = 0.02f;
 constexpr float kGrid = 256.f;
@@ -274,6 +275,32 @@ std::optional<std::vector<Run>> Runs(std::span<const DrawVertex> v, std::span<co
     return runs;
 }
 
+// Where a part of an upright picture goes once turned about the picture's centre.
+struct Placement {
+    SDL_Rect from{};
+    SDL_FRect to{};
+};
+
+// Only the part of the picture that lands in the visible rect is turned: a big turning picture, such as the
+// level-complete rays, lies mostly off screen.
+Placement Visible(glm::ivec2 size, glm::vec2 centre, float turn, const SDL_Rect& visible) {
+    const glm::vec2 half = glm::vec2(size) * 0.5f;
+    Bounds seen;
+    const glm::vec2 low{static_cast<float>(visible.x), static_cast<float>(visible.y)};
+    const glm::vec2 high = low + glm::vec2{static_cast<float>(visible.w), static_cast<float>(visible.h)};
+    for (const glm::vec2 corner : {low, high, glm::vec2{low.x, high.y}, glm::vec2{high.x, low.y}}) {
+        seen.low = glm::min(seen.low, Turned(corner - centre, -turn) + half);
+        seen.high = glm::max(seen.high, Turned(corner - centre, -turn) + half);
+    }
+    // A little more each way, so the cut edges stay out of sight.
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(seen.low)) - 2, glm::ivec2(0), size);
+    const glm::ivec2 last = glm::clamp(glm::ivec2(glm::ceil(seen.high)) + 2, glm::ivec2(0), size);
+    const glm::vec2 part{last - first};
+    const glm::vec2 at = centre + Turned((glm::vec2(first) + glm::vec2(last)) * 0.5f - half, turn);
+    return {{first.x, first.y, last.x - first.x, last.y - first.y},
+            {at.x - part.x * 0.5f, at.y - part.y * 0.5f, part.x, part.y}};
+}
+
 } // namespace
 
 struct Renderer::Upright {
@@ -345,10 +372,16 @@ bool Renderer::DrawTurned(const DrawCommand& command, SDL_Texture* texture,
     // Every upright picture first: making one leaves the screen as the target, without its clip.
     struct Picture {
         SDL_Texture* target = nullptr;
+        SDL_Rect from{};
         SDL_FRect to{};
-        double degrees = 0;
+        float degrees = 0;
     };
     std::vector<Picture> pictures;
+    SDL_Rect visible{0, 0, 0, 0};
+    if (command.clip)
+        visible = {command.clip->x, command.clip->y, command.clip->w, command.clip->h};
+    else if (SDL_GetRendererOutputSize(renderer_, &visible.w, &visible.h) != 0)
+        return false;
     for (const Run& run : *runs) {
         if (!run.turn) continue;
         Bounds all;
@@ -366,18 +399,18 @@ bool Renderer::DrawTurned(const DrawCommand& command, SDL_Texture* texture,
         }
         SDL_Texture* target = UprightTexture(command.texture, texture, upright);
         if (!target) return false;
-        const glm::vec2 centre = run.pivot + Turned(middle, *run.turn);
-        const glm::vec2 half = glm::vec2(upright.size) * 0.5f;
-        pictures.push_back({target,
-                            {centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y},
-                            static_cast<double>(*run.turn) * 180.0 / 3.14159265358979});
+        const Placement placement =
+            Visible(upright.size, run.pivot + Turned(middle, *run.turn), *run.turn, visible);
+        pictures.push_back(
+            {target, placement.from, placement.to, *run.turn * 180.f / std::numbers::pi_v<float>});
     }
     SetClip(command);
     auto picture = pictures.begin();
     for (const Run& run : *runs) {
         if (run.turn) {
-            SDL_RenderCopyExF(renderer_, picture->target, nullptr, &picture->to, picture->degrees, nullptr,
-                              SDL_FLIP_NONE);
+            if (picture->from.w > 0 && picture->from.h > 0)
+                SDL_RenderCopyExF(renderer_, picture->target, &picture->from, &picture->to, picture->degrees,
+                                  nullptr, SDL_FLIP_NONE);
             ++picture;
             continue;
         }
