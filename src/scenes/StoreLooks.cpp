@@ -158,22 +158,26 @@ constexpr float RowWidth = 880.f;
 constexpr float RowHeight = 152.f;
 constexpr float ItemsLine = 60.f, ItemsFoot = 10.f;
 constexpr float BundleHeight = 132.f + ItemsLine + ItemsFoot;
+// The price button stands in the middle of a single row's head and as far down a bundle's. A tag stands
+// on a row's top edge between the row above and the price.
+constexpr float PriceTop = (RowHeight - 110.f) / 2.f;
+constexpr float RowGap = 22.f, TagClear = 3.f, TagHeight = RowGap - TagClear + PriceTop;
 
 // A pack's title over its coins is a small caption; a row that hides its coins (no ads) shows its title
-// alone, as large and bold as the coins it replaces, in the middle of the row.
+// alone in the middle of the row, bold, at the size of the other rows' titles, so the rows read as one set
+// and every language's title fits at that one size.
 class TitleStandsAlone : public Platform::Cloneable<TitleStandsAlone> {
 public:
     Handle<UIText> title;
     Handle<const Object> coins;
-    static constexpr int Caption = 36, Alone = 54;
-    static constexpr float CaptionLine = 40.f, AloneLine = 66.f;
+    static constexpr int Caption = 36;
+    static constexpr float CaptionLine = 46.f, AloneLine = 66.f;
 
     void LateUpdate() override {
         UIText* text = title.Get();
         const Object* shown = coins.Get();
         if (!text || !shown) return;
         const bool alone = !shown->ActiveSelf();
-        text->fontSize = text->maxSize = alone ? Alone : Caption;
         text->bold = alone;
         text->GetObject().Parent()->sizeDelta.y = alone ? AloneLine : CaptionLine;
     }
@@ -282,17 +286,19 @@ private:
     }
 };
 
-// A small item of a bundle: icon and "x3", on a line that tall.
+// A small item of a bundle: icon and "x3", on a line that tall, the count at that size.
 IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, glm::vec2 at,
-                                     Kit::ThemeColor ink, float line) {
-    Object& object = Kit::Node(parent, name, Anchor::Left, at, {150.f, line});
+                                     Kit::ThemeColor ink, float line, int fontSize) {
+    // Room for "x10".
+    const float count = 2.1f * static_cast<float>(fontSize);
+    Object& object = Kit::Node(parent, name, Anchor::Left, at, {line + 2.f + count, line});
     auto& item = object.AddComponent<IAPStoreButtonSmallItemUI>();
     Object& icon = Kit::Node(object, "Icon", Anchor::Left, {}, glm::vec2(line - 4.f));
     // Blank until filled (the fill shows the icon): an entry beyond the pack's items shows nothing.
     item.itemIcon = &Kit::Image(icon, "Image", "Sprites/img_bundle_item_hint");
     item.itemIcon->GetObject().SetActive(false);
-    Object& amount = Kit::Node(object, "Amount", Anchor::Left, {line + 2.f, 0.f}, {78.f, 60.f});
-    item.itemAmountText = &Text(amount, "Text", "", 38, ink);
+    Object& amount = Kit::Node(object, "Amount", Anchor::Left, {line + 2.f, 0.f}, {count, line});
+    item.itemAmountText = &Text(amount, "Text", "", fontSize, ink);
     item.itemAmountText->alignment = Platform::TextAnchor::MiddleLeft;
     return item;
 }
@@ -309,7 +315,8 @@ void PackTexts(Object& row, IAPStoreButtonUI& ui, float head) {
     Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, TitleStandsAlone::CaptionLine});
     ui.packTitleText = &Text(title, "Text", "", TitleStandsAlone::Caption, Palette::Cream, false, false);
     ui.packTitleText->alignment = Platform::TextAnchor::MiddleLeft;
-    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {}, {380.f, 58.f});
+    // The three lines fill the head but for the room its letters keep from the row's edges.
+    Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {}, {380.f, 54.f});
     ui.coinsAmountText = &Text(coins, "Text", "0", 54, Palette::Cream);
     ui.coinsAmountText->alignment = Platform::TextAnchor::MiddleLeft;
     auto& alone = texts.AddComponent<TitleStandsAlone>();
@@ -369,21 +376,21 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     PackTexts(row, ui, head);
     Object& itemsRow = Kit::Node(row, "Items", Anchor::TopLeft, {30.f, -head}, {RowWidth - 300.f, ItemsLine});
     for (int k = 0; k < items; ++k)
-        ui.extraItems.emplace_back(
-            &SmallItem(itemsRow, "Item" + std::to_string(k), {k * 145.f, 0.f}, Palette::Cream, ItemsLine));
+        ui.extraItems.emplace_back(&SmallItem(itemsRow, "Item" + std::to_string(k), {k * 145.f, 0.f},
+                                              Palette::Cream, ItemsLine, 38));
 
-    // The tag stands on the row's top edge, in the gap above it, clear of the price under it.
-    Object& badge = Kit::Node(row, "Badge", Anchor::TopRight, {-28.f, 19.f}, {250.f, 40.f});
-    ui.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Orange, 24.f, false);
+    // The tag stands on the row's top edge, in the gap above it, clear of the price under it and of the row
+    // above. Its text as large as the row's other small texts.
+    Object& badge = Kit::Node(row, "Badge", Anchor::TopRight, {-28.f, RowGap - TagClear}, {250.f, TagHeight});
+    ui.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Orange, TagHeight / 2.f, false);
     ui.badgeIconBackground->raycastTarget = false;
-    ui.badgeText = &Text(badge, "Text", "", 28, Palette::White);
-    Kit::Fill(ui.badgeText->GetObject(), 6.f);
+    ui.badgeText = &Text(badge, "Text", "", 32, Palette::White);
+    Kit::Fill(ui.badgeText->GetObject()).sizeDelta.x = -12.f;
     // A long translation widens the tag leftward, clear of its rounded ends, instead of filling it.
     Kit::WidthFollowsText(badge, *ui.badgeText, 80.f, 250.f, RowWidth - 300.f);
 
     auto& price = ThemedButton(row, "PriceButton", Kind::ButtonPrice, {230.f, 110.f}, "", false);
-    const float priceTop = -(head - 110.f) / 2.f;
-    Kit::Place(price.GetObject(), Anchor::TopRight, {-28.f, priceTop}, {230.f, 110.f});
+    Kit::Place(price.GetObject(), Anchor::TopRight, {-28.f, -PriceTop}, {230.f, 110.f});
     ui.priceText = &Caption(price);
     ui.button = &price;
     // Under the price, on the line of a bundle's items (only a bundle on sale shows it).
@@ -418,7 +425,7 @@ void BuildStorePopup(Object& parent) {
     content.pivot = {0.5f, 1.f};
     content.sizeDelta = {0.f, 0.f};
     auto& list = content.AddComponent<Platform::VerticalLayout>();
-    list.spacing = 20.f;
+    list.spacing = RowGap;
     list.padding.top = 20.f;
     list.padding.bottom = 20.f;
     list.padding.left = 10.f;
@@ -459,26 +466,49 @@ void BuildStorePopup(Object& parent) {
     });
 }
 
-// On a tall screen the card takes the extra height, its top staying as far under the offer timer as on the
-// design's screen. The parts under the gift keep their places from the card's foot, as on the design's
-// screen, and the gift takes the room between them and the title: it grows in its own shape up to the
-// picture's width, standing in the middle of that room, so the card reads as the design's one with a larger
-// gift instead of its parts drifting apart.
-constexpr float PictureTop = 160.f, PictureFoot = 940.f, PictureWidth = 500.f;
+// The special offer's card, from the top: title, gift, countdown, coins, items, value, old price and price,
+// one over the other. On a tall screen the card takes the extra height, its top staying as far under the
+// offer timer as on the design's screen; the gift grows into most of it, up to the picture's width, and the
+// gaps between the parts share the rest, so the card reads as the design's one, only roomier.
+namespace Offer {
+// The card's top stands that far under the screen's, clear of the coin pill and the offer timer under it.
+constexpr float UnderTop = 250.f, Height = 1440.f, Top = 180.f, Foot = 80.f;
+constexpr float PictureWidth = 500.f, GiftGrowth = 5.f;
+// An item's icon and count: readable at a glance, two by two.
+constexpr float ItemLine = 104.f, ItemRowGap = 14.f, ItemColumn = 300.f;
+constexpr int ItemCount = 56;
+} // namespace Offer
+
+// Stands the part in its card's column, that tall, taking `growth` shares of a tall screen's extra height.
+Object& Stacked(Object& part, float height, float growth = 0.f) {
+    auto& element = part.AddComponent<Platform::LayoutElement>();
+    element.minHeight = element.preferredHeight = height;
+    element.flexibleHeight = growth;
+    return part;
+}
+void Gap(Object& column, float height) {
+    Stacked(Kit::Node(column, "Gap", Anchor::Top, {}, {10.f, height}), height, 1.f);
+}
+
 void BuildSpecialOfferPopup(Object& parent) {
+    using namespace Offer;
     PopupFrame frame =
-        PopupCard(parent, "specialoffer", {CardWidth, 1380.f}, "txt_one_time_offer_title", "One-time offer");
+        PopupCard(parent, "specialoffer", {CardWidth, Height}, "txt_one_time_offer_title", "One-time offer");
+    frame.card.anchoredPosition.y = Platform::Engine::kDesignCanvas.y / 2.f - UnderTop - Height / 2.f;
     auto& offer = frame.root.AddComponent<IAPStoreSpecialOfferPopup>();
     offer.packTitle = frame.card.GetComponent<PopUpThemeController>()->popUpTitleText.Get();
     // The offer's timer stands under the coin pill, just above the card: a title of two lines takes its room
     // from below.
     Object& card = PopupPieces::GrowsDownward(frame.card);
+    auto& column = card.AddComponent<Platform::VerticalLayout>();
+    column.childAlignment = Platform::TextAnchor::UpperCenter;
+    column.childControlWidth = column.childForceExpandWidth = column.childForceExpandHeight = false;
+    column.childControlHeight = true;
+    column.padding.top = Top;
+    column.padding.bottom = Foot;
 
-    Object& picture = Kit::Node(card, "Picture", Anchor::Center, {}, {PictureWidth, 0.f});
-    picture.anchorMin.y = 0.f;
-    picture.anchorMax.y = 1.f;
-    picture.sizeDelta.y = -PictureTop - PictureFoot;
-    picture.anchoredPosition.y = (PictureFoot - PictureTop) / 2.f;
+    Object& picture =
+        Stacked(Kit::Node(card, "Picture", Anchor::Top, {}, {PictureWidth, 320.f}), 317.f, GiftGrowth);
     auto& rays = Kit::Image(picture, "Glow", "Sprites/Kit/glow", Kit::Palette::Gold.Faded(0.6f));
     Kit::Fill(rays.GetObject(), -60.f);
     rays.raycastTarget = false;
@@ -486,11 +516,13 @@ void BuildSpecialOfferPopup(Object& parent) {
     offer.imgBigImage = &Kit::Image(picture, "Image", "Sprites/img_gift_special");
     offer.imgBigImage->raycastTarget = false;
     offer.imgBigImage->preserveAspect = true;
+    Gap(card, 16.f);
 
-    Object& timer = Kit::Node(card, "Timer", Anchor::Bottom, {0.f, 810.f}, {700.f, 110.f});
+    Object& timer = Stacked(Kit::Node(card, "Timer", Anchor::Top, {}, {700.f, 105.f}), 105.f);
     offer.packTimerTitle = &Text(timer, "Text", "", 42, Palette::Navy);
+    Gap(card, 20.f);
 
-    Object& coins = Kit::Node(card, "Coins", Anchor::Bottom, {0.f, 670.f}, {560.f, 120.f});
+    Object& coins = Stacked(Kit::Node(card, "Coins", Anchor::Top, {}, {560.f, 120.f}), 120.f);
     Object& coinsIcon = Kit::Node(coins, "Icon", Anchor::Left, {}, {130.f, 115.f});
     offer.coinsIcon = &Kit::Image(coinsIcon, "Image", "Sprites/img_coins_many_3");
     Object& amount = Kit::Node(coins, "Amount", Anchor::Left, {150.f, 0.f}, {400.f, 110.f});
@@ -498,31 +530,39 @@ void BuildSpecialOfferPopup(Object& parent) {
     offer.coinsAmountField->alignment = Platform::TextAnchor::MiddleLeft;
     // The coins and their amount stand together on the card's middle, as the parts over and under them do.
     Kit::WidthFollowsText(coins, *offer.coinsAmountField, 150.f, 300.f, 560.f);
+    Gap(card, 20.f);
 
-    Object& items = Kit::Node(card, "Items", Anchor::Bottom, {0.f, 480.f}, {700.f, 170.f});
+    // Two rows of two, standing on the card's middle from the first icon to the second count ("x3").
+    constexpr float itemsHeight = 2.f * ItemLine + ItemRowGap;
+    constexpr float rowWidth = ItemColumn + ItemLine + 1.2f * static_cast<float>(ItemCount);
+    Object& items = Stacked(Kit::Node(card, "Items", Anchor::Top, {}, {rowWidth, itemsHeight}), itemsHeight);
     offer.extraItemsPanel = &items;
-    Object& first = Kit::Node(items, "FirstRow", Anchor::Top, {0.f, 0.f}, {480.f, 80.f});
-    Object& second = Kit::Node(items, "SecondRow", Anchor::Top, {0.f, -88.f}, {480.f, 80.f});
+    Object& first = Kit::Node(items, "FirstRow", Anchor::Top, {}, {rowWidth, ItemLine});
+    Object& second = Kit::Node(items, "SecondRow", Anchor::Bottom, {}, {rowWidth, ItemLine});
     offer.extraItemsFirstRow = &first;
     offer.extraItemsSecondRow = &second;
     for (int k = 0; k < 4; ++k)
         offer.extraItems.emplace_back(&SmallItem(k < 2 ? first : second, "Item" + std::to_string(k),
-                                                 {80.f + (k % 2) * 190.f, 0.f}, Palette::Navy, 70.f));
+                                                 {static_cast<float>(k % 2) * ItemColumn, 0.f}, Palette::Navy,
+                                                 ItemLine, ItemCount));
+    Gap(card, 30.f);
 
-    Object& badge = Kit::Node(card, "Badge", Anchor::Bottom, {0.f, 370.f}, {420.f, 70.f});
+    Object& badge = Stacked(Kit::Node(card, "Badge", Anchor::Top, {}, {420.f, 70.f}), 70.f);
     offer.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Gold, 35.f, false);
     offer.badgeIconBackground->raycastTarget = false;
     offer.badgeText = &Text(badge, "Text", "", 40, Palette::Navy);
     Kit::Fill(offer.badgeText->GetObject(), 8.f);
+    Gap(card, 26.f);
 
-    Object& old = Kit::Node(card, "OldPrice", Anchor::Bottom, {0.f, 236.f}, {400.f, 72.f});
-    // The price it was, crossed out, as readable as the price it is now.
+    // The price it was, crossed out, as readable as the price it is now, right over it.
+    Object& old = Stacked(Kit::Node(card, "OldPrice", Anchor::Top, {}, {400.f, 72.f}), 72.f);
     offer.priceOldText = &Text(old, "Text", "", 50, Palette::Navy, false, false);
     Object& strike = Kit::Node(old, "Strike", Anchor::Center, {}, {120.f, 5.f});
     Kit::Tint(strike.AddComponent<UIImage>(), Palette::Navy);
     Kit::WidthFollowsText(strike, *offer.priceOldText, 16.f, 60.f, 400.f);
+    Stacked(Kit::Node(card, "Under", Anchor::Top, {}, {10.f, 12.f}), 12.f);
     auto& buy = ThemedButton(card, "BuyButton", Kind::ButtonPrice, {560.f, 150.f}, "", false);
-    Kit::Place(buy.GetObject(), Anchor::Bottom, {0.f, 70.f}, {560.f, 150.f});
+    Stacked(buy.GetObject(), 150.f);
     offer.priceText = &Caption(buy);
     offer.button = &buy;
     buy.onClick.AddListener([&offer] { offer.OnClicked(); });

@@ -1,7 +1,7 @@
 // The pack, level and store lists as a player sees them, drawn through the real renderer: the pack list of a
 // player past the ads threshold with the banner up, the levels of a pack under way, the store on a phone and
-// a tall phone, the special offer on both, the hidden-coins pot part full and on the board, and the daily
-// reward's tile of today.
+// a tall phone, the special offer on both and a tablet, the hidden-coins pot part full and on the board, and
+// the daily reward's tile of today.
 #include "EveryShot.h"
 #include "ThemeChecks.h"
 #include "economy/pots/BoardHiddenCoinPotButton.h"
@@ -90,10 +90,12 @@ int OffThePalette(glm::vec3 c, glm::vec3 ground) {
 // A fresh game's picture of a list screen, as the picture tool stages it, drawn through the real renderer.
 class ListLooks : public ::testing::Test {
 protected:
-    void Open(const std::string& id, bool banner, glm::ivec2 pixels = {720, 1280}) {
+    void Open(const std::string& id, bool banner, glm::ivec2 pixels = {720, 1280},
+              const std::string& language = "en") {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Shots::StageSettings settings;
+        settings.language = language;
         settings.pixels = pixels;
         settings.banner = banner;
         settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
@@ -301,6 +303,44 @@ TEST_F(ListLooks, TheStoreShowsItsPacksWholeDownToTheMostPopular) {
     }
 }
 
+// The store's rows read as one set in every language: the no-ads row's title, standing alone, at the size
+// of the other rows' titles ("Geen advertenties" as "Munten"); the "Most popular" tag's text no smaller than
+// the row's smallest text (its bonus), the tag clear of the row above it and of the price under it.
+TEST_F(ListLooks, TheStoreRowsTitlesStandAtOneSizeAndItsTagReadsClearOfItsNeighbours) {
+    for (const char* language : {"nl", "de", "pl"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(Open("popup_store", false, {720, 1280}, language));
+        const auto* store = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStorePopUp>();
+        ASSERT_TRUE(store && store->iapButtonUIParent.Get());
+        std::vector<const IAPStoreButtonUI*> rows;
+        for (const auto& child : store->iapButtonUIParent->Children())
+            if (const auto* row = child->GetComponent<IAPStoreButtonUI>(); row && child->ActiveSelf())
+                rows.push_back(row);
+        ASSERT_GE(rows.size(), 6u);
+        const auto noAds = std::ranges::find_if(rows, [](const IAPStoreButtonUI* row) {
+            return !row->coinsAmountText->GetObject().ActiveInHierarchy();
+        });
+        ASSERT_NE(noAds, rows.end()) << "no row without coins (no ads)";
+        for (const IAPStoreButtonUI* row : rows)
+            EXPECT_EQ(row->packTitleText->ShownFontSize(), rows[1]->packTitleText->ShownFontSize())
+                << row->packTitleText->Text() << " beside " << rows[1]->packTitleText->Text();
+
+        const auto tagged = std::ranges::find_if(rows, [](const IAPStoreButtonUI* row) {
+            return row->badgeIconBackground->GetObject().ActiveInHierarchy();
+        });
+        ASSERT_TRUE(tagged != rows.end() && tagged != rows.begin()) << "no tagged row under another";
+        const IAPStoreButtonUI& row = **tagged;
+        ASSERT_TRUE(row.coinsExtraAmountText->GetObject().ActiveInHierarchy());
+        EXPECT_GE(row.badgeText->ShownFontSize(), row.coinsExtraAmountText->ShownFontSize())
+            << "\"" << row.badgeText->Text() << "\" is set smaller than \""
+            << row.coinsExtraAmountText->Text() << "\"";
+        const Span tag = Vertical(row.badgeIconBackground->GetObject());
+        EXPECT_LE(tag.high, Vertical((*std::prev(tagged))->GetObject()).low)
+            << "the tag reaches the row above";
+        EXPECT_GE(tag.low, Vertical(row.button->GetObject()).high - 1.f) << "the tag stands over the price";
+    }
+}
+
 // Part full, the pot's picture is its gauge: the stack's foot gold, its top still pale, and no second bar.
 // The gauge cuts no coin across: the standing coin before the stack is one colour from its foot to its top.
 TEST_F(ListLooks, APartFullHiddenCoinsPotShowsAStackGoldFromItsFootUp) {
@@ -362,6 +402,42 @@ TEST_F(ListLooks, TheSpecialOfferTakesATallScreensHeight) {
     }
     EXPECT_NEAR(bands[1].high, bands[0].high, 2.f) << "a bare band between the offer timer and the card";
     EXPECT_NEAR(bands[1].low, bands[0].low, 2.f) << "a bare band under the card";
+}
+
+// On a phone, a tall phone and a tablet, the special offer's parts stand one under the other with even air
+// between them, the gift's too (no bare band under it), and its items' icons are large enough to read.
+TEST_F(ListLooks, TheSpecialOffersPartsStandEvenlyApartAndItsItemsReadAtAGlance) {
+    for (const glm::ivec2 pixels : {glm::ivec2{720, 1280}, glm::ivec2{720, 1600}, glm::ivec2{960, 1280}}) {
+        SCOPED_TRACE(testing::Message() << pixels.x << "x" << pixels.y);
+        ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer", false, pixels));
+        const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
+        ASSERT_NE(offer, nullptr);
+        const Object* card = offer->GetObject().Find("Card");
+        ASSERT_TRUE(card && offer->imgBigImage.Get() && offer->button.Get());
+        const float cardWidth = card->WorldCorners()[2].x - card->WorldCorners()[0].x;
+        for (const auto& item : offer->extraItems) {
+            const Object& icon = item->itemIcon->GetObject();
+            ASSERT_TRUE(icon.ActiveInHierarchy());
+            EXPECT_GE(Vertical(icon).high - Vertical(icon).low, cardWidth / 10.f)
+                << "an item's icon is small";
+        }
+        // The gift as drawn: a square picture in the middle of its rect.
+        const Span picture = Vertical(offer->imgBigImage->GetObject());
+        const auto corners = offer->imgBigImage->GetObject().WorldCorners();
+        const float side = std::min(corners[2].x - corners[0].x, picture.high - picture.low);
+        std::vector<Span> parts{{(picture.low + picture.high - side) / 2.f, 0.f}};
+        for (const Object* part :
+             {offer->packTimerTitle->GetObject().Parent(), offer->coinsIcon->GetObject().Parent()->Parent(),
+              offer->extraItemsPanel.Get(), offer->badgeIconBackground->GetObject().Parent(),
+              offer->priceOldText->GetObject().Parent()})
+            parts.push_back(Vertical(*part));
+        std::vector<float> gaps;
+        for (std::size_t k = 1; k < parts.size(); ++k)
+            gaps.push_back(parts[k - 1].low - parts[k].high);
+        const auto [least, most] = std::ranges::minmax(gaps);
+        EXPECT_GT(least, 0.f) << "two parts touch";
+        EXPECT_LE(most, 2.5f * least) << "a bare band between two parts: " << testing::PrintToString(gaps);
+    }
 }
 
 // With no collect on offer (no video to watch) the piggy bank's card closes up over the button's place: the
