@@ -90,6 +90,48 @@ Popup& LayeredPopup(Object& parent, const std::string& id, Object*& root) {
     return AddPopup(*root, id);
 }
 
+// Buttons side by side share their row so that their captions stand at one size, the largest at which both
+// fit, and as evenly as that allows: a long caption ("Försök igen") widens its button instead of shrinking
+// both beside a short one ("Lös"). A button alone keeps a pair's width, or takes what its caption needs.
+class PairSharesRow : public Platform::Cloneable<PairSharesRow> {
+public:
+    float width = 0.f, gap = 0.f;
+
+    void LateUpdate() override {
+        struct Part {
+            Object* button;
+            float fixed, caption;
+        };
+        std::vector<Part> parts;
+        for (const auto& child : GetObject().Children()) {
+            const auto* theme = child->GetComponent<ButtonThemeContoller>();
+            const UIText* caption = theme ? theme->buttonText.Get() : nullptr;
+            if (!child->ActiveSelf() || !caption) continue;
+            // What the button keeps beside its caption: round ends and icon.
+            const float fixed = child->sizeDelta.x - caption->GetObject().Rect().Size().x;
+            parts.push_back({child.get(), fixed, caption->PreferredSize().x + Slack});
+        }
+        const float even = (width - gap) / 2.f;
+        if (parts.size() == 1) {
+            Part& alone = parts.front();
+            alone.button->sizeDelta.x = std::clamp(alone.fixed + alone.caption, even, width);
+        }
+        if (parts.size() != 2) return;
+        const float room = width - gap;
+        const float share = std::min(1.f, (room - parts[0].fixed - parts[1].fixed) /
+                                              std::max(1.f, parts[0].caption + parts[1].caption));
+        const auto need = [share](const Part& part) { return part.fixed + share * part.caption; };
+        const std::size_t wider = need(parts[0]) >= need(parts[1]) ? 0 : 1;
+        const float wide = std::clamp(need(parts[wider]), even, room);
+        parts[wider].button->sizeDelta.x = wide;
+        parts[1 - wider].button->sizeDelta.x = room - wide;
+    }
+
+private:
+    // Best fit takes whole sizes: a little room keeps a caption from falling one size short.
+    static constexpr float Slack = 4.f;
+};
+
 // ---- Popups ----
 
 void BuildRetryPopup(Object& parent) {
@@ -111,9 +153,9 @@ void BuildRetryPopup(Object& parent) {
              {CardWidth - 120.f, BodyHeight}, 54);
 
     // Retry and, while a video is ready, Solve side by side in the card; alone, Retry stands in the middle.
-    // The pair takes the card's width but for its margins, so long captions ("Jeszcze raz") keep their size,
-    // and its two captions stand at one size.
-    constexpr float PairGap = 20.f, PairRow = CardWidth - 60.f;
+    // The pair takes the card's width but for the margins of the other popups' button pairs, and shares it
+    // so that its two captions stand at one size, as large as both fit.
+    constexpr float PairGap = 20.f, PairRow = CardWidth - 2.f * PairMargin;
     Object& buttons =
         Kit::Node(card.object, "Buttons", Anchor::Bottom, {0.f, ButtonsBottom}, {PairRow, ButtonHeight});
     auto& row = buttons.AddComponent<Platform::HorizontalLayout>();
@@ -124,6 +166,9 @@ void BuildRetryPopup(Object& parent) {
     row.childForceExpandWidth = false;
     row.childForceExpandHeight = false;
     Kit::OneCaptionSize(buttons);
+    auto& shares = buttons.AddComponent<PairSharesRow>();
+    shares.width = PairRow;
+    shares.gap = PairGap;
     constexpr glm::vec2 PairButton{(PairRow - PairGap) / 2.f, ButtonHeight};
     auto& again = StyledButton(buttons, "RetryButton", Kind::ButtonPositive, "txt_ui_retry", "Retry",
                                PairButton, "Sprites/icon_restart");

@@ -104,16 +104,25 @@ public:
 
 // Room between a button's icon and its caption's letters.
 constexpr float IconGap = 16.f;
+// How far into the face's left end an icon may go to give a long caption room, as a share of the button's
+// height: its compact shape still clears the curve there, where letters would seem to touch the edge.
+constexpr float IconIntoEnd = 0.15f;
 
 // Keeps a button's icon just left of its caption's letters, so icon and caption stand centred on the face
-// together, however far a long translation shrinks the caption. The caption's rect is the face right of the
-// icon's room, so its centred letters stand in the group's right part.
+// together, however far a long translation shrinks the caption. A caption too long for the face beside the
+// icon ends at the face's right edge, the icon going into the room it may take of the face's left end.
 class IconBeforeCaption : public Platform::Cloneable<IconBeforeCaption> {
 public:
-    Handle<const UIText> caption;
+    Handle<UIText> caption;
+    float side = 0.f;
     void LateUpdate() override {
-        if (const UIText* text = caption.Get())
-            GetObject().anchoredPosition.x = -(IconGap + text->Layout().extent.x) / 2.f;
+        UIText* text = caption.Get();
+        const Object* face = GetObject().Parent();
+        if (!text || !face) return;
+        const float letters = text->Layout().extent.x;
+        const float middle = std::min((side + IconGap) / 2.f, (face->Rect().Size().x - letters) / 2.f);
+        text->GetObject().anchoredPosition.x = middle;
+        GetObject().anchoredPosition.x = middle - letters / 2.f - IconGap - side / 2.f;
     }
     void RemapReferences(const Platform::CloneMap& map) override { caption = map.Map(caption); }
 };
@@ -150,10 +159,12 @@ Platform::Button& StyledButton(Object& parent, const std::string& name, Kind sty
         image.raycastTarget = false;
         image.preserveAspect = true;
         theme.buttonIcon = &image;
-        // The caption takes the face right of the icon; the icon stands just before its letters.
-        caption.GetObject().anchoredPosition.x = (side + IconGap) / 2.f;
-        caption.GetObject().sizeDelta.x = -side - IconGap;
-        holder.AddComponent<IconBeforeCaption>().caption = Handle<const UIText>(&caption);
+        // The caption fits the face beside the icon and the room the icon may take of the left end; the
+        // icon stands just before its letters.
+        caption.GetObject().sizeDelta.x = IconIntoEnd * size.y - side - IconGap;
+        auto& before = holder.AddComponent<IconBeforeCaption>();
+        before.caption = Handle<UIText>(&caption);
+        before.side = side;
     }
     auto& button = object.AddComponent<Platform::Button>();
     button.targetGraphic = Handle<Platform::Graphic>(layers.base);
@@ -500,12 +511,13 @@ void RewardPanel(Card& card, HourlyRewardPopUp& hourly) {
     AmountRow(reward, hourly, card);
     auto& claim = StyledButton(reward, "ClaimButton", Kind::ButtonPositive, "txt_ui_collect", "Collect",
                                {400.f, ButtonHeight}, "Sprites/icon_coins_110_glowblue");
-    Kit::Place(claim.GetObject(), Anchor::BottomLeft, {50.f, ButtonsFoot}, claim.GetObject().sizeDelta);
+    Kit::Place(claim.GetObject(), Anchor::BottomLeft, {PairMargin, ButtonsFoot}, claim.GetObject().sizeDelta);
     hourly.imgButtonRewardIcon = claim.GetObject().GetComponent<ButtonThemeContoller>()->buttonIcon.Get();
     claim.onClick.AddListener([&hourly] { hourly.OnClaimClicked(); });
     auto& twice = VideoButton(reward, VideoAdsButton::DoubleHourlyDailyReward, "txt_ui_double", "Double",
                               {400.f, ButtonHeight});
-    Kit::Place(twice.GetObject(), Anchor::BottomRight, {-50.f, ButtonsFoot}, twice.GetObject().sizeDelta);
+    Kit::Place(twice.GetObject(), Anchor::BottomRight, {-PairMargin, ButtonsFoot},
+               twice.GetObject().sizeDelta);
     reward.SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 // The pack, level and store lists as a player sees them, drawn through the real renderer: the pack list of a
 // player past the ads threshold with the banner up, the levels of a pack under way, the store on a phone and
-// a tall phone, the special offer on both and a tablet, the hidden-coins pot part full and on the board, and
-// the daily reward's tile of today.
+// a tall phone, the special offer on both and a tablet, the hidden-coins pot part full and on the board, the
+// daily reward's tile of today, and the retry popup's pair of buttons.
 #include "EveryShot.h"
 #include "ThemeChecks.h"
 #include "economy/pots/BoardHiddenCoinPotButton.h"
@@ -13,8 +13,11 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/RetryPopUp.h"
 #include "popups/rewards/DailyRewardPopUpItem.h"
+#include "popups/themes/ButtonThemeContoller.h"
 #include "scenes/Kit.h"
+#include "scenes/RewardLooks.h"
 #include "screens/CategoryListItem.h"
 #include "screens/LevelListItem.h"
 #include "screens/TournamentListItem.h"
@@ -437,6 +440,47 @@ TEST_F(ListLooks, TheSpecialOffersPartsStandEvenlyApartAndItsItemsReadAtAGlance)
         const auto [least, most] = std::ranges::minmax(gaps);
         EXPECT_GT(least, 0.f) << "two parts touch";
         EXPECT_LE(most, 2.5f * least) << "a bare band between two parts: " << testing::PrintToString(gaps);
+    }
+}
+
+// Retry and Solve stand as far in from the card's sides as the other popups' pairs, and share the row so that
+// both captions stand at one size, as large as both fit: a short one ("Lös") does not shrink with a long one
+// ("Försök igen") where the two fit whole. Alone, Retry stands in the card's middle.
+TEST_F(ListLooks, TheRetryPairKeepsThePopupsMarginsAndItsCaptionsLargeAndAlike) {
+    struct Case {
+        const char* language;
+        float least; // the captions' share of their design size
+    };
+    for (const Case c :
+         {Case{"se", 1.f}, Case{"de", 1.f}, Case{"nl", 1.f}, Case{"pl", 0.9f}, Case{"fr", 0.9f}}) {
+        SCOPED_TRACE(c.language);
+        ASSERT_NO_FATAL_FAILURE(Open("popup_retry", false, {720, 1280}, c.language));
+        const auto* popup = stage_->GetEngine().Canvas().GetComponentInChildren<RetryPopUp>();
+        ASSERT_TRUE(popup && popup->popUpPanel.Get());
+        const Object* card = popup->popUpPanel.Get();
+        Object* retry = card->FindPath("Buttons/RetryButton");
+        Object* solve = card->FindPath("Buttons/SolveButton");
+        ASSERT_TRUE(retry && solve && solve->ActiveInHierarchy()) << "the staged popup offers no Solve";
+        const auto box = [](const Object& o) { return o.WorldCorners(); };
+        const float scale = (box(*card)[2].x - box(*card)[0].x) / card->Rect().Size().x;
+        EXPECT_NEAR(box(*retry)[0].x - box(*card)[0].x, PopupPieces::PairMargin * scale, 2.f);
+        EXPECT_NEAR(box(*card)[2].x - box(*solve)[2].x, PopupPieces::PairMargin * scale, 2.f);
+        const auto caption = [](const Object& button) {
+            return button.GetComponent<ButtonThemeContoller>()->buttonText.Get();
+        };
+        const Platform::UIText* again = caption(*retry);
+        const Platform::UIText* video = caption(*solve);
+        EXPECT_EQ(again->ShownFontSize(), video->ShownFontSize())
+            << again->Text() << " beside " << video->Text();
+        EXPECT_GE(static_cast<float>(std::min(again->ShownFontSize(), video->ShownFontSize())),
+                  c.least * static_cast<float>(again->fontSize) - 0.5f)
+            << again->Text() << " and " << video->Text() << " shrink";
+
+        solve->SetActive(false);
+        stage_->Settle(0.2);
+        EXPECT_NEAR((box(*retry)[0].x + box(*retry)[2].x) / 2.f, (box(*card)[0].x + box(*card)[2].x) / 2.f,
+                    2.f)
+            << "Retry alone stands aside";
     }
 }
 
