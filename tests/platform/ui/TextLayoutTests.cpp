@@ -4,6 +4,7 @@
 #include "platform/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Morvane::Platform;
@@ -235,4 +236,60 @@ TEST(Fonts, SpacesMeasuredAloneKeepTheirAdvance) {
     EXPECT_GT(space, 5);
     EXPECT_NEAR(Fonts::Width(font, false, 40, "  "), 2 * space, 1);
     EXPECT_NEAR(Fonts::Width(font, false, 40, "ab "), Fonts::Width(font, false, 40, "ab") + space, 2);
+}
+
+namespace {
+
+// A glyph's edges to a fraction of a pixel: its outermost inked column, as far in as that column is covered.
+float Coverage(const GlyphBitmap& b, int x) {
+    std::uint32_t most = 0;
+    for (int y = 0; y < b.height; ++y)
+        most = std::max(most, b.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width) +
+                                       static_cast<std::size_t>(x)] >>
+                                  24);
+    return static_cast<float>(most) / 255;
+}
+float RightEdge(const GlyphBitmap& b) {
+    for (int x = b.width - 1; x >= 0; --x)
+        if (const float c = Coverage(b, x); c > 0) return static_cast<float>(x) + c;
+    return 0;
+}
+float LeftEdge(const GlyphBitmap& b, int from) {
+    for (int x = from; x < b.width; ++x)
+        if (const float c = Coverage(b, x); c > 0) return static_cast<float>(x + 1) - c;
+    return static_cast<float>(b.width);
+}
+
+} // namespace
+
+// Quicksand's "4" has side bearings twice those of its neighbours, which read "2541" as "25 41": every two
+// figures stand equally far apart at every size, give or take their edges' pixels, and a number measures
+// what its figures measure, as it is drawn.
+TEST(Fonts, EveryTwoFiguresStandEquallyFarApart) {
+    Font font;
+    ASSERT_TRUE(Fonts::Available(font, false));
+    for (bool bold : {false, true})
+        for (int size : {17, 23, 34, 51, 68}) {
+            std::string narrowest;
+            std::string widest;
+            float least = 1e9f;
+            float most = -1;
+            for (char a = '0'; a <= '9'; ++a)
+                for (char b = '0'; b <= '9'; ++b) {
+                    const std::string pair{a, b};
+                    const std::string first = pair.substr(0, 1);
+                    const float end = RightEdge(Fonts::Render(font, bold, size, first));
+                    const float gap =
+                        LeftEdge(Fonts::Render(font, bold, size, pair), static_cast<int>(std::ceil(end))) -
+                        end;
+                    if (gap < least) least = gap, narrowest = pair;
+                    if (gap > most) most = gap, widest = pair;
+                    EXPECT_NEAR(Fonts::Width(font, bold, size, pair),
+                                Fonts::Width(font, bold, size, first) +
+                                    Fonts::Width(font, bold, size, pair.substr(1)),
+                                0.01f);
+                }
+            EXPECT_LE(most - least, 2.f) << (bold ? "bold, " : "") << size << " px: " << widest << " " << most
+                                         << " px apart, " << narrowest << " " << least;
+        }
 }
