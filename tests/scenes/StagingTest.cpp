@@ -2,11 +2,14 @@
 // language, the home screen's running tournament and one pot count through the whole completion chain.
 #include "EveryShot.h"
 #include "puzzle/board/LetterTile.h"
+#include "screens/MainHourlyPuzzleButton.h"
 #include "screens/UIScreenMain.h"
+#include "screens/UIScreenTournament.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -104,6 +107,72 @@ TEST_F(StagingTest, TheSolveOfferComesOverABoardWhoseGridShowsMostOfItsLetters) 
             EXPECT_FALSE(high.x - low.x > 2.f && high.y - low.y > 2.f)
                 << "two found letters overlap in the slots";
         }
+}
+
+// One player's story: the bulb's tutorial and the solve offer come on one first visit of a board, before
+// the pots are there, and a player further on finds that board in the level list.
+TEST_F(StagingTest, TheFirstBoardsTutorialsComeOverTheBoardsTheLevelListKeeps) {
+    Stage stage(Settings("en"));
+    ASSERT_TRUE(stage.Ready());
+    const auto letters = [] {
+        std::u16string all;
+        for (const LetterTile* tile : LetterBoard::Instance()->LetterTiles())
+            if (tile) all += tile->Letter();
+        std::ranges::sort(all);
+        return all;
+    };
+    const auto pots = [&stage] {
+        auto* game = stage.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId);
+        return game && ((game->wordPotButton && game->wordPotButton->ActiveInHierarchy()) ||
+                        (game->hiddenCoinPotButton && game->hiddenCoinPotButton->ActiveInHierarchy()));
+    };
+    ASSERT_NO_FATAL_FAILURE(Take(stage, "popup_tutorial_hint"));
+    const int level = Stage::Gm().GameProgression().CurrentLevelID();
+    const std::u16string board = letters();
+    EXPECT_FALSE(pots());
+    ASSERT_NO_FATAL_FAILURE(Take(stage, "popup_tutorial_auto_solve"));
+    EXPECT_EQ(Stage::Gm().GameProgression().CurrentLevelID(), level);
+    EXPECT_EQ(letters(), board);
+    EXPECT_FALSE(pots());
+    ASSERT_NO_FATAL_FAILURE(Take(stage, "screen_category_levels"));
+    const auto kept = Stage::Gm().GameProgression().GetBoardStateOfLevel(level);
+    ASSERT_TRUE(kept);
+    std::u16string listed;
+    for (char16_t letter : kept->tileLetters)
+        if (letter != 0) listed += letter;
+    std::ranges::sort(listed);
+    EXPECT_EQ(listed, board);
+}
+
+// The home screen, its settings menu and the tournament screen show one moment of one player: the same
+// hourly count and, to the minute, the same time left in the tournament.
+TEST_F(StagingTest, TheHomeItsMenuAndTheTournamentShowOneMoment) {
+    const auto seconds = [](const std::string& clock) {
+        int h = 0, m = 0, sec = 0;
+        EXPECT_EQ(std::sscanf(clock.c_str(), "%d:%d:%d", &h, &m, &sec), 3) << clock;
+        return (h * 60 + m) * 60 + sec;
+    };
+    std::vector<int> left;
+    std::set<std::string> pills;
+    for (const char* id : {"screen_main", "menu_settings", "screen_tournament"}) {
+        Stage stage(Settings("en"));
+        ASSERT_TRUE(stage.Ready());
+        ASSERT_NO_FATAL_FAILURE(Take(stage, id));
+        if (const auto* tournament =
+                stage.ScreenAs<UIScreenTournament>(UIScreenController::TournamentScreenId);
+            stage.Current() == UIScreenController::TournamentScreenId) {
+            ASSERT_TRUE(tournament && tournament->tournamentTimeRemainingField);
+            left.push_back(seconds(tournament->tournamentTimeRemainingField->Text()));
+            continue;
+        }
+        const auto* home = stage.ScreenAs<UIScreenMain>(UIScreenController::MainScreenId);
+        ASSERT_TRUE(home && home->tournamentTimerText && home->hourlyButton);
+        left.push_back(seconds(home->tournamentTimerText->Text()));
+        pills.insert(
+            home->hourlyButton->GetComponentInChildren<MainHourlyPuzzleButton>(true)->timeText->Text());
+    }
+    EXPECT_LE(std::ranges::max(left) - std::ranges::min(left), 60) << ::testing::PrintToString(left);
+    EXPECT_EQ(pills.size(), 1U) << ::testing::PrintToString(pills);
 }
 
 TEST_F(StagingTest, HomeShowsTheRunningTournament) {

@@ -351,19 +351,25 @@ private:
 
     void MoveOn(Reach reach) {
         if (!reached_) {
-            if (settings_.banner && reach != Reach::SomeBoardsIn) BannersDue();
+            if (settings_.banner) BannersDue();
             reached_ = Reach::FirstBoard;
         }
         if (*reached_ >= reach) return;
-        if (reach == Reach::SomeBoardsIn) {
-            // The first board ends the main tutorial the way a player ends it.
-            if (*reached_ == Reach::FirstBoard) PlayBoard();
-            Prepare();
-            reached_ = reach;
-            return;
-        }
-        for (; *reached_ < reach; reached_ = static_cast<Reach>(static_cast<int>(*reached_) + 1))
+        for (; *reached_ < reach && *reached_ < Reach::SomeBoardsIn;
+             reached_ = static_cast<Reach>(static_cast<int>(*reached_) + 1))
             PlayBoard();
+        if (reach != Reach::SomeBoardsIn) return;
+        // A player some boards in played the first pack's boards as a new player plays them, so the level
+        // list shows the boards the first tutorials came over.
+        const auto& packs = Gm().ProgressionPacks();
+        if (!packs.empty()) {
+            const auto& levels = packs.front()->GetLevels();
+            const int last = levels[std::min(FirstPackLevelsPlayed, levels.size() - 1)].LevelID();
+            for (std::size_t board = 0;
+                 board < FirstPackLevelsPlayed && Gm().GameProgression().CurrentLevelID() != last; ++board)
+                PlayBoard();
+        }
+        Prepare();
     }
 
     // Banners come once a player has started more boards than the ads threshold. The first board has no way
@@ -410,6 +416,17 @@ private:
     }
 
 public:
+    // The reward popups open only while a rewarded video is ready; the local source loads on its own
+    // thread in real time.
+    void WaitForRewardedAd() {
+        MobileAdsManager* ads = MobileAdsManager::Instance();
+        if (!ads) return;
+        for (int i = 0; i < 300 && !ads->RewardAdReady(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Frames(1);
+        }
+    }
+
     // Traces the board's words one by one as a finger would, until the board is left or `done` holds.
     void SolveBoard(const std::function<bool()>& done = {}) {
         for (int attempt = 0; attempt < 40 && Current() == UIScreenController::GameScreenId; ++attempt) {
@@ -482,7 +499,7 @@ private:
         if (!packs.empty()) {
             const auto& levels = packs.front()->GetLevels();
             // Each played, as its board stays in the progression and the level list shows it.
-            for (std::size_t i = 0; i + 1 < levels.size() && i < 5; ++i) {
+            for (std::size_t i = 0; i + 1 < levels.size() && i < FirstPackLevelsPlayed; ++i) {
                 if (!Gm().GameProgression().GetBoardStateOfLevel(Level::IdText(levels[i].LevelID())))
                     Gm().StartLevel(levels[i].LevelID(), false, 7 + static_cast<int>(i));
                 Gm().GameProgression().OnBoardStateCompleted(Level::IdText(levels[i].LevelID()));
@@ -540,17 +557,6 @@ private:
         Frames(2);
     }
 
-    // The reward popups open only while a rewarded video is ready; the local source loads on its own
-    // thread in real time.
-    void WaitForRewardedAd() {
-        MobileAdsManager* ads = MobileAdsManager::Instance();
-        if (!ads) return;
-        for (int i = 0; i < 300 && !ads->RewardAdReady(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            Frames(1);
-        }
-    }
-
     // The banner loads on the ad source's own thread in real time, asked for by the first show of a screen
     // that carries one; a player spends far longer on a board than that.
     void WaitForBanner() {
@@ -583,6 +589,8 @@ private:
     }
 
     static constexpr std::uint64_t DrawSeed = 1;
+    // The levels of the first pack behind a player some boards in.
+    static constexpr std::size_t FirstPackLevelsPlayed = 5;
     StageSettings settings_;
     std::string language_;
     Platform::FreshGame game_;
@@ -909,9 +917,23 @@ template <class Setup> bool Tutorial(Stage& s, std::string_view screen, Setup se
     });
 }
 
+// The home screen of a player some boards in, with tournaments switched on as the tournament's pictures
+// are: the day's first hourly puzzles played, then the tournament opened, which starts it (a player past
+// its tutorial opened it by closing the tutorial), so its time left reads as the tournament screen's.
+inline bool Home(Stage& s) {
+    using C = UIScreenController;
+    constexpr int Hourlies = 2;
+    if (!s.EnableTournaments()) return false;
+    // Once in a game: a later picture finds the home as the first one left it.
+    if (Stage::PlayerRecord().ActiveHourlyPuzzleIndex() < Hourlies &&
+        !(MainAfterHourlies(s, Hourlies) && s.ShowScreen(C::TournamentScreenId)))
+        return false;
+    return s.ShowScreen(C::MainScreenId);
+}
+
 // The settings menu as a player opens it: a tap on the home screen's gear.
 inline bool Settings(Stage& s, bool languages) {
-    if (!s.ShowScreen(UIScreenController::MainScreenId)) return false;
+    if (!Home(s)) return false;
     Platform::Object& main = Stage::Controller().CurrentScreen()->GetObject();
     Platform::Object* gear = main.Find("SettingsButton");
     SettingsMenu* menu = main.GetComponentInChildren<SettingsMenu>(true);
@@ -991,6 +1013,29 @@ inline std::vector<Shot> Catalog() {
              });
          },
          Reach::ThirdBoard},
+        // On the same first visit of the board: the player closed the bulb's tutorial, found most of the
+        // letters and then stopped; the game offers the solve by itself once its wait is over.
+        {"popup_tutorial_auto_solve",
+         [](Stage& s) {
+             s.CloseTutorial();
+             if (s.Current() != C::GameScreenId || !LetterBoard::Exists()) return false;
+             const int side = LetterBoard::Instance()->CurrentBoardSize();
+             s.SolveBoard([side] {
+                 return WordGrid::Instance()->numberOfLettersDisplayed() >=
+                        static_cast<int>(side * side * 0.6f);
+             });
+             s.WaitForRewardedAd();
+             // The wait runs a minute or more from the last word found.
+             return s.Until(
+                        [&s] {
+                            const auto* tutorial = s.InPopup<TutorialPopUp>(C::tutorialPopUp);
+                            return tutorial && Detail::PanelShown(tutorial->tutorialAutoSolveGraphicObject) &&
+                                   Detail::PanelShown(tutorial->tutorialPowerUpPanel);
+                        },
+                        static_cast<int>(400.f / s.Runner().FrameSeconds())) &&
+                    s.PopupUp(C::tutorialPopUp);
+         },
+         Reach::ThirdBoard},
         // The game opened it on its own, over the board it made of the tutorial's word.
         {"popup_tutorial_word_pot",
          [](Stage& s) {
@@ -998,13 +1043,7 @@ inline std::vector<Shot> Catalog() {
                  s, [](const TutorialPopUp& t) { return Detail::PanelShown(t.tutorialWordPotPanel); });
          },
          Reach::FourthBoard},
-        // With tournaments switched on, as the tournament's pictures are. A player past the tournament's
-        // tutorial has one running: closing the tutorial opened the tournament screen, which starts it.
-        {"screen_main",
-         [](Stage& s) {
-             return s.EnableTournaments() && s.ShowScreen(C::TournamentScreenId) &&
-                    Detail::MainAfterHourlies(s, 2);
-         }},
+        {"screen_main", Detail::Home},
         {"screen_categories", list(C::CategoriesScreenId)},
         {"screen_category_levels", list(C::CategoryLevelsScreenId)},
         {"screen_game_2x2", board(2)},
@@ -1037,25 +1076,6 @@ inline std::vector<Shot> Catalog() {
         {"popup_free_hint", overBoard(C::freeHintPopUp)},
         // The game screen offers the free coins as it shows a level.
         {"popup_free_coins", overBoard(C::freeCoinsPopUp)},
-        {"popup_tutorial_auto_solve",
-         [](Stage& s) {
-             const int level = Detail::LevelPastSizeTutorial(Stage::GameSettings().firstBoardHint);
-             if (!s.ShowLevel(level)) return false;
-             // The game offers the solve only once the grid shows most of the board's letters.
-             const int cells =
-                 Stage::Gm().GetLevelInfo(level)->Width() * Stage::Gm().GetLevelInfo(level)->Width();
-             s.SolveBoard([cells] {
-                 return WordGrid::Instance()->numberOfLettersDisplayed() >= static_cast<int>(cells * 0.6f);
-             });
-             // The offer waits a minute on the board: the found words' letters have long landed.
-             s.Settle(4.0);
-             return Tutorial(s, C::GameScreenId, [&s](TutorialPopUp& t, int lift) {
-                 // As play opens it: the board's own offer shows under the tutorial's lit copy.
-                 if (auto* game = s.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId))
-                     if (Platform::Object* offer = game->autoSolveButtonGraphic.Get()) offer->SetActive(true);
-                 t.setUpAutoSolveTutorial(lift);
-             });
-         }},
         // No picture of the ask-for-help tutorial: no screen opens it, so no player sees it.
         {"popup_tutorial_hidden_coins",
          [](Stage& s) {
@@ -1154,8 +1174,8 @@ inline std::vector<Shot> Catalog() {
         // Last: the game starts again with tournaments switched on.
         {"screen_tournament",
          [](Stage& s) {
-             // The rows scale in one after another.
-             const bool shown = s.EnableTournaments() && s.ShowScreen(C::TournamentScreenId);
+             // From the home screen's trophy. The rows scale in one after another.
+             const bool shown = Detail::Home(s) && s.ShowScreen(C::TournamentScreenId);
              s.Settle(3.0);
              return shown;
          }},
