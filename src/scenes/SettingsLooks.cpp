@@ -18,11 +18,13 @@
 #include "popups/themes/PopUpThemeController.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
+#include "scenes/PopupLooks.h"
 #include "scenes/RewardLooks.h"
 #include "screens/utilities/UIInputFieldHelper.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -57,13 +59,19 @@ constexpr float SwitchRoom = SwitchTrack.x + 24.f;
 // From the longest label's end to the panel's edge: the switch and the row's inset, and a little more.
 constexpr float LabelRoom = SwitchRoom + RowInset + 20.f;
 constexpr float LeastMenuWidth = 500.f + MenuMargin, MostMenuWidth = 760.f + SwitchRoom + MenuMargin;
-// Title, two rows of flags with their names, room under the names as wide as the card's lip and the
-// title's top margin together, and the lift.
+// The language sheet: a card standing the settings panel's margin clear of the screen's sides and bottom,
+// holding its title and two rows of flags with their names, with as much room under the names as beside
+// the flags.
 constexpr glm::vec2 FlagCell{200.f, 200.f};
+constexpr float FlagGap = 30.f;
+constexpr float FlagsWidth = 4.f * FlagCell.x + 3.f * FlagGap;
+constexpr float FlagRoom = (1080.f - 2.f * MenuMargin - FlagsWidth) / 2.f;
 // The flags' top, under the sheet's title.
 constexpr float FlagsTop = 164.f;
-constexpr float LanguageSheetLift = 30.f;
-constexpr float LanguageSheetHeight = FlagsTop + 2.f * FlagCell.y + 30.f + 70.f + LanguageSheetLift;
+// The card's lip under its face; the names' descenders reach the foot of the flags' cells.
+constexpr float SheetLip = 30.f;
+constexpr float LanguageSheetHeight =
+    FlagsTop + 2.f * FlagCell.y + FlagGap + FlagRoom + SheetLip + MenuMargin;
 
 // A menu row: a round icon on the left and its label, the whole row pressable.
 struct Row {
@@ -245,25 +253,29 @@ void BuildLanguageSheet(Object& root, SettingsMenu& menu) {
         Kit::Node(root, "LanguagePanel", Anchor::Bottom, {0.f, 0.f}, {1080.f, LanguageSheetHeight});
     sheet.pivot = {0.5f, 1.f};
     menu.languageMenuPanel = &sheet;
-    Curtain(root, "LanguageCurtain", sheet, [&menu] {
+    const SlideCurtain& curtain = Curtain(root, "LanguageCurtain", sheet, [&menu] {
         if (menu.languageMenuVisible) menu.OnToggleLanguage(false);
     });
-    // Over its curtain.
+    // Over its curtain, and both over the coin pill: only the sheet and the gear, which closes the whole
+    // menu, stay lit.
     sheet.SetAsLastSibling();
-    // A whole card standing a little above the bottom edge, so over a banner it ends on the banner's top
-    // instead of running on under it.
+    for (Object* layer : {&sheet, curtain.curtain.Get()})
+        layer->SetSortingLayer(BalanceLayer + 1);
+    // A whole card clear of the bottom edge, so over a banner it ends above the banner's top instead of
+    // running on under it.
     Object& back = Kit::Fill(sheet.CreateChild("Back"));
-    back.sizeDelta = {-40.f, -LanguageSheetLift};
-    back.anchoredPosition = {0.f, LanguageSheetLift / 2.f};
+    back.sizeDelta = {-2.f * MenuMargin, -MenuMargin};
+    back.anchoredPosition = {0.f, MenuMargin / 2.f};
     // Its title at the popups' one title size.
     CardLayers(back).popUpTitleText =
         &LocalLabel(Kit::Node(sheet, "Title", Anchor::Top, {0.f, -34.f}, {900.f, 110.f}), "txt_ui_language",
                     "Language", TitleSize);
 
-    Object& area = Kit::Node(sheet, "Flags", Anchor::Top, {0.f, -FlagsTop}, {890.f, 2.f * FlagCell.y + 30.f});
+    Object& area =
+        Kit::Node(sheet, "Flags", Anchor::Top, {0.f, -FlagsTop}, {FlagsWidth, 2.f * FlagCell.y + FlagGap});
     auto& grid = area.AddComponent<Platform::GridLayout>();
     grid.cellSize = FlagCell;
-    grid.spacing = {30.f, 30.f};
+    grid.spacing = {FlagGap, FlagGap};
     grid.constraint = Platform::GridLayout::Constraint::FixedColumnCount;
     grid.constraintCount = 4;
     menu.languagesAreaPanel = &area;
@@ -356,7 +368,36 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
     return menu;
 }
 
+namespace {
+
+// Lays an object on a layer while this component's object shows, and back where it was after.
+class RaisedWhileShown final : public Platform::Component {
+public:
+    Handle<Object> raised;
+    int layer = 0;
+    void OnEnable() override {
+        if (Object* o = raised.Get()) {
+            before_ = o->SortingLayer();
+            o->SetSortingLayer(layer);
+        }
+    }
+    void OnDisable() override {
+        if (Object* o = raised.Get()) o->SetSortingLayer(before_);
+    }
+
+private:
+    std::optional<int> before_;
+};
+
+} // namespace
+
 void BindSettingsGear(SettingsMenu& menu, Platform::Button& gear) {
+    // Lit over the language sheet's dim as over the settings panel's.
+    if (Object* curtain = menu.GetObject().Find("LanguageCurtain")) {
+        auto& lift = curtain->AddComponent<RaisedWhileShown>();
+        lift.raised = Handle<Object>(&gear.GetObject());
+        lift.layer = BalanceLayer + 1;
+    }
     Object* icon = gear.GetObject().Find("Icon");
     if (UIImage* image = icon ? icon->GetComponent<UIImage>() : nullptr) menu.settingsIcon = image;
     Handle<SettingsMenu> self(&menu);

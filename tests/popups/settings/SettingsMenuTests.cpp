@@ -213,6 +213,45 @@ TEST_F(SettingsMenuTest, TheLanguageSheetNamesItsFlagsAndDimsWhatLiesBehind) {
     EXPECT_FALSE(curtain.ActiveSelf());
 }
 
+// Only the sheet and the gear stay lit: the sheet's dim lies over the coin pill as well, so a tap on the
+// pill puts the sheet away and leaves the settings panel open, opening nothing; the gear closes the whole
+// menu, as it does over the settings panel's dim.
+TEST_F(SettingsMenuTest, TheLanguageSheetDimsTheCoinPillAndLeavesTheGearLit) {
+    ShowMain();
+    ToggleMenu();
+    const Platform::UIText* balance = Controller().HardCurrencyBalanceText();
+    ASSERT_NE(balance, nullptr);
+    Tap(Row("Language"));
+    Seconds(1.1f);
+    ASSERT_TRUE(Menu().languageMenuVisible);
+    Tap(*balance->GetObject().Parent());
+    Seconds(1.1f);
+    EXPECT_FALSE(Menu().languageMenuVisible);
+    EXPECT_TRUE(Menu().settingsMenuVisible);
+    EXPECT_EQ(Controller().CurrentPopUp(), nullptr);
+
+    Tap(Row("Language"));
+    Seconds(1.1f);
+    ASSERT_TRUE(Menu().languageMenuVisible);
+    ToggleMenu();
+    EXPECT_FALSE(Menu().languageMenuVisible);
+    EXPECT_FALSE(Menu().settingsMenuVisible);
+}
+
+// The sheet's card stands as far from the bottom edge as from its sides, and keeps at least as much room
+// under its flags' names (its lip takes some of it) as beside the flags.
+TEST_F(SettingsMenuTest, TheLanguageSheetKeepsEvenMargins) {
+    ShowMain();
+    ToggleMenu();
+    Tap(Row("Language"));
+    Seconds(1.1f);
+    Platform::Object& sheet = *Menu().languageMenuPanel;
+    const auto outer = Box(sheet), card = Box(Named(sheet, "Back")), flags = Box(*Menu().languagesAreaPanel);
+    EXPECT_NEAR(card.min.y - outer.min.y, card.min.x - outer.min.x, 1.f);
+    EXPECT_NEAR(outer.max.x - card.max.x, card.min.x - outer.min.x, 1.f);
+    EXPECT_GE(flags.min.y - card.min.y, flags.min.x - card.min.x + 20.f);
+}
+
 // The settings panel stands over a dimmed home screen: a tap beside the panel puts it away without
 // pressing what lies under the dimming, and the gear stays lit and closes it as it opened it.
 TEST_F(SettingsMenuTest, TheSettingsPanelDimsTheHomeScreenUntilATapBesideIt) {
