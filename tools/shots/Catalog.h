@@ -396,8 +396,9 @@ private:
     // the next board is up.
     void PlayBoard() {
         const int first = Gm().GameProgression().CurrentLevelID();
-        // A tutorial the board opened with is closed first, as a player closes it to play.
-        CloseTutorial();
+        // A tutorial or popup the board opened with (the rating, asked of a player past the ads threshold)
+        // is closed first, as a player closes it to play.
+        CloseAll();
         SolveBoard();
         // Through the completion chain as a player goes: its buttons, until the next board is up.
         for (int i = 0; i < 120; ++i) {
