@@ -852,7 +852,14 @@ inline bool PlayHourly(Stage& s) {
 // one was there: the pill counts the day's puzzles.
 inline bool MainAfterHourlies(Stage& s, int played) {
     using C = UIScreenController;
+    // The player comes back once the next puzzle is there.
+    const auto comeBack = [] {
+        Platform::Clock& clock = Platform::Clock::Instance();
+        const auto wait = Stage::PlayerRecord().NextHourlyPuzzleAt() - clock.UtcNow();
+        if (wait.count() > 0) clock.JumpVirtualUtc(wait);
+    };
     for (int i = 0; i < played; ++i) {
+        comeBack();
         if (!PlayHourly(s)) return false;
         // Home through the screen's own button, as a player goes.
         for (int k = 0; k < 40 && s.Current() != C::MainScreenId; ++k) {
@@ -860,10 +867,8 @@ inline bool MainAfterHourlies(Stage& s, int played) {
                 s.TapButton(screen->GetObject(), {"continue", "collect"});
             s.Settle(0.5);
         }
-        Platform::Clock& clock = Platform::Clock::Instance();
-        const auto wait = Stage::PlayerRecord().NextHourlyPuzzleAt() - clock.UtcNow();
-        if (wait.count() > 0) clock.JumpVirtualUtc(wait);
     }
+    comeBack();
     return s.ShowScreen(C::MainScreenId);
 }
 
