@@ -176,11 +176,13 @@ public:
     void Update() override { GetObject().localRotation -= 0.07f; }
 };
 
-// The level-complete rays (1500 units across a 720-pixel-wide window) turning on the software renderer.
+// The level-complete rays (1500 units across a 720-pixel-wide window) turning on the software renderer,
+// from the given angle (how much of them lies off screen depends on it).
 void BM_SpinningRaysSoftwareFrame(benchmark::State& state) {
     SoftwareScreen screen({720, 1280});
     Object& rays = screen.engine->Canvas().CreateChild("rays");
     rays.SetSize({1500, 1500});
+    rays.localRotation = static_cast<float>(state.range(0));
     rays.AddComponent<Spinner>();
     rays.AddComponent<UIImage>("Sprites/Kit/rays").color = {1, 1, 1, 0.3f};
     for (auto _ : state) {
@@ -188,7 +190,7 @@ void BM_SpinningRaysSoftwareFrame(benchmark::State& state) {
         screen.engine->Render(false);
     }
 }
-BENCHMARK(BM_SpinningRaysSoftwareFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpinningRaysSoftwareFrame)->Arg(0)->Arg(45)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Morvane::Platform

@@ -25,7 +25,9 @@ constexpr float kSnap = 0.02f;
 constexpr float kGrid = 256.f;
 // Clear pixels round an upright picture, so its turned edges blend out smoothly.
 constexpr int kRim = 1;
-constexpr int kMaxUprightSide = 4096;
+// SDL turns a picture's whole bounds, which for one as big as the level-complete rays cost twice the triangle
+// blit at some angles; so big and soft, they show no steps worth that, and keep the blit.
+constexpr int kMaxTurnedPixels = 512 * 512;
 
 using Corners = std::array<DrawVertex, 4>;
 
@@ -390,7 +392,7 @@ bool Renderer::DrawTurned(const DrawCommand& command, SDL_Texture* texture,
         const glm::vec2 middle = (all.low + all.high) * 0.5f;
         Upright upright;
         upright.size = glm::ivec2(glm::ceil(all.high - all.low - kSnap)) + 2 * kRim;
-        if (upright.size.x > kMaxUprightSide || upright.size.y > kMaxUprightSide) return false;
+        if (upright.size.x * upright.size.y > kMaxTurnedPixels) return false;
         const glm::vec2 shift = glm::vec2(upright.size) * 0.5f - middle;
         for (Corners quad : run.quads) {
             for (DrawVertex& c : quad)
