@@ -34,10 +34,11 @@ constexpr float kChainDelay = 0.45f;
 constexpr float kCaratsCount = 1.0f;
 
 // The pack reward: amount and coins side by side. Twice this in the screen's centre (the reward's own
-// move) keeps clear of the gem above and the pack's card below; the card holds it at 0.8, the coins at its
-// end.
+// move) keeps clear of the gem above and the pack's card below; the card holds it at 0.8 in the room past
+// its bar's end, so the amount it keeps after paying stands clear of the bar and of the count over it.
 constexpr glm::vec2 kRewardSize{240.f, 100.f};
-constexpr float kRewardInCard = -166.f;
+constexpr float kPackChestRoom = 254.f;
+constexpr float kRewardInCard = -kPackChestRoom / 2.f;
 // The coins' middle in the screen's centre, from the pair's.
 constexpr float kRewardCoinsX = kRewardSize.x - kRewardSize.y;
 // The column from the gem down, with room around the screen's centre for the reward.
@@ -228,14 +229,16 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
     screen.jewelCategorySliderIcon = H(Icon(card, "CategoryIcon", "Sprites/CategoryImages/hourly",
                                             Anchor::TopLeft, {36.f, -24.f}, {70.f, 70.f}));
     screen.jewelSliderText = H(Text(card, "PackName", 50, Palette::Navy, Anchor::TopLeft, {120.f, -22.f},
-                                    {430.f, 76.f}, Platform::TextAnchor::MiddleLeft));
-    screen.levelRewardSliderText = H(Text(card, "PackCount", 48, Palette::Navy, Anchor::TopRight,
-                                          {-230.f, -22.f}, {180.f, 76.f}, Platform::TextAnchor::MiddleRight));
+                                    {410.f, 76.f}, Platform::TextAnchor::MiddleLeft));
+    // The count ends over the bar's end, leaving the room past it to the reward.
+    screen.levelRewardSliderText =
+        H(Text(card, "PackCount", 48, Palette::Navy, Anchor::TopRight, {-kPackChestRoom, -22.f}, {180.f, 76.f},
+               Platform::TextAnchor::MiddleRight));
     auto& bar = Kit::Bar(card, "PackBar", kCardTrack, Palette::Gold);
     // The bar runs from the card's inset up to the room its reward chest keeps at the end.
-    constexpr float BarInset = 36.f, ChestRoom = 254.f;
+    constexpr float BarInset = 36.f;
     Kit::Place(bar.GetObject(), Anchor::BottomLeft, {BarInset, 34.f},
-               {kRowWidth - BarInset - ChestRoom, 56.f});
+               {kRowWidth - BarInset - kPackChestRoom, 56.f});
     screen.levelRewardSlider = H(bar);
     auto& follows = card.AddComponent<CountFollowsBar>();
     follows.bar = H(bar);
@@ -254,9 +257,9 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
         theme.screenCompleteScreenCompleteText = complete->GetComponent<UIText>();
 
     // The amount with the coins beside it, centred on the node: the reward's move to the screen centre places
-    // the pair's middle there, in the room kept between the gem and this card. In the card the coins stand
-    // at its end, the amount (hidden until the reward opens) before them, over the count, and after the
-    // reward under the packs' panel.
+    // the pair's middle there, in the room kept between the gem and this card. In the card the pair stands
+    // in the room past the bar's end, the amount (hidden until the reward opens) before the coins, and after
+    // the reward under the packs' panel.
     Object& chest = Kit::Node(card, "PackReward", Anchor::Right, {kRewardInCard, 0.f}, kRewardSize);
     chest.pivot = {0.5f, 0.5f};
     chest.localScale = {0.8f, 0.8f};
@@ -295,18 +298,21 @@ void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
     screen.metaPointsBalanceText = H(Text(card, "Balance", 66, Palette::Navy, Anchor::TopLeft, {180.f, -32.f},
                                           {220.f, 96.f}, Platform::TextAnchor::MiddleLeft));
     auto& bar = FlowLook::FillBar(card, "Progress", kCardTrack, Palette::Cream);
+    // Two columns: the bar over the carats it needs, and past the bar's end the reward over its amount.
+    constexpr float Row = 24.f, RowHeight = 56.f, Column = 116.f, ColumnInset = 6.f, Chest = 84.f;
     Kit::Place(bar.GetObject(), Anchor::Bottom, {-40.f, 88.f}, {300.f, 40.f});
     screen.metaRewardSlider = H(bar);
     screen.metaRewardLabelClosedText =
-        H(Text(card, "Needed", 38, Palette::Navy, Anchor::Bottom, {-40.f, 24.f}, {300.f, 56.f}));
-    Object& closed = Kit::Node(card, "ChestClosed", Anchor::BottomRight, {-18.f, 66.f}, {84.f, 84.f});
+        H(Text(card, "Needed", 38, Palette::Navy, Anchor::Bottom, {-40.f, Row}, {300.f, RowHeight}));
+    const glm::vec2 chestAt{-ColumnInset - (Column - Chest) / 2.f, Row + RowHeight - 8.f};
+    Object& closed = Kit::Node(card, "ChestClosed", Anchor::BottomRight, chestAt, {Chest, Chest});
     Kit::Image(closed, "Image", "Sprites/img_gift_normal").raycastTarget = false;
-    Object& open = Kit::Node(card, "ChestOpen", Anchor::BottomRight, {-18.f, 66.f}, {84.f, 84.f});
+    Object& open = Kit::Node(card, "ChestOpen", Anchor::BottomRight, chestAt, {Chest, Chest});
     Kit::Image(open, "Image", "Sprites/img_coins_many_2").raycastTarget = false;
     screen.metaRewardCoinsClosedIcon = H(closed);
     screen.metaRewardCoinsOpenIcon = H(open);
-    screen.metaRewardCoinsAmountText =
-        H(Text(card, "Reward", 44, Palette::White, Anchor::TopRight, {-24.f, -134.f}, {140.f, 60.f}));
+    screen.metaRewardCoinsAmountText = H(Text(card, "Reward", 44, Palette::White, Anchor::BottomRight,
+                                              {-ColumnInset, Row}, {Column, RowHeight}));
     screen.metaRewardParticlesUnlock = H(Stars(open, "Unlock", Palette::Gold, 24, 0.8f, 140.f));
     screen.metaRewardParticlesUnlock->GetObject().anchoredPosition = {0.f, -60.f};
     auto& fireworks = Stars(open, "Fireworks", Palette::Cream, 48, 1.2f, 520.f);

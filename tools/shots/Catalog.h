@@ -6,6 +6,7 @@
 #include "economy/pots/BoardHiddenCoinPotButton.h"
 #include "economy/pots/BoardWordPotButton.h"
 #include "economy/powerups/BoardPowerUpButton.h"
+#include "economy/rewards/MetaRewardsController.h"
 #include "economy/store/Store.h"
 #include "economy/store/ui/IAPCoinsBalanceTimer.h"
 #include "economy/store/ui/StorePackPayout.h"
@@ -748,10 +749,20 @@ inline std::optional<std::pair<int, int>> LevelWithNext(int first) {
     return std::nullopt;
 }
 
+// The player's finished levels, in the order of the packs, up to `next`, the progression's level after them.
+inline void DoneUpTo(int next) {
+    for (const auto& each : Stage::Gm().ProgressionPacks())
+        for (const Level& done : each->GetLevels()) {
+            if (done.LevelID() == next) return;
+            Stage::Gm().GameProgression().OnBoardStateCompleted(Level::IdText(done.LevelID()));
+        }
+}
+
 // The completion chain of a level or, with `pack`, of a pack's last level, stopped at `stage`: "title"
 // as it opens, "" where a player chooses between Continue and doubling the pot by a video (a level late
-// enough for that offer), "pack" with the pack's reward unlocked in the middle, "jewels" with the packs'
-// panel up.
+// enough for that offer), "pack" with the pack's reward unlocked in the middle, "carats" with the carats'
+// milestone reached at the level that reaches it, its reward unlocked in the middle as its coins leave,
+// "jewels" with the packs' panel up.
 inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     const auto& packs = Stage::Gm().ProgressionPacks();
     if (packs.size() < 2) return false;
@@ -777,20 +788,28 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
         if (!late) return false;
         level = *late;
         // A player this far has finished every level before.
-        [&] {
-            for (const auto& each : packs)
-                for (const Level& done : each->GetLevels()) {
-                    if (done.LevelID() == level.second) return;
-                    Stage::Gm().GameProgression().OnBoardStateCompleted(Level::IdText(done.LevelID()));
-                }
-        }();
+        DoneUpTo(level.second);
+    }
+    ScreenData data = CompleteData(pack, level.first);
+    if (stage == "carats") {
+        // The level a player reaches the milestone at, with a carat a level, as the game gives it there.
+        MetaRewardsController* rewards = Stage::Gm().MetaRewardsInfo();
+        if (!rewards || !rewards->CurrentMetaReward()) return false;
+        const int needed = rewards->getConditionAmountByMetaReward(nullptr);
+        const auto reaching = LevelWithNext(needed);
+        if (!reaching) return false;
+        level = *reaching;
+        DoneUpTo(level.second);
+        Stage::PlayerRecord().SetCaratsBalance(needed);
+        data = CompleteData(false, level.first);
+        data[3] = rewards->CurrentMetaReward()->rewardID;
+        rewards->onGiveMetaReward();
     }
     Stage::Gm().GameProgression().SetCurrentLevelID(level.second);
     // From the home screen: a chain still running from the last picture would move on to the next board.
     if (!s.HasScreen(UIScreenController::CompleteScreenId) || !s.ShowScreen(UIScreenController::MainScreenId))
         return false;
-    Stage::Controller().Show(UIScreenController::CompleteScreenId, false, false, {},
-                             CompleteData(pack, level.first));
+    Stage::Controller().Show(UIScreenController::CompleteScreenId, false, false, {}, std::move(data));
     auto* screen = s.ScreenAs<UIScreenCompleteOverlay>(UIScreenController::CompleteScreenId);
     if (!screen) return false;
     const auto shown = [](const auto& part) { return part && part->GetObject().ActiveInHierarchy(); };
@@ -807,6 +826,14 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
     } else if (stage == "jewels") {
         reached = s.Until([&] { return screen->panelJewels && screen->panelJewels->ActiveSelf(); }, 30 * 12);
         s.Settle(0.8);
+    } else if (stage == "carats") {
+        reached = s.Until(
+            [&] {
+                const Platform::Object* open = screen->metaRewardCoinsOpenIcon.Get();
+                return screen->CurrentReward() == "metaReward" && open && open->ActiveInHierarchy();
+            },
+            30 * 20);
+        s.Settle(0.6);
     } else if (stage == "pack") {
         reached = s.Until(
             [&] { return screen->CurrentReward() == stage && shown(screen->levelRewardCoinsAmountText); },
@@ -1075,6 +1102,7 @@ inline std::vector<Shot> Catalog() {
         {"screen_complete_title", [](Stage& s) { return Detail::Complete(s, false, "title"); }},
         {"screen_complete", [](Stage& s) { return Detail::Complete(s, false, ""); }},
         {"screen_complete_pack_reward", [](Stage& s) { return Detail::Complete(s, true, "pack"); }},
+        {"screen_complete_carats_reward", [](Stage& s) { return Detail::Complete(s, false, "carats"); }},
         {"screen_complete_jewels", [](Stage& s) { return Detail::Complete(s, true, "jewels"); }},
         {"screen_game_hourly", Detail::OpenHourly},
         {"screen_hourly_complete", Detail::PlayHourly},
