@@ -232,8 +232,8 @@ void PackCard(Object& root, UIScreenCompleteOverlay& screen) {
                                     {410.f, 76.f}, Platform::TextAnchor::MiddleLeft));
     // The count ends over the bar's end, leaving the room past it to the reward.
     screen.levelRewardSliderText =
-        H(Text(card, "PackCount", 48, Palette::Navy, Anchor::TopRight, {-kPackChestRoom, -22.f}, {180.f, 76.f},
-               Platform::TextAnchor::MiddleRight));
+        H(Text(card, "PackCount", 48, Palette::Navy, Anchor::TopRight, {-kPackChestRoom, -22.f},
+               {180.f, 76.f}, Platform::TextAnchor::MiddleRight));
     auto& bar = Kit::Bar(card, "PackBar", kCardTrack, Palette::Gold);
     // The bar runs from the card's inset up to the room its reward chest keeps at the end.
     constexpr float BarInset = 36.f;
@@ -299,12 +299,12 @@ void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
                                           {220.f, 96.f}, Platform::TextAnchor::MiddleLeft));
     auto& bar = FlowLook::FillBar(card, "Progress", kCardTrack, Palette::Cream);
     // Two columns: the bar over the carats it needs, and past the bar's end the reward over its amount.
-    constexpr float Row = 24.f, RowHeight = 56.f, Column = 116.f, ColumnInset = 6.f, Chest = 84.f;
+    constexpr float Row = 16.f, RowHeight = 56.f, Column = 116.f, ColumnInset = 6.f, Chest = 84.f;
     Kit::Place(bar.GetObject(), Anchor::Bottom, {-40.f, 88.f}, {300.f, 40.f});
     screen.metaRewardSlider = H(bar);
     screen.metaRewardLabelClosedText =
         H(Text(card, "Needed", 38, Palette::Navy, Anchor::Bottom, {-40.f, Row}, {300.f, RowHeight}));
-    const glm::vec2 chestAt{-ColumnInset - (Column - Chest) / 2.f, Row + RowHeight - 8.f};
+    const glm::vec2 chestAt{-ColumnInset - (Column - Chest) / 2.f, Row + RowHeight};
     Object& closed = Kit::Node(card, "ChestClosed", Anchor::BottomRight, chestAt, {Chest, Chest});
     Kit::Image(closed, "Image", "Sprites/img_gift_normal").raycastTarget = false;
     Object& open = Kit::Node(card, "ChestOpen", Anchor::BottomRight, chestAt, {Chest, Chest});
