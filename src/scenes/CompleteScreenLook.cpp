@@ -311,7 +311,8 @@ void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
     Kit::Image(open, "Image", "Sprites/img_coins_many_2").raycastTarget = false;
     screen.metaRewardCoinsClosedIcon = H(closed);
     screen.metaRewardCoinsOpenIcon = H(open);
-    screen.metaRewardCoinsAmountText = H(Text(card, "Reward", 44, Palette::White, Anchor::BottomRight,
+    // Navy like the carats beside it: the unlock's cream stars burst round it.
+    screen.metaRewardCoinsAmountText = H(Text(card, "Reward", 44, Palette::Navy, Anchor::BottomRight,
                                               {-ColumnInset, Row}, {Column, RowHeight}));
     screen.metaRewardParticlesUnlock = H(Stars(open, "Unlock", Palette::Gold, 24, 0.8f, 140.f));
     screen.metaRewardParticlesUnlock->GetObject().anchoredPosition = {0.f, -60.f};
@@ -322,6 +323,7 @@ void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
     if (auto* theme = root.GetComponent<LevelCompleteScreenThemeManager>()) {
         theme->screenCompleteScreenCarats.push_back(screen.metaPointsBalanceText);
         theme->screenCompleteScreenCarats.push_back(screen.metaRewardLabelClosedText);
+        theme->screenCompleteScreenCarats.push_back(screen.metaRewardCoinsAmountText);
     }
 }
 
