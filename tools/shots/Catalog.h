@@ -938,6 +938,18 @@ inline bool PowerUpTutorialOfBoard(Stage& s, GameManager::PowerUpType type,
     });
 }
 
+// A home screen tutorial as play opens it: the screen opens it by itself while it is ahead, hiding the
+// buttons it hides meanwhile.
+inline bool HomeTutorial(Stage& s, void (Player::*ahead)(bool), TutorialPopUp::Obj TutorialPopUp::*panel) {
+    (Stage::PlayerRecord().*ahead)(false);
+    // The home screen opens it as it comes up, so it is left first where it shows already.
+    if (s.Current() == UIScreenController::MainScreenId &&
+        !s.ShowScreen(UIScreenController::CategoriesScreenId))
+        return false;
+    return s.ShowScreen(UIScreenController::MainScreenId, {}, Stage::OwnPopup::Keep) &&
+           TutorialUp(s, [panel](const TutorialPopUp& t) { return PanelShown(t.*panel); });
+}
+
 // The setup is handed the room the screen made for a banner, as the game screen hands it on, so the
 // tutorial's copy of a button stands where the button does.
 template <class Setup> bool Tutorial(Stage& s, std::string_view screen, Setup setup, int level = -1) {
@@ -1119,8 +1131,8 @@ inline std::vector<Shot> Catalog() {
          }},
         {"popup_tutorial_hourly",
          [](Stage& s) {
-             return Tutorial(s, C::MainScreenId,
-                             [](TutorialPopUp& t, int lift) { t.setUpHourlyTutorial(lift); });
+             return Detail::HomeTutorial(s, &Player::SetHourlyPuzzleTutorialCompleted,
+                                         &TutorialPopUp::tutorialHourlyPanel);
          }},
         {"popup_store", popup(C::MainScreenId, C::storePopUp)},
         {"popup_store_over_game", overBoard(C::storePopUp)},
@@ -1215,9 +1227,8 @@ inline std::vector<Shot> Catalog() {
          }},
         {"popup_tutorial_tournament",
          [](Stage& s) {
-             return s.EnableTournaments() && Tutorial(s, C::MainScreenId, [](TutorialPopUp& t, int lift) {
-                        t.setUpTournamentTutorial(lift);
-                    });
+             return s.EnableTournaments() && Detail::HomeTutorial(s, &Player::SetTournamentTutorialCompleted,
+                                                                  &TutorialPopUp::tutorialTournamentPanel);
          }},
     };
 }
