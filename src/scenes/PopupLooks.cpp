@@ -1076,11 +1076,12 @@ UIImage& PanelDim(Object& panel, const UIImage& curtain) {
     return dim;
 }
 
-// A bubble whose height follows its text, that covers the piece it stands over whole: where that piece
-// stands further from it (the play button over the hourly pill, on a tall screen), it reaches up over it.
+// A bubble hung from its top edge, whose height follows its text and which covers the pieces of a row
+// under it whole where it reaches them (the home screen's small pills under the hourly pill, which stand
+// further down on a tall screen).
 class ReachesOver final : public Platform::Cloneable<ReachesOver> {
 public:
-    Handle<Object> over;
+    Handle<Object> row;
     Handle<UIText> body;
     float least = 0.f;
     static constexpr float Margin = 24.f;
@@ -1091,21 +1092,25 @@ public:
         const UIText* text = body.Get();
         const Object* holder = text ? text->GetObject().Parent() : nullptr;
         if (!space || !holder) return;
-        const float padding = 2.f * BubbleInset + BubbleLip;
+        const float padding = 2.f * NearRingInset + BubbleLip;
         float height = std::clamp(text->PreferredHeight(holder->Rect().Width()) + padding, least,
                                   2.f * least + BubbleLip);
-        if (const Object* piece = over.Get(); piece && piece->ActiveInHierarchy())
-            height = std::max(height, BoxIn(*space, *piece).max.y + Margin - BoxIn(*space, frame).min.y);
+        const float top = BoxIn(*space, frame).max.y;
+        if (const Object* pieces = row.Get(); pieces && pieces->ActiveInHierarchy())
+            for (const auto& piece : pieces->Children())
+                if (const Platform::RectF box = BoxIn(*space, *piece);
+                    piece->ActiveInHierarchy() && box.max.y > top - height && box.min.y < top)
+                    height = std::max(height, top - box.min.y + Margin);
         frame.sizeDelta.y = height;
     }
     void RemapReferences(const Platform::CloneMap& map) override {
-        over = map.Map(over);
+        row = map.Map(row);
         body = map.Map(body);
     }
 };
 
-// The hourly bubble keeps this far over the pill's ring.
-constexpr float HourlyBubbleGap = 30.f;
+// The hourly bubble keeps this far under the pill's ring.
+constexpr float HourlyBubbleGap = BesideRingGap;
 
 // The hourly panel dims the screen itself and lights a copy of the home screen's pill over the real one,
 // its caption kept to the real one's (the title, a count or a countdown). The ring circles the pill's clock.
@@ -1133,23 +1138,24 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
         mirror.source = Handle<UIText>(caption->GetComponent<UIText>());
         mirror.target = Handle<UIText>(pill.Find("Caption")->GetComponent<UIText>());
     }
-    // Between the pill and the ring's "next reward" line above it, clear of both: it stands on the pill's
-    // ring with a gap and grows upwards with a longer text. It moves with the pill on a tall screen, so the
-    // gap is the same on every shape.
-    constexpr float overThePill =
+    // Under the pill, over the small pills' row, which it covers whole: the play button over the pill stays
+    // in view. It hangs from the pill's ring with a gap and grows downwards with a longer text, into the
+    // room the row leaves over the screen's foot (over a banner). It moves with the pill on a tall screen,
+    // so the gap is the same on every shape.
+    constexpr float underThePill =
         HourlyPillSize.y / 2.f + (SpotRim + SpotInnerRim) * ButtonRims + HourlyBubbleGap;
     Object& onThePill = Kit::Node(panel, "OnThePill", Anchor::Center, HourlyPillCentre, {0.f, 0.f});
     Kit::SpreadOnTallScreens(onThePill);
-    constexpr glm::vec2 size{880.f, 220.f};
-    Frame frame = TutorialFrame(onThePill, Kind::TutorialNormal, Anchor::Center, {0.f, overThePill}, size,
+    constexpr glm::vec2 size{880.f, NearRingHeight};
+    Frame frame = TutorialFrame(onThePill, Kind::TutorialNormal, Anchor::Center, {0.f, -underThePill}, size,
                                 "txt_ui_tutorial_hourly", "A new puzzle every hour! Tap here to play it.",
-                                &dim, {BubbleInset, false});
-    frame.object.pivot.y = 0.f;
+                                &dim, NearRing);
+    frame.object.pivot.y = 1.f;
     auto& reach = frame.object.AddComponent<ReachesOver>();
     reach.body = Handle<UIText>(&frame.body);
     reach.least = size.y;
-    if (Object* play = screens ? screens->FindPath("UIScreenMain/LevelButton") : nullptr)
-        reach.over = Handle<Object>(play);
+    if (Object* pills = screens ? screens->FindPath("UIScreenMain/Pills") : nullptr)
+        reach.row = Handle<Object>(pills);
     frame.object.SetActive(false);
     tutorial.tutorialHourlyPopUpObject = &frame.object;
     // Round the whole pill, which stands on the ring.

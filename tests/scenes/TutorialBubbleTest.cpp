@@ -203,11 +203,11 @@ bool Overlap(const RectF& box, const std::array<glm::vec2, 4>& quad) {
 }
 
 // The home screen's bubbles over the dim touch nothing else: the tournament's stands beside its ring under
-// the top bar and over the title's tiles, whatever the room between them; the hourly one stands on the
-// pill's ring at one gap on every shape. Each covers a line or button of the screen whole or keeps clear
-// of it.
+// the top bar and over the title's tiles, whatever the room between them; the hourly one hangs under the
+// pill's ring at one gap on every shape, leaving the play button over the pill in view, above the banner.
+// Each covers a line or button of the screen whole or keeps clear of it.
 constexpr float BesideTheRing = 10.f;
-constexpr float OverThePill = 30.f;
+constexpr float UnderThePill = 15.f;
 std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, glm::vec2 canvas) {
     auto* tutorial = stage.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp);
     auto* main = stage.ScreenAs<UIScreenMain>(UIScreenController::MainScreenId);
@@ -234,8 +234,8 @@ std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, gl
         faults.push_back("covers the gear");
     if (const Object* play = screen.Find("LevelButton"); play && play->ActiveInHierarchy() &&
                                                          Overlap(bubble, WorldBox(*play)) &&
-                                                         !Holds(bubble, WorldBox(*play)))
-        faults.push_back("cuts the play button");
+                                                         (hourly || !Holds(bubble, WorldBox(*play))))
+        faults.push_back(hourly ? "covers the play button" : "cuts the play button");
     if (const Object* title = screen.Find("Title"))
         for (const auto& tile : title->Children())
             if (Overlap(bubble, tile->WorldCorners())) faults.push_back("covers " + tile->Path());
@@ -246,8 +246,10 @@ std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, gl
     if (bubble.min.x < -canvas.x / 2.f + Margin - 0.5f || bubble.max.x > canvas.x / 2.f - Margin + 0.5f)
         faults.push_back("leaves the screen's margins");
     if (hourly) {
-        if (const float gap = bubble.min.y - ring.max.y; std::abs(gap - OverThePill) > 1.f)
-            faults.push_back("stands " + std::to_string(gap) + " over its ring");
+        if (const float gap = ring.min.y - bubble.max.y; std::abs(gap - UnderThePill) > 1.f)
+            faults.push_back("stands " + std::to_string(gap) + " under its ring");
+        // Over the screen's foot, which a banner raises.
+        if (bubble.min.y < WorldBox(screen).min.y + TileGap) faults.push_back("reaches the screen's foot");
     } else if (ring.min.x - bubble.max.x < BesideTheRing || bubble.min.y >= ring.max.y ||
                bubble.max.y <= ring.min.y) {
         faults.push_back("stands away from its ring");
