@@ -1205,6 +1205,104 @@ public:
     }
 };
 
+// A bubble's pointer: from the bubble's corner nearest its target, turned toward the target and ending a
+// gap short of it. Its face takes the bubble's face colour and is drawn over the bubble's lip, so the two
+// read as one piece; a copy under the bubble, lowered by the lip, takes the lip's colours.
+class PointsAt final : public Platform::Cloneable<PointsAt> {
+public:
+    Handle<Object> bubble, target, lip;
+    static constexpr float Root = 56.f, Corner = 56.f, Gap = 14.f, Least = 24.f;
+
+    void LateUpdate() override {
+        Object& face = GetObject();
+        const Object* space = face.Parent();
+        const Object* frame = bubble.Get();
+        const Object* aim = target.Get();
+        Object* under = lip.Get();
+        const bool shown =
+            space && frame && aim && under && frame->ActiveInHierarchy() && aim->ActiveInHierarchy();
+        const Platform::RectF box = shown ? BoxIn(*space, *frame) : Platform::RectF{};
+        const Platform::RectF to = shown ? Grown(BoxIn(*space, *aim), Gap) : Platform::RectF{};
+        const glm::vec2 middle = (to.min + to.max) / 2.f;
+        const glm::vec2 corner{
+            middle.x < (box.min.x + box.max.x) / 2.f ? box.min.x + Corner : box.max.x - Corner,
+            middle.y < (box.min.y + box.max.y) / 2.f ? box.min.y + Corner : box.max.y - Corner};
+        const glm::vec2 tip = glm::clamp(corner, to.min, to.max);
+        const float reach = glm::distance(corner, tip) - Corner + Root / 4.f;
+        // Where the bubble stands next to its target, it needs none. The face keeps this component running.
+        const bool points = shown && reach >= Least + Root / 4.f;
+        if (auto* image = face.GetComponent<UIImage>()) image->SetEnabled(points);
+        if (under) under->SetActive(points);
+        if (!points) return;
+        const glm::vec2 along = (tip - corner) / glm::distance(corner, tip);
+        const glm::vec2 root = corner + along * (Corner - Root / 4.f);
+        const glm::vec2 offset = root - (space->Rect().min + space->Rect().max) / 2.f;
+        for (Object* part : {&face, under}) {
+            part->pivot = {0.5f, 1.f};
+            part->sizeDelta = {Root, reach};
+            part->localRotation = glm::degrees(std::atan2(along.x, -along.y));
+            part->anchoredPosition = offset - glm::vec2(0.f, part == under ? BubbleLip : 0.f);
+        }
+        // In the bubble's colours as its theme paints them.
+        const auto colour = [frame](const char* layer) {
+            const Object* part = frame->Find(layer);
+            const auto* image = part ? part->GetComponent<UIImage>() : nullptr;
+            return image ? image->color : glm::vec4(1.f);
+        };
+        if (auto* image = face.GetComponent<UIImage>()) image->color = colour("base");
+        const auto images = under->GetComponentsInChildren<UIImage>();
+        for (std::size_t i = 0; i < images.size(); ++i)
+            images[i]->color = colour(i == 0 ? "base" : "lip");
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        bubble = map.Map(bubble);
+        target = map.Map(target);
+        lip = map.Map(lip);
+    }
+};
+
+// The side panel's bubble under the top bar: between the two pots, clear of both, where its text takes no
+// more than the two lines of its least height there; else from the screen's left margin, over the word pot,
+// which it covers whole, rather than taller down to the answer slots.
+class BetweenThePots final : public Platform::Cloneable<BetweenThePots> {
+public:
+    Handle<UIText> body;
+    float left = 0.f, right = 0.f, margin = 0.f;
+
+    void LateUpdate() override {
+        Object& frame = GetObject();
+        const UIText* text = body.Get();
+        const Object* space = frame.Parent();
+        if (!text || !space) return;
+        const float room = space->Rect().Width();
+        const float inset = 2.f * BubbleInset;
+        // One line's height, from a width no text fills.
+        const float line = text->PreferredHeight(10.f * room);
+        const bool narrow = text->PreferredHeight(room - left - right - inset) <= 2.f * line + 0.5f;
+        const float from = narrow ? left : margin;
+        frame.sizeDelta.x = -(from + right);
+        frame.anchoredPosition.x = (from - right) / 2.f;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override { body = map.Map(body); }
+};
+
+// Puts a pointer on a tutorial's bubble toward its target, both children of `panel`.
+void PointFrom(Object& panel, Object& frame, Object& target) {
+    const auto piece = [&panel](const char* name) -> Object& {
+        Object& part = Kit::Node(panel, name);
+        part.AddComponent<UIImage>("Sprites/Kit/tail").raycastTarget = false;
+        return part;
+    };
+    Object& under = piece("TailLip");
+    auto& shade = Kit::Fill(under.CreateChild("Lip")).AddComponent<UIImage>("Sprites/Kit/tail");
+    shade.raycastTarget = false;
+    under.SetSiblingIndex(frame.SiblingIndex());
+    auto& points = piece("Tail").AddComponent<PointsAt>();
+    points.bubble = Handle<Object>(&frame);
+    points.target = Handle<Object>(&target);
+    points.lip = Handle<Object>(&under);
+}
+
 void BuildTutorialPopup(Object& parent, Object* screens) {
     Object& root = PopupRoot(parent, "tutorial");
     root.SetSortingLayer(PopupLayer);
@@ -1318,17 +1416,23 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     PlaceNearItsRing(wordPotPanel, screens, *tutorial.tutorialWordPotPopUpObject, pot.spot);
 
     // The side panel's tab, lit, in a lit spot. Its frame has no room beside the tab, where the answer slots
-    // stand: it lies under the top bar from the screen's left margin to short of the hidden-coins pot, over
-    // the word pot and the players' line, which it covers whole, and a gap clear of the hidden-coins pot.
-    constexpr float coinPotZone = PotCorner.x + PotSide + BesideRingGap;
-    Object& sidePanel = FeaturePanel(
-        root, "SideModalPanel", tutorial.tutorialSideModalPanel, tutorial.tutorialSideModalPopUpObject,
-        {Anchor::Top, {(PotCorner.x - coinPotZone) / 2.f, -UnderTheTopBar}}, "txt_ui_tutorial_side_panel",
-        "Your rewards and the hourly puzzle are always here!", nullptr,
-        {-(PotCorner.x + coinPotZone), 220.f});
+    // stand: it lies under the top bar between the two pots, a gap clear of each, over the players' line,
+    // which it covers whole, and points from its corner down at the tab.
+    constexpr float potZone = PotCorner.x + PotSide / 2.f + CoinPotHole.max.x + BesideRingGap;
+    // Two lines with little room over and under them, so the bubble ends a gap over the answer slots.
+    constexpr float SidePanelInset = 22.f;
+    Object& sidePanel =
+        FeaturePanel(root, "SideModalPanel", tutorial.tutorialSideModalPanel,
+                     tutorial.tutorialSideModalPopUpObject, {Anchor::Top, {0.f, -UnderTheTopBar}},
+                     "txt_ui_tutorial_side_panel", "Your rewards and the hourly puzzle are always here!",
+                     nullptr, {-2.f * potZone, 120.f}, {SidePanelInset, true});
     Object& sideFrame = *tutorial.tutorialSideModalPopUpObject.Get();
     sideFrame.anchorMin.x = 0.f;
     sideFrame.anchorMax.x = 1.f;
+    auto& between = sideFrame.AddComponent<BetweenThePots>();
+    between.body = Handle<UIText>(sideFrame.GetComponentInChildren<UIText>(true));
+    between.left = between.right = potZone;
+    between.margin = PotCorner.x;
     // The spot holds the whole tab with its badge and runs on past the screen's edge as the tab does; its
     // rims are thin, so it stays clear of the answer slots beside the tab.
     Object& sideHand =
@@ -1336,6 +1440,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
                 {{-TabSize.x, -(TabMiddle + TabSize.y / 2.f)}, {TabSize.x, -(TabMiddle - TabSize.y / 2.f)}},
                 TabCorner, 0.7f);
     tutorial.tutorialSideModalHandObject = &sideHand;
+    PointFrom(sidePanel, sideFrame, sideHand);
     // The copy is built as the tab is and takes its colours; its badge shows while the real one does.
     const SideTabLook tab = BuildSideTabLook(sidePanel, sidePanel.AddComponent<GameScreenThemeManager>());
     Kit::Place(tab.tab, Anchor::TopLeft, {0.f, -(TabMiddle - TabSize.y / 2.f)}, TabSize);

@@ -257,6 +257,52 @@ std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, gl
     return faults;
 }
 
+// The side panel's bubble stands under the top bar in two lines, a gap clear of the answer slots and the
+// tiles, and points at the lit tab: its pointer ends a gap short of the tab's ring, off it. It covers the
+// pots in the top corners whole or keeps clear of them.
+constexpr float ShortOfTheTab = 30.f;
+std::vector<std::string> SideFaults(Shots::Stage& stage) {
+    auto* tutorial = stage.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp);
+    auto* game = stage.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId);
+    const Object* frame = tutorial ? tutorial->tutorialSideModalPopUpObject.Get() : nullptr;
+    const Object* hand = tutorial ? tutorial->tutorialSideModalHandObject.Get() : nullptr;
+    if (!game || !frame || !hand || !frame->ActiveInHierarchy() || !hand->ActiveInHierarchy())
+        return {"no bubble or ring"};
+    std::vector<std::string> faults;
+    const RectF bubble = WorldBox(*frame), ring = WorldBox(*hand);
+    Object& screen = game->GetObject();
+    for (const Object* part :
+         {game->backToLevelsButton.Get(), game->levelText ? game->levelText->GetObject().Parent() : nullptr})
+        if (part && part->ActiveInHierarchy() && Overlap(bubble, WorldBox(*part)))
+            faults.push_back("covers the top bar");
+    for (const LetterTile* tile : screen.GetComponentsInChildren<LetterTile>())
+        if (Apart(bubble, WorldBox(tile->GetObject())) < TileGap) faults.push_back("comes near a tile");
+    for (const WordLetterTile* slot : screen.GetComponentsInChildren<WordLetterTile>())
+        if (Apart(bubble, WorldBox(slot->GetObject())) < TileGap)
+            faults.push_back("comes near an answer slot");
+    if (Overlap(bubble, ring)) faults.push_back("covers its ring");
+    if (const auto* body = frame->GetComponentInChildren<Platform::UIText>();
+        body && body->Layout().lineCount > 2)
+        faults.push_back("takes " + std::to_string(body->Layout().lineCount) + " lines");
+    for (const char* name : {"WordPotPlace", "HiddenCoinsPlace"})
+        if (const Object* pot = screen.Find(name); pot && pot->ActiveInHierarchy() &&
+                                                   Overlap(bubble, WorldBox(*pot)) &&
+                                                   !Holds(bubble, WorldBox(*pot)))
+            faults.push_back(std::string("cuts ") + name);
+    const Object* tail = frame->Parent() ? frame->Parent()->Find("Tail") : nullptr;
+    const auto* image = tail ? tail->GetComponent<Platform::UIImage>() : nullptr;
+    if (!image || !image->ActiveAndEnabled()) {
+        faults.push_back("has no pointer");
+        return faults;
+    }
+    const auto corners = tail->WorldCorners();
+    const glm::vec2 tip = (corners[0] + corners[3]) / 2.f;
+    if (const float gap = Apart({tip, tip}, ring); gap <= 0.f || gap > ShortOfTheTab)
+        faults.push_back("its pointer ends " + std::to_string(gap) + " from the tab's ring");
+    if (!Overlap(WorldBox(*tail), bubble)) faults.push_back("its pointer stands apart from it");
+    return faults;
+}
+
 class TutorialBubbleTest
     : public ::testing::TestWithParam<std::tuple<const char*, std::tuple<glm::ivec2, bool>>> {};
 
@@ -273,15 +319,24 @@ TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLine
     settings.frameSeconds = 1.f / 10.f;
     Shots::Stage stage(settings);
     ASSERT_TRUE(stage.Ready());
-    int seen = 0, home = 0;
+    int seen = 0, ownRules = 0;
     for (const Shots::Shot& shot : Shots::Catalog()) {
         constexpr std::array<std::string_view, 6> Ids{"hint",       "hint_board", "hint_word",
                                                       "auto_solve", "word_pot",   "hidden_coins"};
         const bool board = shot.id.starts_with("screen_tutorial_level_");
+        if (shot.id == "popup_tutorial_side_panel") {
+            SCOPED_TRACE(shot.id);
+            ASSERT_EQ(stage.Take(shot), Shots::Stage::Opened::Shown);
+            ++ownRules;
+            for (const std::string& fault : SideFaults(stage))
+                ADD_FAILURE() << language << " " << pixels.x << "x" << pixels.y << (banner ? " banner " : " ")
+                              << shot.id << ": " << fault;
+            continue;
+        }
         if (shot.id == "popup_tutorial_hourly" || shot.id == "popup_tutorial_tournament") {
             SCOPED_TRACE(shot.id);
             ASSERT_EQ(stage.Take(shot), Shots::Stage::Opened::Shown);
-            ++home;
+            ++ownRules;
             for (const std::string& fault : HomeFaults(stage, shot.id, stage.GetEngine().CanvasSize()))
                 ADD_FAILURE() << language << " " << pixels.x << "x" << pixels.y << (banner ? " banner " : " ")
                               << shot.id << ": " << fault;
@@ -306,7 +361,7 @@ TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLine
                           << shot.id << ": " << fault;
     }
     EXPECT_EQ(seen, 6);
-    EXPECT_EQ(home, 2);
+    EXPECT_EQ(ownRules, 3);
 }
 
 // A phone, a tall phone and a tablet at the tests' size, each with the banner too, which takes room from

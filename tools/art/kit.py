@@ -203,6 +203,14 @@ def scene_kit(out):
     svg.save(out / "Kit" / "disc.svg")
 
 
+def tail(out):
+    # A bubble's pointer: white, tinted as the bubble's face, its root along the top edge and its tip at the
+    # bottom middle; the game turns it toward what the bubble explains.
+    svg = Svg(64, 64)
+    svg.poly([(0, 0), (64, 0), (34, 62), (32, 64), (30, 62)], fill=WHITE)
+    svg.save(out / "Kit" / "tail.svg")
+
+
 def build(out):
     scene_kit(out)
     for name in SHAPES:
@@ -225,4 +233,5 @@ def build(out):
     glow(out)
     rays(out)
     ribbons(out)
+    tail(out)
     plain(out)
