@@ -40,7 +40,7 @@ struct Item {
 
 // One of the three: a round button whose icon glows when ready and dims while waiting, its timer below. The
 // game screen's theme colours its face, lip, glare and timer as a side-panel button.
-Item BuildItem(Object& strip, const std::string& name, int index, const std::string& icon,
+Item BuildItem(Object& strip, SideModal& panel, const std::string& name, int index, const std::string& icon,
                GameScreenThemeManager& theme) {
     Object& group = Kit::Node(strip, name, Anchor::Left, {40.f + index * Slot, 0.f}, {Slot, StripHeight});
     const RoundParts parts = RoundPiece(group, "Button", icon, RoundSide);
@@ -65,6 +65,7 @@ Item BuildItem(Object& strip, const std::string& name, int index, const std::str
     theme.gameScreenSidePanelButtonLine.emplace_back(parts.layers.lip);
     theme.gameScreenSidePanelButtonGlare.emplace_back(parts.layers.glare);
     theme.gameScreenSidePanelButtonText.emplace_back(&timer);
+    button.GetObject().AddComponent<SideModalButtonHold>().panel = Platform::Handle<SideModal>(&panel);
     return {button, timer, ready, waiting};
 }
 
@@ -88,7 +89,7 @@ void BuildStrip(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
     PanelBack(back, theme);
 
     Handle<SideModal> self(&panel);
-    const Item hourly = BuildItem(strip, "Hourly", 0, "Sprites/icon_clock", theme);
+    const Item hourly = BuildItem(strip, panel, "Hourly", 0, "Sprites/icon_clock", theme);
     panel.hourlyButton = &hourly.button;
     panel.hourlyButtonTimer = &hourly.timer;
     panel.hourlyPuzzleIconEnabled = &hourly.ready;
@@ -96,7 +97,7 @@ void BuildStrip(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
     hourly.button.onClick.AddListener([self] {
         if (SideModal* p = self.Get()) p->OnHourlyPuzzleButtonClicked();
     });
-    const Item reward = BuildItem(strip, "Reward", 1, "Sprites/icon_gift", theme);
+    const Item reward = BuildItem(strip, panel, "Reward", 1, "Sprites/icon_gift", theme);
     panel.hourlyDailyRewardButton = &reward.button;
     panel.hourlyDailyRewardButtonTimer = &reward.timer;
     panel.hourlyDailyRewardIconEnabled = &reward.ready;
@@ -104,7 +105,7 @@ void BuildStrip(Object& root, SideModal& panel, GameScreenThemeManager& theme) {
     reward.button.onClick.AddListener([self] {
         if (SideModal* p = self.Get()) p->OnHourlyDailyRewardButtonClicked();
     });
-    const Item tournament = BuildItem(strip, "Tournament", 2, "Sprites/icon_trophy", theme);
+    const Item tournament = BuildItem(strip, panel, "Tournament", 2, "Sprites/icon_trophy", theme);
     panel.tournamentButton = &tournament.button;
     panel.tournamentButtonTimer = &tournament.timer;
     panel.tournamentIconEnabled = &tournament.ready;

@@ -356,7 +356,8 @@ void SideModal::Hide(float duration) {
         SideModal* m = self.Get();
         if (!m || !m->isShowing) return;
         m->isShowing = false;
-        m->AnimationHide(false);
+        // A finger held on a button: the slide starts when it lifts, unless its tap closes the panel first.
+        if (!m->held_) m->AnimationHide(false);
     });
 }
 
@@ -367,8 +368,24 @@ void SideModal::InstantHide(bool instantAction) {
     AnimationHide(instantAction);
 }
 
+bool SideModal::StripOut() const {
+    const Platform::Object* strip = pnl_buttons.Get();
+    return strip && strip->ActiveSelf();
+}
+
+void SideModal::OnButtonHeld(bool held) {
+    held_ = held;
+    if (isShowing || !StripOut()) return;
+    // Closing: stopped under the finger, carried on once it lifts.
+    if (held)
+        Platform::Tweens::Kill(GetObject());
+    else
+        AnimationHide(false);
+}
+
 void SideModal::CloseAtOnce() {
-    if (!isShowing) return;
+    // A panel already on its way back finishes at once too.
+    if (!isShowing && !StripOut()) return;
     CancelAutoHide();
     isShowing = false;
     AnimationHide(true);
@@ -408,6 +425,14 @@ void SideModal::OnTournamentButtonClicked() {
     if (TournamentRunning(CurrentTournament()))
         if (UIScreenController* c = Controller())
             c->Show(UIScreenController::TournamentScreenId, false, false);
+}
+
+void SideModalButtonHold::OnPointerDown(Platform::PointerEvent&) {
+    if (SideModal* p = panel.Get()) p->OnButtonHeld(true);
+}
+
+void SideModalButtonHold::OnPointerUp(Platform::PointerEvent&) {
+    if (SideModal* p = panel.Get()) p->OnButtonHeld(false);
 }
 
 } // namespace Morvane::Zandrel

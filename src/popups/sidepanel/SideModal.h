@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/Input.h"
 
 #include <chrono>
 #include <string>
@@ -62,6 +63,9 @@ public:
     void OnHourlyPuzzleButtonClicked();
     void OnHourlyDailyRewardButtonClicked();
     void OnTournamentButtonClicked();
+    // A finger on one of the three buttons: while it is down the panel stays where it is, so a tap that
+    // lands as the panel starts to close still reaches its button.
+    void OnButtonHeld(bool held);
 
     void Show();
     void AnimationShow(bool instantAction);
@@ -90,8 +94,22 @@ private:
     void SetBadge(bool active);
     void BadgeOffUnless(bool otherReady);
 
+    bool StripOut() const;
+
     bool started_ = false;
     bool positionsTaken_ = false;
+    bool held_ = false;
+};
+
+// On each of the panel's buttons: tells the panel when a finger goes down on it and comes up.
+class SideModalButtonHold : public Platform::Component,
+                            public Platform::IPointerDownHandler,
+                            public Platform::IPointerUpHandler {
+public:
+    Platform::Handle<SideModal> panel;
+
+    void OnPointerDown(Platform::PointerEvent& e) override;
+    void OnPointerUp(Platform::PointerEvent& e) override;
 };
 
 } // namespace Morvane::Zandrel

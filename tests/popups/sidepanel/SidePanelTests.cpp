@@ -310,6 +310,37 @@ TEST_F(SidePanelTest, TheTabOpensThePanelWhichClosesByItselfFiveSecondsAfterTheL
     EXPECT_FALSE(Gm().IsCurrentLevelHourly());
 }
 
+// A tap that lands on a button just as the panel closes by itself acts: the finger holds the panel, so
+// the button is still under it when it lifts. A finger that slides off lets the panel close.
+TEST_F(SidePanelTest, ATapOnAButtonAsThePanelClosesByItselfStillActs) {
+    struct Row {
+        float pressAfter; // seconds from the opening tap
+        float held;
+        bool slideOff;
+    };
+    const Row rows[] = {{4.9f, 0.3f, false}, {5.05f, 0.15f, false}, {5.05f, 0.15f, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pressAfter);
+        NothingDue();
+        PlayerRecord().SetNextHourlyPuzzleAt(Now() - minutes(1));
+        if (Gm().IsCurrentLevelHourly()) Gm().StartNormalPuzzleFromGameScreen();
+        PlayLevel();
+        ASSERT_FALSE(Gm().IsCurrentLevelHourly());
+        Tap(PanelPart("Arrow"));
+        Seconds(row.pressAfter);
+        const glm::vec2 at = Centre(PanelPart("Buttons/Hourly/Button"));
+        runner_->PointerDown(at);
+        Seconds(row.held);
+        const glm::vec2 off = row.slideOff ? at + glm::vec2(0.f, 600.f) : at;
+        if (row.slideOff) runner_->PointerMove(off);
+        runner_->PointerUp(off);
+        Seconds(0.7f);
+        EXPECT_EQ(Gm().IsCurrentLevelHourly(), !row.slideOff);
+        EXPECT_FALSE(Panel().isShowing);
+        EXPECT_FALSE(PanelPart("Buttons").ActiveSelf());
+    }
+}
+
 TEST_F(SidePanelTest, AClockSetBackOrFarAheadBreaksNothing) {
     WithTournament();
     NothingDue();
