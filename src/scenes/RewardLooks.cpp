@@ -419,13 +419,19 @@ void BuildDailyRewardPopup(Object& parent) {
     Kit::Place(open.GetObject(), Anchor::Bottom, {0.f, ButtonsBottom}, open.GetObject().sizeDelta);
     daily.openPackButton = &open.GetObject();
 
+    // Collect and Double side by side; once the double is spent, Collect stands alone in the middle.
     Object& buttons = Kit::Node(body, "Buttons", Anchor::Bottom, {0.f, ButtonsBottom}, {900.f, ButtonHeight});
+    auto& row = buttons.AddComponent<Platform::HorizontalLayout>();
+    row.spacing = 60.f;
+    row.childAlignment = Platform::TextAnchor::MiddleCenter;
+    row.childControlWidth = row.childControlHeight = false;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
     auto& claim = StyledButton(buttons, "ClaimButton", Kind::ButtonPositive, "txt_ui_collect", "Collect",
                                {420.f, ButtonHeight});
-    Kit::Place(claim.GetObject(), Anchor::Left, {0.f, 0.f}, claim.GetObject().sizeDelta);
     auto& video =
         VideoButton(buttons, VideoAdsButton::DailyReward, "txt_ui_double", "Double", {420.f, ButtonHeight});
-    Kit::Place(video.GetObject(), Anchor::Right, {0.f, 0.f}, video.GetObject().sizeDelta);
+    Object& videoHolder = video.GetObject();
+    video.onRewardGiven.AddListener([&videoHolder] { videoHolder.SetActive(false); });
     buttons.SetActive(false);
     daily.panelButtons = &buttons;
 
@@ -433,7 +439,10 @@ void BuildDailyRewardPopup(Object& parent) {
     claim.onClick.AddListener([&daily] { daily.OnClaimClicked(); });
     auto& element = Finish(popup, root, card);
     // The track is rebuilt each time the card comes in.
-    element.showStarted.Bind([&daily] { daily.SetupDailyRewardPopUp(); });
+    element.showStarted.Bind([&daily, &videoHolder] {
+        videoHolder.SetActive(true);
+        daily.SetupDailyRewardPopUp();
+    });
 }
 
 // The amount row of the revealed hourly reward: a small picture and "x" and the amount.

@@ -114,10 +114,17 @@ TEST_F(DailyRewardTest, SeventeenDaysFillTheTrackOnceAndStartItAgainWithOneDoubl
         const int shown = item->amountToGive;
         ASSERT_GT(shown, 0);
         const int before = Holding(type);
-        if (day == 6) Shot("daily_opened");
+        if (day == 6) {
+            Shot("daily_opened");
+            // The next day offers the double again, beside Collect.
+            EXPECT_LT(Centre(CardPart("Buttons/ClaimButton")).x, Centre(Card("dailyReward")).x - 100.f);
+            EXPECT_TRUE(CardPart("Buttons/Video_dailyReward/Button").ActiveInHierarchy());
+        }
         if (day == 5) {
             WatchVideo(CardPart("Buttons/Video_dailyReward"));
             EXPECT_EQ(item->amountToGive, 2 * shown);
+            // The double spent, Collect stands alone in the card's middle.
+            EXPECT_NEAR(Centre(CardPart("Buttons/ClaimButton")).x, Centre(Card("dailyReward")).x, 1.f);
         } else {
             Tap(CardPart("Buttons/ClaimButton"));
             Tap(CardPart("Buttons/ClaimButton"));
