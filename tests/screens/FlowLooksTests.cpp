@@ -31,6 +31,15 @@ protected:
         if (!folder) return;
         ASSERT_TRUE(runner_->Screenshot(std::filesystem::path(folder) / (name + ".png")).Ok());
     }
+    // The first pack's last level just completed, as the level-complete screen opens over it.
+    void ShowFirstPackCompleted() {
+        const Pack& pack = PackAt(0);
+        for (const Level& level : pack.GetLevels())
+            Complete(level.LevelID());
+        Gm().GameProgression().SetCurrentLevelID(PackAt(1).GetLevels()[0].LevelID());
+        Controller().Show("complete", false, false, {},
+                          {true, 0, false, std::string(), pack.GetLevels().back().LevelID()});
+    }
     // Every active button of the screen, in canvas units.
     void ExpectPressable(const char* id) {
         UIScreen& screen = ScreenOf<UIScreen>(id);
@@ -75,12 +84,7 @@ TEST_F(FlowLooksTest, EveryScreenShowsWithPressableControls) {
 }
 
 TEST_F(FlowLooksTest, APackCompletionShowsItsRewardInTheCentreAndThenBothPacks) {
-    const Pack& pack = PackAt(0);
-    for (const Level& level : pack.GetLevels())
-        Complete(level.LevelID());
-    Gm().GameProgression().SetCurrentLevelID(PackAt(1).GetLevels()[0].LevelID());
-    Controller().Show("complete", false, false, {},
-                      {true, 0, false, std::string(), pack.GetLevels().back().LevelID()});
+    ShowFirstPackCompleted();
     auto& screen = ScreenOf<UIScreenCompleteOverlay>("complete");
     ASSERT_TRUE(runner_->StepUntil([&] { return screen.CurrentReward() == "pack"; }, 60 * 10));
     runner_->RunFor(1.5);
@@ -160,12 +164,7 @@ TEST_F(RewardAmountTest, TheCaratsRewardsAmountStandsUnderItsCoinsClearOfTheBar)
 }
 
 TEST_F(RewardAmountTest, ThePackRewardsAmountStandsPastTheBarsEndClearOfTheCount) {
-    const Pack& pack = PackAt(0);
-    for (const Level& level : pack.GetLevels())
-        Complete(level.LevelID());
-    Gm().GameProgression().SetCurrentLevelID(PackAt(1).GetLevels()[0].LevelID());
-    Controller().Show("complete", false, false, {},
-                      {true, 0, false, std::string(), pack.GetLevels().back().LevelID()});
+    ShowFirstPackCompleted();
     auto& screen = Screen();
     const auto parts = [&] {
         std::vector others = Letters(*screen.levelRewardSliderText);
