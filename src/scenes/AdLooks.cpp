@@ -230,7 +230,9 @@ private:
         Object& root = GetObject().CreateChild("AdCard");
         Kit::Fill(root);
         auto& dim = root.AddComponent<Platform::UIImage>();
-        Kit::Tint(dim, Kit::Palette::Navy.Faded(0.88f)); // also swallows taps meant for the game below
+        // An ad takes the whole screen: nothing of the game or a popup under it shows round the card, and
+        // the ground swallows taps meant for them.
+        Kit::Tint(dim, Kit::Palette::Navy);
         // A rewarded card keeps a line under its button for the countdown; an interstitial ends at the
         // button.
         constexpr float StatusRoom = 130.f;
