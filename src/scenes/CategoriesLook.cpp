@@ -98,6 +98,11 @@ CategoryListItem& CategoryRowTemplate(Object& root) {
     item.categoryProgressText =
         H(Text(texts, "Progress", 40, Palette::Navy, Anchor::TopLeft, {}, {560.f, 60.f}));
     Object& diamond = Kit::Node(row, "Diamond", Anchor::Right, {-50.f, 4.f}, {100.f, 90.f});
+    // On a finished pack's row the jewel sits on a cream disc, as its picture's check does, so a jewel in
+    // the finished row's own green still stands out.
+    Icon(diamond, "Well", "Sprites/Kit/disc", Anchor::Center, {0.f, 0.f}, {124.f, 124.f}, Palette::Cream)
+        .GetObject()
+        .SetActive(false);
     // The pack's jewel in its colour (a row never set shows the ground's teal).
     Kit::Image(diamond, "Image", "Sprites/img_gem", Palette::Teal).raycastTarget = false;
     item.diamondIcon = H(diamond);

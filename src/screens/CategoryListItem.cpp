@@ -69,9 +69,13 @@ void CategoryListItem::Setup(const Pack& pack, Type state, float delay, bool pla
         // Opaque, whatever wash the template's well had: the picture stands on the pack's own colour.
         if (iconWell) iconWell->color = glm::vec4(*packColor, 1.f);
         if (Platform::Object* gem = diamondIcon.Get())
-            if (auto* image = gem->GetComponentInChildren<Platform::UIImage>(true))
-                PackColors::Tint(*image, *packColor);
+            if (Platform::Object* jewel = gem->Find("Image"))
+                if (auto* image = jewel->GetComponent<Platform::UIImage>())
+                    PackColors::Tint(*image, *packColor);
     };
+    // The jewel's disc, behind it on a finished pack's row only.
+    if (Platform::Object* gem = diamondIcon.Get())
+        if (Platform::Object* well = gem->Find("Well")) well->SetActive(state == Type::Completed);
     switch (state) {
     case Type::Completed:
         SetShown(categoryProgressText, true);

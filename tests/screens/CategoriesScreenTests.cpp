@@ -68,10 +68,19 @@ TEST_F(ListScreensTest, PacksOpenInOrderAndOnlyTheProgressionsPacksAreListed) {
         const auto colour = PackColors::Parse(PackAt(i).PackColor());
         ASSERT_TRUE(colour);
         EXPECT_EQ(rows[i]->iconWell->color, glm::vec4(*colour, 1.f)) << i;
-        const auto* gem = rows[i]->diamondIcon->GetComponentInChildren<Platform::UIImage>(true);
+        const auto* gem = rows[i]->diamondIcon->Find("Image")->GetComponent<Platform::UIImage>();
         ASSERT_NE(gem, nullptr);
         EXPECT_EQ(glm::vec3(gem->color), *colour) << i;
     }
+    // On the finished row the gem stands on a disc unlike the row, so a gem of the row's own green shows;
+    // the row under way has none.
+    const Platform::Object* well = rows[0]->diamondIcon->Find("Well");
+    ASSERT_NE(well, nullptr);
+    EXPECT_TRUE(well->ActiveInHierarchy());
+    EXPECT_GT(glm::distance(glm::vec3(well->GetComponent<Platform::UIImage>()->color),
+                            glm::vec3(rows[0]->categoryButtonBackground->color)),
+              0.3f);
+    EXPECT_FALSE(rows[1]->diamondIcon->Find("Well")->ActiveInHierarchy());
 
     // Only the finished pack wears its mark, which stands out from the row's own colour.
     EXPECT_TRUE(rows[0]->completedImage->GetObject().ActiveInHierarchy());
