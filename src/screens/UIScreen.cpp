@@ -11,7 +11,6 @@
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIText.h"
-#include "popups/Popup.h"
 #include "screens/ScreenReports.h"
 #include "screens/UIScreenController.h"
 #include "services/ads/MobileAdsManager.h"
@@ -50,14 +49,6 @@ void UIScreen::Initialize() {
             adsRemoved_ = ads->OnAdsRemoved.Connect([this] {
                 if (screenResized_) SetupScreenToHideBannerAds();
             });
-        // A banner still loading when this screen showed (just after a start) arrives while it is up: it
-        // makes room for it then, so the screen looks as it does on every later visit. Not under a
-        // tutorial, whose ring stands where the screen's buttons stood as it opened.
-        if (MobileAdsManager* ads = Ads())
-            bannerLoaded_ = ads->OnBannerAdLoaded.Connect([this] {
-                if (showBannerAd && !screenResized_ && IsCurrentScreen() && !UnderTutorial())
-                    ApplyBannerRule();
-            });
         ScreenDesign("Initial", "Loading", {"UIScren" + id, "End"});
     } catch (const std::exception& e) {
         Platform::Log::Error("Exception on UISCreen Init: {}", e.what());
@@ -92,17 +83,6 @@ void UIScreen::OnAfterShowing(const ScreenData& /*data*/) {
 
 void UIScreen::OnBeforeHidding() {
     ScreenDesign("Screen", "Hidding", {std::string(ClassName()), CurrentLevelIdText()});
-}
-
-bool UIScreen::IsCurrentScreen() const {
-    const UIScreenController* c = UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
-    return c && c->CurrentScreen() == this;
-}
-
-bool UIScreen::UnderTutorial() {
-    const UIScreenController* c = UIScreenController::Exists() ? UIScreenController::Instance() : nullptr;
-    const Popup* popup = c ? c->CurrentPopUp() : nullptr;
-    return popup && popup->isShowing && popup->id == UIScreenController::tutorialPopUp;
 }
 
 bool UIScreen::BoardsPastAdThreshold() const {

@@ -55,8 +55,6 @@ private:
     void SetupScreenToHideBannerAds();
     void ResizeBy(float heightChange);
     bool BoardsPastAdThreshold() const;
-    bool IsCurrentScreen() const;
-    static bool UnderTutorial();
     // The ads manager's answers; without a manager there is no banner.
     int MeasureBannerHeight() const;
     bool AreBannerAdsEnabled() const;
@@ -69,7 +67,6 @@ private:
     bool screenResized_ = false;
     int bannerHeight_ = 0;
     AdConnection adsRemoved_;
-    AdConnection bannerLoaded_;
 };
 
 } // namespace Morvane::Zandrel

@@ -23,12 +23,11 @@ protected:
         Platform::Scene scene("Main", runner_->GetEngine().Canvas());
         BuildAdOverlay(scene);
     }
-    static UIScreen& ScreenOf(std::string_view id) {
+    UIScreen& Main() {
         for (const auto& s : Controller().uiScreens)
-            if (s && s->id == id) return *s;
-        throw std::runtime_error("no screen " + std::string(id));
+            if (s && s->id == "main") return *s;
+        throw std::runtime_error("no main screen");
     }
-    static UIScreen& Main() { return ScreenOf("main"); }
     // Shown again, as a player coming back from the pack list.
     void ShowMain() {
         Controller().Show("categories", true);
@@ -88,7 +87,7 @@ TEST_F(BannerTest, BannerScreensShrinkPastTheBoardThresholdOnceAndGrowBackWhenAd
     Shot("banner_removed_main");
 }
 
-TEST_F(BannerTest, ABannerStillLoadingWhenAScreenShowsGetsItsRoomAsItArrives) {
+TEST_F(BannerTest, ABannerStillLoadingWhenAScreenShowsWaitsForAShowThatMakesRoomForIt) {
     // A player past the threshold comes back, and the banner has not loaded when the home screen shows.
     PlayerRecord().SetNumOfBoardsPlayed(SettingsRecord().minBoardsForAds + 1);
     EndSession();
@@ -96,19 +95,16 @@ TEST_F(BannerTest, ABannerStillLoadingWhenAScreenShowsGetsItsRoomAsItArrives) {
     StartSession(Start + std::chrono::hours(1));
     const float full = Height();
     ASSERT_FALSE(Main().ScreenResized());
-    EXPECT_NE(Ads().BannerAdState(), MobileAdsManager::AdState::Shown);
-    // It arrives while the screen is up: the screen makes room and the banner shows under it, as on every
-    // later visit, never over the screen's foot.
+    // It arrives while the screen stands at full height: it does not show itself over the screen's foot.
     sdk_->FailLoads(Platform::AdFormat::Banner, false);
     Ads().LoadBannerAd();
-    ASSERT_TRUE(Until([&] { return Ads().BannerAdState() == MobileAdsManager::AdState::Shown; }, 60));
+    Frames(3);
+    EXPECT_EQ(Ads().BannerAdState(), MobileAdsManager::AdState::Loaded);
+    EXPECT_EQ(Height(), full);
+    ShowMain();
     EXPECT_TRUE(Main().ScreenResized());
     EXPECT_EQ(Height(), full - 150.f);
-    ShowMain();
-    EXPECT_EQ(Height(), full - 150.f);
     EXPECT_EQ(Ads().BannerAdState(), MobileAdsManager::AdState::Shown);
-    // A screen that is not up when the banner arrives keeps its height until it shows.
-    EXPECT_FALSE(ScreenOf("game").ScreenResized());
 }
 
 // The strip's tagline wraps to even lines: no word stands alone on its last line, whatever the text, and
