@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <functional>
 
 namespace Morvane::Platform {
 namespace {
@@ -34,10 +35,9 @@ private:
     float phase_;
 };
 
-// 100 tiles in a 10 x 10 grid, each moving, each with a child face.
-std::unique_ptr<Engine> MakeBoard() {
-    auto engine = Engine::CreateForTesting();
-    Object& board = engine->Canvas().CreateChild("board");
+// 100 moving tiles in a 10 x 10 grid on the canvas; `dress` gives tile i what it shows.
+void AddMovingTiles(Engine& engine, const std::function<void(Object& tile, int i)>& dress) {
+    Object& board = engine.Canvas().CreateChild("board");
     board.SetSize({1000, 1000});
     for (int i = 0; i < 100; ++i) {
         Object& cell = board.CreateChild("cell");
@@ -46,8 +46,14 @@ std::unique_ptr<Engine> MakeBoard() {
         Object& tile = cell.CreateChild("tile");
         tile.Stretch();
         tile.AddComponent<Mover>(static_cast<float>(i));
-        tile.CreateChild("face").AddComponent<Face>();
+        dress(tile, i);
     }
+}
+
+// 100 tiles in a 10 x 10 grid, each moving, each with a child face.
+std::unique_ptr<Engine> MakeBoard() {
+    auto engine = Engine::CreateForTesting();
+    AddMovingTiles(*engine, [](Object& tile, int) { tile.CreateChild("face").AddComponent<Face>(); });
     return engine;
 }
 
@@ -123,15 +129,7 @@ private:
 // The board as the game draws it: a sliced sprite and a bold letter per tile, each tile drifting and
 // tilting every frame (glyphs and sprites are cached after the first frame, as in play).
 void AddLetterTiles(Engine& engine) {
-    Object& board = engine.Canvas().CreateChild("board");
-    board.SetSize({1000, 1000});
-    for (int i = 0; i < 100; ++i) {
-        Object& cell = board.CreateChild("cell");
-        cell.anchorMin = cell.anchorMax = {(i % 10 + 0.5f) / 10, (i / 10 + 0.5f) / 10};
-        cell.SetSize({90, 90});
-        Object& tile = cell.CreateChild("tile");
-        tile.Stretch();
-        tile.AddComponent<Mover>(static_cast<float>(i));
+    AddMovingTiles(engine, [](Object& tile, int i) {
         auto& image = tile.AddComponent<UIImage>("Sprites/Kit/panel");
         image.type = UIImage::Type::Sliced;
         image.border = glm::vec4(24.f);
@@ -142,7 +140,7 @@ void AddLetterTiles(Engine& engine) {
         text.bold = true;
         text.fontSize = 60;
         text.alignment = TextAnchor::MiddleCenter;
-    }
+    });
 }
 
 void BM_TilesWithTextFrameAndDrawList(benchmark::State& state) {
