@@ -450,12 +450,10 @@ void Renderer::Render(const DrawList& list) {
         if (software_ && texture &&
             (DrawAsCopies(renderer_, texture, own, indices) || DrawTurned(command, texture, own, indices)))
             continue;
-        int w = 0, h = 0;
-        if (software_ && texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w > 2 &&
-            h > 2) {
-            inset_.assign(list.vertices.begin() + command.firstVertex,
-                          list.vertices.begin() + command.firstVertex + command.vertexCount);
-            const glm::vec2 texel{1.f / static_cast<float>(w), 1.f / static_cast<float>(h)};
+        const glm::ivec2 size = software_ && texture ? SizeOf(texture) : glm::ivec2{0};
+        if (size.x > 2 && size.y > 2) {
+            inset_.assign(own.begin(), own.end());
+            const glm::vec2 texel = 1.f / glm::vec2(size);
             for (DrawVertex& v : inset_)
                 v.uv = texel + v.uv * (1.f - 2.f * texel);
             first = reinterpret_cast<const SDL_Vertex*>(inset_.data());
