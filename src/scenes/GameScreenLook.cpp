@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,9 @@ private:
 // (before its level, or with the panel off, the grid stands in the middle). Where fewer rows stand beside
 // the tab (a tall phone's slots sit under it) the block grows into the width they leave, from its bottom
 // edge, so it stays the same gap over the board: no wider than the board and the screen's side gaps, no
-// taller than the grid's room under the pots, and no slot larger than the size search starts from.
+// taller than the grid's room under the pots, and no slot larger than the size search starts from. Where
+// growing would lift its top rows beside the tab, block and board move down together to keep under it, as
+// far as the board's area has room under the board.
 class SlotsTakeTheRoom final : public Platform::Component {
 public:
     // Between the tab and a row that passes over or under it.
@@ -147,40 +150,58 @@ public:
              (room.max.y - GameGridTop - block.min.y) / block.Height(), (words->tileSize + 15.f) / side});
         // The block grows about its bottom edge's middle.
         const glm::vec2 base{block.Center().x, block.min.y};
-        const Placing placing = Place(rows, block, base, std::max(1.f, most));
+        // How far the board can move down and stay in its area.
+        const float slack = std::max(0.f, cells.min.y - Kit::BoxIn(screen, *board->Parent()).min.y);
+        const Placing placing = Place(rows, block, base, std::max(1.f, most), slack);
         const glm::vec2 middle = Kit::BoxIn(screen, *slots).Center();
         slots->localScale *= placing.scale;
         const glm::vec2 shift = (1.f - placing.scale) * (base - middle);
-        slots->anchoredPosition += glm::vec2(shift.x + placing.right, shift.y);
+        slots->anchoredPosition += glm::vec2(shift.x + placing.right, shift.y - placing.down);
+        board->anchoredPosition.y -= placing.down;
     }
 
 private:
     struct Placing {
-        float scale = 1.f, right = 0.f;
+        float scale = 1.f, right = 0.f, down = 0.f;
     };
 
-    // The largest scale up to `most` at which the rows beside the tab clear it and the block still ends
-    // the side gap short of the screen's right edge, and how far right it then moves.
+    // The largest scale up to `most` at which the rows beside the tab clear it, or the block moved down
+    // by at most `slack` passes under it, and the block still ends the side gap short of the screen's right
+    // edge; and how far right and down it then moves.
     Placing Place(const std::vector<Platform::RectF>& rows, const Platform::RectF& block, glm::vec2 base,
-                  float most) const {
+                  float most, float slack) const {
         const Platform::RectF room = GetObject().Rect();
         const auto* game = GetObject().GetComponent<UIScreenGame>();
         const Object* panel = game ? game->sideModal.Get() : nullptr;
-        const bool beside = panel && panel->ActiveSelf();
-        const Platform::RectF band = beside ? Kit::BoxesIn(GetObject(), TabParts(*panel)) : Platform::RectF{};
+        const std::optional<Platform::RectF> band =
+            panel && panel->ActiveSelf() ? std::optional(Kit::BoxesIn(GetObject(), TabParts(*panel)))
+                                         : std::nullopt;
         constexpr float Step = 0.01f;
         for (float scale = most;; scale = std::max(1.f, scale - Step)) {
-            float right = 0.f;
-            for (const Platform::RectF& row : rows) {
-                const float low = base.y + scale * (row.min.y - base.y);
-                const float high = base.y + scale * (row.max.y - base.y);
-                if (beside && low < band.max.y + TabGap && high > band.min.y - TabGap)
-                    right = std::max(right,
-                                     room.min.x + GameGridTabClear - (base.x + scale * (row.min.x - base.x)));
-            }
-            const float end = base.x + scale * (block.max.x - base.x) + right;
-            if (scale <= 1.f || end <= room.max.x - GameGridSideGap + 0.5f) return {scale, right};
+            Placing placing{scale, Right(rows, base, scale, 0.f, band)};
+            const float drop = band ? base.y + scale * (block.max.y - base.y) - (band->min.y - TabGap) : 0.f;
+            if (placing.right > 0.f && drop > 0.f && drop <= slack &&
+                Right(rows, base, scale, drop, band) <= 0.f)
+                placing = {scale, 0.f, drop};
+            const float end = base.x + scale * (block.max.x - base.x) + placing.right;
+            if (scale <= 1.f || end <= room.max.x - GameGridSideGap + 0.5f) return placing;
         }
+    }
+
+    // How far right the rows, at `scale` about `base` and moved `down`, move so those beside the tab clear
+    // it.
+    float Right(const std::vector<Platform::RectF>& rows, glm::vec2 base, float scale, float down,
+                const std::optional<Platform::RectF>& band) const {
+        float right = 0.f;
+        if (!band) return right;
+        const float left = GetObject().Rect().min.x + GameGridTabClear;
+        for (const Platform::RectF& row : rows) {
+            const float low = base.y + scale * (row.min.y - base.y) - down;
+            const float high = base.y + scale * (row.max.y - base.y) - down;
+            if (low < band->max.y + TabGap && high > band->min.y - TabGap)
+                right = std::max(right, left - (base.x + scale * (row.min.x - base.x)));
+        }
+        return right;
     }
 
     // The tab and its badge, which shows only at times: rows keep clear of its place all the same.

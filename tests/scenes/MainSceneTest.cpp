@@ -853,6 +853,15 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsGridStandsInTheMiddleWhereNoRowStandsB
     if (beside) return;
     EXPECT_NEAR(block.min.x + block.max.x, screen.min.x + screen.max.x, 2.f);
     EXPECT_GT(block.max.x - block.min.x, screen.max.x - screen.min.x - GameGridTabClear - GameGridSideGap);
+    // Its top rows would rise beside the tab as it grows: it moves down with the board instead, and stands as
+    // wide as the board.
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (const LetterTile* tile : game->letterBoardObject->GetComponentsInChildren<LetterTile>()) {
+        const WorldRect box = RectOf(tile->GetObject());
+        left = std::min(left, box.min.x);
+        right = std::max(right, box.max.x);
+    }
+    EXPECT_NEAR(block.max.x - block.min.x, right - left, 2.f);
 }
 
 TEST_P(BigBoardSceneTest, TheBiggestBoardsGridStandsInTheMiddleWhileNoTabShows) {
