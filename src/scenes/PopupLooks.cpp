@@ -436,12 +436,17 @@ void LinesOf(const UIText& text, const Object& space, std::vector<Platform::Rect
 }
 
 // The letter board's tiles, drawn smaller toward the grid's top while a power-up tutorial's bubble needs the
-// room under them. Only the tiles shrink: the grid's cells, which the game screen lays out and measures,
-// keep their places. They take their size back at once as the tutorial lets go of them.
+// room under them (toward its foot where the side panel's bubble needs the room over them). Only the tiles
+// shrink: the grid's cells, which the game screen lays out and measures, keep their places. They take their
+// size back at once as the tutorial lets go of them.
+// The least share of its size the board shrinks to; where that leaves too little room for the power-up
+// row's bubble, the board keeps its size and the bubble covers its bottom rows whole.
+constexpr float LeastBoard = 0.7f;
 class MakesRoom final : public Platform::Cloneable<MakesRoom> {
 public:
-    void Hold(float share) {
+    void Hold(float share, bool towardFoot = false) {
         share_ = share;
+        towardFoot_ = towardFoot;
         Show();
     }
     float Shown() const { return share_; }
@@ -465,7 +470,7 @@ private:
         const auto* letters = board.GetComponent<LetterBoard>();
         if (!letters || letters->GridCells().empty()) return;
         const Platform::RectF grid = Kit::BoxesIn(board, letters->GridCells());
-        const glm::vec2 anchor{(grid.min.x + grid.max.x) / 2.f, grid.max.y};
+        const glm::vec2 anchor{(grid.min.x + grid.max.x) / 2.f, towardFoot_ ? grid.min.y : grid.max.y};
         for (LetterTile* tile : board.GetComponentsInChildren<LetterTile>()) {
             Object& object = tile->GetObject();
             const Object* cell = object.Parent();
@@ -497,7 +502,16 @@ private:
     };
     std::vector<Shrunk> shrunk_;
     float share_ = 1.f;
+    bool towardFoot_ = false;
 };
+
+// The board's tiles' room maker, which the power-up and side panel tutorials share.
+Handle<MakesRoom> BoardRoom(Object* screens) {
+    Object* board = screens ? screens->FindPath("GameScreen/LetterBoardArea/LetterBoard") : nullptr;
+    if (!board) return {};
+    auto* room = board->GetComponent<MakesRoom>();
+    return Handle<MakesRoom>(room ? room : &board->AddComponent<MakesRoom>());
+}
 
 // Where a tutorial bubble (the spot's only child) stands: the spot moves it and sets its width. It stays as
 // near the ring it explains as the screen allows, under the top bar, off the ring, and through no line of
@@ -605,9 +619,6 @@ public:
     }
 
 private:
-    // The least share of its size the board shrinks to; where that leaves too little room, it keeps its
-    // size and the bubble covers its bottom rows whole.
-    static constexpr float LeastBoard = 0.7f;
     // Shrinks the board so the bubble, as wide as the screen's margins let it be, fits between the ring and
     // the board's cells with a tile gap; whether the board's size changed.
     bool MakeRoom(const UIText& text, const Platform::RectF& room) {
@@ -921,8 +932,7 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     tutorial.tutorialPowerUpHandObject = &hand;
     NearItsRing& place = PlaceNearItsRing(panel, screens, frame.object, hand);
     place.overTheBoard = true;
-    if (Object* board = screens ? screens->FindPath("GameScreen/LetterBoardArea/LetterBoard") : nullptr)
-        place.board = Handle<MakesRoom>(&board->AddComponent<MakesRoom>());
+    place.board = BoardRoom(screens);
     panel.AddComponent<HidesRowBadges>().screens = Handle<Object>(screens);
 }
 
@@ -1261,29 +1271,72 @@ public:
     }
 };
 
-// The side panel's bubble under the top bar: between the two pots, clear of both, where its text takes no
-// more than the two lines of its least height there; else from the screen's left margin, over the word pot,
-// which it covers whole, rather than taller down to the answer slots.
-class BetweenThePots final : public Platform::Cloneable<BetweenThePots> {
+// The side panel's bubble, which points at the lit tab and covers neither pot nor the tab, the answer slots
+// nor the top bar, its text at the tutorials' size: under the top bar between the two pots, a gap clear of
+// each, where it ends a gap over the slots; else across the screen's margins a gap under the slots and the
+// tab, the board's tiles drawn smaller toward its foot to leave it room.
+class ClearOfThePots final : public Platform::Cloneable<ClearOfThePots> {
 public:
+    Handle<Object> screens, tab;
     Handle<UIText> body;
-    float left = 0.f, right = 0.f, margin = 0.f;
+    Handle<MakesRoom> board;
+    float between = 0.f; // each pot's zone, from its side of the screen
+    float padding = 0.f; // over and under the text, with the lip
 
     void LateUpdate() override {
         Object& frame = GetObject();
         const UIText* text = body.Get();
         const Object* space = frame.Parent();
-        if (!text || !space) return;
-        const float room = space->Rect().Width();
-        const float inset = 2.f * BubbleInset;
-        // One line's height, from a width no text fills.
-        const float line = text->PreferredHeight(10.f * room);
-        const bool narrow = text->PreferredHeight(room - left - right - inset) <= 2.f * line + 0.5f;
-        const float from = narrow ? left : margin;
-        frame.sizeDelta.x = -(from + right);
-        frame.anchoredPosition.x = (from - right) / 2.f;
+        const Object* from = screens.Get();
+        if (!text || !space || !from) return;
+        const Platform::RectF room = space->Rect();
+        const float top = room.max.y - UnderTheTopBar;
+        std::vector<const Object*> slots;
+        for (const WordLetterTile* slot : from->GetComponentsInChildren<WordLetterTile>())
+            slots.push_back(&slot->GetObject());
+        const Platform::RectF grid = Kit::BoxesIn(*space, slots);
+        const float narrow = HeightAt(*text, room.Width() - 2.f * between);
+        if (slots.empty() || top - narrow >= grid.max.y + TileGap) {
+            Place(frame, between, -UnderTheTopBar, narrow);
+            if (MakesRoom* shrinks = board.Get(); shrinks && shrinks->Shown() < 1.f) shrinks->Hold(1.f);
+            return;
+        }
+        // Far enough under the tab for a pointer to show.
+        float under = grid.min.y - TileGap;
+        if (const Object* spot = tab.Get())
+            under = std::min(under, BoxIn(*space, *spot).min.y - PointsAt::Least - PointsAt::Root / 2.f);
+        const float height = HeightAt(*text, room.Width() - 2.f * BubbleMargin);
+        Place(frame, BubbleMargin, under - room.max.y, height);
+        Shrink(under - height - TileGap);
     }
-    void RemapReferences(const Platform::CloneMap& map) override { body = map.Map(body); }
+    void OnDisable() override {
+        if (MakesRoom* shrinks = board.Get()) shrinks->Hold(1.f);
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        screens = map.Map(screens);
+        tab = map.Map(tab);
+        body = map.Map(body);
+        board = map.Map(board);
+    }
+
+private:
+    float HeightAt(const UIText& text, float width) const {
+        return text.PreferredHeight(width - 2.f * BubbleInset) + padding;
+    }
+    // `side` in from each side, its top `top` from the space's top edge.
+    static void Place(Object& frame, float side, float top, float height) {
+        frame.sizeDelta = {-2.f * side, height};
+        frame.anchoredPosition = {0.f, top};
+    }
+    // Draws the board's tiles smaller toward its foot until they stand under `ceiling`, or at full size.
+    void Shrink(float ceiling) {
+        MakesRoom* shrinks = board.Get();
+        const auto* letters = shrinks ? shrinks->GetObject().GetComponent<LetterBoard>() : nullptr;
+        if (!letters || letters->GridCells().empty()) return;
+        const Platform::RectF cells = Kit::BoxesIn(*GetObject().Parent(), letters->GridCells());
+        const float share = std::clamp((ceiling - cells.min.y) / cells.Height(), LeastBoard, 1.f);
+        if (std::abs(share - shrinks->Shown()) >= 1e-3f) shrinks->Hold(share, true);
+    }
 };
 
 // Puts a pointer on a tutorial's bubble toward its target, both children of `panel`.
@@ -1416,23 +1469,24 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     PlaceNearItsRing(wordPotPanel, screens, *tutorial.tutorialWordPotPopUpObject, pot.spot);
 
     // The side panel's tab, lit, in a lit spot. Its frame has no room beside the tab, where the answer slots
-    // stand: it lies under the top bar between the two pots, a gap clear of each, over the players' line,
-    // which it covers whole, and points from its corner down at the tab.
+    // stand: it lies over them or under them (see ClearOfThePots) and points from its corner at the tab.
     constexpr float potZone = PotCorner.x + PotSide / 2.f + CoinPotHole.max.x + BesideRingGap;
-    // Two lines with little room over and under them, so the bubble ends a gap over the answer slots.
+    // Little room over and under its lines, so between the pots it ends a gap over the answer slots.
     constexpr float SidePanelInset = 22.f;
     Object& sidePanel =
         FeaturePanel(root, "SideModalPanel", tutorial.tutorialSideModalPanel,
                      tutorial.tutorialSideModalPopUpObject, {Anchor::Top, {0.f, -UnderTheTopBar}},
                      "txt_ui_tutorial_side_panel", "Your rewards and the hourly puzzle are always here!",
-                     nullptr, {-2.f * potZone, 120.f}, {SidePanelInset, true});
+                     nullptr, {-2.f * potZone, 120.f}, {SidePanelInset, false});
     Object& sideFrame = *tutorial.tutorialSideModalPopUpObject.Get();
     sideFrame.anchorMin.x = 0.f;
     sideFrame.anchorMax.x = 1.f;
-    auto& between = sideFrame.AddComponent<BetweenThePots>();
-    between.body = Handle<UIText>(sideFrame.GetComponentInChildren<UIText>(true));
-    between.left = between.right = potZone;
-    between.margin = PotCorner.x;
+    auto& clear = sideFrame.AddComponent<ClearOfThePots>();
+    clear.screens = Handle<Object>(screens);
+    clear.body = Handle<UIText>(sideFrame.GetComponentInChildren<UIText>(true));
+    clear.board = BoardRoom(screens);
+    clear.between = potZone;
+    clear.padding = 2.f * SidePanelInset + BubbleLip;
     // The spot holds the whole tab with its badge and runs on past the screen's edge as the tab does; its
     // rims are thin, so it stays clear of the answer slots beside the tab.
     Object& sideHand =
@@ -1440,6 +1494,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
                 {{-TabSize.x, -(TabMiddle + TabSize.y / 2.f)}, {TabSize.x, -(TabMiddle - TabSize.y / 2.f)}},
                 TabCorner, 0.7f);
     tutorial.tutorialSideModalHandObject = &sideHand;
+    clear.tab = Handle<Object>(&sideHand);
     PointFrom(sidePanel, sideFrame, sideHand);
     // The copy is built as the tab is and takes its colours; its badge shows while the real one does.
     const SideTabLook tab = BuildSideTabLook(sidePanel, sidePanel.AddComponent<GameScreenThemeManager>());

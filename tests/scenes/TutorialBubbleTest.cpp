@@ -202,6 +202,25 @@ bool Overlap(const RectF& box, const std::array<glm::vec2, 4>& quad) {
     });
 }
 
+// The size of the tutorials' texts.
+constexpr int TutorialTextSize = 50;
+
+// A bubble's pointer shows, touches the bubble and ends a gap short of its target's ring, off it.
+constexpr float ShortOfTheRing = 30.f;
+std::optional<std::string> PointerFault(const Object& frame, const RectF& ring) {
+    const Object* tail = nullptr;
+    for (const Object* holder = frame.Parent(); holder && !tail; holder = holder->Parent())
+        tail = holder->Find("Tail");
+    const auto* image = tail ? tail->GetComponent<Platform::UIImage>() : nullptr;
+    if (!image || !image->ActiveAndEnabled()) return "has no pointer";
+    const auto corners = tail->WorldCorners();
+    const glm::vec2 tip = (corners[0] + corners[3]) / 2.f;
+    if (const float gap = Apart({tip, tip}, ring); gap <= 0.f || gap > ShortOfTheRing)
+        return "its pointer ends " + std::to_string(gap) + " from the ring";
+    if (!Overlap(WorldBox(*tail), WorldBox(frame))) return "its pointer stands apart from it";
+    return std::nullopt;
+}
+
 // The home screen's bubbles over the dim touch nothing else: the tournament's stands beside its ring under
 // the top bar and over the title's tiles, whatever the room between them; the hourly one hangs under the
 // pill's ring at one gap on every shape, leaving the play button over the pill in view, above the banner.
@@ -257,10 +276,9 @@ std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, gl
     return faults;
 }
 
-// The side panel's bubble stands under the top bar in two lines, a gap clear of the answer slots and the
-// tiles, and points at the lit tab: its pointer ends a gap short of the tab's ring, off it. It covers the
-// pots in the top corners whole or keeps clear of them.
-constexpr float ShortOfTheTab = 30.f;
+// The side panel's bubble keeps clear of the top bar, its text at the tutorials' size, a gap clear of the
+// answer slots and the tiles, and points at the lit tab: its pointer ends a gap short of the tab's ring,
+// off it. It covers neither pot in the top corners.
 std::vector<std::string> SideFaults(Shots::Stage& stage) {
     auto* tutorial = stage.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp);
     auto* game = stage.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId);
@@ -281,25 +299,17 @@ std::vector<std::string> SideFaults(Shots::Stage& stage) {
         if (Apart(bubble, WorldBox(slot->GetObject())) < TileGap)
             faults.push_back("comes near an answer slot");
     if (Overlap(bubble, ring)) faults.push_back("covers its ring");
-    if (const auto* body = frame->GetComponentInChildren<Platform::UIText>();
-        body && body->Layout().lineCount > 2)
-        faults.push_back("takes " + std::to_string(body->Layout().lineCount) + " lines");
-    for (const char* name : {"WordPotPlace", "HiddenCoinsPlace"})
-        if (const Object* pot = screen.Find(name); pot && pot->ActiveInHierarchy() &&
-                                                   Overlap(bubble, WorldBox(*pot)) &&
-                                                   !Holds(bubble, WorldBox(*pot)))
-            faults.push_back(std::string("cuts ") + name);
-    const Object* tail = frame->Parent() ? frame->Parent()->Find("Tail") : nullptr;
-    const auto* image = tail ? tail->GetComponent<Platform::UIImage>() : nullptr;
-    if (!image || !image->ActiveAndEnabled()) {
-        faults.push_back("has no pointer");
-        return faults;
+    if (const auto* body = frame->GetComponentInChildren<Platform::UIText>()) {
+        if (body->ShownFontSize() != TutorialTextSize)
+            faults.push_back("its text stands at " + std::to_string(body->ShownFontSize()));
+        for (const RectF& line : Shots::LetterBoxes(*body))
+            if (!Holds(bubble, line)) faults.push_back("its text stands out of it");
     }
-    const auto corners = tail->WorldCorners();
-    const glm::vec2 tip = (corners[0] + corners[3]) / 2.f;
-    if (const float gap = Apart({tip, tip}, ring); gap <= 0.f || gap > ShortOfTheTab)
-        faults.push_back("its pointer ends " + std::to_string(gap) + " from the tab's ring");
-    if (!Overlap(WorldBox(*tail), bubble)) faults.push_back("its pointer stands apart from it");
+    for (const char* name : {"WordPotPlace", "HiddenCoinsPlace"})
+        if (const Object* pot = screen.Find(name);
+            pot && pot->ActiveInHierarchy() && Overlap(bubble, WorldBox(*pot)))
+            faults.push_back(std::string("covers ") + name);
+    if (const auto fault = PointerFault(*frame, ring)) faults.push_back(*fault);
     return faults;
 }
 

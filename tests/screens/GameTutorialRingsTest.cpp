@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -19,12 +20,14 @@ using Testing::Box;
 
 class GameTutorialRingsTest : public Testing::HourlyTournamentFixture {
 protected:
-    UIScreenGame& OpenLevel() {
+    // Level 1002, or the level at that place in the progression.
+    UIScreenGame& OpenLevel(std::optional<int> position = std::nullopt) {
         StartSession(Day + std::chrono::hours(9));
         SkipTutorials();
         PlayerRecord().setTutorialBoardCompleted(9);
         GoHome();
-        Gm().StartLevel(1002, false, -1);
+        Gm().StartLevel(position ? Gm().GetLevelInfoByGlobalLevelNumber(*position)->LevelID() : 1002, false,
+                        -1);
         Controller().Show(UIScreenController::GameScreenId);
         EXPECT_TRUE(Until([&] { return Current() == "game" && !Controller().IsAnimating(); }));
         CloseOpenPopups();
@@ -111,40 +114,63 @@ TEST_F(GameTutorialRingsTest, TheHiddenCoinsTutorialLightsTheCoinTilesAndDimsThe
 }
 
 // A power-up tutorial's bubble stands between its ring and the board, whose tiles shrink toward its grid's
-// top for it where the room under it is short (a phone), and takes its own size back as the tutorial closes.
-TEST_F(GameTutorialRingsTest, ThePowerUpBubblesBoardMakesRoomAndTakesItsSizeBack) {
-    auto& game = OpenLevel();
+// top for it where the room under it is short (a phone); the side panel's stands under the answer slots
+// where it cannot stand over them, the tiles shrinking toward the board's foot. The board takes its own size
+// back as the tutorial closes.
+TEST_F(GameTutorialRingsTest, ATutorialBubblesBoardMakesRoomAndTakesItsSizeBack) {
+    // A board of five rows under three rows of slots, where the side panel's tutorial comes.
+    auto& game = OpenLevel(22);
     TutorialPopUp& tutorial = *game.tutorialPopUp;
     Frames(90); // the tiles settle in their cells
-    const auto tiles = game.GetObject().GetComponentsInChildren<LetterTile>();
-    ASSERT_FALSE(tiles.empty());
-    const auto extent = [&tiles] {
-        Box all(tiles.front()->GetObject());
-        for (const LetterTile* tile : tiles) {
-            const Box box(tile->GetObject());
-            all.min = glm::min(all.min, box.min);
-            all.max = glm::max(all.max, box.max);
-        }
-        return all;
+    struct Case {
+        const char* name;
+        void (*setUp)(TutorialPopUp&);
+        TutorialPopUp::Obj TutorialPopUp::*frame;
+        bool underTheBubble; // the board stands under the bubble, else over it
     };
-    const Box before = extent();
-    const Box first(tiles.front()->GetObject()), itsCell(*tiles.front()->GetObject().Parent());
-    const float share = (first.max.x - first.min.x) / (itsCell.max.x - itsCell.min.x);
-    tutorial.setUpPowerUpTutorial(GameManager::PowerUpType::hint, 0);
-    tutorial.GetObject().SetActive(true); // as the popup shows
-    Frames(2);
-    const Box shrunk = extent(), bubble(*tutorial.tutorialPowerUpPopUpObject);
-    EXPECT_LT(shrunk.max.y - shrunk.min.y, before.max.y - before.min.y - 50.f);
-    EXPECT_LE(shrunk.max.y, before.max.y + 0.5f); // none of it rises toward the slots
-    EXPECT_NEAR(shrunk.Centre().x, before.Centre().x, 1.f);
-    EXPECT_GE(shrunk.min.y, bubble.max.y + 20.f);
-    tutorial.onTutorialClose();
-    Frames(60);
-    // Whole again, each tile on the middle of its cell (the screen may have laid the board out anew).
-    for (const LetterTile* tile : game.GetObject().GetComponentsInChildren<LetterTile>()) {
-        const Box box(tile->GetObject()), cell(*tile->GetObject().Parent());
-        EXPECT_LT(glm::distance(box.Centre(), cell.Centre()), 0.5f);
-        EXPECT_NEAR((box.max.x - box.min.x) / (cell.max.x - cell.min.x), share, 1e-3f);
+    const Case cases[] = {
+        {"hint", [](TutorialPopUp& t) { t.setUpPowerUpTutorial(GameManager::PowerUpType::hint, 0); },
+         &TutorialPopUp::tutorialPowerUpPopUpObject, false},
+        {"side panel", [](TutorialPopUp& t) { t.setUpSideModalTutorial(0); },
+         &TutorialPopUp::tutorialSideModalPopUpObject, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto tiles = game.GetObject().GetComponentsInChildren<LetterTile>();
+        ASSERT_FALSE(tiles.empty());
+        const auto extent = [&tiles] {
+            Box all(tiles.front()->GetObject());
+            for (const LetterTile* tile : tiles) {
+                const Box box(tile->GetObject());
+                all.min = glm::min(all.min, box.min);
+                all.max = glm::max(all.max, box.max);
+            }
+            return all;
+        };
+        const Box before = extent();
+        const Box first(tiles.front()->GetObject()), itsCell(*tiles.front()->GetObject().Parent());
+        const float share = (first.max.x - first.min.x) / (itsCell.max.x - itsCell.min.x);
+        c.setUp(tutorial);
+        tutorial.GetObject().SetActive(true); // as the popup shows
+        Frames(2);
+        const Box shrunk = extent(), bubble(*(tutorial.*c.frame));
+        EXPECT_LT(shrunk.max.y - shrunk.min.y, before.max.y - before.min.y - 50.f);
+        EXPECT_NEAR(shrunk.Centre().x, before.Centre().x, 1.f);
+        if (c.underTheBubble) {
+            EXPECT_GE(shrunk.min.y, before.min.y - 0.5f); // none of it sinks toward the power-ups
+            EXPECT_LE(shrunk.max.y, bubble.min.y - 20.f);
+        } else {
+            EXPECT_LE(shrunk.max.y, before.max.y + 0.5f); // none of it rises toward the slots
+            EXPECT_GE(shrunk.min.y, bubble.max.y + 20.f);
+        }
+        tutorial.onTutorialClose();
+        Frames(60);
+        // Whole again, each tile on the middle of its cell (the screen may have laid the board out anew).
+        for (const LetterTile* tile : game.GetObject().GetComponentsInChildren<LetterTile>()) {
+            const Box box(tile->GetObject()), cell(*tile->GetObject().Parent());
+            EXPECT_LT(glm::distance(box.Centre(), cell.Centre()), 0.5f);
+            EXPECT_NEAR((box.max.x - box.min.x) / (cell.max.x - cell.min.x), share, 1e-3f);
+        }
     }
 }
 
