@@ -1086,41 +1086,66 @@ UIImage& PanelDim(Object& panel, const UIImage& curtain) {
     return dim;
 }
 
-// A bubble hung from its top edge, whose height follows its text and which covers the pieces of a row
-// under it whole where it reaches them (the home screen's small pills under the hourly pill, which stand
-// further down on a tall screen).
+// The hourly bubble keeps this far under the pill's ring, and under the row of pills where it hangs there.
+constexpr float HourlyBubbleGap = BesideRingGap;
+
+// A bubble hung from its top edge under its ring, whose height follows its text. Where it reaches the
+// pieces of a row under it (the home screen's small pills under the hourly pill), it hangs under the row
+// instead, over the bare ground, where that holds it a margin over the screen's foot, its room over and
+// under the text narrowed as far as `LeastInset`; else it covers the row's pieces whole.
 class ReachesOver final : public Platform::Cloneable<ReachesOver> {
 public:
     Handle<Object> row;
     Handle<UIText> body;
-    float least = 0.f;
+    float least = 0.f, hung = 0.f; // its least height and its offset as hung under the ring
     static constexpr float Margin = 24.f;
+    static constexpr float LeastInset = 22.f;
 
     void LateUpdate() override {
         Object& frame = GetObject();
         const Object* space = frame.Parent();
+        const Object* screen = space ? space->Parent() : nullptr;
         const UIText* text = body.Get();
-        const Object* holder = text ? text->GetObject().Parent() : nullptr;
-        if (!space || !holder) return;
-        const float padding = 2.f * NearRingInset + BubbleLip;
-        float height = std::clamp(text->PreferredHeight(holder->Rect().Width()) + padding, least,
-                                  2.f * least + BubbleLip);
+        Object* holder = text ? text->GetObject().Parent() : nullptr;
+        if (!screen || !holder) return;
+        const float lines = text->PreferredHeight(holder->Rect().Width());
+        float height = std::clamp(lines + 2.f * NearRingInset + BubbleLip, least, 2.f * least + BubbleLip);
+        float inset = NearRingInset;
+        frame.anchoredPosition.y = hung;
         const float top = BoxIn(*space, frame).max.y;
-        if (const Object* pieces = row.Get(); pieces && pieces->ActiveInHierarchy())
-            for (const auto& piece : pieces->Children())
-                if (const Platform::RectF box = BoxIn(*space, *piece);
-                    piece->ActiveInHierarchy() && box.max.y > top - height && box.min.y < top)
-                    height = std::max(height, top - box.min.y + Margin);
+        if (const auto under = RowBottom(*space, top - height, top)) {
+            const float room = *under - HourlyBubbleGap - (BoxIn(*space, *screen).min.y + Margin);
+            if (const float fits = (room - BubbleLip - lines) / 2.f; fits >= LeastInset) {
+                inset = std::min(fits, NearRingInset);
+                height = std::min(height, lines + 2.f * inset + BubbleLip);
+                frame.anchoredPosition.y = hung - (top - *under + HourlyBubbleGap);
+            } else {
+                height = std::max(height, top - *under + Margin);
+            }
+        }
         frame.sizeDelta.y = height;
+        holder->sizeDelta.y = -2.f * inset - BubbleLip;
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         row = map.Map(row);
         body = map.Map(body);
     }
+
+private:
+    // The foot of the row's shown pieces that stand between `bottom` and `top`, if any.
+    std::optional<float> RowBottom(const Object& space, float bottom, float top) const {
+        const Object* pieces = row.Get();
+        if (!pieces || !pieces->ActiveInHierarchy()) return std::nullopt;
+        std::optional<float> foot;
+        for (const auto& piece : pieces->Children())
+            if (const Platform::RectF box = BoxIn(space, *piece);
+                piece->ActiveInHierarchy() && box.max.y > bottom && box.min.y < top)
+                foot = std::min(foot.value_or(box.min.y), box.min.y);
+        return foot;
+    }
 };
 
-// The hourly bubble keeps this far under the pill's ring.
-constexpr float HourlyBubbleGap = BesideRingGap;
+void PointFrom(Object& panel, Object& frame, Object& target);
 
 // The hourly panel dims the screen itself and lights a copy of the home screen's pill over the real one,
 // its caption kept to the real one's (the title, a count or a countdown). The ring circles the pill's clock.
@@ -1164,6 +1189,7 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
     auto& reach = frame.object.AddComponent<ReachesOver>();
     reach.body = Handle<UIText>(&frame.body);
     reach.least = size.y;
+    reach.hung = frame.object.anchoredPosition.y;
     if (Object* pills = screens ? screens->FindPath("UIScreenMain/Pills") : nullptr)
         reach.row = Handle<Object>(pills);
     frame.object.SetActive(false);
@@ -1172,6 +1198,8 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
     Object& hand = Hand(panel, &pill);
     hand.SetActive(false);
     tutorial.tutorialHourlyHandObject = &hand;
+    // Hung under the row of pills, it points up at the ring.
+    PointFrom(panel, frame.object, hand);
 }
 
 // The tournament bubble's room: from under the top bar to a gap over the home screen's title, whose tiles
@@ -1339,7 +1367,7 @@ private:
     }
 };
 
-// Puts a pointer on a tutorial's bubble toward its target, both children of `panel`.
+// Puts a pointer on a tutorial's bubble toward its target, both under `panel`.
 void PointFrom(Object& panel, Object& frame, Object& target) {
     const auto piece = [&panel](const char* name) -> Object& {
         Object& part = Kit::Node(panel, name);
@@ -1349,7 +1377,10 @@ void PointFrom(Object& panel, Object& frame, Object& target) {
     Object& under = piece("TailLip");
     auto& shade = Kit::Fill(under.CreateChild("Lip")).AddComponent<UIImage>("Sprites/Kit/tail");
     shade.raycastTarget = false;
-    under.SetSiblingIndex(frame.SiblingIndex());
+    const Object* holder = &frame;
+    while (holder->Parent() && holder->Parent() != &panel)
+        holder = holder->Parent();
+    under.SetSiblingIndex(holder->SiblingIndex());
     auto& points = piece("Tail").AddComponent<PointsAt>();
     points.bubble = Handle<Object>(&frame);
     points.target = Handle<Object>(&target);
