@@ -1202,15 +1202,17 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
     PointFrom(panel, frame.object, hand);
 }
 
-// The tournament bubble's room: from under the top bar to a gap over the home screen's title, whose tiles
-// stand higher on a short screen (a banner's room). Two lines keep the tutorials' size where they fit; else
-// the text and the room round it shrink, to a floor, so the bubble ends over the tiles.
+// The tournament bubble's room: from under the top bar to a line's gap over the home screen's title, whose
+// tiles stand higher on a short screen (a banner's room). Its text keeps the tutorials' size: the room over
+// and under it narrows first, down to a floor that still keeps the letters' own ascent and descent clear of
+// the face's edges (a banner's room needs that on a phone and a tablet alike); only past that does the text
+// shrink, so the bubble ends over the tiles.
 class OverTheTitle final : public Platform::Cloneable<OverTheTitle> {
 public:
     Handle<Object> title;
     Handle<UIText> body;
     static constexpr std::array<int, 3> Sizes{50, 48, 44};
-    static constexpr float LeastInset = 22.f;
+    static constexpr float LeastInset = 14.f;
 
     void LateUpdate() override {
         Object& frame = GetObject();
@@ -1225,7 +1227,7 @@ public:
             if (const Platform::RectF t = BoxIn(*space, *tile);
                 tile->ActiveInHierarchy() && t.min.x < box.max.x && box.min.x < t.max.x)
                 floor = std::max(floor, t.max.y);
-        const float room = box.max.y - floor - BesideRingGap;
+        const float room = box.max.y - floor - LineGap;
         const float width = holder->Rect().Width();
         float inset = NearRingInset, lines = 0.f;
         for (const int size : Sizes) {

@@ -225,7 +225,8 @@ std::optional<std::string> PointerFault(const Object& frame, const RectF& ring) 
 // the top bar and over the title's tiles, whatever the room between them; the hourly one hangs under the
 // pill's ring at one gap, leaving the play button over the pill in view, above the banner, or that gap
 // under the row of small pills where the ground there holds it (a tall phone's), pointing up at the ring.
-// Each covers a line or button of the screen whole or keeps clear of it.
+// Each covers a line or button of the screen whole or keeps clear of it, and its text keeps the tutorials'
+// size.
 constexpr float BesideTheRing = 10.f;
 constexpr float UnderThePill = 15.f;
 std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, glm::vec2 canvas,
@@ -245,6 +246,8 @@ std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, gl
     const auto* body = frame->GetComponentInChildren<Platform::UIText>();
     for (const RectF& line : Shots::LetterBoxes(*body))
         if (!Holds(bubble, line)) faults.push_back("its text stands out of it");
+    if (body->ShownFontSize() != TutorialTextSize)
+        faults.push_back("its text stands at " + std::to_string(body->ShownFontSize()));
     Object& screen = main->GetObject();
     for (const Platform::UIText* text : screen.GetComponentsInChildren<Platform::UIText>())
         if (Shots::Seen(*text))
