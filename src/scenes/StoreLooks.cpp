@@ -315,10 +315,14 @@ void PackTexts(Object& row, IAPStoreButtonUI& ui, float head) {
     Object& title = Kit::Node(texts, "Title", Anchor::Top, {}, {380.f, TitleStandsAlone::CaptionLine});
     ui.packTitleText = &Text(title, "Text", "", TitleStandsAlone::Caption, Palette::Cream, false, false);
     ui.packTitleText->alignment = Platform::TextAnchor::MiddleLeft;
-    // The three lines fill the head but for the room its letters keep from the row's edges.
+    // The three lines fill the head but for the room its letters keep from the row's edges. The coins
+    // are the row's main figure: larger than its price, as far as the price still reads beside them.
+    // Figures have no accents or tails, so their text reaches into the room the lines over and under them
+    // leave empty.
     Object& coins = Kit::Node(texts, "Coins", Anchor::Top, {}, {380.f, 54.f});
-    ui.coinsAmountText = &Text(coins, "Text", "0", 54, Palette::Cream);
+    ui.coinsAmountText = &Text(coins, "Text", "0", 62, Palette::Cream);
     ui.coinsAmountText->alignment = Platform::TextAnchor::MiddleLeft;
+    Kit::Fill(ui.coinsAmountText->GetObject()).sizeDelta.y = 24.f;
     auto& alone = texts.AddComponent<TitleStandsAlone>();
     alone.title = Handle<UIText>(ui.packTitleText.Get());
     alone.coins = Handle<const Object>(&coins);

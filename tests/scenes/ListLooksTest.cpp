@@ -36,6 +36,7 @@
 #include <initializer_list>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -306,13 +307,16 @@ TEST_F(ListLooks, TheStoreShowsItsPacksWholeDownToTheMostPopular) {
     }
 }
 
-// The store's rows read as one set in every language: the no-ads row's title, standing alone, at the size
-// of the other rows' titles ("Geen advertenties" as "Munten"); the "Most popular" tag's text no smaller than
-// the row's smallest text (its bonus), the tag clear of the row above it and of the price under it.
+// The store's rows read as one set in every language, on a phone and a tablet: the no-ads row's title,
+// standing alone, at the size of the other rows' titles ("Geen advertenties" as "Munten"); each row's coins,
+// its main figure, larger than its price; the "Most popular" tag's text no smaller than the row's smallest
+// text (its bonus), the tag clear of the row above it and, with air between, of the price under it.
 TEST_F(ListLooks, TheStoreRowsTitlesStandAtOneSizeAndItsTagReadsClearOfItsNeighbours) {
-    for (const char* language : {"nl", "de", "pl"}) {
-        SCOPED_TRACE(language);
-        ASSERT_NO_FATAL_FAILURE(Open("popup_store", false, {720, 1280}, language));
+    for (const auto& [language, pixels] :
+         {std::pair{"nl", glm::ivec2{720, 1280}}, std::pair{"de", glm::ivec2{720, 1280}},
+          std::pair{"pl", glm::ivec2{720, 1280}}, std::pair{"pl", glm::ivec2{960, 1280}}}) {
+        SCOPED_TRACE(testing::Message() << language << " " << pixels.x << "x" << pixels.y);
+        ASSERT_NO_FATAL_FAILURE(Open("popup_store", false, pixels, language));
         const auto* store = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStorePopUp>();
         ASSERT_TRUE(store && store->iapButtonUIParent.Get());
         std::vector<const IAPStoreButtonUI*> rows;
@@ -324,9 +328,15 @@ TEST_F(ListLooks, TheStoreRowsTitlesStandAtOneSizeAndItsTagReadsClearOfItsNeighb
             return !row->coinsAmountText->GetObject().ActiveInHierarchy();
         });
         ASSERT_NE(noAds, rows.end()) << "no row without coins (no ads)";
-        for (const IAPStoreButtonUI* row : rows)
+        for (const IAPStoreButtonUI* row : rows) {
             EXPECT_EQ(row->packTitleText->ShownFontSize(), rows[1]->packTitleText->ShownFontSize())
                 << row->packTitleText->Text() << " beside " << rows[1]->packTitleText->Text();
+            if (row->coinsAmountText->GetObject().ActiveInHierarchy()) {
+                EXPECT_GE(row->coinsAmountText->ShownFontSize(), 1.2f * row->priceText->ShownFontSize())
+                    << row->coinsAmountText->Text() << " reads smaller than its price "
+                    << row->priceText->Text();
+            }
+        }
 
         const auto tagged = std::ranges::find_if(rows, [](const IAPStoreButtonUI* row) {
             return row->badgeIconBackground->GetObject().ActiveInHierarchy();
