@@ -159,9 +159,11 @@ constexpr float RowHeight = 152.f;
 constexpr float ItemsLine = 60.f, ItemsFoot = 10.f;
 constexpr float BundleHeight = 132.f + ItemsLine + ItemsFoot;
 // The price button stands in the middle of a single row's head and as far down a bundle's. A tag stands
-// on a row's top edge between the row above and the price.
+// on a row's top edge, in the gap above it, with air between it and the row above and the price under it.
 constexpr float PriceTop = (RowHeight - 110.f) / 2.f;
-constexpr float RowGap = 22.f, TagClear = 3.f, TagHeight = RowGap - TagClear + PriceTop;
+constexpr float RowGap = 24.f, TagClear = 4.f, TagHeight = 34.f;
+constexpr float TagOverPrice = RowGap - TagClear + PriceTop - TagHeight;
+static_assert(TagOverPrice >= 6.f, "the tag's foot touches the price");
 
 // A pack's title over its coins is a small caption; a row that hides its coins (no ads) shows its title
 // alone in the middle of the row, bold, at the size of the other rows' titles, so the rows read as one set
@@ -384,12 +386,14 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
                                               Palette::Cream, ItemsLine, 38));
 
     // The tag stands on the row's top edge, in the gap above it, clear of the price under it and of the row
-    // above. Its text as large as the row's other small texts.
+    // above. Its text as large as the row's other small texts (the bonus).
     Object& badge = Kit::Node(row, "Badge", Anchor::TopRight, {-28.f, RowGap - TagClear}, {250.f, TagHeight});
     ui.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Orange, TagHeight / 2.f, false);
     ui.badgeIconBackground->raycastTarget = false;
-    ui.badgeText = &Text(badge, "Text", "", 32, Palette::White);
-    Kit::Fill(ui.badgeText->GetObject()).sizeDelta.x = -12.f;
+    ui.badgeText = &Text(badge, "Text", "", 30, Palette::White);
+    // The tag is as tall as its letters: the room their line keeps over accents and under tails stands out
+    // of it, so the text keeps the bonus's size.
+    Kit::Fill(ui.badgeText->GetObject()).sizeDelta = {-12.f, 4.f};
     // A long translation widens the tag leftward, clear of its rounded ends, instead of filling it.
     Kit::WidthFollowsText(badge, *ui.badgeText, 80.f, 250.f, RowWidth - 300.f);
 
@@ -430,7 +434,9 @@ void BuildStorePopup(Object& parent) {
     content.sizeDelta = {0.f, 0.f};
     auto& list = content.AddComponent<Platform::VerticalLayout>();
     list.spacing = RowGap;
-    list.padding.top = 20.f;
+    // Close under the title: with the gaps its tags stand in, a phone's card over the banner still shows
+    // the packs whole down to the first with a tag.
+    list.padding.top = 8.f;
     list.padding.bottom = 20.f;
     list.padding.left = 10.f;
     list.padding.right = 10.f;

@@ -348,9 +348,13 @@ TEST_F(ListLooks, TheStoreRowsTitlesStandAtOneSizeAndItsTagReadsClearOfItsNeighb
             << "\"" << row.badgeText->Text() << "\" is set smaller than \""
             << row.coinsExtraAmountText->Text() << "\"";
         const Span tag = Vertical(row.badgeIconBackground->GetObject());
-        EXPECT_LE(tag.high, Vertical((*std::prev(tagged))->GetObject()).low)
+        // Units of the row's own.
+        const Span whole = Vertical(row.GetObject());
+        const float unit = (whole.high - whole.low) / row.GetObject().Rect().Size().y;
+        EXPECT_LE(tag.high, Vertical((*std::prev(tagged))->GetObject()).low - 3.f * unit)
             << "the tag reaches the row above";
-        EXPECT_GE(tag.low, Vertical(row.button->GetObject()).high - 1.f) << "the tag stands over the price";
+        EXPECT_GE(tag.low, Vertical(row.button->GetObject()).high + 6.f * unit)
+            << "the tag's foot touches the price";
     }
 }
 
