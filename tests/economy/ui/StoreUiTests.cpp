@@ -11,9 +11,11 @@
 #include "game/records/Player.h"
 #include "platform/scene/Geometry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "scenes/Kit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -324,17 +326,20 @@ TEST_F(StoreUiTest, ATriggeredOneTimeOfferComesBackAtTheNextStartPaysAndCloses) 
 
 // A one-time offer of a pack without coins or stated value shows neither a "0" coins line nor "Worth 0",
 // and its store row no "0% more"; a pack with coins and a value shows both. The old price has the
-// decimals of the price (1.99 at 50 % off reads 2.99, not 2.985).
-TEST_F(StoreUiTest, AOneTimeOfferShowsOnlyTheCoinsValueAndBonusItHas) {
+// decimals of the price (1.99 at 50 % off reads 2.99, not 2.985). It shows as many items as the pack
+// holds, none left over from an earlier offer of the same run.
+TEST_F(StoreUiTest, AOneTimeOfferShowsOnlyTheCoinsValueBonusAndItemsItHas) {
     struct Case {
         const char* sku;
         bool coinsAndWorth;
         const char* bonus;
         const char* oldPrice;
+        int items;
     };
-    for (const Case& c : {Case{"zandrel_remove_ads_5_2", false, "", "2.99"},
-                          Case{"zandrel_bundle_offer_6_2", true, "", "5.99"},
-                          Case{"zandrel_package_of_coins_1_2", true, "60% more", "2.99"}}) {
+    for (const Case& c : {Case{"zandrel_remove_ads_5_2", false, "", "2.99", 1},
+                          Case{"zandrel_bundle_offer_6_2", true, "", "5.99", 4},
+                          Case{"zandrel_package_of_coins_1_2", true, "60% more", "2.99", 0},
+                          Case{"zandrel_remove_ads_5_2", false, "", "2.99", 1}}) {
         SCOPED_TRACE(c.sku);
         DeliverRemote({{"store_singleItemActive", c.sku},
                        {"store_singleItemTriggerID", "remote"},
@@ -347,6 +352,12 @@ TEST_F(StoreUiTest, AOneTimeOfferShowsOnlyTheCoinsValueAndBonusItHas) {
         EXPECT_EQ(offer.coinsIcon->GetObject().ActiveInHierarchy(), c.coinsAndWorth);
         EXPECT_EQ(offer.badgeText->GetObject().ActiveInHierarchy(), c.coinsAndWorth);
         EXPECT_EQ(offer.priceOldText->Text(), c.oldPrice);
+        EXPECT_EQ(std::ranges::count_if(offer.extraItems,
+                                        [](const auto& item) {
+                                            return item->itemIcon->GetObject().ActiveInHierarchy() &&
+                                                   !item->itemAmountText->Text().empty();
+                                        }),
+                  c.items);
         Controller().HidePopup("specialoffer", true);
         OpenStore();
         EXPECT_EQ(TextOf(Row(c.sku).specialOfferBadgeText), c.bonus);

@@ -54,14 +54,17 @@ void IAPStoreSpecialOfferPopup::SetupSpecialOfferPopUp() {
     if (!items.empty() && extraItems.size() >= 4)
         for (std::size_t k = 0; k < 4; ++k)
             SetShown(extraItems[k], k < 2 || items.size() > 2);
-    for (std::size_t k = 0; k < items.size() && k < extraItems.size(); ++k) {
+    // An entry past the pack's items goes back to the scene's blank look, so none shows what an earlier
+    // offer of this run filled in.
+    for (std::size_t k = 0; k < extraItems.size(); ++k) {
         IAPStoreButtonSmallItemUI* item = extraItems[k].Get();
         if (!item) continue;
+        const bool filled = k < items.size();
         if (auto* icon = item->itemIcon.Get()) {
-            icon->SetSprite("Sprites/img_bundle_item_" + items[k].first);
-            icon->GetObject().SetActive(true);
+            if (filled) icon->SetSprite("Sprites/img_bundle_item_" + items[k].first);
+            icon->GetObject().SetActive(filled);
         }
-        SetText(item->itemAmountText, "x" + std::to_string(items[k].second));
+        SetText(item->itemAmountText, filled ? "x" + std::to_string(items[k].second) : std::string());
     }
     SetText(badgeText, StoreUi::Text("txt_value_title") + std::to_string(pack->value));
     // "Worth 0" says nothing: a pack without a stated value shows no badge.
