@@ -486,6 +486,7 @@ constexpr float UnderTop = 250.f, Height = 1440.f, Top = 180.f, Foot = 80.f;
 constexpr float PictureWidth = 500.f, GiftGrowth = 5.f;
 // An item's icon and count: readable at a glance, two by two.
 constexpr float ItemLine = 104.f, ItemRowGap = 14.f, ItemColumn = 300.f;
+constexpr float ItemsHeight = 2.f * ItemLine + ItemRowGap;
 constexpr int ItemCount = 56;
 } // namespace Offer
 
@@ -496,9 +497,85 @@ Object& Stacked(Object& part, float height, float growth = 0.f) {
     element.flexibleHeight = growth;
     return part;
 }
-void Gap(Object& column, float height) {
-    Stacked(Kit::Node(column, "Gap", Anchor::Top, {}, {10.f, height}), height, 1.f);
+Object& Gap(Object& column, float height) {
+    return Stacked(Kit::Node(column, "Gap", Anchor::Top, {}, {10.f, height}), height, 1.f);
 }
+
+// The offer's card stacks only what its pack fills: a pack without coins or a stated value (no ads alone)
+// leaves no bare band where they would stand, items that fit on one line take one, a line's lone item
+// stands on the card's middle, and the card closes up under its top by the room the rest would take. It
+// runs after the card's tall-screen growth, which places the card afresh each frame.
+class OfferStacksWhatItHolds : public Platform::Cloneable<OfferStacksWhatItHolds> {
+public:
+    // A part of the card's column, what it shows (the part itself where the popup shows and hides it),
+    // and the air under it.
+    struct Part {
+        Handle<Object> part, shows, gap;
+    };
+    std::vector<Part> parts;
+    Handle<Object> items, secondLine;
+    Handle<IAPStoreSpecialOfferPopup> offer;
+
+    void LateUpdate() override {
+        float gone = 0.f;
+        for (const Part& held : parts) {
+            Object* part = held.part.Get();
+            const Object* shows = held.shows.Get();
+            if (!part || !shows) continue;
+            part->SetActive(shows->ActiveSelf());
+            if (Object* gap = held.gap.Get()) gap->SetActive(shows->ActiveSelf());
+            if (!shows->ActiveSelf()) gone += Height(part) + Height(held.gap.Get());
+        }
+        gone += PlaceItems();
+        // A card short of parts has room to spare on any screen: it takes no tall screen's growth either.
+        Object& card = GetObject();
+        const float grown = card.sizeDelta.y;
+        if (gone > 0.f) card.sizeDelta.y = Offer::Height - gone;
+        card.anchoredPosition.y += (grown - card.sizeDelta.y) / 2.f;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        for (Part& held : parts)
+            held = {map.Map(held.part), map.Map(held.shows), map.Map(held.gap)};
+        items = map.Map(items);
+        secondLine = map.Map(secondLine);
+        offer = map.Map(offer);
+    }
+
+private:
+    static float Height(const Object* part) {
+        const auto* element = part ? part->GetComponent<Platform::LayoutElement>() : nullptr;
+        return element ? element->preferredHeight : 0.f;
+    }
+    // An entry shows an item once the popup has filled its icon.
+    static bool Filled(const IAPStoreSpecialOfferPopup& popup, std::size_t k) {
+        const IAPStoreButtonSmallItemUI* item =
+            k < popup.extraItems.size() ? popup.extraItems[k].Get() : nullptr;
+        const Platform::UIImage* icon = item ? item->itemIcon.Get() : nullptr;
+        return icon && item->GetObject().ActiveSelf() && icon->GetObject().ActiveSelf();
+    }
+    // How far a line's lone item moves to stand on its middle, from its icon to its count's end.
+    static float LoneShift(const Object& line, const IAPStoreButtonSmallItemUI& item) {
+        const Platform::UIText* count = item.itemAmountText.Get();
+        const float drawn = Offer::ItemLine + 2.f + (count ? count->PreferredSize().x : 0.f);
+        return (line.sizeDelta.x - drawn) / 2.f;
+    }
+    // Lays the items out on one line or two; the height it saves.
+    float PlaceItems() {
+        Object* panel = items.Get();
+        const IAPStoreSpecialOfferPopup* popup = offer.Get();
+        auto* element = panel ? panel->GetComponent<Platform::LayoutElement>() : nullptr;
+        if (!popup || !element) return 0.f;
+        for (std::size_t first = 0; first + 1 < popup->extraItems.size(); first += 2)
+            if (const IAPStoreButtonSmallItemUI* item = popup->extraItems[first].Get())
+                if (Object* line = item->GetObject().Parent())
+                    line->anchoredPosition.x = Filled(*popup, first + 1) ? 0.f : LoneShift(*line, *item);
+        const bool both = Filled(*popup, 2);
+        if (Object* second = secondLine.Get()) second->SetActive(both);
+        const float saved = both ? 0.f : Offer::ItemLine + Offer::ItemRowGap;
+        element->minHeight = element->preferredHeight = Offer::ItemsHeight - saved;
+        return panel->ActiveSelf() ? saved : 0.f;
+    }
+};
 
 void BuildSpecialOfferPopup(Object& parent) {
     using namespace Offer;
@@ -540,12 +617,11 @@ void BuildSpecialOfferPopup(Object& parent) {
     offer.coinsAmountField->alignment = Platform::TextAnchor::MiddleLeft;
     // The coins and their amount stand together on the card's middle, as the parts over and under them do.
     Kit::WidthFollowsText(coins, *offer.coinsAmountField, 150.f, 300.f, 560.f);
-    Gap(card, 20.f);
+    Object& underCoins = Gap(card, 20.f);
 
     // Two rows of two, standing on the card's middle from the first icon to the second count ("x3").
-    constexpr float itemsHeight = 2.f * ItemLine + ItemRowGap;
     constexpr float rowWidth = ItemColumn + ItemLine + 1.2f * static_cast<float>(ItemCount);
-    Object& items = Stacked(Kit::Node(card, "Items", Anchor::Top, {}, {rowWidth, itemsHeight}), itemsHeight);
+    Object& items = Stacked(Kit::Node(card, "Items", Anchor::Top, {}, {rowWidth, ItemsHeight}), ItemsHeight);
     offer.extraItemsPanel = &items;
     Object& first = Kit::Node(items, "FirstRow", Anchor::Top, {}, {rowWidth, ItemLine});
     Object& second = Kit::Node(items, "SecondRow", Anchor::Bottom, {}, {rowWidth, ItemLine});
@@ -555,14 +631,14 @@ void BuildSpecialOfferPopup(Object& parent) {
         offer.extraItems.emplace_back(&SmallItem(k < 2 ? first : second, "Item" + std::to_string(k),
                                                  {static_cast<float>(k % 2) * ItemColumn, 0.f}, Palette::Navy,
                                                  ItemLine, ItemCount));
-    Gap(card, 30.f);
+    Object& underItems = Gap(card, 30.f);
 
     Object& badge = Stacked(Kit::Node(card, "Badge", Anchor::Top, {}, {420.f, 70.f}), 70.f);
     offer.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Gold, 35.f, false);
     offer.badgeIconBackground->raycastTarget = false;
     offer.badgeText = &Text(badge, "Text", "", 40, Palette::Navy);
     Kit::Fill(offer.badgeText->GetObject(), 8.f);
-    Gap(card, 26.f);
+    Object& underBadge = Gap(card, 26.f);
 
     // The price it was, crossed out, as readable as the price it is now, right over it.
     Object& old = Stacked(Kit::Node(card, "OldPrice", Anchor::Top, {}, {400.f, 72.f}), 72.f);
@@ -577,6 +653,13 @@ void BuildSpecialOfferPopup(Object& parent) {
     offer.button = &buy;
     buy.onClick.AddListener([&offer] { offer.OnClicked(); });
     Kit::GrowOnTallScreens(frame.card, 1.f, 0.f);
+    auto& stack = frame.card.AddComponent<OfferStacksWhatItHolds>();
+    stack.parts = {{&coins, &offer.coinsAmountField->GetObject(), &underCoins},
+                   {&items, &items, &underItems},
+                   {&badge, &offer.badgeIconBackground->GetObject(), &underBadge}};
+    stack.items = &items;
+    stack.secondLine = &second;
+    stack.offer = &offer;
 
     FinishPopup(frame);
     frame.popup.uiElement->showStarted.Bind([&offer] { offer.SetupSpecialOfferPopUp(); });

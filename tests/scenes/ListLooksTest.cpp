@@ -120,6 +120,28 @@ protected:
         EXPECT_TRUE(image);
         return image ? std::move(*image) : Platform::Image{};
     }
+    // The ends of what is drawn across the card in the band of its part at `path`, as far from its two sides.
+    void ExpectDrawnOnTheCardsMiddle(const std::string& path) {
+        const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
+        ASSERT_NE(offer, nullptr);
+        const Object* card = offer->GetObject().Find("Card");
+        const Object* part = card ? card->FindPath(path) : nullptr;
+        ASSERT_TRUE(card && part);
+        const Platform::Image image = Frame();
+        const auto side = card->WorldCorners();
+        const Span band = Vertical(*part);
+        const std::uint32_t ground = Pixel(image, {side[0].x + 30.f, (band.low + band.high) / 2.f});
+        std::optional<float> left;
+        float right = 0.f;
+        for (float x = side[0].x + 30.f; x < side[2].x - 30.f; x += 2.f)
+            for (float y = band.low; y < band.high; y += 4.f)
+                if (Distance(Pixel(image, {x, y}), ground) > 60) {
+                    if (!left) left = x;
+                    right = x;
+                }
+        ASSERT_TRUE(left) << "nothing drawn";
+        EXPECT_NEAR(*left - side[0].x, side[2].x - right, 12.f) << "the row stands off the card's middle";
+    }
 
     std::unique_ptr<Stage> stage_;
 };
@@ -519,29 +541,55 @@ TEST_F(ListLooks, ThePiggyBankClosesUpOverAnAbsentCollectButton) {
         << "a bare band where the button stood";
 }
 
-// The offer's coins and their amount stand on the card's middle, as the gift, timer and price do: the
-// drawn row's ends lie as far from the card's two sides.
-TEST_F(ListLooks, TheSpecialOffersCoinsAndAmountStandOnTheCardsMiddle) {
-    ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer", false));
-    const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
-    ASSERT_NE(offer, nullptr);
-    const Object* card = offer->GetObject().Find("Card");
-    const Object* coins = card ? card->FindPath("Body/Coins") : nullptr;
-    ASSERT_TRUE(card && coins);
-    const Platform::Image image = Frame();
-    const auto side = card->WorldCorners();
-    const Span band = Vertical(*coins);
-    const std::uint32_t ground = Pixel(image, {side[0].x + 30.f, (band.low + band.high) / 2.f});
-    std::optional<float> left;
-    float right = 0.f;
-    for (float x = side[0].x + 30.f; x < side[2].x - 30.f; x += 2.f)
-        for (float y = band.low; y < band.high; y += 4.f)
-            if (Distance(Pixel(image, {x, y}), ground) > 60) {
-                if (!left) left = x;
-                right = x;
-            }
-    ASSERT_TRUE(left) << "no coins row drawn";
-    EXPECT_NEAR(*left - side[0].x, side[2].x - right, 12.f) << "the row stands off the card's middle";
+// The offer's coins and their amount stand on the card's middle, as the gift, timer and price do, and so
+// does the lone item of a pack of one (no ads): the drawn row's ends lie as far from the card's two sides.
+TEST_F(ListLooks, TheSpecialOffersCoinsAndALoneItemStandOnTheCardsMiddle) {
+    for (const auto& [shot, part] : {std::pair{"popup_special_offer", "Body/Coins"},
+                                     std::pair{"popup_special_offer_no_ads", "Body/Items"}}) {
+        SCOPED_TRACE(shot);
+        ASSERT_NO_FATAL_FAILURE(Open(shot, false));
+        ASSERT_NO_FATAL_FAILURE(ExpectDrawnOnTheCardsMiddle(part));
+    }
+}
+
+// On a phone, a tall phone and a tablet, the one-time offer of a pack without coins, stated value or a
+// second item (no ads) shows no bare band where those would stand: its parts stand evenly apart, its one
+// item takes one line, and the card closes up under its top as the full offer's card stands.
+TEST_F(ListLooks, ASpecialOfferOfOneItemStacksOnlyWhatItHolds) {
+    for (const glm::ivec2 pixels : {glm::ivec2{720, 1280}, glm::ivec2{720, 1600}, glm::ivec2{960, 1280}}) {
+        SCOPED_TRACE(testing::Message() << pixels.x << "x" << pixels.y);
+        ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer", false, pixels));
+        const Object* full = stage_->GetEngine()
+                                 .Canvas()
+                                 .GetComponentInChildren<IAPStoreSpecialOfferPopup>()
+                                 ->GetObject()
+                                 .Find("Card");
+        ASSERT_NE(full, nullptr);
+        const Span fullCard = Vertical(*full);
+        ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer_no_ads", false, pixels));
+        const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
+        const Object* card = offer->GetObject().Find("Card");
+        ASSERT_NE(card, nullptr);
+        EXPECT_NEAR(Vertical(*card).high, fullCard.high, 2.f) << "the card's top moved";
+        const Object* items = offer->extraItemsPanel.Get();
+        const Object& icon = offer->extraItems[0]->itemIcon->GetObject();
+        ASSERT_TRUE(items && icon.ActiveInHierarchy());
+        EXPECT_LE(Vertical(*items).high - Vertical(*items).low,
+                  1.2f * (Vertical(icon).high - Vertical(icon).low))
+            << "one item takes two lines";
+        std::vector<Span> parts{Vertical(*offer->packTimerTitle->GetObject().Parent()), Vertical(*items),
+                                Vertical(*offer->priceOldText->GetObject().Parent()),
+                                Vertical(offer->button->GetObject())};
+        std::vector<float> gaps;
+        for (std::size_t k = 1; k < parts.size(); ++k)
+            gaps.push_back(parts[k - 1].low - parts[k].high);
+        const auto [least, most] = std::ranges::minmax(gaps);
+        EXPECT_GT(least, 0.f) << "two parts touch";
+        EXPECT_LE(most, 3.f * least) << "a bare band between two parts: " << testing::PrintToString(gaps);
+        EXPECT_LE(Vertical(offer->button->GetObject()).low - Vertical(*card).low,
+                  0.2f * (Vertical(*card).high - Vertical(*card).low))
+            << "a bare band under the price";
+    }
 }
 
 // The board's hidden-coins pot reads as one button: its count stands right under the coins' foot.

@@ -143,6 +143,13 @@ public:
         Prepare();
         return Gm().TournamentInfo() != nullptr;
     }
+    // The player leaves the game and comes back until it has begun that many sessions.
+    bool SessionsPlayed(int sessions) {
+        while (PlayerRecord().NumOfSession() < sessions)
+            if (!Relaunch()) return false;
+        Prepare();
+        return true;
+    }
     const StageSettings& Settings() const { return settings_; }
     Platform::HeadlessRunner& Runner() { return game_.Runner(); }
     Platform::Engine& GetEngine() { return game_.GetEngine(); }
@@ -1013,6 +1020,23 @@ inline bool SpecialOffer(Stage& s) {
     return up;
 }
 
+// A player back for its eleventh session who has sat through many interstitials (where remote settings
+// switch them on) and bought nothing: the shipped triggers offer it no ads alone, a pack of one item and no
+// coins, as the home screen looks at them.
+inline bool NoAdsOffer(Stage& s) {
+    if (!s.HasPopup(UIScreenController::specialOfferPopUp) || !s.SessionsPlayed(11)) return false;
+    Store* store = StoreUi::GameStore();
+    if (!store) {
+        s.NoteLacking();
+        return false;
+    }
+    Stage::PlayerRecord().SetStaticAdsWatched(41);
+    if (!s.ShowScreen(UIScreenController::MainScreenId, {}, Stage::OwnPopup::Keep)) return false;
+    store->checkSingleItemOfferTriggers();
+    const StorePack* pack = store->getSingleItemStorePack();
+    return pack && pack->noAds && !pack->isBundle && s.PopupUp(UIScreenController::specialOfferPopUp);
+}
+
 } // namespace Detail
 
 // Every picture, in the order a player meets them.
@@ -1137,6 +1161,7 @@ inline std::vector<Shot> Catalog() {
         {"popup_store", popup(C::MainScreenId, C::storePopUp)},
         {"popup_store_over_game", overBoard(C::storePopUp)},
         {"popup_special_offer", Detail::SpecialOffer},
+        {"popup_special_offer_no_ads", Detail::NoAdsOffer},
         {"popup_pot_empty",
          [](Stage& s) {
              return s.ShowLevel(Detail::PlayersLevel()) && s.ShowPopupOver(C::GameScreenId, C::potPopUp);
