@@ -3,6 +3,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/InputCaret.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UIText.h"
 
 #include <SDL.h>
@@ -30,6 +31,13 @@ std::size_t ByteOffset(std::string_view s, int codePoint) {
     for (int k = 0; k < codePoint && i < s.size(); ++k)
         i += Utf8SequenceLength(static_cast<unsigned char>(s[i]));
     return std::min(i, s.size());
+}
+
+// Back cancels an on-screen keyboard. Without one (a desktop) nothing is cancelled: it only leaves the
+// field, and what was typed stays.
+InputField::KeyboardStatus BackStatus() {
+    return Screen::HasScreenKeyboard() ? InputField::KeyboardStatus::Canceled
+                                       : InputField::KeyboardStatus::LostFocus;
 }
 
 std::string FirstCodePoints(std::string_view s, int count) {
@@ -268,7 +276,7 @@ void InputField::OnTextKey(Key key) {
             End(KeyboardStatus::Done);
         break;
     case Key::Back:
-        End(KeyboardStatus::Canceled);
+        End(BackStatus());
         break;
     case Key::Tab:
         break;
@@ -326,7 +334,7 @@ void InputField::Update() {
     if (Input::TextFocus() != this) {
         End(KeyboardStatus::LostFocus);
     } else if (Input::BackPressed()) {
-        End(KeyboardStatus::Canceled);
+        End(BackStatus());
     } else {
         bool down = Input::AnyPointerDown();
         if (down && !pointerWasDown_ && !pressedThisFrame_) End(KeyboardStatus::LostFocus); // a tap elsewhere

@@ -11,8 +11,8 @@ namespace Morvane::Platform {
 class UIText;
 
 // A single or multi-line text field. Tapping it focuses it for typing; the caret and selection are
-// drawn over its text component; Enter (single line), a tap elsewhere or losing focus ends editing,
-// Escape cancels. Positions (caret, selection) count code points.
+// drawn over its text component; Enter (single line), a tap elsewhere or losing focus ends editing, and
+// so does Back, which also cancels an on-screen keyboard. Positions (caret, selection) count code points.
 class InputField : public Cloneable<InputField, Selectable>,
                    public IPointerClickHandler,
                    public ITextInputHandler,

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Engine.h"
 
+#include <SDL.h>
+
 namespace Morvane::Platform {
 
 namespace {
@@ -9,6 +11,11 @@ namespace {
 std::optional<RectF>& Override() {
     static std::optional<RectF> area;
     return area;
+}
+
+std::optional<bool>& KeyboardOverride() {
+    static std::optional<bool> present;
+    return present;
 }
 
 } // namespace
@@ -20,6 +27,15 @@ RectF Screen::SafeArea() {
 
 void Screen::SetSafeArea(std::optional<RectF> area) {
     Override() = area;
+}
+
+bool Screen::HasScreenKeyboard() {
+    if (KeyboardOverride()) return *KeyboardOverride();
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_HasScreenKeyboardSupport() == SDL_TRUE;
+}
+
+void Screen::SetScreenKeyboard(std::optional<bool> present) {
+    KeyboardOverride() = present;
 }
 
 } // namespace Morvane::Platform

@@ -1,7 +1,10 @@
 #include "UiFixture.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+
+#include <optional>
 
 using namespace Morvane::Platform;
 using Morvane::Platform::Testing::UiFixture;
@@ -103,18 +106,32 @@ TEST_F(FieldTest, CompositionShowsUntilTheLetterArrives) {
     EXPECT_EQ(field.CaretPosition(), 3);
 }
 
-TEST_F(FieldTest, EscapeReportsCancelBeforeTheEndOfEditing) {
+// Back ends editing either way; only an on-screen keyboard is cancelled by it. A desktop has none, so
+// there Escape just leaves the field with the text as typed.
+TEST_F(FieldTest, BackReportsACancelledScreenKeyboardBeforeTheEndOfEditing) {
     field.lineType = InputField::LineType::MultiLine;
-    field.ActivateInputField();
-    Type("one");
-    Press(Key::Enter);
-    Type("two");
-    EXPECT_EQ(field.Text(), "one\ntwo");
-    Press(Key::Back);
-    EXPECT_FALSE(field.IsFocused());
-    ASSERT_GE(statuses.size(), 2u);
-    EXPECT_EQ(statuses.back(), InputField::KeyboardStatus::Canceled);
-    EXPECT_EQ(ends.size(), 1u);
+    struct Case {
+        std::optional<bool> screenKeyboard;
+        InputField::KeyboardStatus status;
+    };
+    for (const Case& c : {Case{true, InputField::KeyboardStatus::Canceled},
+                          Case{std::nullopt, InputField::KeyboardStatus::LostFocus}}) {
+        SCOPED_TRACE(c.screenKeyboard.has_value());
+        Screen::SetScreenKeyboard(c.screenKeyboard);
+        field.SetText("");
+        ends.clear();
+        field.ActivateInputField();
+        Type("one");
+        Press(Key::Enter);
+        Type("two");
+        EXPECT_EQ(field.Text(), "one\ntwo");
+        Press(Key::Back);
+        EXPECT_FALSE(field.IsFocused());
+        ASSERT_GE(statuses.size(), 2u);
+        EXPECT_EQ(statuses.back(), c.status);
+        EXPECT_EQ(ends, (std::vector<std::string>{"one\ntwo"}));
+    }
+    Screen::SetScreenKeyboard(std::nullopt);
     // Single-line fields drop line breaks from set text.
     field.lineType = InputField::LineType::SingleLine;
     field.SetText("a\nb");

@@ -78,7 +78,10 @@ namespace {
 class InterfaceUtilities : public ::testing::Test {
 protected:
     std::unique_ptr<Engine> engine = Engine::CreateForTesting({1080, 2340});
-    void TearDown() override { Screen::SetSafeArea(std::nullopt); }
+    void TearDown() override {
+        Screen::SetSafeArea(std::nullopt);
+        Screen::SetScreenKeyboard(std::nullopt);
+    }
 };
 
 } // namespace
@@ -106,6 +109,7 @@ TEST_F(InterfaceUtilities, SafeAreaSetsTheAnchorsOnly) {
 }
 
 TEST_F(InterfaceUtilities, CancelledKeyboardPutsThePreviousTextBack) {
+    Screen::SetScreenKeyboard(true);
     Object& box = engine->Canvas().CreateChild("support");
     Object& label = box.CreateChild("text");
     auto& field = box.AddComponent<InputField>();
