@@ -102,7 +102,8 @@ Row MenuRow(Object& panel, const std::string& name, int index, const std::string
         if (UIImage* glare = theme->buttonGlare.Get()) Kit::Tint(*glare, Kit::Palette::Cream.Faded(0.3f));
         theme->buttonGlare = nullptr;
     }
-    round.SetInteractable(false);
+    // The disc is the row's picture, not a button of its own: a tap on it reaches the row.
+    round.GetObject().AddComponent<Platform::CanvasGroup>().blocksRaycasts = false;
     Object& label = Kit::Node(row, "Label", Anchor::Right, {0.f, 0.f}, {-LabelLeft, RowHeight});
     label.anchorMin.x = 0.f;
     auto& text = LocalLabel(label, labelKey, std::move(fallback), 44);

@@ -128,6 +128,38 @@ TEST_F(SettingsMenuTest, SoundAndNotificationSwitchesLastAcrossARestart) {
     EXPECT_EQ(SettingsRecord().notification, 0);
 }
 
+// A row is one button: its round icon, its label and its switch each do what the row does.
+TEST_F(SettingsMenuTest, EveryPartOfARowIsTheRowsButton) {
+    ShowMain();
+    ToggleMenu();
+    for (const char* part : {"Icon", "Label", "Switch"}) {
+        SCOPED_TRACE(part);
+        const bool soundWasOff = Menu().soundDisable->ActiveSelf();
+        const bool notificationsWereOff = Menu().notificationDisable->ActiveSelf();
+        Tap(Named(Row("Sound"), part));
+        Tap(Named(Row("Notifications"), part));
+        EXPECT_NE(Menu().soundDisable->ActiveSelf(), soundWasOff);
+        EXPECT_NE(Menu().notificationDisable->ActiveSelf(), notificationsWereOff);
+    }
+    for (const char* part : {"Icon", "Label"}) {
+        SCOPED_TRACE(part);
+        Tap(Named(Row("Language"), part));
+        Seconds(1.1f);
+        EXPECT_TRUE(Menu().languageMenuVisible);
+        Menu().OnToggleLanguage(true);
+        Seconds(0.1f);
+        const int rated = CountLogged("MainMenu:Tap:RateUs");
+        Tap(Named(Row("Rate"), part));
+        EXPECT_EQ(CountLogged("MainMenu:Tap:RateUs"), rated + 1);
+        Tap(Named(Row("Contact"), part));
+        Seconds(0.6f);
+        ASSERT_TRUE(Controller().CurrentPopUp());
+        EXPECT_EQ(Controller().CurrentPopUp()->id, "support");
+        Controller().HidePopup("support", true);
+        Frames(2);
+    }
+}
+
 TEST_F(SettingsMenuTest, ALanguageChosenMidLevelChangesTextsAndWordsAndKeepsProgress) {
     // Three levels done, the fourth started and left for the main screen.
     for (int level = 1000; level < 1003; ++level)
