@@ -224,6 +224,26 @@ TEST_F(HourlyPuzzleTest, ADayOfPuzzlesWithEarlyPlayAndTheRollOverAtMidnight) {
     EXPECT_FALSE(Logged("Exception"));
 }
 
+// Early play is the video's reward: a video closed before it has paid starts nothing, and the one after
+// it, watched to the end, starts the puzzle once.
+TEST_F(HourlyPuzzleTest, AnEarlyPlayVideoClosedBeforeItsRewardStartsNoPuzzle) {
+    StartSession(Day + 9h);
+    SkipTutorials();
+    PlayerRecord().SetNextHourlyPuzzleAt(Now() + 40min);
+    GoHome();
+    ASSERT_TRUE(EarlyMark());
+    const int games = CountLogged("Screen:Showing:UIScreenGame");
+    Tap(Button());
+    ASSERT_TRUE(Until([&] { return static_cast<bool>(desk_->close); }, 120));
+    std::exchange(desk_->close, {})(false);
+    Seconds(1.f);
+    EXPECT_EQ(Current(), "main");
+    EXPECT_EQ(CountLogged("Screen:Showing:UIScreenGame"), games);
+    EXPECT_TRUE(EarlyMark());
+    PlayFromHome(PlayerRecord().ActiveHourlyPuzzleIndex());
+    EXPECT_EQ(CountLogged("Screen:Showing:UIScreenGame"), games + 1);
+}
+
 TEST_F(HourlyPuzzleTest, AButtonMissingItsTextReportsOnceAndRestsUntilEnabledAgain) {
     StartSession(Day + 9h);
     SkipTutorials();

@@ -99,6 +99,19 @@ TEST_F(AdCardRenderTest, TheRewardedCardCoversTheGameCountsDownAndClosesWatchedO
     runner_->RunFor(0.2);
     ASSERT_TRUE(watchedOut);
     EXPECT_TRUE(*watchedOut);
+
+    // Closed while it still counts down, the card has not been watched out.
+    watchedOut.reset();
+    ASSERT_TRUE(Platform::LocalAdSdk::Presenter()->ShowCard(
+        card, [&](bool w) { watchedOut = w; }, [] {}));
+    runner_->RunFor(1.0);
+    close = runner_->GetEngine().Canvas().FindPath("AdOverlay/AdCard/Panel/Close");
+    ASSERT_NE(close, nullptr);
+    const auto early = close->WorldCorners();
+    runner_->Tap((early[0] + early[2]) / 2.f);
+    runner_->RunFor(0.2);
+    ASSERT_TRUE(watchedOut);
+    EXPECT_FALSE(*watchedOut);
 }
 
 TEST_F(AdCardRenderTest, TheBannerStripShowsAndHides) {
