@@ -4,6 +4,7 @@
 #include "game/Localization.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Text.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <memory>
 
 namespace Morvane::Zandrel {
@@ -52,10 +52,11 @@ const Promoted& PromotedGame(const std::string& id) {
     return games[0];
 }
 
-std::string ReplaceSeconds(std::string text, int seconds) {
-    if (const auto at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(seconds));
-    return text;
+// The game's name and its tagline, joined as the language sets a colon (French spaces it).
+std::string Tagline(const Promoted& game) {
+    using Platform::Text::ReplaceFirst;
+    return ReplaceFirst(ReplaceFirst(Text("txt_ad_tagline", "%s1: %s2"), "%s1", game.name), "%s2",
+                        Text(game.tagline, ""));
 }
 
 // The small "Ad" mark every ad carries, `height` tall, as wide as its word ("Anzeige", "Annuncio") needs
@@ -147,8 +148,8 @@ public:
         Object& button = PlayButton(row);
         // The tagline stands a gap after the column, wrapped to two lines; one too long for two lines of the
         // usual width takes the whole room up to a gap before the button rather than a third, smaller line.
-        auto& text = Kit::Label(row, "Text", fmt::format("{}: {}", game.name, Text(game.tagline, "")), 40,
-                                Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
+        auto& text = Kit::Label(row, "Text", Tagline(game), 40, Kit::Palette::Navy, true,
+                                Platform::TextAnchor::MiddleLeft);
         const float textStart = Side + column + gap;
         const float room = row.sizeDelta.x - Side - button.sizeDelta.x - gap - textStart;
         float width = std::min(608.f, room);
@@ -282,8 +283,9 @@ private:
         if (!rewarded_)
             status->SetText("");
         else if (remaining_ > 0.f)
-            status->SetText(ReplaceSeconds(Text("txt_ad_reward_in", "Reward in %s s"),
-                                           static_cast<int>(std::ceil(remaining_))));
+            status->SetText(
+                Platform::Text::ReplaceFirst(Text("txt_ad_reward_in", "Reward in %s s"), "%s",
+                                             std::to_string(static_cast<int>(std::ceil(remaining_)))));
         else
             status->SetText(Text("txt_ad_reward_earned", "Reward earned! Close to collect"));
     }

@@ -50,6 +50,7 @@ using Platform::Sequence;
 using Platform::Tweens;
 using Platform::UIImage;
 using Platform::UIText;
+using Platform::Text::ReplaceFirst;
 
 namespace {
 
@@ -80,11 +81,6 @@ std::string Text(std::string_view key) {
 // Two decimals and the percent sign, as the language writes them.
 std::string LocalRatio(float ratio) {
     return Manager().GameLocalization().LocalPercent(fmt::format("{:.2f}", ratio));
-}
-
-std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with) {
-    if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
 }
 
 void SetShown(const Platform::Handle<Object>& object, bool shown) {

@@ -1,11 +1,13 @@
 // The banner under the screens of the real main scene: the screens that want it make room for it once
 // enough boards were played, and take the room back when the ads are removed.
+#include "game/Localization.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIText.h"
 #include "popups/rewards/RewardsFixture.h"
 #include "scenes/AdLooks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <tuple>
@@ -158,6 +160,31 @@ TEST_F(BannerTest, TheTaglineWrapsToEvenLinesBrokenAfterAClause) {
             std::erase(wanted, ' ');
             EXPECT_EQ(shown, wanted);
         }
+    }
+}
+
+// The strip's line joins the game's name and its tagline with the colon as the language sets it: French
+// puts a no-break space before it, the others none.
+TEST_F(BannerTest, TheTaglineJoinsNameAndLineAsTheLanguageSetsAColon) {
+    PlayerRecord().SetNumOfBoardsPlayed(SettingsRecord().minBoardsForAds + 1);
+    for (const auto& [language, colon] : {std::pair{"en", ": "}, {"fr", "\u00a0: "}, {"de", ": "}}) {
+        SCOPED_TRACE(language);
+        SettingsRecord().SetLanguage(language);
+        Ads().HideBannerAd();
+        Ads().ShowBannerAd();
+        ShowMain();
+        ASSERT_NE(Strip(), nullptr);
+        const auto* text = Strip()->FindPath("Row/Text")->GetComponent<Platform::UIText>();
+        ASSERT_NE(text, nullptr);
+        const std::string& line = text->Text();
+        const auto at = line.find(colon);
+        ASSERT_NE(at, std::string::npos) << line;
+        std::string key = "txt_ad_tagline_" + line.substr(0, at);
+        std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+        // The tagline as the table has it, whatever line break the strip set in it.
+        std::string tagline = line.substr(at + std::string_view(colon).size());
+        std::ranges::replace(tagline, '\n', ' ');
+        EXPECT_EQ(tagline, Gm().GameLocalization().getLocalizationEntry(key));
     }
 }
 

@@ -83,6 +83,7 @@ REQUIRED_FAMILIES = {
 # The placeholders each text must carry, by key (checked in English; the others must match English).
 REQUIRED_PLACEHOLDERS = {
     "txt_hourly_title": {"%s"},
+    "txt_ad_tagline": {"%s1", "%s2"},
     "txt_notification_hourly_title": {"%s"},
     "txt_hourly_encourage_message": {"%s"},
     "txt_hourly_encourage_message_last": {"%s"},

@@ -125,4 +125,10 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with) {
+    if (const auto at = text.find(what); !what.empty() && at != std::string::npos)
+        text.replace(at, what.size(), with);
+    return text;
+}
+
 } // namespace Morvane::Platform::Text

@@ -14,5 +14,7 @@ std::string ToLower(std::string_view utf8);
 // Number of code points.
 std::size_t Length(std::string_view utf8);
 bool IsValidUtf8(std::string_view bytes);
+// The text with its first `what` replaced by `with`; unchanged without one.
+std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with);
 
 } // namespace Morvane::Platform::Text
