@@ -169,6 +169,15 @@ struct PlacedRun {
     float advance = 0;
 };
 
+// Adds the text's advance as the face sets it; false when the face cannot.
+bool Advance(TTF_Font* face, const std::string& text, float& advance) {
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return false;
+    advance += static_cast<float>(w);
+    return true;
+}
+
 // The run as pieces: figures one by one on their even spacing, the text between them whole, keeping its
 // kerning (the face kerns no pair with a figure). A run without figures is one piece.
 PlacedRun Place(TTF_Font* face, const FigureSpacing* figures, int pixelSize, std::string_view utf8) {
@@ -187,10 +196,15 @@ PlacedRun Place(TTF_Font* face, const FigureSpacing* figures, int pixelSize, std
             piece.x += figures->shift[d] * px;
             placed.advance += figures->advance[d] * px;
         } else {
-            int w = 0;
-            int h = 0;
-            if (TTF_SizeUTF8(face, piece.text.c_str(), &w, &h) != 0) return {};
-            placed.advance += static_cast<float>(w);
+            // Leading blanks are stepped over, not drawn: the renderer sets each glyph after a run's first
+            // up to a pixel early, which would lean a mark between blanks ("1 - 6") on the left.
+            const std::size_t lead = std::min(piece.text.find_first_not_of(' '), piece.text.size());
+            if (lead > 0 && lead < piece.text.size()) {
+                if (!Advance(face, piece.text.substr(0, lead), placed.advance)) return {};
+                piece.text.erase(0, lead);
+                piece.x = placed.advance;
+            }
+            if (!Advance(face, piece.text, placed.advance)) return {};
         }
         placed.pieces.push_back(std::move(piece));
         start = end;

@@ -293,3 +293,31 @@ TEST(Fonts, EveryTwoFiguresStandEquallyFarApart) {
                                          << " px apart, " << narrowest << " " << least;
         }
 }
+
+// A range's dash ("Levels 7 - 16") stands midway between its numbers: a glyph after a run's first is set up
+// to a pixel early, which put the dash nearer the first number on the whole. Each size rounds its own way,
+// so the test holds the mean over sizes and every size to its edges' pixels.
+TEST(Fonts, ARangesDashStandsMidwayBetweenItsNumbers) {
+    Font font;
+    ASSERT_TRUE(Fonts::Available(font, false));
+    for (bool bold : {false, true})
+        for (const auto& [first, last] : {std::pair{"1", "6"}, {"7", "16"}, {"29", "42"}, {"80", "103"}}) {
+            float lean = 0;
+            int sizes = 0;
+            for (int size = 16; size <= 72; size += 2, ++sizes) {
+                const std::string before = std::string(first) + " -";
+                const float end = RightEdge(Fonts::Render(font, bold, size, first));
+                const float dashEnd = RightEdge(Fonts::Render(font, bold, size, before));
+                const float dash =
+                    LeftEdge(Fonts::Render(font, bold, size, before), static_cast<int>(std::ceil(end)));
+                const float next = LeftEdge(Fonts::Render(font, bold, size, before + " " + last),
+                                            static_cast<int>(std::ceil(dashEnd)));
+                const float gapBefore = dash - end;
+                const float gapAfter = next - dashEnd;
+                EXPECT_NEAR(gapBefore, gapAfter, 2.f) << first << " - " << last << " at " << size;
+                lean += gapAfter - gapBefore;
+            }
+            EXPECT_NEAR(lean / static_cast<float>(sizes), 0.f, 0.25f)
+                << (bold ? "bold " : "") << first << " - " << last << ": the dash leans on average";
+        }
+}
