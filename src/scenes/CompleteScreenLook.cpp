@@ -16,6 +16,7 @@
 #include "screens/UIScreenCompleteOverlay.h"
 #include "services/ads/VideoAdsButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <optional>
@@ -151,24 +152,34 @@ public:
 };
 
 // What a reward leaves under its dim steps back as a whole: the dim darkens the title's white line but would
-// leave its navy line as it was, and would turn the gem a black diamond.
+// leave its navy line as it was, and would turn the gem a black diamond. Under the pack's glow, lifted over
+// the dim with the pack, the title goes altogether, as the glow would light its ghost.
 class FadesUnderDim : public Platform::Cloneable<FadesUnderDim> {
 public:
     Handle<UIImage> dim;
+    Handle<Object> glow;
     std::vector<Handle<Platform::CanvasGroup>> groups;
+    std::vector<Handle<Platform::CanvasGroup>> underGlow;
 
     void LateUpdate() override {
         const UIImage* shown = dim.Get();
-        const float alpha = shown && shown->GetObject().ActiveInHierarchy() ? 1.f - shown->color.a : 1.f;
+        const float dimmed = shown && shown->GetObject().ActiveInHierarchy() ? shown->color.a : 0.f;
         // A part lifted over the dim with a reward stays as it is.
         for (const auto& handle : groups)
             if (Platform::CanvasGroup* group = handle.Get())
-                group->alpha = group->GetObject().SortingLayer() ? 1.f : alpha;
+                group->alpha = group->GetObject().SortingLayer() ? 1.f : 1.f - dimmed;
+        const Object* lit = glow.Get();
+        const float covered =
+            lit && lit->SortingLayer() ? std::max(0.f, 1.f - dimmed / kRewardDim) : 1.f - dimmed;
+        for (const auto& handle : underGlow)
+            if (Platform::CanvasGroup* group = handle.Get()) group->alpha = covered;
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         dim = map.Map(dim);
-        for (auto& handle : groups)
-            handle = map.Map(handle);
+        glow = map.Map(glow);
+        for (auto* list : {&groups, &underGlow})
+            for (auto& handle : *list)
+                handle = map.Map(handle);
     }
 };
 
@@ -463,8 +474,12 @@ Object& BuildCompleteScreen(Object& parent) {
         if (Object* found = root.Find(part)) rises.parts.push_back(H(*found));
     auto& fades = root.AddComponent<FadesUnderDim>();
     fades.dim = screen.backgroundImageReward;
-    for (const char* line : {"LevelTitle", "txt_ui_level_complete", "PackGemHalo", "PackGemRim", "PackGem"})
+    if (Object* glow = root.Find("PackGemHalo")) fades.glow = H(*glow);
+    for (const char* line : {"LevelTitle", "txt_ui_level_complete"})
         if (Object* found = root.Find(line))
+            fades.underGlow.push_back(H(found->AddComponent<Platform::CanvasGroup>()));
+    for (const char* part : {"PackGemHalo", "PackGemRim", "PackGem"})
+        if (Object* found = root.Find(part))
             fades.groups.push_back(H(found->AddComponent<Platform::CanvasGroup>()));
     Jewels(root, screen);
     return root;

@@ -89,6 +89,14 @@ TEST_F(FlowLooksTest, APackCompletionShowsItsRewardInTheCentreAndThenBothPacks) 
     ASSERT_TRUE(runner_->StepUntil([&] { return screen.CurrentReward() == "pack"; }, 60 * 10));
     runner_->RunFor(1.5);
     ExpectPressable("complete");
+    // The title steps out under the pack's glow rather than read through it as a ghost.
+    const Platform::Object* complete = screen.GetObject().Find("txt_ui_level_complete");
+    ASSERT_NE(complete, nullptr);
+    for (const Platform::UIText* title :
+         {screen.categoryLevelText.Get(), complete->GetComponent<Platform::UIText>()}) {
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(Shots::Seen(*title)) << title->Text();
+    }
     Shot("complete_reward");
     ASSERT_TRUE(runner_->StepUntil([&] { return screen.panelJewels->ActiveSelf(); }, 60 * 10));
     runner_->RunFor(0.7);
