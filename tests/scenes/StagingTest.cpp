@@ -144,9 +144,9 @@ TEST_F(StagingTest, TheFirstBoardsTutorialsComeOverTheBoardsTheLevelListKeeps) {
     EXPECT_EQ(listed, board);
 }
 
-// The home screen, its settings menu and the tournament screen show one moment of one player: the same
-// hourly count and, to the minute, the same time left in the tournament.
-TEST_F(StagingTest, TheHomeItsMenuAndTheTournamentShowOneMoment) {
+// The home screen, its settings menu, the popups over it and the tournament screen show one moment of one
+// player: the same coins, the same hourly count and, to the minute, the same time left in the tournament.
+TEST_F(StagingTest, TheHomeWhatOpensOverItAndTheTournamentShowOneMoment) {
     const auto seconds = [](const std::string& clock) {
         int h = 0, m = 0, sec = 0;
         EXPECT_EQ(std::sscanf(clock.c_str(), "%d:%d:%d", &h, &m, &sec), 3) << clock;
@@ -154,10 +154,13 @@ TEST_F(StagingTest, TheHomeItsMenuAndTheTournamentShowOneMoment) {
     };
     std::vector<int> left;
     std::set<std::string> pills;
-    for (const char* id : {"screen_main", "menu_settings", "screen_tournament"}) {
+    std::set<int> coins;
+    for (const char* id : {"screen_main", "menu_settings", "popup_store", "popup_special_offer",
+                           "popup_cross_promotion", "screen_tournament"}) {
         Stage stage(Settings("en"));
         ASSERT_TRUE(stage.Ready());
         ASSERT_NO_FATAL_FAILURE(Take(stage, id));
+        coins.insert(Stage::PlayerRecord().HardCurrencyBalance());
         if (const auto* tournament =
                 stage.ScreenAs<UIScreenTournament>(UIScreenController::TournamentScreenId);
             stage.Current() == UIScreenController::TournamentScreenId) {
@@ -173,6 +176,7 @@ TEST_F(StagingTest, TheHomeItsMenuAndTheTournamentShowOneMoment) {
     }
     EXPECT_LE(std::ranges::max(left) - std::ranges::min(left), 60) << ::testing::PrintToString(left);
     EXPECT_EQ(pills.size(), 1U) << ::testing::PrintToString(pills);
+    EXPECT_EQ(coins.size(), 1U) << ::testing::PrintToString(coins);
 }
 
 TEST_F(StagingTest, HomeShowsTheRunningTournament) {

@@ -1003,12 +1003,13 @@ inline bool Settings(Stage& s, bool languages) {
     return menu->settingsMenuVisible;
 }
 
+// Over the home of its own picture; the game that shows it may be a fresh start, so the store is looked up
+// after.
 inline bool SpecialOffer(Stage& s) {
+    if (!Home(s)) return false;
     Store* store = StoreUi::GameStore();
     if (!store) s.NoteLacking();
-    if (!store || !s.HasPopup(UIScreenController::specialOfferPopUp) ||
-        !s.ShowScreen(UIScreenController::MainScreenId))
-        return false;
+    if (!store || !s.HasPopup(UIScreenController::specialOfferPopUp)) return false;
     // The offer as the server starts one: its pack, trigger and end in the store's remote values.
     const Platform::UtcTime end = Platform::Clock::Instance().UtcNow() + std::chrono::hours(1);
     store->updateValuesFromServer(
@@ -1044,8 +1045,9 @@ inline std::vector<Shot> Catalog() {
     using C = UIScreenController;
     using Detail::Tutorial;
     using Type = GameManager::PowerUpType;
-    const auto popup = [](std::string_view over, std::string_view id) {
-        return [over, id](Stage& s) { return s.ShowPopupOver(over, id); };
+    // Over the home screen of its own picture, so the popups over it show the same player.
+    const auto overHome = [](std::string_view id) {
+        return [id](Stage& s) { return Detail::Home(s) && s.ShowPopupOver(C::MainScreenId, id); };
     };
     // Over the board the player is on.
     const auto overBoard = [](std::string_view id) {
@@ -1158,7 +1160,7 @@ inline std::vector<Shot> Catalog() {
              return Detail::HomeTutorial(s, &Player::SetHourlyPuzzleTutorialCompleted,
                                          &TutorialPopUp::tutorialHourlyPanel);
          }},
-        {"popup_store", popup(C::MainScreenId, C::storePopUp)},
+        {"popup_store", overHome(C::storePopUp)},
         {"popup_store_over_game", overBoard(C::storePopUp)},
         {"popup_special_offer", Detail::SpecialOffer},
         {"popup_special_offer_no_ads", Detail::NoAdsOffer},
@@ -1177,7 +1179,7 @@ inline std::vector<Shot> Catalog() {
              return s.ShowLevel(Detail::PlayersLevel()) &&
                     s.ShowPopupOver(C::GameScreenId, C::hiddenCoinsPopUp);
          }},
-        {"popup_daily_reward", popup(C::MainScreenId, C::dailyRewardPopUp)},
+        {"popup_daily_reward", overHome(C::dailyRewardPopUp)},
         // The side panel beside the board opens the hourly reward; the game screen asks for a rating as it
         // shows a level.
         {"popup_hourly_reward", overBoard(C::hourlyDailyRewardPopUp)},
@@ -1192,14 +1194,14 @@ inline std::vector<Shot> Catalog() {
              s.Settle(1.0);
              return true;
          }},
-        {"popup_support", popup(C::MainScreenId, C::supportPopUp)},
+        {"popup_support", overHome(C::supportPopUp)},
         {"popup_cross_promotion",
          [](Stage& s) {
              // As the home screen's "More games" opens it: the list filled with the maker's other games.
+             if (!Detail::Home(s)) return false;
              CrossPromotionController* promotion = Stage::Gm().CrossPromotionInfo();
              if (!promotion) s.NoteLacking();
-             if (!promotion || !s.HasPopup(C::crossPromotionPopUp) || !s.ShowScreen(C::MainScreenId))
-                 return false;
+             if (!promotion || !s.HasPopup(C::crossPromotionPopUp)) return false;
              promotion->OnOpenButtonClicked();
              return s.PopupUp(C::crossPromotionPopUp);
          }},
