@@ -65,7 +65,6 @@ using Kind = ThemeManagerController::ThemeItem;
 
 namespace {
 
-constexpr float CardWidth = 960.f;
 // The banner draws above the popups.
 constexpr int BannerLayer = 8;
 constexpr float ButtonHeight = 150.f;

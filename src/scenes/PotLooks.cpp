@@ -22,6 +22,7 @@
 #include "popups/Popup.h"
 #include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
+#include "scenes/RewardLooks.h"
 #include "scenes/StoreLooks.h"
 #include "screens/UIScreenController.h"
 #include "services/ads/VideoAdsButton.h"
@@ -43,7 +44,7 @@ using namespace EconomyLook;
 
 namespace {
 
-constexpr float CardWidth = 960.f;
+using PopupPieces::CardWidth;
 
 // Gold sparks that burst once from the middle of `parent`.
 Platform::ParticleSystem& Sparkles(Object& parent, const char* name, int count) {

@@ -390,7 +390,7 @@ void BuildDailyRewardPopup(Object& parent) {
     static_assert(GameManager::DAILY_REWARD_COLUMNS * static_cast<int>(Rows) ==
                   GameManager::DAILY_REWARD_DAYS);
     constexpr float GridHeight = Rows * DayCard.y + (Rows - 1.f) * Gap;
-    Card card = BuildCard(root, {1000.f, Height}, "txt_ui_daily_reward", "Daily reward", true, {20.f});
+    Card card = BuildCard(root, {CardWidth, Height}, "txt_ui_daily_reward", "Daily reward", true, {20.f});
     card.theme.popUpType = Kind::PopUpDaily;
     auto& daily = card.object.AddComponent<DailyRewardPopUp>();
     daily.txtPopUpTitle = card.theme.popUpTitleText.Get();
@@ -534,7 +534,7 @@ void BuildHourlyRewardPopup(Object& parent) {
     Object& root = PopupRoot(parent, "hourlyDailyReward");
     Popup& popup = AddPopup(root, "hourlyDailyReward");
     // As tall as its fullest step, the revealed reward: title, picture, amount and the two buttons.
-    Card card = BuildCard(root, {960.f, 950.f}, "txt_ui_hourly_reward", "Hourly reward", true);
+    Card card = BuildCard(root, {CardWidth, 950.f}, "txt_ui_hourly_reward", "Hourly reward", true);
     card.theme.popUpType = Kind::PopUpDaily;
     auto& hourly = card.object.AddComponent<HourlyRewardPopUp>();
     hourly.txtPopUpTitle = card.theme.popUpTitleText.Get();

@@ -39,6 +39,8 @@ Platform::UIText& LocalLabel(Platform::Object& parent, const std::string& key, s
                              bool bold = true);
 // The room a button's caption keeps from each round end, as a share of the button's height.
 inline constexpr float CaptionEnds = 0.375f;
+// Every centred popup's card is this wide, so the popups read as one set: what a card holds fits its width.
+inline constexpr float CardWidth = 960.f;
 // Two buttons side by side stand that far in from their card's sides.
 inline constexpr float PairMargin = 50.f;
 // A big rounded button in a theme style, with an optional icon left of its caption.

@@ -508,7 +508,7 @@ void BuildRatePopup(Object& parent) {
     Object& root = PopupRoot(parent, "rate");
     auto& popup = root.AddComponent<Popup>();
     popup.id = "rate";
-    Card card = BuildCard(root, {940.f, StepCard}, "txt_ui_rate_us", "Rate us", true);
+    Card card = BuildCard(root, {CardWidth, StepCard}, "txt_ui_rate_us", "Rate us", true);
     auto& rate = card.object.AddComponent<RateUsPopUp>();
 
     // The question and the rating ask share one face: five stars over a line or two of text.
@@ -551,7 +551,7 @@ void BuildSupportPopup(Object& parent) {
     Object& root = PopupRoot(parent, "support");
     auto& support = root.AddComponent<SupportPopUp>();
     support.id = "support";
-    Card card = BuildCard(root, {940.f, 1200.f}, "txt_ui_support", "Support", true);
+    Card card = BuildCard(root, {CardWidth, 1200.f}, "txt_ui_support", "Support", true);
     // The card's own close button, which the support popup answers itself rather than the popup base.
     Platform::Button& close = *card.close;
     card.close = nullptr;

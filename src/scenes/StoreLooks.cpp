@@ -151,7 +151,7 @@ using namespace EconomyLook;
 
 namespace {
 
-constexpr float CardWidth = 960.f;
+using PopupPieces::CardWidth;
 constexpr float RowWidth = 880.f;
 // Short enough that a phone's card, with the banner under it, shows the first coin pack with a tag
 // whole under the bundles; a bundle's items take a line under its head.
