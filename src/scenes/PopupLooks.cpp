@@ -89,41 +89,30 @@ Popup& LayeredPopup(Object& parent, const std::string& id, Object*& root) {
     return AddPopup(*root, id);
 }
 
-// Buttons side by side share their row so that their captions stand at one size, the largest at which both
-// fit, and as evenly as that allows: a long caption ("Försök igen") widens its button instead of shrinking
-// both beside a short one ("Lös"). A button alone keeps a pair's width, or takes what its caption needs.
+// Two buttons side by side split their row evenly, as every pair of the popups does, their captions at one
+// size (the largest at which both fit). A button alone keeps a pair's width, or takes what its caption needs.
 class PairSharesRow : public Platform::Cloneable<PairSharesRow> {
 public:
     float width = 0.f, gap = 0.f;
 
     void LateUpdate() override {
-        struct Part {
-            Object* button;
-            float fixed, caption;
-        };
-        std::vector<Part> parts;
+        std::vector<Object*> shown;
+        const UIText* caption = nullptr;
         for (const auto& child : GetObject().Children()) {
             const auto* theme = child->GetComponent<ButtonThemeContoller>();
-            const UIText* caption = theme ? theme->buttonText.Get() : nullptr;
-            if (!child->ActiveSelf() || !caption) continue;
-            // What the button keeps beside its caption: round ends and icon.
-            const float fixed = child->sizeDelta.x - caption->GetObject().Rect().Size().x;
-            parts.push_back({child.get(), fixed, caption->PreferredSize().x + Slack});
+            if (!child->ActiveSelf() || !theme || !theme->buttonText.Get()) continue;
+            shown.push_back(child.get());
+            caption = theme->buttonText.Get();
         }
         const float even = (width - gap) / 2.f;
-        if (parts.size() == 1) {
-            Part& alone = parts.front();
-            alone.button->sizeDelta.x = std::clamp(alone.fixed + alone.caption, even, width);
-        }
-        if (parts.size() != 2) return;
-        const float room = width - gap;
-        const float share = std::min(1.f, (room - parts[0].fixed - parts[1].fixed) /
-                                              std::max(1.f, parts[0].caption + parts[1].caption));
-        const auto need = [share](const Part& part) { return part.fixed + share * part.caption; };
-        const std::size_t wider = need(parts[0]) >= need(parts[1]) ? 0 : 1;
-        const float wide = std::clamp(need(parts[wider]), even, room);
-        parts[wider].button->sizeDelta.x = wide;
-        parts[1 - wider].button->sizeDelta.x = room - wide;
+        if (shown.size() == 2)
+            for (Object* button : shown)
+                button->sizeDelta.x = even;
+        if (shown.size() != 1) return;
+        // What the button keeps beside its caption: round ends and icon.
+        Object& alone = *shown.front();
+        const float fixed = alone.sizeDelta.x - caption->GetObject().Rect().Size().x;
+        alone.sizeDelta.x = std::clamp(fixed + caption->PreferredSize().x + Slack, even, width);
     }
 
 private:
@@ -152,8 +141,7 @@ void BuildRetryPopup(Object& parent) {
              {CardWidth - 120.f, BodyHeight}, 54);
 
     // Retry and, while a video is ready, Solve side by side in the card; alone, Retry stands in the middle.
-    // The pair takes the card's width but for the margins of the other popups' button pairs, and shares it
-    // so that its two captions stand at one size, as large as both fit.
+    // The pair takes the card's width but for the margins of the other popups' button pairs.
     constexpr float PairGap = 20.f, PairRow = CardWidth - 2.f * PairMargin;
     Object& buttons =
         Kit::Node(card.object, "Buttons", Anchor::Bottom, {0.f, ButtonsBottom}, {PairRow, ButtonHeight});
@@ -169,8 +157,10 @@ void BuildRetryPopup(Object& parent) {
     shares.width = PairRow;
     shares.gap = PairGap;
     constexpr glm::vec2 PairButton{(PairRow - PairGap) / 2.f, ButtonHeight};
-    auto& again = StyledButton(buttons, "RetryButton", Kind::ButtonPositive, "txt_ui_retry", "Retry",
-                               PairButton, "Sprites/icon_restart");
+    // Retry bears no icon: the card's restart picture stands over it, and its caption, the longer of the
+    // two in most languages ("Jeszcze raz"), takes the room.
+    auto& again =
+        StyledButton(buttons, "RetryButton", Kind::ButtonPositive, "txt_ui_retry", "Retry", PairButton);
     again.onClick.AddListener([&retry, &popup] {
         retry.OnRetryButtonClick();
         retry.OnRetryPopUpClick();
@@ -185,6 +175,13 @@ void BuildRetryPopup(Object& parent) {
     MakeVideoAdsButton(solve, "solvePopup").onRewardGiven.AddListener([&popup] {
         popup.OnCloseClicked(false);
     });
+    // In halves of one width the captions stand a size under the other buttons', the size at which the
+    // longest ("Försök igen") fits whole, so no language's caption shrinks beside its neighbour.
+    constexpr int PairCaption = 55;
+    for (const Platform::Button* button : {&again, &solve}) {
+        UIText& caption = *button->GetObject().GetComponent<ButtonThemeContoller>()->buttonText.Get();
+        caption.fontSize = caption.maxSize = PairCaption;
+    }
     Finish(popup, *root, card);
 }
 

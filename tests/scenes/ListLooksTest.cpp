@@ -479,9 +479,9 @@ TEST_F(ListLooks, TheSpecialOffersPartsStandEvenlyApartAndItsItemsReadAtAGlance)
     }
 }
 
-// Retry and Solve stand as far in from the card's sides as the other popups' pairs, and share the row so that
-// both captions stand at one size, as large as both fit: a short one ("Lös") does not shrink with a long one
-// ("Försök igen") where the two fit whole. Alone, Retry stands in the card's middle.
+// Retry and Solve stand as far in from the card's sides as the other popups' pairs, are halves of one width
+// as every pair is, and both captions stand at one size, as large as both fit: a short one ("Lös") does not
+// shrink with a long one ("Försök igen") where the two fit whole. Alone, Retry stands in the card's middle.
 TEST_F(ListLooks, TheRetryPairKeepsThePopupsMarginsAndItsCaptionsLargeAndAlike) {
     struct Case {
         const char* language;
@@ -501,6 +501,8 @@ TEST_F(ListLooks, TheRetryPairKeepsThePopupsMarginsAndItsCaptionsLargeAndAlike) 
         const float scale = (box(*card)[2].x - box(*card)[0].x) / card->Rect().Size().x;
         EXPECT_NEAR(box(*retry)[0].x - box(*card)[0].x, PopupPieces::PairMargin * scale, 2.f);
         EXPECT_NEAR(box(*card)[2].x - box(*solve)[2].x, PopupPieces::PairMargin * scale, 2.f);
+        EXPECT_NEAR(box(*retry)[2].x - box(*retry)[0].x, box(*solve)[2].x - box(*solve)[0].x, 1.f)
+            << "the pair's buttons differ in width";
         const auto caption = [](const Object& button) {
             return button.GetComponent<ButtonThemeContoller>()->buttonText.Get();
         };
