@@ -189,27 +189,30 @@ void BuildFreeHintPopup(Object& parent) {
     Object* root = nullptr;
     Popup& popup = LayeredPopup(parent, "freeHint", root);
     auto& hint = root->AddComponent<FreeHintPopUp>();
-    Card card = SmallCard(*root, 860.f, "txt_ui_free_hint", "Free hint");
+    // From the top: the title, the hint's button, the offer, Watch video and No thanks, as far apart as the
+    // free coins' parts, the decline as far over the card's foot as their Collect.
+    constexpr float Height = 945.f, IconTop = 180.f, BodyTop = 425.f, WatchBottom = 183.f, NoBottom = 48.f;
+    Card card = SmallCard(*root, Height, "txt_ui_free_hint", "Free hint");
 
     // The hint power-up's button, in its colours.
-    Object& icon = Kit::Node(card.object, "Icon", Anchor::Top, {0.f, -180.f}, {190.f, 200.f});
+    Object& icon = Kit::Node(card.object, "Icon", Anchor::Top, {0.f, -IconTop}, {190.f, 200.f});
     PowerUpSquare(icon).raycastTarget = false;
     Object& bulb = Kit::Fill(icon.CreateChild("Icon"), 40.f);
     bulb.anchoredPosition = {0.f, 8.f};
     bulb.AddComponent<UIImage>("Sprites/icon_bulb").preserveAspect = true;
     ThemePowerUpFace(icon, root->AddComponent<GameScreenThemeManager>());
-    BodyText(card, "txt_ui_free_hint_body", "Watch a short video to get a free hint!", {0.f, -400.f},
+    BodyText(card, "txt_ui_free_hint_body", "Watch a short video to get a free hint!", {0.f, -BodyTop},
              {CardWidth - 120.f, 130.f}, 54);
 
     auto& watch = StyledButton(card.object, "WatchButton", Kind::ButtonAds, "txt_ui_watch_video",
                                "Watch video", {600.f, ButtonHeight}, "Sprites/icon_video");
-    Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, 150.f}, watch.GetObject().sizeDelta);
+    Kit::Place(watch.GetObject(), Anchor::Bottom, {0.f, WatchBottom}, watch.GetObject().sizeDelta);
     watch.onClick.AddListener([&hint] { hint.OnWatchAdButtonClick(); });
     MakeVideoAdsButton(watch, "freeHintPopup").onRewardGiven.AddListener([&popup] {
         popup.OnCloseClicked(false);
     });
 
-    Object& no = Kit::Node(card.object, "NoButton", Anchor::Bottom, {0.f, 30.f}, {420.f, Kit::MinTouch});
+    Object& no = Kit::Node(card.object, "NoButton", Anchor::Bottom, {0.f, NoBottom}, {420.f, Kit::MinTouch});
     auto& noHit = no.AddComponent<UIImage>();
     noHit.color = glm::vec4(0.f);
     card.theme.popUpBodyText.emplace_back(&LocalLabel(no, "txt_ui_no_thanks", "No thanks", 46));
