@@ -1146,8 +1146,17 @@ inline std::vector<Shot> Catalog() {
         {"screen_hourly_complete", Detail::PlayHourly},
         {"popup_retry", overBoard(C::retryPopUp)},
         {"popup_free_hint", overBoard(C::freeHintPopUp)},
-        // The game screen offers the free coins as it shows a level.
-        {"popup_free_coins", overBoard(C::freeCoinsPopUp)},
+        // The game screen offers the free coins by itself as it shows a level to a player who spent nearly
+        // all its coins, and who put the rating ask off earlier today.
+        {"popup_free_coins",
+         [](Stage& s) {
+             Player& player = Stage::PlayerRecord();
+             player.SetHardCurrencyBalance(Stage::GameSettings().freeCoinsMaxBalance / 2);
+             Stage::Gm().OnHardCurrencySpent();
+             player.SetNextTimeForRateUsPopUp(Platform::Clock::Instance().UtcNow() + std::chrono::hours(20));
+             return s.ShowLevel(Detail::PlayersLevel(), {}, Stage::OwnPopup::Keep) &&
+                    s.PopupUp(C::freeCoinsPopUp);
+         }},
         // No picture of the ask-for-help tutorial: no screen opens it, so no player sees it.
         {"popup_tutorial_hidden_coins",
          [](Stage& s) {
