@@ -6,6 +6,10 @@
 #include "economy/pots/WordPotElementUI.h"
 #include "economy/pots/WordPotPopUpInAppButton.h"
 #include "economy/powerups/BoardPowerUpButton.h"
+#include "economy/store/Store.h"
+#include "economy/store/StorePack.h"
+#include "economy/store/ui/StoreUi.h"
+#include "game/LocalizationManager.h"
 #include "game/PowerUps.h"
 #include "game/SoundManager.h"
 #include "platform/scene/Object.h"
@@ -30,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -300,6 +305,66 @@ public:
     }
 };
 
+// Names a buy row by the pack its button sells, in the player's language: the pot's buttons take their packs
+// from the store's list as the pot starts, so a row learns its pack only then.
+class NamesItsPack final : public Platform::Component {
+public:
+    Platform::Handle<const BoardHiddenCoinPotPopUpInAppButton> buy;
+    Platform::Handle<UIText> name;
+
+    void Start() override {
+        language_ = LocalizationManager::OnLanguageChanged().Connect([this] { named_.reset(); });
+    }
+    void LateUpdate() override {
+        const BoardHiddenCoinPotPopUpInAppButton* button = buy.Get();
+        UIText* text = name.Get();
+        Store* store = StoreUi::GameStore();
+        if (!button || !text || !store || named_ == button->HiddenCoinPopupInAppButtonID()) return;
+        named_ = button->HiddenCoinPopupInAppButtonID();
+        for (const StorePack& pack : store->getActiveStoreItems())
+            if (pack.storeSKU == *named_) text->SetText(StoreUi::Title(pack));
+    }
+
+private:
+    std::optional<std::string> named_;
+    Platform::ScopedConnection language_;
+};
+
+// One buy row: what it sells is room in the pot, so it shows the pot's own empty stack and the pack's name
+// over the room it adds ("+500"), as the store's rows show a pack's name over its coins; never loose coins,
+// which would read as coins sold.
+BoardHiddenCoinPotPopUpInAppButton& CapacityRow(Object& panel, int k) {
+    constexpr glm::vec2 Row{840.f, 150.f}, Price{250.f, 110.f};
+    constexpr float TextsLeft = 160.f, PriceRight = 26.f, PriceGap = 20.f, NameLine = 46.f, RoomLine = 54.f;
+    Object& row = Kit::Node(panel, "Pack" + std::to_string(k), Anchor::Top, {0.f, -k * (Row.y + 20.f)}, Row);
+    Kit::Panel(row, "Background", Palette::Navy, 40.f, true).raycastTarget = false;
+    // The stack as the board's pot shows it on the dark ground.
+    Object& icon = Kit::Node(row, "Icon", Anchor::Left, {30.f, 4.f}, {110.f, 110.f});
+    auto& stack = Kit::Image(icon, "Image", "Sprites/img_coin_stack_empty", Kit::Palette::Cream.Faded(0.7f));
+    stack.raycastTarget = false;
+    stack.preserveAspect = true;
+    Object& texts = Kit::Node(row, "Texts", Anchor::Left, {TextsLeft, 4.f},
+                              {Row.x - TextsLeft - PriceGap - Price.x - PriceRight, NameLine + RoomLine});
+    Object& name = Kit::Node(texts, "Name", Anchor::Top, {}, {texts.sizeDelta.x, NameLine});
+    auto& nameText = Text(name, "Name", "", 36, Palette::Cream, false, false);
+    nameText.alignment = Platform::TextAnchor::MiddleLeft;
+    nameText.wrap = false;
+    Object& capacity = Kit::Node(texts, "Capacity", Anchor::Bottom, {}, {texts.sizeDelta.x, RoomLine});
+    auto& capacityText = Text(capacity, "Text", "", 54, Palette::Cream);
+    capacityText.alignment = Platform::TextAnchor::MiddleLeft;
+    auto& price = ThemedButton(row, "BuyButton", Kind::ButtonPrice, Price, "", false);
+    Kit::Place(price.GetObject(), Anchor::Right, {-PriceRight, 4.f}, Price);
+    auto& buy = row.AddComponent<BoardHiddenCoinPotPopUpInAppButton>();
+    buy.hiddenCoinPopupInAppButtonCapacityText = &capacityText;
+    buy.hiddenCoinPopupInAppButtonPriceText = &Caption(price);
+    price.onClick.AddListener([&buy] { buy.OnButtonClicked(); });
+    auto& names = row.AddComponent<NamesItsPack>();
+    names.buy = &buy;
+    names.name = &nameText;
+    row.SetActive(false);
+    return buy;
+}
+
 void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     constexpr float CardHeight = 1264.f;
     PopupFrame frame =
@@ -333,24 +398,10 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
     Object& panel = Kit::Node(card, "InApp", Anchor::Bottom, {0.f, 74.f}, {840.f, 330.f});
     pot.hiddenCoinPopupInAppPanel = &panel;
     pot.hiddenCoinPopupInAppButton.clear();
-    for (int k = 0; k < 2; ++k) {
-        Object& row =
-            Kit::Node(panel, "Pack" + std::to_string(k), Anchor::Top, {0.f, -k * 170.f}, {840.f, 150.f});
-        Kit::Panel(row, "Background", Palette::Navy, 40.f, true).raycastTarget = false;
-        Object& icon = Kit::Node(row, "Icon", Anchor::Left, {30.f, 4.f}, {110.f, 110.f});
-        Kit::Image(icon, "Image", "Sprites/img_coins_many_" + std::to_string(k + 3)).raycastTarget = false;
-        Object& capacity = Kit::Node(row, "Capacity", Anchor::Left, {160.f, 4.f}, {340.f, 90.f});
-        auto& capacityText = Text(capacity, "Text", "", 62, Palette::Cream);
-        capacityText.alignment = Platform::TextAnchor::MiddleLeft;
-        auto& price = ThemedButton(row, "BuyButton", Kind::ButtonPrice, {250.f, 110.f}, "", false);
-        Kit::Place(price.GetObject(), Anchor::Right, {-26.f, 4.f}, {250.f, 110.f});
-        auto& buy = row.AddComponent<BoardHiddenCoinPotPopUpInAppButton>();
-        buy.hiddenCoinPopupInAppButtonCapacityText = &capacityText;
-        buy.hiddenCoinPopupInAppButtonPriceText = &Caption(price);
-        price.onClick.AddListener([&buy] { buy.OnButtonClicked(); });
-        row.SetActive(false);
-        pot.hiddenCoinPopupInAppButton.emplace_back(&buy);
-    }
+    for (int k = 0; k < 2; ++k)
+        pot.hiddenCoinPopupInAppButton.emplace_back(&CapacityRow(panel, k));
+    // The packs' names stand at one size, the largest at which each fits.
+    Kit::OneTextSize(panel, "Name");
     FinishPopup(frame);
 }
 

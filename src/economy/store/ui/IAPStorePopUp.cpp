@@ -169,8 +169,7 @@ IAPStoreButtonUI* IAPStorePopUp::BuildButton(const StorePack& pack) {
         control->onClick.AddListener([self = Platform::Handle<IAPStoreButtonUI>(button)] {
             if (IAPStoreButtonUI* b = self.Get()) b->OnClicked();
         });
-    // The catalog names its titles by text key, so they follow the language.
-    SetText(button->packTitleText, pack.title.starts_with("txt_") ? StoreUi::Text(pack.title) : pack.title);
+    SetText(button->packTitleText, StoreUi::Title(pack));
     SetText(button->priceText, StoreUi::Price(pack));
     button->SetProductId(pack.storeSKU);
     iAPPButtonUIs.emplace_back(button);

@@ -60,6 +60,10 @@ std::string OldPrice(const StorePack& pack) {
     return LocalDecimals(fmt::format("{:.{}f}", old, decimals));
 }
 
+std::string Title(const StorePack& pack) {
+    return pack.title.starts_with("txt_") ? Text(pack.title) : pack.title;
+}
+
 std::string Price(const StorePack& pack) {
     return LocalDecimals(pack.price);
 }

@@ -32,6 +32,8 @@ std::chrono::milliseconds Left(Platform::UtcTime end);
 std::string OldPrice(const StorePack& pack);
 // A percentage as the player's language writes it ("20%", French "20\u00a0%").
 std::string Percent(int percent);
+// The pack's title in the player's language: the catalog names its titles by text key.
+std::string Title(const StorePack& pack);
 // The pack's price as the player's language writes it (the decimal comma where it has one).
 std::string Price(const StorePack& pack);
 
