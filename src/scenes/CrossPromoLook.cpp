@@ -6,6 +6,7 @@
 #include "platform/ui/UIText.h"
 #include "platform/ui/VerticalLayout.h"
 #include "popups/Popup.h"
+#include "popups/themes/ButtonThemeContoller.h"
 #include "popups/themes/PopUpThemeController.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
@@ -20,21 +21,15 @@ using Kit::Anchor;
 using Platform::Object;
 namespace Pieces = PopupPieces;
 
-constexpr glm::vec2 CardSize{940.f, 1070.f};
-constexpr glm::vec2 RowSize{860.f, 300.f};
+constexpr glm::vec2 CardSize{Pieces::CardWidth, 1070.f};
+// The rows stand as far in from the card's sides as the store's.
+constexpr glm::vec2 RowSize{Pieces::CardWidth - 80.f, 300.f};
 constexpr float PictureSide = 200.f;
 constexpr float Inset = 30.f;
-// As tall as the home screen's dark pills and with their label size, and long enough for the longest
-// translation of its words on one line at that size.
-constexpr glm::vec2 BadgeSize{RowSize.x - 2.f * Inset - PictureSide - 20.f, 110.f};
-constexpr int BadgeTextSize = 40;
-// The badge's picture is a 270 by 80 plate whose first 80 units hold the icon and whose last 20 its rounded
-// end. Sliced there (left, bottom, right, top, in its units), the icon and the ends keep their shape and
-// only the plain middle stretches.
-constexpr glm::vec2 Plate{270.f, 80.f};
-constexpr glm::vec4 PlateCorners{80.f, 40.f, 20.f, 40.f};
+// The install button beside the picture, under the name: a button as tall as the popups' row buttons.
+constexpr glm::vec2 InstallSize{RowSize.x - 2.f * Inset - PictureSide - 20.f, 110.f};
 
-// The row template: a pressable well with the game's picture on the left, its name and the store badge.
+// The row template: a pressable well with the game's picture on the left, its name and its install button.
 CrossPromotionListItem& BuildRow(Object& parent, Pieces::Card& card) {
     Object& row = Kit::Node(parent, "GameRow", Anchor::Top, {0.f, 0.f}, RowSize);
     auto& well = Kit::Panel(row, "Well", Kit::Palette::Teal.Faded(0.14f), 40.f, false);
@@ -52,25 +47,21 @@ CrossPromotionListItem& BuildRow(Object& parent, Pieces::Card& card) {
     const float column = Inset + PictureSide + 20.f;
     auto& title =
         Kit::Label(row, "Title", "", 64, Kit::Palette::Navy, true, Platform::TextAnchor::MiddleLeft);
-    Kit::Place(title.GetObject(), Anchor::TopLeft, {column, -40.f}, {BadgeSize.x, 100.f});
+    Kit::Place(title.GetObject(), Anchor::TopLeft, {column, -40.f}, {InstallSize.x, 100.f});
     card.theme.popUpBodyText.emplace_back(&title);
     item.elementTitle = &title;
 
-    Object& badge = Kit::Node(row, "Badge", Anchor::BottomLeft, {column, 40.f}, BadgeSize);
-    auto& badgeImage = badge.AddComponent<Platform::UIImage>();
-    badgeImage.type = Platform::UIImage::Type::Sliced;
-    badgeImage.spriteBorder = PlateCorners / glm::vec4(Plate, Plate);
-    badgeImage.border = PlateCorners * (BadgeSize.y / Plate.y);
-    badgeImage.raycastTarget = false;
-    item.badgeImage = &badgeImage;
-    // The badge's picture holds only its icon; its words are the game's own text, beside the icon.
-    Object& label = Kit::Node(badge, "Label", Anchor::Right, {-Inset, 0.f},
-                              {BadgeSize.x - BadgeSize.y - Inset, BadgeSize.y - 20.f});
-    auto& text = Pieces::LocalLabel(label, "txt_ad_get_free", "Get it free", BadgeTextSize);
-    Kit::Tint(text, Kit::Palette::Cream);
-    text.bestFit = true;
-    text.minSize = 28;
-    text.wrap = false;
+    // The orange install button of the ads, with the store's mark (the badge picture) before its words.
+    // The row takes the press: a tap anywhere on it opens the store page.
+    auto& install =
+        Pieces::StyledButton(row, "Badge", Pieces::Kind::ButtonNeutral, "txt_ad_get_free", "Get it free",
+                             InstallSize, CrossPromotionListItem::BadgeSprite("en"));
+    Kit::Place(install.GetObject(), Anchor::BottomLeft, {column, 40.f}, InstallSize);
+    Pieces::SoftenNeutralGlare(install.GetObject());
+    install.SetEnabled(false);
+    for (Platform::UIImage* layer : install.GetObject().GetComponentsInChildren<Platform::UIImage>())
+        layer->raycastTarget = false;
+    item.badgeImage = install.GetObject().GetComponent<ButtonThemeContoller>()->buttonIcon.Get();
     return item;
 }
 

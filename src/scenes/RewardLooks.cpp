@@ -181,6 +181,13 @@ ButtonThemeContoller& ThemeLayers(Object& object, Kind style, const Kit::Layers&
     return theme;
 }
 
+void SoftenNeutralGlare(Object& button) {
+    auto* theme = button.GetComponent<ButtonThemeContoller>();
+    if (!theme) return;
+    if (UIImage* glare = theme->buttonGlare.Get()) Kit::Tint(*glare, Kit::Palette::Cream.Faded(0.3f));
+    theme->buttonGlare = nullptr;
+}
+
 RoundParts RoundPiece(Object& parent, const std::string& name, const std::string& icon, float side) {
     Object& object = Kit::Node(parent, name, Anchor::Center, {}, {side, side * 134.f / 128.f});
     Layers layers = LayeredPiece(object, "round", glm::vec4(side / 2.f), {0.5f, 0.5f, 0.5f, 0.5f});

@@ -49,6 +49,9 @@ Platform::Button& StyledButton(Platform::Object& parent, const std::string& name
                                const std::string& icon = {});
 // The theme controller that colours a layered button's layers as `style`; text and icon are the caller's.
 ButtonThemeContoller& ThemeLayers(Platform::Object& object, Kind style, const Kit::Layers& layers);
+// The neutral style's glare is drawn for the kit button's faint glare: on a layered piece's glare it is a
+// white band, so the piece's glare takes the other styles' soft one, which no theme change undoes.
+void SoftenNeutralGlare(Platform::Object& button);
 // A round icon button, its layers and its icon, for a theme to colour.
 struct RoundParts {
     Platform::Button& button;

@@ -95,13 +95,7 @@ Row MenuRow(Object& panel, const std::string& name, int index, const std::string
     auto& round = RoundButton(row, "Icon", style, icon, DiscSide);
     Kit::Place(round.GetObject(), Anchor::Left, {0.f, 0.f}, round.GetObject().sizeDelta);
     if (Object* glyph = round.GetObject().Find("Icon")) Kit::Fill(*glyph, IconInset);
-    if (style == Kind::ButtonNeutral) {
-        // The neutral glare is drawn for the kit button's faint glare: on a disc's glare it is a white
-        // band, so the disc's glare takes the other styles' soft one.
-        auto* theme = round.GetObject().GetComponent<ButtonThemeContoller>();
-        if (UIImage* glare = theme->buttonGlare.Get()) Kit::Tint(*glare, Kit::Palette::Cream.Faded(0.3f));
-        theme->buttonGlare = nullptr;
-    }
+    if (style == Kind::ButtonNeutral) SoftenNeutralGlare(round.GetObject());
     // The disc is the row's picture, not a button of its own: a tap on it reaches the row.
     round.GetObject().AddComponent<Platform::CanvasGroup>().blocksRaycasts = false;
     Object& label = Kit::Node(row, "Label", Anchor::Right, {0.f, 0.f}, {-LabelLeft, RowHeight});

@@ -1,10 +1,11 @@
 // The cross-promotion popup inside the real main scene: when it opens by itself, what the more-games
-// button does, the rows and their store links, and what "crp.dat" keeps over a restart.
+// button does, the rows, their install buttons and store links, and what "crp.dat" keeps over a restart.
 #include "game/Utilities.h"
 #include "platform/sdk/Links.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/rewards/RewardsFixture.h"
+#include "popups/themes/ButtonThemeContoller.h"
 #include "screens/UIScreenMain.h"
 #include "services/crosspromo/CrossPromotionController.h"
 #include "services/crosspromo/CrossPromotionListItem.h"
@@ -175,6 +176,22 @@ TEST_F(CrossPromotionTest, TwoTapsOnPromotedGamesSwitchTheAutomaticPopupOffFromT
     Cp().OnOpenButtonClicked();
     Frames(5);
     EXPECT_TRUE(Asked());
+}
+
+// A row's Get it free is the ads' orange button with the store's mark, and a tap on it is a tap on its row.
+TEST_F(CrossPromotionTest, TheGetItFreeButtonOpensItsGamesStorePage) {
+    Cp().OnOpenButtonClicked();
+    ASSERT_TRUE(Until([&] { return Showing() && Card("crossPromotion").ActiveInHierarchy(); }));
+    Seconds(0.5f);
+    Platform::Object& row = *Rows().at(1);
+    Platform::Object& install = Named(row, "Badge");
+    const auto* theme = install.GetComponent<ButtonThemeContoller>();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->buttonType, ThemeManagerController::ThemeItem::ButtonNeutral);
+    EXPECT_EQ(theme->buttonIcon.Get(), row.GetComponent<CrossPromotionListItem>()->badgeImage.Get());
+    Tap(install);
+    ASSERT_EQ(links_.size(), 1u);
+    EXPECT_NE(links_[0].find("id=com.morvane.brinnow&"), std::string::npos);
 }
 
 TEST_F(CrossPromotionTest, TheFileIsReadByEitherNameAndADamagedOneStartsAfresh) {

@@ -537,13 +537,10 @@ def cross_promotion(out):
         svg = Svg(512, 512)
         app_icon_art(svg, 512, colour)
         svg.save(out / "CrossPromotion" / f"{name}.svg")
+    # The store's mark on a row's install button, white for the button's theme to tint; the look writes the
+    # words beside it.
     for code in ("en", "es"):
-        svg = Svg(270, 80)
-        svg.rect(0, 0, 270, 80, 18, fill=NAVY)
-        svg.rect(2, 2, 266, 76, 16, fill=None, stroke=CREAM, width=3, opacity=0.6)
-        # The loader draws no text: the look writes the label beside the icon.
-        icon_on(svg, icons.download, 14, 12, 56, CREAM)
-        svg.save(out / "CrossPromotion" / "Badges" / f"badge_googleplay_{code}.svg")
+        icons.download().save(out / "CrossPromotion" / "Badges" / f"badge_googleplay_{code}.svg")
 
 
 def build(out):
