@@ -1,10 +1,12 @@
 // The pack, level and store lists as a player sees them, drawn through the real renderer: the pack list of a
 // player past the ads threshold with the banner up, the levels of a pack under way, the store on a phone and
 // a tall phone, the special offer on both and a tablet, the hidden-coins pot part full and on the board, the
-// daily reward's tile of today, and the retry popup's pair of buttons.
+// daily reward's tile of today, the retry popup's pair of buttons, the free hint's air, the piggy bank's buy
+// rows and the one width of the centred popups' cards.
 #include "EveryShot.h"
 #include "ThemeChecks.h"
 #include "economy/pots/BoardHiddenCoinPotButton.h"
+#include "economy/pots/BoardHiddenCoinPotPopUpInAppButton.h"
 #include "economy/store/ui/IAPStoreButtonUI.h"
 #include "economy/store/ui/IAPStorePopUp.h"
 #include "economy/store/ui/IAPStoreSpecialOfferPopup.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/Popup.h"
 #include "popups/RetryPopUp.h"
 #include "popups/rewards/DailyRewardPopUpItem.h"
 #include "popups/themes/ButtonThemeContoller.h"
@@ -36,7 +39,9 @@
 #include <initializer_list>
 #include <optional>
 #include <ranges>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Morvane::Zandrel {
 namespace {
@@ -141,6 +146,53 @@ protected:
                 }
         ASSERT_TRUE(left) << "nothing drawn";
         EXPECT_NEAR(*left - side[0].x, side[2].x - right, 12.f) << "the row stands off the card's middle";
+    }
+
+    // The rows of the frame, top to bottom, where the object's box shows anything but `ground`.
+    Span InkRows(const Platform::Image& image, const Object& object, std::uint32_t ground) const {
+        const auto corners = object.WorldCorners();
+        const glm::vec2 a = stage_->GetEngine().CanvasToPixel(corners[0]);
+        const glm::vec2 b = stage_->GetEngine().CanvasToPixel(corners[2]);
+        Span rows{1e9f, -1e9f};
+        for (int y = static_cast<int>(std::min(a.y, b.y)); y < static_cast<int>(std::max(a.y, b.y)); ++y)
+            for (int x = static_cast<int>(std::min(a.x, b.x)); x < static_cast<int>(std::max(a.x, b.x));
+                 x += 2)
+                if (Distance(image.Pixel(x, y), ground) > 40) {
+                    rows = {std::min(rows.low, static_cast<float>(y)),
+                            std::max(rows.high, static_cast<float>(y))};
+                    break;
+                }
+        return rows;
+    }
+    // The air between a popup's parts, named under its card from the top, in pixels: between each part's
+    // drawn rows and the next's, and from the last part to where the card's face ends.
+    std::vector<float> Air(const std::string& id, std::initializer_list<const char*> parts) {
+        EXPECT_NO_FATAL_FAILURE(Open(id, false));
+        const Popup* popup = Stage::Controller().CurrentPopUp();
+        const Object* card = popup ? popup->GetObject().Find("Card") : nullptr;
+        EXPECT_NE(card, nullptr);
+        if (!card) return {};
+        const Platform::Image image = Frame();
+        const auto side = card->WorldCorners();
+        const glm::vec2 margin =
+            stage_->GetEngine().CanvasToPixel({side[0].x + 30.f, (side[0].y + side[2].y) / 2.f});
+        const int x = static_cast<int>(margin.x);
+        const std::uint32_t ground = image.Pixel(x, static_cast<int>(margin.y));
+        std::vector<float> air;
+        float above = 0.f;
+        for (const char* name : parts) {
+            const Object* part = card->FindPath(name);
+            EXPECT_NE(part, nullptr) << name;
+            if (!part) return {};
+            const Span rows = InkRows(image, *part, ground);
+            if (above > 0.f) air.push_back(rows.low - above);
+            above = rows.high;
+        }
+        int face = static_cast<int>(above) + 1;
+        while (face < image.height && Distance(image.Pixel(x, face), ground) <= 40)
+            ++face;
+        air.push_back(static_cast<float>(face) - above);
+        return air;
     }
 
     std::unique_ptr<Stage> stage_;
@@ -607,6 +659,55 @@ TEST_F(ListLooks, TheBoardsHiddenCoinsCountStandsUnderItsStack) {
     const float foot = coins.low + 0.07f * (coins.high - coins.low);
     EXPECT_LE(foot - figures.high, 10.f) << "a gap between the stack and its count";
     EXPECT_LT((figures.low + figures.high) / 2.f, foot) << "the count stands over the coins";
+}
+
+// The free hint's parts keep the free coins' air: its icon, offer, Watch video and No thanks stand at least
+// as far apart as the free coins' picture and amount, and No thanks at least as far over the card's foot as
+// Collect.
+TEST_F(ListLooks, TheFreeHintBreathesAsTheFreeCoinsDo) {
+    const std::vector<float> coins = Air("popup_free_coins", {"CoinsIcon", "Amount", "CollectButton"});
+    const std::vector<float> hint = Air("popup_free_hint", {"Icon", "Body", "WatchButton", "NoButton"});
+    ASSERT_EQ(coins.size(), 3u);
+    ASSERT_EQ(hint.size(), 4u);
+    const float apart = std::min(coins[0], coins[1]);
+    for (std::size_t k = 0; k + 1 < hint.size(); ++k)
+        EXPECT_GE(hint[k], 0.9f * apart) << "part " << k << " of the free hint is crowded";
+    EXPECT_GE(hint.back(), coins.back()) << "No thanks crowds the card's foot";
+}
+
+// Every centred popup's card stands at one width, so the popups read as one set.
+TEST_F(ListLooks, TheCentredPopupsCardsAreOneWidth) {
+    ASSERT_NO_FATAL_FAILURE(Open("popup_retry", false));
+    std::optional<float> width;
+    for (const char* id : {"retry", "freeHint", "freeCoins", "hourlyDailyReward", "dailyReward", "rate",
+                           "support", "crossPromotion", "store", "specialoffer", "pot", "hiddencoins"}) {
+        Object* popup = Stage::Controller().GetPopUp(id);
+        const Object* card = popup ? popup->Find("Card") : nullptr;
+        ASSERT_NE(card, nullptr) << id;
+        const auto corners = card->WorldCorners();
+        if (!width) width = corners[2].x - corners[0].x;
+        EXPECT_NEAR(corners[2].x - corners[0].x, *width, 0.5f) << id;
+    }
+}
+
+// The piggy bank's buy rows sell room in the pot: each names its pack in the player's language over the room
+// it adds, beside the pot's stack, never a pile of coins.
+TEST_F(ListLooks, ThePiggyBanksBuyRowsNameTheRoomTheySell) {
+    ASSERT_NO_FATAL_FAILURE(Open("popup_hidden_coins", false, {720, 1280}, "de"));
+    const auto* pot = stage_->GetEngine().Canvas().GetComponentInChildren<BoardHiddenCoinPotButton>();
+    ASSERT_NE(pot, nullptr);
+    const std::pair<const char*, const char*> rows[] = {{"Größeres Sparschwein", "+500"},
+                                                        {"Riesiges Sparschwein", "+1500"}};
+    ASSERT_EQ(pot->hiddenCoinPopupInAppButton.size(), std::size(rows));
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        const auto* buy = pot->hiddenCoinPopupInAppButton[k].Get();
+        ASSERT_TRUE(buy && buy->GetObject().ActiveInHierarchy());
+        const Object& row = buy->GetObject();
+        EXPECT_EQ(row.FindPath("Texts/Name/Name")->GetComponent<Platform::UIText>()->Text(), rows[k].first);
+        EXPECT_EQ(buy->hiddenCoinPopupInAppButtonCapacityText->Text(), rows[k].second);
+        const auto* icon = row.FindPath("Icon/Image")->GetComponent<Platform::UIImage>();
+        EXPECT_EQ(icon->Sprite().find("img_coins"), std::string::npos) << icon->Sprite();
+    }
 }
 
 } // namespace
