@@ -608,43 +608,48 @@ TEST_F(ListLooks, TheSpecialOffersCoinsAndALoneItemStandOnTheCardsMiddle) {
 
 // On a phone, a tall phone and a tablet, the one-time offer of a pack without coins, stated value or a
 // second item (no ads) shows no bare band where those would stand: its parts stand evenly apart, its one
-// item takes one line, and the card closes up under its top as the full offer's card stands.
-TEST_F(ListLooks, ASpecialOfferOfOneItemStacksOnlyWhatItHolds) {
-    for (const glm::ivec2 pixels : {glm::ivec2{720, 1280}, glm::ivec2{720, 1600}, glm::ivec2{960, 1280}}) {
-        SCOPED_TRACE(testing::Message() << pixels.x << "x" << pixels.y);
-        ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer", false, pixels));
-        const Object* full = stage_->GetEngine()
-                                 .Canvas()
-                                 .GetComponentInChildren<IAPStoreSpecialOfferPopup>()
-                                 ->GetObject()
-                                 .Find("Card");
-        ASSERT_NE(full, nullptr);
-        const Span fullCard = Vertical(*full);
-        ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer_no_ads", false, pixels));
-        const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
-        const Object* card = offer->GetObject().Find("Card");
-        ASSERT_NE(card, nullptr);
-        EXPECT_NEAR(Vertical(*card).high, fullCard.high, 2.f) << "the card's top moved";
-        const Object* items = offer->extraItemsPanel.Get();
-        const Object& icon = offer->extraItems[0]->itemIcon->GetObject();
-        ASSERT_TRUE(items && icon.ActiveInHierarchy());
-        EXPECT_LE(Vertical(*items).high - Vertical(*items).low,
-                  1.2f * (Vertical(icon).high - Vertical(icon).low))
-            << "one item takes two lines";
-        std::vector<Span> parts{Vertical(*offer->packTimerTitle->GetObject().Parent()), Vertical(*items),
-                                Vertical(*offer->priceOldText->GetObject().Parent()),
-                                Vertical(offer->button->GetObject())};
-        std::vector<float> gaps;
-        for (std::size_t k = 1; k < parts.size(); ++k)
-            gaps.push_back(parts[k - 1].low - parts[k].high);
-        const auto [least, most] = std::ranges::minmax(gaps);
-        EXPECT_GT(least, 0.f) << "two parts touch";
-        EXPECT_LE(most, 3.f * least) << "a bare band between two parts: " << testing::PrintToString(gaps);
-        EXPECT_LE(Vertical(offer->button->GetObject()).low - Vertical(*card).low,
-                  0.2f * (Vertical(*card).high - Vertical(*card).low))
-            << "a bare band under the price";
-    }
+// item takes one line, and the card closes up under its top as the full offer's card stands. Each shape
+// runs on its own, as staging the offer takes a player through eleven sessions.
+class OneItemOffer : public ListLooks, public ::testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(OneItemOffer, StacksOnlyWhatItHolds) {
+    const glm::ivec2 pixels = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer", false, pixels));
+    const Object* full =
+        stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>()->GetObject().Find(
+            "Card");
+    ASSERT_NE(full, nullptr);
+    const Span fullCard = Vertical(*full);
+    ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer_no_ads", false, pixels));
+    const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
+    const Object* card = offer->GetObject().Find("Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_NEAR(Vertical(*card).high, fullCard.high, 2.f) << "the card's top moved";
+    const Object* items = offer->extraItemsPanel.Get();
+    const Object& icon = offer->extraItems[0]->itemIcon->GetObject();
+    ASSERT_TRUE(items && icon.ActiveInHierarchy());
+    EXPECT_LE(Vertical(*items).high - Vertical(*items).low, 1.2f * (Vertical(icon).high - Vertical(icon).low))
+        << "one item takes two lines";
+    std::vector<Span> parts{Vertical(*offer->packTimerTitle->GetObject().Parent()), Vertical(*items),
+                            Vertical(*offer->priceOldText->GetObject().Parent()),
+                            Vertical(offer->button->GetObject())};
+    std::vector<float> gaps;
+    for (std::size_t k = 1; k < parts.size(); ++k)
+        gaps.push_back(parts[k - 1].low - parts[k].high);
+    const auto [least, most] = std::ranges::minmax(gaps);
+    EXPECT_GT(least, 0.f) << "two parts touch";
+    EXPECT_LE(most, 3.f * least) << "a bare band between two parts: " << testing::PrintToString(gaps);
+    EXPECT_LE(Vertical(offer->button->GetObject()).low - Vertical(*card).low,
+              0.2f * (Vertical(*card).high - Vertical(*card).low))
+        << "a bare band under the price";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OneItemOffer,
+                         ::testing::Values(glm::ivec2{720, 1280}, glm::ivec2{720, 1600},
+                                           glm::ivec2{960, 1280}),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 // The board's hidden-coins pot reads as one button: its count stands right under the coins' foot.
 TEST_F(ListLooks, TheBoardsHiddenCoinsCountStandsUnderItsStack) {
