@@ -90,7 +90,7 @@ void BuildCrossPromotionPopup(Object& parent) {
     row.GetObject().SetActive(false);
     content.crossPromotionListItemTemplate = &row;
 
-    Pieces::BodyText(card, "txt_ui_more_games_body", "Tap a game to see it in the store", {0.f, -900.f},
+    Pieces::BodyText(card, "txt_ui_more_games_body", "Tap a game to see it in the app store", {0.f, -900.f},
                      {CardSize.x - 120.f, 110.f}, 46);
     Pieces::Finish(popup, root, card);
 }
