@@ -214,6 +214,10 @@ void Progression::deleteOnGoingBoardStates() {
     }
     boardStatesOngoing_.Clear();
     if (currentLevelID_ != -1) boardStates_.Remove(Utilities::LevelIDToString(currentLevelID_));
+    // A board made but not yet played holds the old language's words too. Only a completed level keeps
+    // its board (its row in the level list shows it); an hourly board is never kept past completion.
+    boardStatesHourly_.Clear();
+    boardStates_.RemoveIf([this](const BoardState& s) { return !IsLevelComplete(s.wordBoardId); });
     saveAllBoardStatesToMemory();
     saveHourlyBoardStateToMemory();
     saveCurrentBoardStateToMemory();

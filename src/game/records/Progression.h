@@ -78,6 +78,9 @@ public:
     std::optional<BoardState> OnBoardStateReset(const BoardState& boardState);
     void OnBoardStateRemove(const std::string& levelID) { deleteBoardState(levelID); }
     void deleteBoardState(const std::string& boardStateID);
+    // On a language change: drops every board that holds the old language's words and that no completed
+    // level needs (boards in play, the current level's, hourly boards, boards made but not yet finished),
+    // so each is made again from the new language's words at its next start.
     void deleteOnGoingBoardStates();
     void deleteHourlyBoardStates();
     void deleteBoardStatesOfPack(const std::string& packID);

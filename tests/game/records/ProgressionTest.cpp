@@ -286,6 +286,7 @@ TEST_F(ProgressionTest, ResetAndLanguageChange) {
     progression.createNewBoardState(Board(1005, 2, {u"AB"}, u"AB..", {0, 0}, {1, 2}));
     progression.createNewBoardState(Board(1006, 2, {u"AB"}, u"AB..", {0, 0}, {1, 2}));
     progression.createNewBoardState(Board(1007, 2, {u"AB"}, u"AB..", {0, 0}, {1, 2}));
+    progression.OnBoardStateCompleted("01007");
     BoardState active = *progression.GetBoardStateOfLevel(1005);
     active.foundWords = {true};
     active.potWords = {u"CAT"};
@@ -309,6 +310,28 @@ TEST_F(ProgressionTest, ResetAndLanguageChange) {
     auto reread = Load();
     EXPECT_EQ(reread->BoardStates().Size(), 1u);
     EXPECT_TRUE(reread->BoardStatesOngoing().Empty());
+}
+
+// A board made in the old language and not played since (an hourly puzzle opened and left, a level
+// started and left for another) would ask for the old language's words.
+TEST_F(ProgressionTest, ALanguageChangeKeepsOnlyTheBoardsOfCompletedLevels) {
+    {
+        Progression progression(Context());
+        for (const int id : {1000, 1001, 2000, 999000})
+            progression.createNewBoardState(Board(id, 2, {u"AB"}, u"AB..", {0, 0}, {1, 2}));
+        progression.OnBoardStateCompleted("01000");
+    }
+    Platform::Event<> languageChanged;
+    auto loaded = Progression::loadProgressionFromMemory(Context(), *player_, packs_, &languageChanged);
+    ASSERT_TRUE(loaded->GetBoardStateOfLevel(999000));
+    loaded->SetCurrentLevelID(1001);
+    languageChanged();
+    auto reread = Load();
+    for (const auto& [id, kept] : {std::pair{1000, true}, {1001, false}, {2000, false}, {999000, false}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(loaded->GetBoardStateOfLevel(id).has_value(), kept);
+        EXPECT_EQ(reread->GetBoardStateOfLevel(id).has_value(), kept);
+    }
 }
 
 } // namespace
