@@ -3,6 +3,7 @@
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Events.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Text.h"
 #include "platform/scene/CanvasGroup.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace Morvane::Zandrel {
 
@@ -82,6 +84,7 @@ public:
         bridge_ = std::make_shared<Bridge>();
         bridge_->overlay = this;
         Platform::LocalAdSdk::SetPresenter(bridge_);
+        languageChanged_ = GameManager::OnLanguageChanged.Connect([this] { RelabelBanner(); });
     }
     void OnDestroy() override {
         if (Platform::LocalAdSdk::Presenter() == bridge_.get()) Platform::LocalAdSdk::SetPresenter(nullptr);
@@ -120,6 +123,7 @@ public:
         if (auto* old = banner_.Get()) old->Destroy();
         banner_ = nullptr;
         if (!card) return;
+        bannerCard_ = *card;
         bannerClicked_ = std::move(clicked);
         const Promoted& game = PromotedGame(card->promotedGame);
         const bool top = card->position == Platform::AdPosition::Top ||
@@ -196,6 +200,13 @@ private:
         Kit::WidthFollowsText(target, caption, 64.f, 160.f, 220.f);
         target.sizeDelta.x = std::clamp(caption.PreferredSize().x + 64.f, 160.f, 220.f);
         return target;
+    }
+
+    // The strip's words are laid out when it is built: a new language builds it again, in its place.
+    void RelabelBanner() {
+        if (!banner_ || !bannerCard_) return;
+        const Platform::AdCard card = *bannerCard_;
+        SetBanner(&card, bannerClicked_);
     }
 
     struct Bridge : Platform::AdPresenter {
@@ -309,6 +320,8 @@ private:
     std::function<void(bool)> closed_;
     std::function<void()> clicked_;
     std::function<void()> bannerClicked_;
+    std::optional<Platform::AdCard> bannerCard_;
+    Platform::ScopedConnection languageChanged_;
     bool rewarded_ = false;
     float remaining_ = 0.f;
 };

@@ -109,6 +109,26 @@ TEST_F(BannerTest, ABannerStillLoadingWhenAScreenShowsWaitsForAShowThatMakesRoom
     EXPECT_EQ(Ads().BannerAdState(), MobileAdsManager::AdState::Shown);
 }
 
+// The strip's words follow a language change at once, as every other text does, not at its next show.
+TEST_F(BannerTest, TheStripSpeaksTheNewLanguageAfterALanguageChange) {
+    PlayerRecord().SetNumOfBoardsPlayed(SettingsRecord().minBoardsForAds + 1);
+    Ads().ShowBannerAd();
+    ShowMain();
+    auto word = [&](const char* path) {
+        const Platform::Object* part = Strip() ? Strip()->FindPath(path) : nullptr;
+        const auto* text = part ? part->GetComponent<Platform::UIText>() : nullptr;
+        return text ? text->Text() : std::string("(none)");
+    };
+    const std::string before = word("Row/Text");
+    ASSERT_TRUE(Gm().ChangeLanguage("fr"));
+    Frames(2);
+    const Localization& texts = Gm().GameLocalization();
+    EXPECT_EQ(word("Row/AdMark/Text"), texts.getLocalizationEntry("txt_ad_mark"));
+    EXPECT_EQ(word("Row/Play/Face/Caption"), texts.getLocalizationEntry("txt_ui_play"));
+    EXPECT_NE(word("Row/Text"), before);
+    EXPECT_NE(word("Row/Text").find(": "), std::string::npos);
+}
+
 // The strip's tagline wraps to even lines: no word stands alone on its last line, whatever the text, and
 // two lines break after a clause where both hold one, even where the first is the shorter. A clause too
 // long for the usual width takes the room up to the Play button.
