@@ -42,6 +42,8 @@ public:
     static constexpr std::string_view crossPromotionPopUp = "crossPromotion";
     static constexpr std::string_view supportPopUp = "support";
     static constexpr std::string_view topModal = "topModal";
+    // The strip that tells the player what the device could not do; unlike the top banner, on any screen.
+    static constexpr std::string_view noticeModal = "notice";
 
     using ScreenData = std::vector<std::any>;
 
@@ -66,6 +68,8 @@ public:
     virtual ObjectPool* CoinPool() const = 0;
     // The timed board's result: the timed scene's controller shows its completion screen; others do nothing.
     virtual void ShowTimedResult(const ScreenData& /*data*/) {}
+    // A short message on the notice strip, over whatever screen shows; nothing in a scene without one.
+    virtual void ShowNotice(const std::string& /*text*/) {}
 
 protected:
     ScreenHost() = default;

@@ -1,4 +1,5 @@
 #include "game/GameManager.h"
+#include "game/ScreenHost.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
 #include "game/records/Settings.h"
@@ -72,7 +73,11 @@ void Utilities::OpenAppStorePage(const std::string& id, const std::string& sourc
 }
 
 void Utilities::OpenLinkOrTell(const std::string& url) {
-    if (!Platform::OpenLink(url)) Platform::TellPlayer(GameManager::LocalizedText("txt_ui_link_failed"));
+    if (Platform::OpenLink(url)) return;
+    const std::string text = GameManager::LocalizedText("txt_ui_link_failed");
+    // Without a message box or a notification the tap would look lost: the game says it itself.
+    if (!Platform::TellPlayer(text))
+        if (ScreenHost* screens = ScreenHost::Running()) screens->ShowNotice(text);
 }
 
 std::string Utilities::MailLink(const std::string& to, const std::string& subject, const std::string& body) {

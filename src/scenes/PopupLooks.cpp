@@ -1586,16 +1586,18 @@ void BuildPopups(Object& parent, Object* screens) {
     BuildCrossPromotionPopup(parent);
 }
 
-void BuildTopModal(Object& parent, float top) {
+namespace {
+
+Modal& Banner(Object& parent, const std::string& name, std::string_view id, float top) {
     // Narrow enough to pass between a board's two pots with a clear gap, so it hides neither them nor the
     // back button and the title over them. Two lines of a long message keep a clear band above and below
     // them on the strip.
     constexpr float Width = 700.f, Height = 164.f, InsetX = 50.f, InsetY = 28.f;
-    Object& banner = Kit::Node(parent, "TopModal", Anchor::Top, {0.f, -top}, {Width, Height});
+    Object& banner = Kit::Node(parent, name, Anchor::Top, {0.f, -top}, {Width, Height});
     banner.SetActive(false);
     banner.SetSortingLayer(BannerLayer);
     auto& modal = banner.AddComponent<Modal>();
-    modal.id = "topModal";
+    modal.id = std::string(id);
     auto& background = Layer(banner, "pill_base", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false);
     // A plain plate: a glare band would run behind the first line.
     Kit::Tint(background, Kit::Palette::Navy);
@@ -1622,6 +1624,20 @@ void BuildTopModal(Object& parent, float top) {
     element.hideStyle.duration = 0.25f;
     modal.uiElement = &element;
     banner.SetActive(true);
+    return modal;
+}
+
+} // namespace
+
+void BuildTopModal(Object& parent, float top) {
+    Banner(parent, "TopModal", UIScreenController::topModal, top);
+}
+
+void BuildNoticeModal(Object& parent) {
+    Modal& notice = Banner(parent, "Notice", UIScreenController::noticeModal, 180.f);
+    // It only tells: a tap meant for what lies under it still gets there.
+    for (auto* graphic : notice.GetObject().GetComponentsInChildren<Platform::Graphic>(true))
+        graphic->raycastTarget = false;
 }
 
 } // namespace Morvane::Zandrel

@@ -25,4 +25,8 @@ void BuildPopups(Platform::Object& parent, Platform::Object* screens = nullptr);
 // so it hides neither.
 void BuildTopModal(Platform::Object& parent, float top = 180.f);
 
+// The notice strip, in the top banner's place and look, that tells the player what the device could not do
+// (a link that nothing opens) over any screen, the home screen too. Taps pass through it.
+void BuildNoticeModal(Platform::Object& parent);
+
 } // namespace Morvane::Zandrel

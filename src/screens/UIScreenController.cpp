@@ -339,6 +339,13 @@ void UIScreenController::ShowModal(std::string_view id, const std::string& text,
             modal->ModalSetup(text, duration, forceShow, modalStyle, clickable, onClickedAction);
 }
 
+void UIScreenController::ShowNotice(const std::string& text) {
+    constexpr float NoticeSeconds = 4.f;
+    for (const auto& entry : modals)
+        if (Modal* modal = entry.Get(); modal && modal->id == noticeModal)
+            modal->ModalSetup(text, NoticeSeconds, true, ModalStyle::Neutral, false, {});
+}
+
 void UIScreenController::HideModalForced(std::string_view id) {
     for (const auto& entry : modals)
         if (Modal* modal = entry.Get(); modal && modal->id == id) modal->InstantHide();

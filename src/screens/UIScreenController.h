@@ -73,6 +73,7 @@ public:
                    ModalStyle modalStyle, bool clickable,
                    const std::function<void()>& onClickedAction) override;
     ObjectPool* CoinPool() const override;
+    void ShowNotice(const std::string& text) override;
     // True with no current screen or while a completion screen is current.
     bool IsCurrentScreenAnimatingOrLevelComplete() const;
 

@@ -156,7 +156,10 @@ protected:
             if (taken) opened_.push_back(url);
             return taken;
         });
-        Platform::SetPlayerNotice([this](const std::string& text) { told_.push_back(text); });
+        Platform::SetPlayerNotice([this](const std::string& text) {
+            told_.push_back(text);
+            return true;
+        });
     }
     void TearDown() override {
         Platform::SetLinkOpenerForTesting({});

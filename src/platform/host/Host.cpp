@@ -283,11 +283,14 @@ int RunHost(const HostOptions& options, const GameStart& start) {
             SDL_ShowWindow(window.get());
             SDL_Window* shown = window.get();
             SetPlayerNotice([shown](const std::string& text) {
-                // A desktop without message boxes may still show notifications.
-                if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Zandrel", text.c_str(), shown) !=
-                        0 &&
-                    !LocalNotifications::Instance().ShowNow("Zandrel", text))
-                    Log::Warning("for the player: {} (no message box: {})", text, SDL_GetError());
+                // A desktop without message boxes may still show notifications; a bare X server has
+                // neither (SDL finds no message system there).
+                if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Zandrel", text.c_str(), shown) ==
+                        0 ||
+                    LocalNotifications::Instance().ShowNow("Zandrel", text))
+                    return true;
+                Log::Warning("for the player: {} (no message box: {})", text, SDL_GetError());
+                return false;
             });
             FrameLoop(engine, window.get(), renderer.get()).Run();
             SetPlayerNotice({});

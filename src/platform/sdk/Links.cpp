@@ -32,8 +32,8 @@ std::function<bool(const std::string&)>& Opener() {
     return opener;
 }
 
-std::function<void(const std::string&)>& Notice() {
-    static std::function<void(const std::string&)> notice;
+std::function<bool(const std::string&)>& Notice() {
+    static std::function<bool(const std::string&)> notice;
     return notice;
 }
 
@@ -169,15 +169,13 @@ void SetLinkOpenerForTesting(std::function<bool(const std::string&)> opener) {
     Opener() = std::move(opener);
 }
 
-void TellPlayer(const std::string& text) {
-    if (Notice()) {
-        Notice()(text);
-        return;
-    }
+bool TellPlayer(const std::string& text) {
+    if (Notice()) return Notice()(text);
     Log::Info("for the player: {}", text);
+    return false;
 }
 
-void SetPlayerNotice(std::function<void(const std::string&)> notice) {
+void SetPlayerNotice(std::function<bool(const std::string&)> notice) {
     Notice() = std::move(notice);
 }
 

@@ -17,8 +17,9 @@ std::string StoreWebPage(const std::string& marketUrl);
 void SetLinkOpenerForTesting(std::function<bool(const std::string&)> opener);
 
 // Tells the player something the game cannot show on its own screens (a link that nothing opens). The host
-// shows it over its window; without one it is only logged.
-void TellPlayer(const std::string& text);
-void SetPlayerNotice(std::function<void(const std::string&)> notice);
+// shows it over its window; without one it is only logged. False when nothing showed it, so the game can
+// say it on its own screen instead.
+bool TellPlayer(const std::string& text);
+void SetPlayerNotice(std::function<bool(const std::string&)> notice);
 
 } // namespace Morvane::Platform

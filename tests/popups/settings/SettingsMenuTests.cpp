@@ -3,9 +3,11 @@
 #include "game/Localization.h"
 #include "game/LocalizationManager.h"
 #include "game/records/Progression.h"
+#include "platform/sdk/Links.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/Modal.h"
 #include "popups/rewards/RewardsFixture.h"
 #include "popups/settings/SettingsMenuLanguageButton.h"
 #include "popups/settings/SettingsToggle.h"
@@ -22,6 +24,11 @@ protected:
     void SetUp() override {
         dailyRewardDue_ = false;
         RewardsFixture::SetUp();
+    }
+    void TearDown() override {
+        Platform::SetLinkOpenerForTesting({});
+        Platform::SetPlayerNotice({});
+        RewardsFixture::TearDown();
     }
     void ShowMain() {
         Controller().Show("main");
@@ -362,6 +369,31 @@ TEST_F(SettingsMenuTest, ASwitchPlacedAnywhereShowsItsSettingAndFlipsItForGood) 
     EndSession();
     StartSession(Start + 1h);
     EXPECT_EQ(SettingsRecord().sound, 0);
+}
+
+// A desktop that opens no store page and shows no message box (a bare X server): the tap on Rate us says so
+// on the home screen, where the top banner never shows.
+TEST_F(SettingsMenuTest, RateUsThatNothingOpensSaysSoOnTheHomeScreenWhenNoMessageBoxCan) {
+    Platform::SetLinkOpenerForTesting([](const std::string&) { return false; });
+    ShowMain();
+    auto notice = [&]() -> Modal& {
+        for (const auto& modal : Controller().modals)
+            if (modal && modal->id == "notice") return *modal.Get();
+        throw std::runtime_error("no notice strip");
+    };
+    for (const bool boxShown : {true, false}) {
+        SCOPED_TRACE(boxShown);
+        Platform::SetPlayerNotice([boxShown](const std::string&) { return boxShown; });
+        if (!Menu().settingsMenuVisible) ToggleMenu();
+        Tap(Row("Rate"));
+        Seconds(0.5f);
+        EXPECT_EQ(notice().isShowing, !boxShown);
+    }
+    EXPECT_TRUE(notice().GetObject().ActiveInHierarchy());
+    EXPECT_EQ(notice().textField->Text(), Gm().GameLocalization().getLocalizationEntry("txt_ui_link_failed"));
+    Shot("link_failed_notice");
+    Seconds(5.f);
+    EXPECT_FALSE(notice().isShowing);
 }
 
 TEST_F(SettingsMenuTest, HidingTheScreenPutsBothPanelsAwayAtOnce) {
