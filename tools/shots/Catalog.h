@@ -27,6 +27,7 @@
 #include "platform/scene/RectMask.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/Links.h"
 #include "platform/sdk/ads/LocalAdSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
@@ -1233,6 +1234,25 @@ inline std::vector<Shot> Catalog() {
                  s.Runner().Tap((corners[0] + corners[2]) / 2.f);
                  s.Settle(0.3);
              }
+             return true;
+         }},
+        {"menu_settings_link_failed",
+         [](Stage& s) {
+             // Rate us on a desktop that opens no store page and shows no message box.
+             if (!Detail::Settings(s, false)) return false;
+             Platform::Object& main = Stage::Controller().CurrentScreen()->GetObject();
+             const SettingsMenu* menu = main.GetComponentInChildren<SettingsMenu>(true);
+             Platform::Object* rate =
+                 menu && menu->settingsMenuPanel ? menu->settingsMenuPanel->Find("Rate") : nullptr;
+             if (!rate) {
+                 s.NoteLacking();
+                 return false;
+             }
+             Platform::SetLinkOpenerForTesting([](const std::string&) { return false; });
+             const auto corners = rate->WorldCorners();
+             s.Runner().Tap((corners[0] + corners[2]) / 2.f);
+             Platform::SetLinkOpenerForTesting({});
+             s.Settle(0.6);
              return true;
          }},
         {"modal_banner",
