@@ -334,23 +334,32 @@ Object& PotPlace(Object& screen, const char* name, Anchor anchor, float x) {
 
 constexpr float PowerUpSpacing = 180.f;
 
-// While the solve offer shows, the three power-ups stand `SolveRoom` units towards the restart button, in
-// their middle place again once it goes.
-class RoomForTheSolveOffer final : public Platform::Cloneable<RoomForTheSolveOffer> {
+// The power-ups shown stand centred as a group under the board (before the magnifier and the wand come the
+// bulb stands alone on the axis, not in the first of three places); a hidden one keeps its own place. While
+// the solve offer shows they all stand `SolveRoom` units towards the restart button.
+class PowerUpPlaces final : public Platform::Cloneable<PowerUpPlaces> {
 public:
     Handle<Object> offer;
-    std::vector<Handle<Object>> places;
+    std::vector<Handle<Object>> places, buttons;
     void RemapReferences(const Platform::CloneMap& map) override {
         offer = map.Map(offer);
         for (Handle<Object>& place : places)
             place = map.Map(place);
+        for (Handle<Object>& button : buttons)
+            button = map.Map(button);
     }
     void LateUpdate() override {
         const Object* shown = offer.Get();
         const float shift = shown && shown->ActiveSelf() ? -SolveRoom : 0.f;
+        std::vector<bool> lit(places.size());
+        for (std::size_t i = 0; i < places.size() && i < buttons.size(); ++i)
+            lit[i] = buttons[i].Get() && buttons[i].Get()->ActiveSelf();
+        const auto count = static_cast<float>(std::ranges::count(lit, true));
+        float next = -(count - 1.f) / 2.f;
         for (std::size_t i = 0; i < places.size(); ++i)
             if (Object* place = places[i].Get())
-                place->anchoredPosition.x = (static_cast<float>(i) - 1.f) * PowerUpSpacing + shift;
+                place->anchoredPosition.x =
+                    (lit[i] ? next++ : static_cast<float>(i) - 1.f) * PowerUpSpacing + shift;
     }
 };
 
@@ -376,7 +385,7 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game, GameScreenThemeManager&
     const char* names[] = {"HintHolder", "HintBoardHolder", "HintWordHolder"};
     Handle<Object>* slots[] = {&game.hintPowerUpButton, &game.hintBoardPowerUpButton,
                                &game.hintWordPowerUpButton};
-    auto& room = row.AddComponent<RoomForTheSolveOffer>();
+    auto& room = row.AddComponent<PowerUpPlaces>();
     for (int i = 0; i < 3; ++i) {
         Object& holder =
             Kit::Node(row, names[i], Anchor::Center, {(i - 1) * PowerUpSpacing, 0.f}, {150.f, 150.f});
@@ -384,6 +393,7 @@ void BuildPowerUpRow(Object& screen, UIScreenGame& game, GameScreenThemeManager&
         slot.SetActive(false);
         *slots[i] = &slot;
         room.places.emplace_back(&holder);
+        room.buttons.emplace_back(&slot);
     }
     BuildPowerUpButtons(row);
     ThemePowerUps(row, theme);

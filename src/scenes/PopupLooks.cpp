@@ -862,6 +862,27 @@ private:
     std::vector<Handle<Object>> hidden_;
 };
 
+// The copies stand where the game's power-ups stand (they centre as a group, and make room for the solve
+// offer), so the lit copy and the hand on it cover their button.
+class CopiesStandOnTheRow final : public Platform::Cloneable<CopiesStandOnTheRow> {
+public:
+    Handle<Object> screens;
+    std::vector<std::pair<std::string, Handle<Object>>> copies;
+    void RemapReferences(const Platform::CloneMap& map) override {
+        screens = map.Map(screens);
+        for (auto& copy : copies)
+            copy.second = map.Map(copy.second);
+    }
+    void LateUpdate() override {
+        const Object* from = screens.Get();
+        const Object* row = from ? from->FindPath(RowPath) : nullptr;
+        if (!row) return;
+        for (const auto& [name, handle] : copies)
+            if (const Object* place = row->Find(name); place && handle.Get())
+                handle.Get()->anchoredPosition.x = place->anchoredPosition.x;
+    }
+};
+
 void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, Object* screens) {
     Object& panel = Panel(root, "PowerUpPanel");
     tutorial.tutorialPowerUpPanel = &panel;
@@ -894,11 +915,14 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
         {"HintWord", "Sprites/icon_wand", &tutorial.tutorialPowerUpTypeHintWordObject,
          &tutorial.tutorialPowerUpTypeHintWordGraphicObject,
          &tutorial.tutorialPowerUpTypeHintWordBalanceText}};
+    auto& follows = row.AddComponent<CopiesStandOnTheRow>();
+    follows.screens = Handle<Object>(screens);
     for (int i = 0; i < 3; ++i) {
         UIText* balance = nullptr;
         Object& button = RowButton(row, powerUps[i].name, {(i - 1) * 180.f, 0.f}, {150.f, 157.f}, true,
                                    powerUps[i].icon, &balance, graphic);
         ThemePowerUpFace(*graphic, theme);
+        follows.copies.emplace_back(std::string(powerUps[i].name) + "Holder", &button);
         *powerUps[i].object = &button;
         *powerUps[i].graphic = graphic;
         *powerUps[i].balance = balance;
