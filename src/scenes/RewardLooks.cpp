@@ -439,6 +439,7 @@ void BuildDailyRewardPopup(Object& parent) {
         VideoButton(buttons, VideoAdsButton::DailyReward, "txt_ui_double", "Double", {420.f, ButtonHeight});
     Object& videoHolder = video.GetObject();
     video.onRewardGiven.AddListener([&videoHolder] { videoHolder.SetActive(false); });
+    Kit::OneCaptionSize(buttons);
     buttons.SetActive(false);
     daily.panelButtons = &buttons;
 
@@ -534,6 +535,7 @@ void RewardPanel(Card& card, HourlyRewardPopUp& hourly) {
                               {400.f, ButtonHeight});
     Kit::Place(twice.GetObject(), Anchor::BottomRight, {-PairMargin, ButtonsFoot},
                twice.GetObject().sizeDelta);
+    Kit::OneCaptionSize(reward, {&claim.GetObject(), &twice.GetObject()});
     reward.SetActive(false);
 }
 
