@@ -43,6 +43,17 @@ UIText& PlaceDisc(Object& parent, const char* name, glm::vec2 offset, float side
     return number;
 }
 
+// A "#" before the number, so the disc reads as a place and not as a score beside the list's stars; the
+// pair stands centred under the trophy.
+void PlaceMark(UIText& number) {
+    constexpr float kMarkWidth = 34.f;
+    Object& object = number.GetObject();
+    Kit::Place(object, Anchor::Center, {kMarkWidth / 2.f, -18.f}, {100.f, 100.f});
+    Kit::WidthFollowsText(object, number, 0.f, 20.f, 140.f);
+    auto& mark = Kit::Label(object, "Mark", "#", 48, Palette::White, true, Platform::TextAnchor::MiddleRight);
+    Kit::Place(mark.GetObject(), Anchor::Left, {-kMarkWidth, 0.f}, {kMarkWidth, 70.f});
+}
+
 using Style = ThemeManagerController::ThemeItem;
 
 // The header's action, in its theme style.
@@ -83,7 +94,7 @@ void RunningHeader(Object& card, UIScreenTournament& screen) {
     auto& you = FlowLook::Localized(running, "txt_tournament_player_name", 46, Palette::Navy);
     Kit::Place(you.GetObject(), Anchor::Center, {kDiscX, kCaptionY}, {kDiscSide + 2.f * kColumnGap, 64.f});
     auto& place = PlaceDisc(running, "Place", {kDiscX, kColumnsY}, kDiscSide, Palette::Violet, 72);
-    place.GetObject().anchoredPosition = {0.f, -18.f};
+    PlaceMark(place);
     Icon(*place.GetObject().Parent(), "Trophy", "Sprites/icon_trophy", Anchor::Top, {0.f, -20.f},
          {58.f, 58.f}, Palette::Gold);
     screen.tournamentStillRunningPositionField = H(place);
