@@ -17,7 +17,9 @@
 #include "screens/ProgressRing.h"
 #include "screens/UIScreenMain.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -33,13 +35,45 @@ namespace Palette = Kit::Palette;
 // Keeps its object's distance from the parent's middle at the placed share of the parent's height: on a
 // taller screen it spreads with the column, and on a shorter one (the room a banner leaves) it keeps its
 // place under the top bar, clear of the trophy there.
+// Where a banner leaves little height the tilted tiles would touch the trophy's timer strip over the L, so
+// they stay `Gap` under the strip's foot while it shows.
 class KeepsItsShare final : public Platform::Cloneable<KeepsItsShare> {
 public:
+    static constexpr float Gap = 24.f;
     float placed = 0.f;
+    Platform::Handle<Object> clearOf;
+    void RemapReferences(const Platform::CloneMap& map) override { clearOf = map.Map(clearOf); }
     void LateUpdate() override {
         Object& object = GetObject();
-        if (const Object* parent = object.Parent())
-            object.anchoredPosition.y = placed * parent->Rect().Size().y / Platform::Engine::kDesignCanvas.y;
+        const Object* parent = object.Parent();
+        if (!parent) return;
+        float y = placed * parent->Rect().Size().y / Platform::Engine::kDesignCanvas.y;
+        if (const Object* strip = clearOf.Get(); strip && strip->ActiveInHierarchy()) {
+            const Platform::RectF foot = Kit::BoxIn(*parent, *strip);
+            // The tiles under the strip, their top were the row at `y`.
+            float top = std::numeric_limits<float>::lowest();
+            for (const auto& tile : object.Children())
+                if (const Platform::RectF box = Kit::BoxIn(*parent, *tile);
+                    box.max.x > foot.min.x && box.min.x < foot.max.x)
+                    top = std::max(top, box.max.y - object.anchoredPosition.y + y);
+            y -= std::max(0.f, top + Gap - foot.min.y);
+        }
+        object.anchoredPosition.y = y;
+    }
+};
+
+// While the hourly pill is hidden (the tournament's tutorial) the small pills close up into its place, its
+// top where the hourly pill's top stands, instead of leaving a bare band under the level button. After the
+// row's spread on tall screens, so it has the last word.
+class PillsCloseUp final : public Platform::Cloneable<PillsCloseUp> {
+public:
+    Platform::Handle<Object> hourly;
+    void RemapReferences(const Platform::CloneMap& map) override { hourly = map.Map(hourly); }
+    void LateUpdate() override {
+        const Object* pill = hourly.Get();
+        if (!pill || pill->ActiveSelf()) return;
+        Object& row = GetObject();
+        row.anchoredPosition.y = pill->anchoredPosition.y + (pill->sizeDelta.y - row.sizeDelta.y) / 2.f;
     }
 };
 
@@ -211,8 +245,10 @@ Object& BuildMainScreen(Object& parent) {
     // The ring, the screen's centre piece, grows a little with it.
     for (const char* part : {"ProgressRing", "LevelButton", "Pills"})
         Kit::SpreadOnTallScreens(*root.Find(part), part == std::string_view("ProgressRing"));
+    pills.AddComponent<PillsCloseUp>().hourly = Platform::Handle<Object>(&hourly);
     Object& title = *root.Find("Title");
-    title.AddComponent<KeepsItsShare>().placed = title.anchoredPosition.y;
+    auto& share = title.AddComponent<KeepsItsShare>();
+    share.placed = title.anchoredPosition.y;
 
     // Hidden while tournaments are off.
     const TournamentButtonLook trophy = BuildTournamentButtonLook(root, theme);
@@ -220,6 +256,7 @@ Object& BuildMainScreen(Object& parent) {
     screen.tournamentButton = Platform::Handle<Object>(&trophy.button.GetObject());
     screen.tournamentTimerText = Platform::Handle<Platform::UIText>(&trophy.timer);
     trophy.button.GetObject().SetActive(false);
+    share.clearOf = Platform::Handle<Object>(trophy.timer.GetObject().Parent());
     // The menu opens over the whole screen, so it is built last.
     BindSettingsGear(BuildSettingsMenu(root, theme), gear);
     // Over the menu's dimming: the gear that opened the menu stays lit and closes it.
