@@ -89,33 +89,6 @@ public:
     }
 };
 
-// The carats and the word pot side by side; while only one of them shows (meta rewards off, or the pot's
-// tutorial still to come) it stands in the row's middle instead of leaving half the row bare. It moves them
-// only when that changes, so a card on its way to the centre for its reward goes undisturbed.
-class CentresLoneCard : public Platform::Cloneable<CentresLoneCard> {
-public:
-    Handle<Object> left, right;
-    float offset = 0.f;
-
-    void LateUpdate() override {
-        Object* first = left.Get();
-        Object* second = right.Get();
-        if (!first || !second) return;
-        const int shown = (first->ActiveSelf() ? 1 : 0) | (second->ActiveSelf() ? 2 : 0);
-        if (shown == shown_) return;
-        shown_ = shown;
-        first->anchoredPosition.x = shown == 1 ? 0.f : -offset;
-        second->anchoredPosition.x = shown == 2 ? 0.f : offset;
-    }
-    void RemapReferences(const Platform::CloneMap& map) override {
-        left = map.Map(left);
-        right = map.Map(right);
-    }
-
-private:
-    int shown_ = -1;
-};
-
 // While the pack's reward stands over the dim, the pack it pays for stands there with it: its gem over the
 // coins and its card (name, full count, gold bar) under them say what the coins are for.
 class RisesWithReward : public Platform::Cloneable<RisesWithReward> {
@@ -436,6 +409,7 @@ Object& BuildCompleteScreen(Object& parent) {
     Object& root = Kit::Fill(parent.CreateChild("UIScreenCompleteOverlay"));
     auto& screen = root.AddComponent<UIScreenCompleteOverlay>();
     screen.id = "complete";
+    FlowLook::ClearsBannersOnShow(root);
     auto& animation = root.AddComponent<Platform::PanelAnimation>();
     animation.showStarted.Bind([&screen] {
         screen.CategoryAnimation(kChainDelay);
@@ -447,10 +421,10 @@ Object& BuildCompleteScreen(Object& parent) {
     Object& cards = Kit::Node(root, "Cards", Anchor::Center, {0.f, kCardsY}, {kRowWidth, kCardHeight});
     CaratCard(cards, screen);
     PotCard(cards, screen);
-    auto& lone = cards.AddComponent<CentresLoneCard>();
-    lone.left = screen.metaRewardPanel;
-    lone.right = screen.potWordsObject;
-    lone.offset = kCardOffset;
+    // The carats and the word pot side by side; while only one of them shows (meta rewards off, or the
+    // pot's tutorial still to come) it stands in the row's middle instead of leaving half the row bare.
+    if (Object* carats = screen.metaRewardPanel.Get(); carats && screen.potWordsObject.Get())
+        FlowLook::CentreLoneOfPair(cards, {*carats, *screen.potWordsObject.Get()}, kCardOffset);
 
     const auto closing = FlowLook::ClosingButtons(root, "DoublePot", VideoAdsButton::PotLevelComplete);
     for (Object* button : {&closing.twice, &closing.next})

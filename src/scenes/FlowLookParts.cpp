@@ -272,7 +272,60 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override { face = map.Map(face); }
 };
 
+// Moves the pair only when which of them shows changes, so a part on its way somewhere (a card flying to
+// the centre for its reward) goes undisturbed.
+class CentresLoneOne : public Platform::Cloneable<CentresLoneOne> {
+public:
+    Platform::Handle<Object> left, right, leftFace, rightFace;
+    float offset = 0.f;
+
+    void LateUpdate() override {
+        Object* first = left.Get();
+        Object* second = right.Get();
+        if (!first || !second) return;
+        const int shown = (Shows(first, leftFace) ? 1 : 0) | (Shows(second, rightFace) ? 2 : 0);
+        if (shown == shown_) return;
+        shown_ = shown;
+        first->anchoredPosition.x = shown == 1 ? 0.f : -offset;
+        second->anchoredPosition.x = shown == 2 ? 0.f : offset;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        left = map.Map(left);
+        right = map.Map(right);
+        leftFace = map.Map(leftFace);
+        rightFace = map.Map(rightFace);
+    }
+
+private:
+    static bool Shows(const Object* part, const Platform::Handle<Object>& face) {
+        const Object* seen = face.Get();
+        return part->ActiveSelf() && (!seen || seen->ActiveSelf());
+    }
+    int shown_ = -1;
+};
+
+class ClearsTheBanner : public Platform::Cloneable<ClearsTheBanner> {
+public:
+    void OnEnable() override {
+        if (UIScreenController::Exists())
+            UIScreenController::Instance()->HideModalForced(UIScreenController::topModal);
+    }
+};
+
 } // namespace
+
+void ClearsBannersOnShow(Object& screen) {
+    screen.AddComponent<ClearsTheBanner>();
+}
+
+void CentreLoneOfPair(Object& holder, Pair pair, float offset) {
+    auto& lone = holder.AddComponent<CentresLoneOne>();
+    lone.left = H(pair.left);
+    lone.right = H(pair.right);
+    if (pair.leftFace) lone.leftFace = H(*pair.leftFace);
+    if (pair.rightFace) lone.rightFace = H(*pair.rightFace);
+    lone.offset = offset;
+}
 
 void RimOnLikeGround(Platform::UIImage& face, Platform::UIImage& rim) {
     // On the rim, so it runs (and hides the rim) while the face's button is hidden.
@@ -307,8 +360,10 @@ Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId
                 ThemeManagerController::ThemeItem::ButtonPositive, "txt_ui_continue")
             .GetObject());
     next.SetActive(false);
-    // Side by side, the two captions stand at one size in every language.
+    // Side by side, the two captions stand at one size in every language; once the double is spent or no
+    // video is ready, Continue stands alone in the middle.
     Kit::OneCaptionSize(root, {&twice, &next});
+    CentreLoneOfPair(root, {twice, next, twice.Find("Button")}, PairX);
     return {twice, next};
 }
 

@@ -78,11 +78,24 @@ inline constexpr int PairCaption = 58;
 Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset);
 // The bottom pair of a completion screen, both hidden until the chain shows them: the video double on the
 // left and the continue button on the right.
+// Keeps the two parts of a side-by-side pair `offset` either side of the holder's middle, or the one that
+// shows in the middle while the other is hidden. A part shows while it and its face (when given: the
+// button inside a holder that stays active) are active.
+struct Pair {
+    Object& left;
+    Object& right;
+    Object* leftFace = nullptr;
+    Object* rightFace = nullptr;
+};
+void CentreLoneOfPair(Object& holder, Pair pair, float offset);
 struct Closing {
     Object& twice;
     Object& next;
 };
 Closing ClosingButtons(Object& root, const char* doubleName, const char* videoId);
+// A banner the game page raised (a full word pot's "tap to double") goes as the completion page under
+// `screen` shows: it would cover the page's title, and a tap on it would act on a board that is over.
+void ClearsBannersOnShow(Object& screen);
 // Slowly turning light rays, `side` across, centred at `y` over the parent's middle, white at `share`.
 Platform::UIImage& Rays(Object& parent, float y, float side, float share);
 // The top of a completion screen: slowly turning rays, the board's title and "Complete!"; returns the title.

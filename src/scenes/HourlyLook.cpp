@@ -120,6 +120,7 @@ Object& BuildHourlyCompleteScreen(Object& parent) {
     Object& root = Kit::Fill(parent.CreateChild("UIScreenHourlyCompleteOverlay"));
     auto& screen = root.AddComponent<UIScreenHourlyCompleteOverlay>();
     screen.id = "hourly";
+    FlowLook::ClearsBannersOnShow(root);
     Kit::FollowTheme(root, [&screen] { screen.RecolourAmounts(); });
     auto& animation = root.AddComponent<Platform::PanelAnimation>();
 

@@ -258,6 +258,30 @@ TEST_F(LookPiecesTest, TheClosingPairsCaptionsStandAtOneSizeInEveryLanguageClear
     Platform::Resources::SetRoot(savedRoot);
 }
 
+// Continue stands beside the double, and alone in the pair's middle once the double is spent (its button
+// hides) or gone; with a double back it steps aside again.
+TEST_F(LookPiecesTest, AClosingPairsLoneContinueStandsInTheMiddle) {
+    Object& root = Kit::Fill(Root("complete"));
+    const auto closing = FlowLook::ClosingButtons(root, "Double", "hourly");
+    Object* face = closing.twice.Find("Button");
+    ASSERT_NE(face, nullptr);
+    closing.next.SetActive(true);
+    struct Case {
+        bool holder, face;
+        float x;
+    };
+    for (const Case c : {Case{true, true, FlowLook::PairX}, Case{true, false, 0.f}, Case{false, true, 0.f},
+                         Case{true, true, FlowLook::PairX}}) {
+        closing.twice.SetActive(c.holder);
+        face->SetActive(c.face);
+        Frames(1);
+        EXPECT_FLOAT_EQ(closing.next.anchoredPosition.x, c.x) << c.holder << c.face;
+        if (c.holder && c.face) {
+            EXPECT_FLOAT_EQ(closing.twice.anchoredPosition.x, -FlowLook::PairX);
+        }
+    }
+}
+
 // The kit's buttons drawn by a real renderer, with the game's sprites.
 class ButtonPixelsTest : public ::testing::Test {
 protected:
