@@ -3,6 +3,7 @@
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/LocalizationManager.h"
+#include "platform/core/Text.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/RectMask.h"
@@ -436,9 +437,8 @@ void FormattedCaption::LateUpdate() {
     if (!from || !to) return;
     std::string text = from->Text();
     if (!key.empty() && GameManager::Exists() && GameManager::Instance()->Initialized()) {
-        std::string sentence = GameManager::Instance()->GameLocalization().getLocalizationEntry(key);
-        if (const auto at = sentence.find("%s"); at != std::string::npos) sentence.replace(at, 2, text);
-        text = std::move(sentence);
+        text = Platform::Text::ReplaceFirst(
+            GameManager::Instance()->GameLocalization().getLocalizationEntry(key), "%s", text);
     }
     // Trailing blanks of an empty value go, so a sentence without its number still centres.
     while (!text.empty() && text.back() == ' ')

@@ -6,6 +6,7 @@
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Text.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIText.h"
@@ -76,9 +77,9 @@ std::string MainHourlyPuzzleButton::Title() const {
     if (index <= 0) return texts.getLocalizationEntry("txt_puzzle_title");
     const Pack* pack = gm.GetPackInfo(GameManager::HOURLY_PACK_ID);
     const int count = pack ? static_cast<int>(pack->GetLevels().size()) : 0;
-    std::string title = texts.getLocalizationEntry("txt_hourly_title");
-    if (const auto at = title.find("%s"); at != std::string::npos)
-        title.replace(at, 2, std::to_string(std::min(index + 1, std::max(count, 1))));
+    const std::string title =
+        Platform::Text::ReplaceFirst(texts.getLocalizationEntry("txt_hourly_title"), "%s",
+                                     std::to_string(std::min(index + 1, std::max(count, 1))));
     return title + "/" + std::to_string(count);
 }
 

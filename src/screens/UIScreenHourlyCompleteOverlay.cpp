@@ -9,6 +9,7 @@
 #include "game/records/Player.h"
 #include "game/records/Progression.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Text.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -44,8 +45,7 @@ void SetText(const Platform::Handle<Platform::UIText>& text, std::string_view va
     if (text) text->SetText(value);
 }
 std::string WithNumber(std::string text, const std::string& number) {
-    if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, number);
-    return text;
+    return Platform::Text::ReplaceFirst(std::move(text), "%s", number);
 }
 std::string TwoDigits(long long value) {
     return fmt::format("{}{}", value < 10 ? "0" : "", value);

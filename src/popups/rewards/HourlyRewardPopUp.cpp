@@ -5,6 +5,7 @@
 #include "game/SoundManager.h"
 #include "game/records/Settings.h"
 #include "platform/core/Random.h"
+#include "platform/core/Text.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/HorizontalLayout.h"
@@ -41,10 +42,8 @@ void Fireworks() {
 
 void HourlyRewardPopUp::OnEnable() {
     if (Platform::UIText* info = txtPanelGemsInfo.Get()) {
-        std::string text = Text("txt_daily_reward_info");
-        if (const auto at = text.find("%s"); at != std::string::npos)
-            text.replace(at, 2, Text("txt_hour_title"));
-        info->SetText(std::move(text));
+        info->SetText(
+            Platform::Text::ReplaceFirst(Text("txt_daily_reward_info"), "%s", Text("txt_hour_title")));
     }
     SetShown(panelHourlyDaily, true);
     SetShown(panelGems, false);

@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/Localization.h"
 #include "game/records/Player.h"
+#include "platform/core/Text.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -209,9 +210,9 @@ void SideModal::CheckHourlyPuzzle(UtcTime now) {
     if (!hourlyPuzzleReady) {
         hourlyPuzzleReady = true;
         ShowIcons(hourlyPuzzleIconEnabled, hourlyPuzzleIconDisabled, true);
-        std::string text = Text("txt_notification_hourly_title");
-        if (const auto at = text.find("%s"); at != std::string::npos)
-            text.replace(at, 2, std::to_string(player.ActiveHourlyPuzzleIndex() + 1));
+        const std::string text =
+            Platform::Text::ReplaceFirst(Text("txt_notification_hourly_title"), "%s",
+                                         std::to_string(player.ActiveHourlyPuzzleIndex() + 1));
         Platform::Handle<SideModal> self(this);
         Banner(text, [self] {
             if (SideModal* panel = self.Get()) panel->OnHourlyPuzzleButtonClicked();
