@@ -208,10 +208,9 @@ void Progression::deleteBoardState(const std::string& boardStateID) {
 }
 
 void Progression::deleteOnGoingBoardStates() {
-    for (const BoardState& state : boardStatesOngoing_.States()) {
-        boardStatesHourly_.Remove(state.wordBoardId);
+    // Hourly boards in play go with every other hourly board below.
+    for (const BoardState& state : boardStatesOngoing_.States())
         boardStates_.Remove(state.wordBoardId);
-    }
     boardStatesOngoing_.Clear();
     if (currentLevelID_ != -1) boardStates_.Remove(Utilities::LevelIDToString(currentLevelID_));
     // A board made but not yet played holds the old language's words too. Only a completed level keeps
