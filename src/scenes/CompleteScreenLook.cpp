@@ -168,6 +168,16 @@ Platform::ParticleSystem& Stars(Object& parent, const char* name, Kit::ThemeColo
     return stars;
 }
 
+// Stars that fan out to the left of where they start, from up and left to a little down, none going
+// further than `reach`, and most of them well away from it.
+Platform::ParticleSystem& FanOut(Platform::ParticleSystem& stars, float reach) {
+    stars.direction = 165.f;
+    stars.spread = 45.f;
+    const float fastest = reach / stars.lifetime.y;
+    stars.speed = {0.5f * fastest, fastest};
+    return stars;
+}
+
 Object& Card(Object& parent, const char* name, glm::vec2 offset, glm::vec2 size) {
     Object& card = FlowLook::Card(parent, name, Anchor::Center, offset, size);
     auto& ground = FlowLook::Layer(card, "Ground", "flat", Palette::Teal, 44.f);
@@ -288,19 +298,33 @@ void CaratCard(Object& row, UIScreenCompleteOverlay& screen) {
     screen.metaRewardSlider = H(bar);
     screen.metaRewardLabelClosedText =
         H(Text(card, "Needed", 38, Palette::Navy, Anchor::Bottom, {-40.f, Row}, {300.f, RowHeight}));
-    const glm::vec2 chestAt{-ColumnInset - (Column - Chest) / 2.f, Row + RowHeight};
-    Object& closed = Kit::Node(card, "ChestClosed", Anchor::BottomRight, chestAt, {Chest, Chest});
+    // Centred on its pivot: the unlock's sparkles end their move in the chest's middle, not at its corner
+    // over the amount.
+    const glm::vec2 chestAt{-ColumnInset - Column / 2.f, Row + RowHeight + Chest / 2.f};
+    const auto chest = [&card, chestAt](const char* name) -> Object& {
+        Object& node = Kit::Node(card, name, Anchor::BottomRight, chestAt, {Chest, Chest});
+        node.pivot = {0.5f, 0.5f};
+        return node;
+    };
+    Object& closed = chest("ChestClosed");
     Kit::Image(closed, "Image", "Sprites/img_gift_normal").raycastTarget = false;
-    Object& open = Kit::Node(card, "ChestOpen", Anchor::BottomRight, chestAt, {Chest, Chest});
+    Object& open = chest("ChestOpen");
     Kit::Image(open, "Image", "Sprites/img_coins_many_2").raycastTarget = false;
     screen.metaRewardCoinsClosedIcon = H(closed);
     screen.metaRewardCoinsOpenIcon = H(open);
-    // Navy like the carats beside it: the unlock's cream stars burst round it.
+    // Navy like the carats beside it; the unlock's stars keep clear of it.
     screen.metaRewardCoinsAmountText = H(Text(card, "Reward", 44, Palette::Navy, Anchor::BottomRight,
                                               {-ColumnInset, Row}, {Column, RowHeight}));
-    screen.metaRewardParticlesUnlock = H(Stars(open, "Unlock", Palette::Gold, 24, 0.8f, 140.f));
-    screen.metaRewardParticlesUnlock->GetObject().anchoredPosition = {0.f, -60.f};
-    auto& fireworks = Stars(open, "Fireworks", Palette::Cream, 48, 1.2f, 520.f);
+    // The chest stands in the card's corner, over its amount: its stars fan out over the card away from
+    // both, no further than the room over the chest, so they end short of the card's edges (its top the
+    // nearest on their way). In the screen's centre the card is nearly as wide as a phone, whose side would
+    // cut off a star flying past it.
+    constexpr float Reach = kCardHeight - Row - RowHeight - Chest / 2.f;
+    auto& unlock = FanOut(Stars(open, "Unlock", Palette::Gold, 24, 0.8f, 0.f), Reach);
+    // From beside the chest into it, the sparkles drifting with it.
+    unlock.GetObject().anchoredPosition = {-Chest / 2.f, 0.f};
+    screen.metaRewardParticlesUnlock = H(unlock);
+    auto& fireworks = FanOut(Stars(open, "Fireworks", Palette::Cream, 48, 0.8f, 0.f), Reach);
     fireworks.GetObject().SetAsFirstSibling();
     screen.metaRewardParticlesFireworks = H(fireworks);
     screen.metaRewardPanel = H(card);

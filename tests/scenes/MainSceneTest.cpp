@@ -184,6 +184,25 @@ protected:
         return dynamic_cast<UIScreenGame*>(screens.CurrentScreen());
     }
 
+    // The level-complete screen of the level that reaches the current carats milestone, once its reward's
+    // turn has come.
+    UIScreenCompleteOverlay* ShowCaratsReward() {
+        GameManager& gm = *GameManager::Instance();
+        const MetaRewardsController* meta = gm.MetaRewardsInfo();
+        const auto& levels = gm.ProgressionPacks().front()->GetLevels();
+        if (!meta || !meta->CurrentMetaReward() || levels.size() < 4) return nullptr;
+        gm.GameProgression().OnBoardStateCompleted(Utilities::LevelIDToString(levels[2].LevelID()));
+        gm.GameProgression().SetCurrentLevelID(levels[3].LevelID());
+        UIScreenController& screens = *UIScreenController::Instance();
+        screens.Show(UIScreenController::CompleteScreenId, false, false, {},
+                     ScreenData{false, 0, false, meta->CurrentMetaReward()->rewardID, levels[2].LevelID()});
+        auto* complete = dynamic_cast<UIScreenCompleteOverlay*>(screens.CurrentScreen());
+        if (!complete ||
+            !runner_->StepUntil([&] { return complete->CurrentReward() == "metaReward"; }, 60 * 20))
+            return nullptr;
+        return complete;
+    }
+
     // Set ZANDREL_SHOTS to a folder to look at the frames.
     void Shot(const char* name) {
         if (const char* folder = std::getenv("ZANDREL_SHOTS")) {
@@ -708,24 +727,43 @@ TEST_F(MainSceneTest, TheCompleteScreensGemStandsApartFromTheGround) {
 // While the carats card pays its reward over the dim, the pack's gem left under the dim steps back with the
 // title instead of turning a black diamond round the card.
 TEST_F(MainSceneTest, UnderTheCaratsRewardTheGemStepsBackWithTheTitle) {
-    GameManager& gm = *GameManager::Instance();
-    const MetaRewardsController* meta = gm.MetaRewardsInfo();
-    ASSERT_TRUE(meta && meta->CurrentMetaReward());
-    const auto& levels = gm.ProgressionPacks().front()->GetLevels();
-    ASSERT_GE(levels.size(), 4u);
-    gm.GameProgression().OnBoardStateCompleted(Utilities::LevelIDToString(levels[2].LevelID()));
-    gm.GameProgression().SetCurrentLevelID(levels[3].LevelID());
-    UIScreenController& screens = *UIScreenController::Instance();
-    screens.Show(UIScreenController::CompleteScreenId, false, false, {},
-                 ScreenData{false, 0, false, meta->CurrentMetaReward()->rewardID, levels[2].LevelID()});
-    auto* complete = dynamic_cast<UIScreenCompleteOverlay*>(screens.CurrentScreen());
+    UIScreenCompleteOverlay* complete = ShowCaratsReward();
     ASSERT_NE(complete, nullptr);
-    ASSERT_TRUE(runner_->StepUntil([&] { return complete->CurrentReward() == "metaReward"; }, 60 * 20));
     runner_->RunFor(1.2);
     Shot("carats_reward.png");
     for (const Object* under :
          {&complete->jewelBackgroundSliderIcon->GetObject(), &complete->categoryLevelText->GetObject()})
         EXPECT_LT(Platform::CanvasGroup::InheritedAlpha(*under), 0.5f) << under->Path();
+}
+
+// The carats reward's stars burst over its card, in the screen's centre, and stay on it: a star past the
+// card's edge is cut off by the screen's side on a phone, the card there being nearly as wide.
+TEST_F(MainSceneTest, TheCaratsRewardsStarsStayOnItsCard) {
+    UIScreenCompleteOverlay* complete = ShowCaratsReward();
+    ASSERT_NE(complete, nullptr);
+    const Object& card = *complete->metaRewardPanel;
+    float past = -std::numeric_limits<float>::infinity();
+    int seen = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        runner_->Step();
+        const WorldRect inside = RectOf(card);
+        for (const auto* burst :
+             {complete->metaRewardParticlesUnlock.Get(), complete->metaRewardParticlesFireworks.Get()}) {
+            if (!burst || !burst->GetObject().ActiveInHierarchy()) continue;
+            const Object& at = burst->GetObject();
+            const float scale = at.WorldScale().x;
+            for (const auto& star : burst->Particles()) {
+                const float life = std::clamp(star.age / star.lifetime, 0.f, 1.f);
+                const float half = 0.5f * star.size * glm::mix(1.f, burst->endSize, life) * scale;
+                const glm::vec2 centre = at.LocalToWorld(star.position);
+                past = std::max({past, inside.min.x - (centre.x - half), centre.x + half - inside.max.x,
+                                 inside.min.y - (centre.y - half), centre.y + half - inside.max.y});
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_LE(past, 0.f);
 }
 
 // The level-complete screen's cards stand over Double and Continue column for column, the pack card spanning

@@ -31,6 +31,7 @@
 #include "platform/sdk/ads/LocalAdSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIImage.h"
@@ -835,13 +836,13 @@ inline bool Complete(Stage& s, bool pack, std::string_view stage) {
         reached = s.Until([&] { return screen->panelJewels && screen->panelJewels->ActiveSelf(); }, 30 * 12);
         s.Settle(0.8);
     } else if (stage == "carats") {
+        // Taken as the stars of the opened reward spread over its card.
         reached = s.Until(
             [&] {
-                const Platform::Object* open = screen->metaRewardCoinsOpenIcon.Get();
-                return screen->CurrentReward() == "metaReward" && open && open->ActiveInHierarchy();
+                return screen->CurrentReward() == "metaReward" && shown(screen->metaRewardParticlesFireworks);
             },
             30 * 20);
-        s.Settle(0.6);
+        s.Settle(0.35);
     } else if (stage == "pack") {
         reached = s.Until(
             [&] { return screen->CurrentReward() == stage && shown(screen->levelRewardCoinsAmountText); },
