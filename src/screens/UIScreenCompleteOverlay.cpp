@@ -261,8 +261,10 @@ void UIScreenCompleteOverlay::CategoryAnimation(float delayAnimation) {
     }
     if (givePackReward_)
         if (Object* fill = bar->fillRect.Get())
-            if (auto* image = fill->GetComponent<Platform::UIImage>())
+            if (auto* image = fill->GetComponent<Platform::UIImage>()) {
+                fillColorBeforeGold_ = image->color;
                 Tweens::Color(*image, PackCompleteFillColor, 1).SetDelay(delayAnimation);
+            }
     Platform::Handle<UIScreenCompleteOverlay> self(this);
     Utilities::SliderSetValuesAndAnimation(
         *bar, sliderFinalValue_, EffectDuration(levelRewardSliderParticleSystem) + 0.7f,
@@ -694,7 +696,8 @@ void UIScreenCompleteOverlay::OnOutAnimationFinished() {
         }
         if (Platform::Slider* bar = levelRewardSlider.Get())
             if (Object* fill = bar->fillRect.Get())
-                if (auto* image = fill->GetComponent<Platform::UIImage>()) image->color = SliderFillColor;
+                if (auto* image = fill->GetComponent<Platform::UIImage>())
+                    image->color = fillColorBeforeGold_;
         if (Platform::UIImage* lock = levelRewardCoinsLock.Get()) Tweens::Fade(*lock, 1, 0.01f);
     }
     CheckSingleItemOfferTriggers();

@@ -32,7 +32,7 @@ class UIScreenCompleteOverlay : public UIScreen {
 public:
     template <class T> using Ref = Platform::Handle<T>;
 
-    // The pack bar's normal fill colour.
+    // The pack bar's normal fill colour, where the theme has not painted the fill.
     static constexpr glm::vec4 SliderFillColor{0.f, 0.1647059f, 0.2156863f, 0.7058824f};
     // The bar's fill when the pack became complete.
     static constexpr glm::vec4 PackCompleteFillColor{1.f, 0.84f, 0.f, 1.f};
@@ -162,6 +162,8 @@ private:
     std::string LevelIdText() const;
 
     float sliderFinalValue_ = 0;
+    // What the fill showed before it turned gold, put back for the next pack.
+    glm::vec4 fillColorBeforeGold_ = SliderFillColor;
     bool givePackReward_ = false;
     int givePackRewardAmount_ = 0;
     glm::vec2 coinsIconPosition_{0.f};

@@ -160,6 +160,8 @@ TEST_F(CompleteScreenTest, APackCompletionWithAMetaRewardPaysTheMetaRewardFirstT
     const int before = PlayerRecord().HardCurrencyBalance();
 
     Controller().Show("complete", false, false, {}, Data(true, 2, false, reward, level));
+    const glm::vec4 themed = Screen().levelRewardSlider->fillRect->GetComponent<Platform::UIImage>()->color;
+    ASSERT_NE(themed, UIScreenCompleteOverlay::PackCompleteFillColor);
     EXPECT_GT(Screen().GiveMetaRewardAmount(), 0);
     std::vector<std::string> rewards;
     bool jewelsShown = false;
@@ -179,11 +181,11 @@ TEST_F(CompleteScreenTest, APackCompletionWithAMetaRewardPaysTheMetaRewardFirstT
     // The next pack's side of the jewels panel names the pack of the new current level.
     EXPECT_EQ(Screen().jewelNewTitleText->Text(),
               Gm().GameLocalization().getLocalizationEntry("txt_pack_" + std::to_string(PackAt(1).PackID())));
-    // After the hand-over the jewels panel and the bar's colour are put back for the next showing.
+    // After the hand-over the jewels panel and the bar's colour are put back for the next showing: the
+    // colour the theme gave the bar, so the next pack's bar looks as the first one did.
     runner_->Step(3);
     EXPECT_FALSE(Screen().panelJewels->ActiveSelf());
-    EXPECT_EQ(Screen().levelRewardSlider->fillRect->GetComponent<Platform::UIImage>()->color,
-              UIScreenCompleteOverlay::SliderFillColor);
+    EXPECT_EQ(Screen().levelRewardSlider->fillRect->GetComponent<Platform::UIImage>()->color, themed);
 }
 
 TEST_F(CompleteScreenTest, TheSidePanelsBannerCannotLeaveThePackChainHalfway) {
