@@ -22,6 +22,7 @@
 #include <limits>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Morvane::Zandrel {
 
@@ -36,29 +37,35 @@ namespace Palette = Kit::Palette;
 // taller screen it spreads with the column, and on a shorter one (the room a banner leaves) it keeps its
 // place under the top bar, clear of the trophy there.
 // Where a banner leaves little height the tilted tiles would touch the trophy's timer strip over the L, so
-// they stay `Gap` under the strip's foot while it shows.
+// they stay `TitleGap` under the strip's foot while it shows, and a gap under what else asks it to (the
+// tournament tutorial's bubble beside the trophy).
 class KeepsItsShare final : public Platform::Cloneable<KeepsItsShare> {
 public:
-    static constexpr float Gap = 24.f;
     float placed = 0.f;
-    Platform::Handle<Object> clearOf;
-    void RemapReferences(const Platform::CloneMap& map) override { clearOf = map.Map(clearOf); }
+    std::vector<std::pair<Platform::Handle<Object>, float>> clearOf;
+    void RemapReferences(const Platform::CloneMap& map) override {
+        for (auto& piece : clearOf)
+            piece.first = map.Map(piece.first);
+    }
     void LateUpdate() override {
         Object& object = GetObject();
         const Object* parent = object.Parent();
         if (!parent) return;
-        float y = placed * parent->Rect().Size().y / Platform::Engine::kDesignCanvas.y;
-        if (const Object* strip = clearOf.Get(); strip && strip->ActiveInHierarchy()) {
-            const Platform::RectF foot = Kit::BoxIn(*parent, *strip);
-            // The tiles under the strip, their top were the row at `y`.
+        const float y = placed * parent->Rect().Size().y / Platform::Engine::kDesignCanvas.y;
+        float down = 0.f;
+        for (const auto& [piece, gap] : clearOf) {
+            const Object* over = piece.Get();
+            if (!over || !over->ActiveInHierarchy()) continue;
+            const Platform::RectF foot = Kit::BoxIn(*parent, *over);
+            // The tiles under the piece, their top were the row at `y`.
             float top = std::numeric_limits<float>::lowest();
             for (const auto& tile : object.Children())
                 if (const Platform::RectF box = Kit::BoxIn(*parent, *tile);
                     box.max.x > foot.min.x && box.min.x < foot.max.x)
                     top = std::max(top, box.max.y - object.anchoredPosition.y + y);
-            y -= std::max(0.f, top + Gap - foot.min.y);
+            down = std::max(down, top + gap - foot.min.y);
         }
-        object.anchoredPosition.y = y;
+        object.anchoredPosition.y = y - down;
     }
 };
 
@@ -256,12 +263,16 @@ Object& BuildMainScreen(Object& parent) {
     screen.tournamentButton = Platform::Handle<Object>(&trophy.button.GetObject());
     screen.tournamentTimerText = Platform::Handle<Platform::UIText>(&trophy.timer);
     trophy.button.GetObject().SetActive(false);
-    share.clearOf = Platform::Handle<Object>(trophy.timer.GetObject().Parent());
+    share.clearOf.emplace_back(trophy.timer.GetObject().Parent(), TitleGap);
     // The menu opens over the whole screen, so it is built last.
     BindSettingsGear(BuildSettingsMenu(root, theme), gear);
     // Over the menu's dimming: the gear that opened the menu stays lit and closes it.
     gear.GetObject().SetAsLastSibling();
     return root;
+}
+
+void TitleStaysUnder(Object& title, Object& piece, float gap) {
+    if (auto* share = title.GetComponent<KeepsItsShare>()) share->clearOf.emplace_back(&piece, gap);
 }
 
 TournamentButtonLook BuildTournamentButtonLook(Object& parent, MainScreenThemeManager& theme) {

@@ -17,6 +17,12 @@ class MainScreenThemeManager;
 // UIScreenMain and PanelAnimation. The top right corner stays free for the coin pill.
 Platform::Object& BuildMainScreen(Platform::Object& parent);
 
+// The room the home screen's title tiles keep under the trophy's time-left strip, and over the carats ring.
+inline constexpr float TitleGap = 24.f;
+// The home screen's `title` steps down to stay `gap` under `piece` while it shows (a tutorial's bubble
+// beside the trophy).
+void TitleStaysUnder(Platform::Object& title, Platform::Object& piece, float gap);
+
 // The home screen's trophy button under the coin pill with its time-left strip, as the home screen shows it
 // under `parent`; the theme takes its disc, icon and strip text.
 // Its top right corner, from the screen's: 40 units clear of the coin pill's sale countdown, and far enough

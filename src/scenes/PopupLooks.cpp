@@ -1226,13 +1226,13 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
 }
 
 // The tournament bubble's room: from under the top bar to a line's gap over the home screen's title, whose
-// tiles stand higher on a short screen (a banner's room). Its text keeps the tutorials' size: the room over
-// and under it narrows first, down to a floor that still keeps the letters' own ascent and descent clear of
-// the face's edges (a banner's room needs that on a phone and a tablet alike); only past that does the text
-// shrink, so the bubble ends over the tiles.
+// tiles stand higher on a short screen (a banner's room) and step down under the bubble as far as the carats
+// ring under them lets them. Its text keeps the tutorials' size: the room over and under it narrows first,
+// down to a floor that still keeps the letters' own ascent and descent clear of the face's edges; only past
+// that does the text shrink, so the bubble ends over the tiles.
 class OverTheTitle final : public Platform::Cloneable<OverTheTitle> {
 public:
-    Handle<Object> title;
+    Handle<Object> title, ring;
     Handle<UIText> body;
     static constexpr std::array<int, 3> Sizes{50, 48, 44};
     static constexpr float LeastInset = 14.f;
@@ -1245,11 +1245,15 @@ public:
         Object* holder = text ? text->GetObject().Parent() : nullptr;
         if (!space || !tiles || !holder) return;
         const Platform::RectF box = BoxIn(*space, frame);
-        float floor = std::numeric_limits<float>::lowest();
+        float floor = std::numeric_limits<float>::lowest(), foot = std::numeric_limits<float>::max();
         for (const auto& tile : tiles->Children())
-            if (const Platform::RectF t = BoxIn(*space, *tile);
-                tile->ActiveInHierarchy() && t.min.x < box.max.x && box.min.x < t.max.x)
-                floor = std::max(floor, t.max.y);
+            if (const Platform::RectF t = BoxIn(*space, *tile); tile->ActiveInHierarchy()) {
+                foot = std::min(foot, t.min.y);
+                if (t.min.x < box.max.x && box.min.x < t.max.x) floor = std::max(floor, t.max.y);
+            }
+        // As low as the title may step.
+        if (const Object* carats = ring.Get())
+            floor -= std::max(0.f, foot - BoxIn(*space, *carats).max.y - TitleGap);
         const float room = box.max.y - floor - LineGap;
         const float width = holder->Rect().Width();
         float inset = NearRingInset, lines = 0.f;
@@ -1264,6 +1268,7 @@ public:
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         title = map.Map(title);
+        ring = map.Map(ring);
         body = map.Map(body);
     }
 };
@@ -1484,7 +1489,9 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         if (Object* title = screens ? screens->FindPath("UIScreenMain/Title") : nullptr) {
             auto& fits = frame.object.AddComponent<OverTheTitle>();
             fits.title = Handle<Object>(title);
+            fits.ring = Handle<Object>(screens->FindPath("UIScreenMain/ProgressRing"));
             fits.body = Handle<UIText>(&frame.body);
+            TitleStaysUnder(*title, frame.object, LineGap);
         }
         frame.object.SetActive(false);
         tutorial.tutorialTournamentPopUpObject = &frame.object;

@@ -221,6 +221,20 @@ std::optional<std::string> PointerFault(const Object& frame, const RectF& ring) 
     return std::nullopt;
 }
 
+// A bubble's text keeps at least the room over and under it that the side panel's keeps, the tightest of the
+// tutorials'.
+constexpr float TextPadding = 22.f;
+std::optional<std::string> PaddingFault(const RectF& bubble, const Platform::UIText& body) {
+    float over = bubble.Height(), under = bubble.Height();
+    for (const RectF& line : Shots::LetterBoxes(body)) {
+        over = std::min(over, bubble.max.y - line.max.y);
+        under = std::min(under, line.min.y - bubble.min.y);
+    }
+    if (std::min(over, under) < TextPadding - 0.5f)
+        return "its text stands " + std::to_string(std::min(over, under)) + " from its edge";
+    return std::nullopt;
+}
+
 // The home screen's bubbles over the dim touch nothing else: the tournament's stands beside its ring under
 // the top bar and over the title's tiles, whatever the room between them; the hourly one hangs under the
 // pill's ring at one gap, leaving the play button over the pill in view, above the banner, or that gap
@@ -248,6 +262,7 @@ std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, gl
         if (!Holds(bubble, line)) faults.push_back("its text stands out of it");
     if (body->ShownFontSize() != TutorialTextSize)
         faults.push_back("its text stands at " + std::to_string(body->ShownFontSize()));
+    if (const auto fault = PaddingFault(bubble, *body)) faults.push_back(*fault);
     Object& screen = main->GetObject();
     for (const Platform::UIText* text : screen.GetComponentsInChildren<Platform::UIText>())
         if (Shots::Seen(*text))
@@ -320,6 +335,7 @@ std::vector<std::string> SideFaults(Shots::Stage& stage) {
             faults.push_back("its text stands at " + std::to_string(body->ShownFontSize()));
         for (const RectF& line : Shots::LetterBoxes(*body))
             if (!Holds(bubble, line)) faults.push_back("its text stands out of it");
+        if (const auto fault = PaddingFault(bubble, *body)) faults.push_back(*fault);
     }
     for (const char* name : {"WordPotPlace", "HiddenCoinsPlace"})
         if (const Object* pot = screen.Find(name);
