@@ -397,6 +397,9 @@ constexpr float LineGap = 10.f;
 constexpr float LetterWeight = 4.f;
 // The bubble keeps this far from its ring.
 constexpr float BesideRingGap = 15.f;
+// A bubble's pointer ends this far short of its target's box, and shows only where it would be this long.
+constexpr float PointerGap = 14.f;
+constexpr float PointerLeast = 24.f;
 
 Platform::RectF Grown(Platform::RectF box, float by) {
     return {box.min - by, box.max + by};
@@ -560,6 +563,8 @@ public:
         const Object* row = from->FindPath(RowPath);
         floor_ = row && row->ActiveInHierarchy() ? BoxIn(*panel, *row).max.y + BesideRingGap
                                                  : room.min.y + BubbleMargin;
+        // Over the power-up row, high enough over the ring for its pointer to show.
+        if (overTheBoard) floor_ = std::max(floor_, BoxIn(*panel, *hand).max.y + PointerGap + PointerLeast);
         ceiling_ = room.max.y - UnderTheTopBar;
         if (MakeRoom(*text, room)) Gather(*from, *panel);
 
@@ -883,6 +888,9 @@ public:
     }
 };
 
+// Puts a pointer on a tutorial's bubble toward its target, both under `panel`.
+void PointFrom(Object& panel, Object& frame, Object& target, bool fromOverIt = false);
+
 void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, Object* screens) {
     Object& panel = Panel(root, "PowerUpPanel");
     tutorial.tutorialPowerUpPanel = &panel;
@@ -957,6 +965,7 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     place.overTheBoard = true;
     place.board = BoardRoom(screens);
     panel.AddComponent<HidesRowBadges>().screens = Handle<Object>(screens);
+    PointFrom(panel, frame.object, hand, true);
 }
 
 // Where a feature panel's frame and hand stand.
@@ -1168,8 +1177,6 @@ private:
     }
 };
 
-void PointFrom(Object& panel, Object& frame, Object& target);
-
 // The hourly panel dims the screen itself and lights a copy of the home screen's pill over the real one,
 // its caption kept to the real one's (the title, a count or a countdown). The ring circles the pill's clock.
 void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curtain, Object* screens) {
@@ -1279,7 +1286,10 @@ public:
 class PointsAt final : public Platform::Cloneable<PointsAt> {
 public:
     Handle<Object> bubble, target, lip;
-    static constexpr float Root = 56.f, Corner = 56.f, Gap = 14.f, Least = 24.f;
+    static constexpr float Root = 56.f, Corner = 56.f, Gap = PointerGap, Least = PointerLeast;
+    // From the bubble's edge over the target's middle, as far as its rounded corners allow, rather than
+    // from its corner: a bubble right over its ring.
+    bool fromOverIt = false;
 
     void LateUpdate() override {
         Object& face = GetObject();
@@ -1292,9 +1302,12 @@ public:
         const Platform::RectF box = shown ? BoxIn(*space, *frame) : Platform::RectF{};
         const Platform::RectF to = shown ? Grown(BoxIn(*space, *aim), Gap) : Platform::RectF{};
         const glm::vec2 middle = (to.min + to.max) / 2.f;
-        const glm::vec2 corner{
-            middle.x < (box.min.x + box.max.x) / 2.f ? box.min.x + Corner : box.max.x - Corner,
-            middle.y < (box.min.y + box.max.y) / 2.f ? box.min.y + Corner : box.max.y - Corner};
+        const glm::vec2 corner =
+            fromOverIt
+                ? glm::clamp(middle, box.min + Corner, glm::max(box.min + Corner, box.max - Corner))
+                : glm::vec2{
+                      middle.x < (box.min.x + box.max.x) / 2.f ? box.min.x + Corner : box.max.x - Corner,
+                      middle.y < (box.min.y + box.max.y) / 2.f ? box.min.y + Corner : box.max.y - Corner};
         const glm::vec2 tip = glm::clamp(corner, to.min, to.max);
         const float reach = glm::distance(corner, tip) - Corner + Root / 4.f;
         // Where the bubble stands next to its target, it needs none. The face keeps this component running.
@@ -1397,8 +1410,7 @@ private:
     }
 };
 
-// Puts a pointer on a tutorial's bubble toward its target, both under `panel`.
-void PointFrom(Object& panel, Object& frame, Object& target) {
+void PointFrom(Object& panel, Object& frame, Object& target, bool fromOverIt) {
     const auto piece = [&panel](const char* name) -> Object& {
         Object& part = Kit::Node(panel, name);
         part.AddComponent<UIImage>("Sprites/Kit/tail").raycastTarget = false;
@@ -1415,6 +1427,7 @@ void PointFrom(Object& panel, Object& frame, Object& target) {
     points.bubble = Handle<Object>(&frame);
     points.target = Handle<Object>(&target);
     points.lip = Handle<Object>(&under);
+    points.fromOverIt = fromOverIt;
 }
 
 void BuildTutorialPopup(Object& parent, Object* screens) {

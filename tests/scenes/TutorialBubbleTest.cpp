@@ -49,6 +49,7 @@ constexpr float OverTheRing = 40.f;
 constexpr float BarEnds = 36.f;
 
 struct Scene {
+    const Object* frame = nullptr;
     RectF bubble, ring;
     std::vector<RectF> topBar, tiles, letters, lines;
     std::vector<RectF> badges; // the other power-ups' shown count badges, under the curtain
@@ -70,6 +71,7 @@ std::optional<Scene> Read(Shots::Stage& stage) {
     const auto on =
         std::ranges::find_if(shown, [](const auto& p) { return p.first && p.first->ActiveInHierarchy(); });
     if (on == std::end(shown) || !on->second) return std::nullopt;
+    scene.frame = on->first;
     scene.bubble = WorldBox(*on->first);
     scene.ring = WorldBox(*on->second);
     scene.body = on->first->GetComponentInChildren<Platform::UIText>();
@@ -207,10 +209,14 @@ constexpr int TutorialTextSize = 50;
 
 // A bubble's pointer shows, touches the bubble and ends a gap short of its target's ring, off it.
 constexpr float ShortOfTheRing = 30.f;
-std::optional<std::string> PointerFault(const Object& frame, const RectF& ring) {
+const Object* TailOf(const Object& frame) {
     const Object* tail = nullptr;
     for (const Object* holder = frame.Parent(); holder && !tail; holder = holder->Parent())
         tail = holder->Find("Tail");
+    return tail;
+}
+std::optional<std::string> PointerFault(const Object& frame, const RectF& ring) {
+    const Object* tail = TailOf(frame);
     const auto* image = tail ? tail->GetComponent<Platform::UIImage>() : nullptr;
     if (!image || !image->ActiveAndEnabled()) return "has no pointer";
     const auto corners = tail->WorldCorners();
@@ -219,6 +225,19 @@ std::optional<std::string> PointerFault(const Object& frame, const RectF& ring) 
         return "its pointer ends " + std::to_string(gap) + " from the ring";
     if (!Overlap(WorldBox(*tail), WorldBox(frame))) return "its pointer stands apart from it";
     return std::nullopt;
+}
+
+// A power-up's or pot's bubble that stands further from its ring than beside it points at it, and its
+// pointer crosses no tile or answer slot.
+constexpr float BesideItsRing = 30.f;
+std::vector<std::string> PointerFaults(const Scene& s) {
+    std::vector<std::string> faults;
+    if (Apart(s.bubble, s.ring) <= BesideItsRing) return faults;
+    if (const auto fault = PointerFault(*s.frame, s.ring)) return {*fault};
+    for (const RectF& tile : s.tiles)
+        if (Overlap(tile, TailOf(*s.frame)->WorldCorners()))
+            faults.push_back("its pointer crosses a tile or slot");
+    return faults;
 }
 
 // A bubble's text keeps at least the room over and under it that the side panel's keeps, the tightest of the
@@ -400,7 +419,10 @@ TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLine
         const std::optional<Scene> scene = Read(stage);
         ASSERT_TRUE(scene);
         ++seen;
-        for (const std::string& fault : Faults(*scene, stage.GetEngine().CanvasSize()))
+        std::vector<std::string> faults = Faults(*scene, stage.GetEngine().CanvasSize());
+        for (std::string& fault : PointerFaults(*scene))
+            faults.push_back(std::move(fault));
+        for (const std::string& fault : faults)
             ADD_FAILURE() << language << " " << pixels.x << "x" << pixels.y << (banner ? " banner " : " ")
                           << shot.id << ": " << fault;
     }
