@@ -532,6 +532,10 @@ public:
     bool overTheBoard = false;
     // The board that shrinks to leave room for the bubble between it and the ring.
     Handle<MakesRoom> board;
+    // Clear of the screen's lines and the other pot, which it would hide, and where no place near its ring
+    // then keeps clear of the tiles, a gap under the answer slots, the board's tiles drawn smaller toward
+    // its foot: the hidden-coins pot's bubble.
+    bool underTheSlots = false;
 
     void LateUpdate() override {
         Object& spot = GetObject();
@@ -566,7 +570,7 @@ public:
         // Over the power-up row, high enough over the ring for its pointer to show.
         if (overTheBoard) floor_ = std::max(floor_, BoxIn(*panel, *hand).max.y + PointerGap + PointerLeast);
         ceiling_ = room.max.y - UnderTheTopBar;
-        if (MakeRoom(*text, room)) Gather(*from, *panel);
+        if (overTheBoard && MakeRoom(*text, room)) Gather(*from, *panel);
 
         // The ring round a pot at the screen's side, where the bubble was placed beside it, keeps the bubble
         // beside it, in a lane from it to the other side's margin, or over or under it; the side panel's tab
@@ -586,6 +590,11 @@ public:
                 if (const auto* image = pot->GetComponentInChildren<UIImage>();
                     image && image->ActiveAndEnabled())
                     lines_.push_back(BoxIn(*panel, *pot));
+        if (underTheSlots) {
+            for (const Platform::RectF& line : lines_)
+                pieces_.push_back(Grown(line, LineGap));
+            lines_.clear();
+        }
         struct Lane {
             float left, right;
             float align; // 0 against the left end, 1 the right, 0.5 centred
@@ -608,9 +617,12 @@ public:
             const float left = lane.left + (lane.right - lane.left - width) * lane.align;
             if (auto choice = Best(left, width, height); choice && (!best || *choice < *best)) best = choice;
         }
-        if (!best) return;
-        bubble.sizeDelta = {best->box.Width(), best->box.Height()};
-        spot.anchoredPosition = best->box.min - (pivot - bubble.pivot * best->box.Size());
+        const std::optional<Platform::RectF> box = underTheSlots ? OrUnderTheSlots(*from, *text, room, best)
+                                                   : best        ? std::optional(best->box)
+                                                                 : std::nullopt;
+        if (!box) return;
+        bubble.sizeDelta = {box->Width(), box->Height()};
+        spot.anchoredPosition = box->min - (pivot - bubble.pivot * box->Size());
     }
     void OnDisable() override {
         if (MakesRoom* shrinks = board.Get()) shrinks->Hold(1.f);
@@ -659,6 +671,49 @@ private:
         }
     };
 
+    // The best place, or under the slots where that hides tiles or stands further from the ring; the board
+    // makes room for it there and takes its size back elsewhere.
+    std::optional<Platform::RectF> OrUnderTheSlots(const Object& from, const UIText& text,
+                                                   const Platform::RectF& room,
+                                                   const std::optional<Choice>& best) {
+        const auto under = UnderTheSlots(from, text, room);
+        if (under && (!best || best->hidden > 0.01f || best->distance > Distance(under->box, ring_) + 0.5f)) {
+            if (MakesRoom* shrinks = board.Get(); std::abs(under->share - shrinks->Shown()) >= 1e-3f)
+                shrinks->Hold(under->share, true);
+            return under->box;
+        }
+        OnDisable();
+        return best ? std::optional(best->box) : std::nullopt;
+    }
+    // A gap under the answer slots, where the board's tiles, drawn smaller toward its foot, leave it a gap
+    // too; none where they would shrink past their least share.
+    struct Room {
+        Platform::RectF box;
+        float share; // of its size the board is drawn at
+    };
+    std::optional<Room> UnderTheSlots(const Object& from, const UIText& text,
+                                      const Platform::RectF& room) const {
+        const MakesRoom* shrinks = board.Get();
+        const auto* letters = shrinks ? shrinks->GetObject().GetComponent<LetterBoard>() : nullptr;
+        std::vector<const Object*> slots;
+        for (const WordLetterTile* slot : from.GetComponentsInChildren<WordLetterTile>())
+            slots.push_back(&slot->GetObject());
+        if (!letters || letters->GridCells().empty() || slots.empty()) return std::nullopt;
+        const Object& panel = *GetObject().Parent();
+        const Platform::RectF cells = Kit::BoxesIn(panel, letters->GridCells());
+        const float width = WidthIn(text, room.Width() - 2.f * BubbleMargin);
+        const float top = Kit::BoxesIn(panel, slots).min.y - TileGap;
+        // Against the margin on its ring's side, so its pointer rises beside the slots rather than over them.
+        const bool right = ring_.min.x + ring_.max.x > room.min.x + room.max.x;
+        const float left = right ? room.max.x - BubbleMargin - width : room.min.x + BubbleMargin;
+        const Platform::RectF box{{left, top - HeightAt(text, width)}, {left + width, top}};
+        const float share = std::min(1.f, (box.min.y - TileGap - cells.min.y) / cells.Height());
+        if (share < LeastBoard ||
+            std::ranges::any_of(pieces_, [&](const Platform::RectF& piece) { return box.Overlaps(piece); }))
+            return std::nullopt;
+        return Room{box, share};
+    }
+
     void Gather(const Object& from, const Object& panel) {
         tiles_.clear();
         lines_.clear();
@@ -668,8 +723,13 @@ private:
                 board_.push_back(BoxIn(panel, tile->GetObject()));
             FindRowTops();
         } else {
-            for (const LetterTile* tile : from.GetComponentsInChildren<LetterTile>())
-                tiles_.push_back({BoxIn(panel, tile->GetObject()), LetterWeight});
+            // Where the tiles rest at full size, under the slots: the room the board makes for the bubble
+            // does not move it.
+            for (const LetterTile* tile : from.GetComponentsInChildren<LetterTile>()) {
+                const Object& object = tile->GetObject();
+                const Object* rest = underTheSlots && !tile->Found() ? object.Parent() : nullptr;
+                tiles_.push_back({BoxIn(panel, rest ? *rest : object), LetterWeight});
+            }
             for (const WordLetterTile* slot : from.GetComponentsInChildren<WordLetterTile>())
                 tiles_.push_back({BoxIn(panel, slot->GetObject()), 1.f});
         }
@@ -1532,7 +1592,11 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     Object& room =
         Kit::Node(coinsPanel, "RingRoom", Anchor::TopRight, {-(PotCorner.x - grow), PotCorner.y + grow},
                   {EdgeRingSide, foot + PotCorner.y + grow});
-    PlaceNearItsRing(coinsPanel, screens, *tutorial.tutorialHiddenCoinsPopUpObject, room);
+    NearItsRing& coinsPlace =
+        PlaceNearItsRing(coinsPanel, screens, *tutorial.tutorialHiddenCoinsPopUpObject, room);
+    coinsPlace.underTheSlots = true;
+    coinsPlace.board = BoardRoom(screens);
+    PointFrom(coinsPanel, *tutorial.tutorialHiddenCoinsPopUpObject, piggy.spot);
     UIText* wordPotBody = nullptr;
     Object& wordPotPanel =
         FeaturePanel(root, "WordPotPanel", tutorial.tutorialWordPotPanel, tutorial.tutorialWordPotPopUpObject,

@@ -51,10 +51,12 @@ constexpr float BarEnds = 36.f;
 struct Scene {
     const Object* frame = nullptr;
     RectF bubble, ring;
+    std::vector<RectF> pots; // the top corners' pots shown under the curtain
     std::vector<RectF> topBar, tiles, letters, lines;
     std::vector<RectF> badges; // the other power-ups' shown count badges, under the curtain
     const Platform::UIText* body = nullptr;
-    bool ringBelow = false; // the power-up row's ring, under the bubble
+    bool ringBelow = false;   // the power-up row's ring, under the bubble
+    bool hiddenCoins = false; // the hidden-coins pot's, beside the word pot's jar and the level's line
     float rowTop = 0.f;
 };
 
@@ -76,6 +78,7 @@ std::optional<Scene> Read(Shots::Stage& stage) {
     scene.ring = WorldBox(*on->second);
     scene.body = on->first->GetComponentInChildren<Platform::UIText>();
     scene.ringBelow = on == std::begin(shown);
+    scene.hiddenCoins = on == std::begin(shown) + 2;
     for (const Object* part : {game->backToLevelsButton.Get(), game->backToNormalLevelsButton.Get(),
                                game->levelText ? game->levelText->GetObject().Parent() : nullptr,
                                Shots::Stage::Controller().HardCurrencyBalanceText()->GetObject().Parent()})
@@ -93,6 +96,9 @@ std::optional<Scene> Read(Shots::Stage& stage) {
             for (const RectF& line : Shots::LetterBoxes(*text))
                 scene.lines.push_back(line);
     if (const Object* row = screen.Find("PowerUpsPanel")) scene.rowTop = WorldBox(*row).max.y;
+    for (const char* name : {"WordPotPlace", "HiddenCoinsPlace"})
+        if (const Object* pot = screen.Find(name); pot && pot->ActiveInHierarchy())
+            scene.pots.push_back(WorldBox(*pot));
     const glm::vec2 ringMiddle = (scene.ring.min + scene.ring.max) / 2.f;
     for (const BoardPowerUpButton* button : screen.GetComponentsInChildren<BoardPowerUpButton>()) {
         const Object* badge = button->balanceTextContainer.Get();
@@ -140,6 +146,14 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
         // The board makes room for it: it hides no tile, and keeps a gap under them.
         for (const RectF& letter : s.letters)
             if (Apart(s.bubble, letter) < TileGap) faults.push_back("comes near the tile " + box(letter));
+    }
+    // The hidden-coins pot's hides no line of the screen nor the word pot's jar, dimmed under it.
+    if (s.hiddenCoins) {
+        for (const RectF& line : s.lines)
+            if (Overlap(s.bubble, line)) faults.push_back("hides the line " + box(line));
+        for (const RectF& pot : s.pots)
+            if (!Overlap(pot, s.ring) && Overlap(s.bubble, pot))
+                faults.push_back("hides the pot " + box(pot));
     }
     if (Overlap(s.bubble, s.ring)) faults.push_back("covers its ring");
     for (const RectF& badge : s.badges)
