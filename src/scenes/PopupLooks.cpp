@@ -1184,12 +1184,14 @@ constexpr float HourlyBubbleGap = BesideRingGap;
 // A bubble hung from its top edge under its ring, whose height follows its text. Where it reaches the
 // pieces of a row under it (the home screen's small pills under the hourly pill), it hangs under the row
 // instead, over the bare ground, where that holds it a margin over the screen's foot, its room over and
-// under the text narrowed as far as `LeastInset`; else it covers the row's pieces whole.
+// under the text narrowed as far as `LeastInset` and the bubble widened up to the screen's margins where its
+// text then takes fewer lines (a tablet's); else it covers the row's pieces whole.
 class ReachesOver final : public Platform::Cloneable<ReachesOver> {
 public:
     Handle<Object> row;
     Handle<UIText> body;
-    float least = 0.f, hung = 0.f; // its least height and its offset as hung under the ring
+    glm::vec2 least{}; // its placed and least size
+    float hung = 0.f;  // its offset as hung under the ring
     static constexpr float Margin = 24.f;
     static constexpr float LeastInset = 22.f;
 
@@ -1200,19 +1202,25 @@ public:
         const UIText* text = body.Get();
         Object* holder = text ? text->GetObject().Parent() : nullptr;
         if (!screen || !holder) return;
-        const float lines = text->PreferredHeight(holder->Rect().Width());
-        float height = std::clamp(lines + 2.f * NearRingInset + BubbleLip, least, 2.f * least + BubbleLip);
+        const float lines = text->PreferredHeight(least.x - 2.f * BubbleInset);
+        float height =
+            std::clamp(lines + 2.f * NearRingInset + BubbleLip, least.y, 2.f * least.y + BubbleLip);
         float inset = NearRingInset;
+        frame.sizeDelta.x = least.x;
         frame.anchoredPosition.y = hung;
         const float top = BoxIn(*space, frame).max.y;
         if (const auto under = RowBottom(*space, top - height, top)) {
             const float room = *under - HourlyBubbleGap - (BoxIn(*space, *screen).min.y + Margin);
-            if (const float fits = (room - BubbleLip - lines) / 2.f; fits >= LeastInset) {
-                inset = std::min(fits, NearRingInset);
-                height = std::min(height, lines + 2.f * inset + BubbleLip);
-                frame.anchoredPosition.y = hung - (top - *under + HourlyBubbleGap);
-            } else {
-                height = std::max(height, top - *under + Margin);
+            height = std::max(height, top - *under + Margin);
+            for (const float width : {least.x, BoxIn(*space, *screen).Width() - 2.f * BubbleMargin}) {
+                const float shown = text->PreferredHeight(width - 2.f * BubbleInset);
+                if (const float fits = (room - BubbleLip - shown) / 2.f; fits >= LeastInset) {
+                    inset = std::min(fits, NearRingInset);
+                    height = shown + 2.f * inset + BubbleLip;
+                    frame.sizeDelta.x = width;
+                    frame.anchoredPosition.y = hung - (top - *under + HourlyBubbleGap);
+                    break;
+                }
             }
         }
         frame.sizeDelta.y = height;
@@ -1278,7 +1286,7 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
     frame.object.pivot.y = 1.f;
     auto& reach = frame.object.AddComponent<ReachesOver>();
     reach.body = Handle<UIText>(&frame.body);
-    reach.least = size.y;
+    reach.least = size;
     reach.hung = frame.object.anchoredPosition.y;
     if (Object* pills = screens ? screens->FindPath("UIScreenMain/Pills") : nullptr)
         reach.row = Handle<Object>(pills);
