@@ -253,10 +253,11 @@ public:
 
 // A button face on a ground of nearly its own colour (the violet double on the hourly screen's violet)
 // takes another colour of the look, so it reads as a button of its own beside its neighbour: same shape and
-// depth, only its colour differs. Where the ground differs it keeps its style's colour.
+// depth, only its colour differs, and an edge (a shadow) may show with it. Where the ground differs it keeps
+// its style's colour.
 class FaceApartFromGround : public Platform::Cloneable<FaceApartFromGround> {
 public:
-    Platform::Handle<Platform::UIImage> face;
+    Platform::Handle<Platform::UIImage> face, edge;
     Kit::ThemeColor usual = Kit::Palette::Violet, apart = Kit::Palette::Orange;
 
     // As the button shows, so its first frame already has its colour.
@@ -269,8 +270,13 @@ public:
         const bool alike = LikeTheGround(own, *ground);
         // Only a face in the wrong one of the two colours changes: a pressed face stays darkened.
         if (shown->color == (alike ? own : other)) shown->color = alike ? other : own;
+        if (Platform::UIImage* under = edge.Get())
+            under->SetEnabled(alike && shown->GetObject().ActiveInHierarchy());
     }
-    void RemapReferences(const Platform::CloneMap& map) override { face = map.Map(face); }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        face = map.Map(face);
+        edge = map.Map(edge);
+    }
 };
 
 // Moves the pair only when which of them shows changes, so a part on its way somewhere (a card flying to
@@ -335,6 +341,15 @@ void RimOnLikeGround(Platform::UIImage& face, Platform::UIImage& rim) {
     keepsApart.rim = &rim;
 }
 
+void FaceApartOnLikeGround(Platform::UIImage& face, Kit::ThemeColor usual, Kit::ThemeColor apart,
+                           Platform::UIImage* edge) {
+    auto& keepsApart = face.GetObject().AddComponent<FaceApartFromGround>();
+    keepsApart.face = &face;
+    keepsApart.edge = edge;
+    keepsApart.usual = usual;
+    keepsApart.apart = apart;
+}
+
 Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset) {
     Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, PairButton);
     auto& video = holder.AddComponent<VideoAdsButton>();
@@ -343,8 +358,8 @@ Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 
                                          "Sprites/icon_play", PairCaption),
                            ThemeManagerController::ThemeItem::ButtonAds, "txt_ui_double");
     Kit::Fill(button.GetObject());
-    auto& apart = button.GetObject().AddComponent<FaceApartFromGround>();
-    apart.face = button.GetObject().GetComponent<Platform::UIImage>();
+    FaceApartOnLikeGround(*button.GetObject().GetComponent<Platform::UIImage>(), Kit::Palette::Violet,
+                          Kit::Palette::Orange);
     video.button = H(button.GetObject());
     button.onClick.AddListener([self = H(video)] {
         if (VideoAdsButton* v = self.Get()) v->OnButtonClicked();

@@ -67,6 +67,10 @@ Platform::Button& ThemeAs(Platform::Button& button, ThemeManagerController::Them
 // An edge round `face` (a rim, a shadow), shown while the ground is nearly the face's colour; `rim` starts
 // hidden.
 void RimOnLikeGround(Platform::UIImage& face, Platform::UIImage& rim);
+// A face of the `usual` colour takes `apart` while the ground is nearly that colour, and shows `edge` (a
+// shadow; it starts hidden) with it.
+void FaceApartOnLikeGround(Platform::UIImage& face, Kit::ThemeColor usual, Kit::ThemeColor apart,
+                           Platform::UIImage* edge = nullptr);
 // The completion screens' button pairs (Double beside Continue or Collect): each wide enough that the
 // longest of their words in any language ("Verdoppeln" beside its play mark) fits at the captions' size, so
 // the pair stands at one size in every language.

@@ -408,14 +408,14 @@ void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
 } // namespace
 
 UIImage& PowerUpSquare(Object& face) {
-    // On a ground of the face's own violet the face keeps apart by a darker edge in its lip's shade, which
-    // reads as the face's own edge; a light rim would read as a focus frame.
-    const Kit::ThemeColor edge{&Palette::Theme::gameScreenPowerUpButtonLine1Color, Kit::Hex(0x002a37, 0.25f)};
-    auto& rim = Kit::Image(face, "Rim", "Sprites/Kit/square_base", edge);
-    rim.preserveAspect = false;
-    rim.raycastTarget = false;
-    Kit::Fill(rim.GetObject(), -8.f);
-    rim.SetEnabled(false);
+    // On a ground of the face's own violet (the hourly board) the face takes the normal board's teal, so it
+    // stands apart as a violet face does on teal, over a dark shadow under its foot: an edge darker than the
+    // ground reads as the button's depth, where a light rim read as a focus frame.
+    auto& shadow = Kit::Image(face, "Rim", "Sprites/Kit/square_base", Palette::Navy.Faded(0.5f));
+    shadow.preserveAspect = false;
+    shadow.raycastTarget = false;
+    Kit::Fill(shadow.GetObject(), -6.f).anchoredPosition.y = -12.f;
+    shadow.SetEnabled(false);
     // In layers, so the game screen's theme colours each; the base takes the presses.
     constexpr std::pair<const char*, const char*> layers[] = {{"Base", "Sprites/Kit/square_base"},
                                                               {"Lip", "Sprites/Kit/square_lip"},
@@ -428,7 +428,9 @@ UIImage& PowerUpSquare(Object& face) {
         image.raycastTarget = square == nullptr;
         if (!square) square = &image;
     }
-    FlowLook::RimOnLikeGround(*square, rim);
+    constexpr Kit::ThemeColor violet{&Palette::Theme::gameScreenPowerUpButtonBackgroundColor,
+                                     Kit::Hex(0x7a5af8)};
+    FlowLook::FaceApartOnLikeGround(*square, violet, Palette::Teal, &shadow);
     return *square;
 }
 

@@ -1611,8 +1611,8 @@ TEST_F(MainSceneTest, GameScreenButtonsPlayTheirSoundsWhileSoundIsOn) {
     EXPECT_TRUE(StoreShown());
 }
 
-// Whatever the board's ground (the normal teal, the hourly violet), the power-up buttons' outer edge stands
-// apart from it, and darker: a light edge on the hourly violet reads as a focus frame.
+// Whatever the board's ground (the normal teal, the hourly violet), the power-up buttons' faces and their
+// outer edge stand apart from it, the edge darker: a light edge on the hourly violet reads as a focus frame.
 TEST_F(MainSceneTest, PowerUpButtonsStandApartFromEveryBoardGround) {
     GameManager& gm = *GameManager::Instance();
     const Level* target = gm.GetLevelInfoByGlobalLevelNumber(23);
@@ -1646,6 +1646,12 @@ TEST_F(MainSceneTest, PowerUpButtonsStandApartFromEveryBoardGround) {
             EXPECT_TRUE(button->ActiveInHierarchy()) << where << " " << button->Path();
             EXPECT_GT(ThemeChecks::Contrast(edge(*button), under), 1.3f) << where << " " << button->Path();
             EXPECT_LT(ThemeChecks::Luminance(edge(*button)), ThemeChecks::Luminance(under))
+                << where << " " << button->Path();
+            // The face itself stands apart too, as the violet face does on the teal ground.
+            const Object* face = button->FindPath("Graphic/Base");
+            ASSERT_NE(face, nullptr);
+            EXPECT_GT(ThemeChecks::Contrast(glm::vec3(face->GetComponent<Platform::UIImage>()->color), under),
+                      1.3f)
                 << where << " " << button->Path();
         }
     };
