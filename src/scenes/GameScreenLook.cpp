@@ -6,7 +6,9 @@
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
+#include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
@@ -23,7 +25,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,14 @@ std::vector<const Object*> SlotsUnder(const Object& grid) {
     for (const WordLetterTile* slot : grid.GetComponentsInChildren<WordLetterTile>())
         slots.push_back(&slot->GetObject());
     return slots;
+}
+
+// A row of slots stands `shift` of its own units right of the grid's axis, or back on it.
+void ShiftRow(Object& row, float shift) {
+    auto* layout = row.GetComponent<Platform::HorizontalLayout>();
+    if (!layout || layout->padding.left == 2.f * shift) return;
+    layout->padding.left = 2.f * shift;
+    Platform::LayoutRebuilder::RebuildObject(row);
 }
 
 // The answer grid is as wide as the screen less the side panel's tab and a margin, so its slots are sized
@@ -113,14 +123,14 @@ private:
 };
 
 // Places the slot block once the height is shared and the slots sit over the board. Only the rows that
-// stand beside the side panel's tab (with its "!" badge) start clear of it, and the block stays centred
-// where they allow: the block moves right only as far as those rows need, and only while the tab shows
-// (before its level, or with the panel off, the grid stands in the middle). Where fewer rows stand beside
-// the tab (a tall phone's slots sit under it) the block grows into the width they leave, from its bottom
-// edge, so it stays the same gap over the board: no wider than the board and the screen's side gaps, no
-// taller than the grid's room under the pots, and no slot larger than the size search starts from. Where
-// growing would lift its top rows beside the tab, block and board move down together to keep under it, as
-// far as the board's area has room under the board.
+// stand beside the side panel's tab (with its "!" badge) and would reach it on the axis move right, each
+// only as far as it needs and only while the tab shows: every other row stays on the axis (before its
+// level, or with the panel off, the whole grid stands in the middle). Where fewer rows stand beside the tab
+// (a tall phone's slots sit under it) the block grows into the width they leave, from its bottom edge, so
+// it stays the same gap over the board: no wider than the board and the screen's side gaps, no taller than
+// the grid's room under the pots, and no slot larger than the size search starts from. Where growing would
+// lift its top rows beside the tab, block and board move down together to keep under it, as far as the
+// board's area has room under the board.
 class SlotsTakeTheRoom final : public Platform::Component {
 public:
     // Between the tab and a row that passes over or under it.
@@ -134,10 +144,14 @@ public:
         if (!words || !letters) return;
         slots->anchoredPosition.x = 0.f;
         const Object& screen = GetObject();
+        std::vector<Object*> objects;
         std::vector<Platform::RectF> rows;
-        for (const Object* row : words->RowObjects())
-            if (const Platform::RectF box = Kit::BoxesIn(screen, SlotsUnder(*row)); box.min.x <= box.max.x)
+        for (Object* row : words->RowObjects()) {
+            if (const Platform::RectF box = Kit::BoxesIn(screen, SlotsUnder(*row)); box.min.x <= box.max.x) {
+                objects.push_back(row);
                 rows.push_back(box);
+            }
+        }
         if (rows.empty()) return;
         Platform::RectF block = rows.front();
         for (const Platform::RectF& row : rows)
@@ -156,52 +170,64 @@ public:
         const glm::vec2 middle = Kit::BoxIn(screen, *slots).Center();
         slots->localScale *= placing.scale;
         const glm::vec2 shift = (1.f - placing.scale) * (base - middle);
-        slots->anchoredPosition += glm::vec2(shift.x + placing.right, shift.y - placing.down);
+        slots->anchoredPosition += glm::vec2(shift.x, shift.y - placing.down);
         board->anchoredPosition.y -= placing.down;
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            ShiftRow(*objects[i], placing.rights[i] * screen.WorldScale().x / objects[i]->WorldScale().x);
     }
 
 private:
     struct Placing {
-        float scale = 1.f, right = 0.f, down = 0.f;
+        float scale = 1.f, down = 0.f;
+        std::vector<float> rights; // how far right each row moves
     };
 
     // The largest scale up to `most` at which the rows beside the tab clear it, or the block moved down
-    // by at most `slack` passes under it, and the block still ends the side gap short of the screen's right
-    // edge; and how far right and down it then moves.
+    // by at most `slack` passes under it, and every row still ends the side gap short of the screen's right
+    // edge; and how far each row moves right and the block down.
     Placing Place(const std::vector<Platform::RectF>& rows, const Platform::RectF& block, glm::vec2 base,
                   float most, float slack) const {
         const Platform::RectF room = GetObject().Rect();
         const auto* game = GetObject().GetComponent<UIScreenGame>();
         const Object* panel = game ? game->sideModal.Get() : nullptr;
-        const std::optional<Platform::RectF> band =
-            panel && panel->ActiveSelf() ? std::optional(Kit::BoxesIn(GetObject(), TabParts(*panel)))
-                                         : std::nullopt;
+        const bool tab = panel && panel->ActiveSelf();
+        const Platform::RectF tabBox = tab ? Kit::BoxesIn(GetObject(), TabParts(*panel)) : Platform::RectF{};
+        const Platform::RectF* band = tab ? &tabBox : nullptr;
+        const auto moves = [](const std::vector<float>& rights) {
+            return std::ranges::any_of(rights, [](float right) { return right > 0.f; });
+        };
+        const auto fits = [&](const Placing& placing) {
+            float end = room.min.x;
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                end = std::max(end, base.x + placing.scale * (rows[i].max.x - base.x) + placing.rights[i]);
+            return end <= room.max.x - GameGridSideGap + 0.5f;
+        };
         constexpr float Step = 0.01f;
         for (float scale = most;; scale = std::max(1.f, scale - Step)) {
-            Placing placing{scale, Right(rows, base, scale, 0.f, band)};
+            Placing placing{scale, 0.f, Rights(rows, base, scale, 0.f, band)};
             const float drop = band ? base.y + scale * (block.max.y - base.y) - (band->min.y - TabGap) : 0.f;
-            if (placing.right > 0.f && drop > 0.f && drop <= slack &&
-                Right(rows, base, scale, drop, band) <= 0.f)
-                placing = {scale, 0.f, drop};
-            const float end = base.x + scale * (block.max.x - base.x) + placing.right;
-            if (scale <= 1.f || end <= room.max.x - GameGridSideGap + 0.5f) return placing;
+            if (moves(placing.rights) && drop > 0.f && drop <= slack) {
+                if (std::vector<float> under = Rights(rows, base, scale, drop, band); !moves(under))
+                    placing = {scale, drop, under};
+            }
+            if (scale <= 1.f || fits(placing)) return placing;
         }
     }
 
-    // How far right the rows, at `scale` about `base` and moved `down`, move so those beside the tab clear
-    // it.
-    float Right(const std::vector<Platform::RectF>& rows, glm::vec2 base, float scale, float down,
-                const std::optional<Platform::RectF>& band) const {
-        float right = 0.f;
-        if (!band) return right;
+    // How far right each row, at `scale` about `base` and moved `down`, moves so that one beside the tab
+    // clears it.
+    std::vector<float> Rights(const std::vector<Platform::RectF>& rows, glm::vec2 base, float scale,
+                              float down, const Platform::RectF* band) const {
+        std::vector<float> rights(rows.size(), 0.f);
+        if (!band) return rights;
         const float left = GetObject().Rect().min.x + GameGridTabClear;
-        for (const Platform::RectF& row : rows) {
-            const float low = base.y + scale * (row.min.y - base.y) - down;
-            const float high = base.y + scale * (row.max.y - base.y) - down;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const float low = base.y + scale * (rows[i].min.y - base.y) - down;
+            const float high = base.y + scale * (rows[i].max.y - base.y) - down;
             if (low < band->max.y + TabGap && high > band->min.y - TabGap)
-                right = std::max(right, left - (base.x + scale * (row.min.x - base.x)));
+                rights[i] = std::max(0.f, left - (base.x + scale * (rows[i].min.x - base.x)));
         }
-        return right;
+        return rights;
     }
 
     // The tab and its badge, which shows only at times: rows keep clear of its place all the same.
@@ -239,6 +265,10 @@ public:
         Object* area = gridArea.Get();
         Object* board = boardArea.Get();
         if (!area || !board) return;
+        // The rows stand on the grid's axis while the parts are weighed; the placing moves them after.
+        if (const auto* words = grid ? grid->GetComponent<WordGrid>() : nullptr)
+            for (Object* row : words->RowObjects())
+                ShiftRow(*row, 0.f);
         const glm::vec2 size = GetObject().Rect().Size();
         const glm::vec2 past = glm::max(glm::vec2(0.f), size - Platform::Engine::kDesignCanvas);
         const float spare = size.y - GameGridTop - BoardBottomGap - AreasGap - GameGridHeight - BoardSize.y;

@@ -930,6 +930,41 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsGridStandsInTheMiddleWhileNoTabShows) 
     EXPECT_NEAR(slotsMiddle(), middle, 2.f);
 }
 
+// The rows beside the side panel's tab that would reach it on the axis stand just clear of it; every other
+// row, a shorter one beside the tab too, stands on the board's axis.
+TEST_P(BigBoardSceneTest, OnlyTheRowsThatWouldReachTheTabStandRightOfTheAxis) {
+    UIScreenGame* game = PlayPastTheTutorials(761);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->sideModal->ActiveSelf());
+    const WorldRect screen = RectOf(game->GetObject()), tab = TabOf(*game);
+    const float middle = (screen.min.x + screen.max.x) / 2.f;
+    const float clear = screen.min.x + GameGridTabClear;
+    int rows = 0, moved = 0;
+    for (const Object* row : WordGrid::Instance()->RowObjects()) {
+        WorldRect box{glm::vec2(std::numeric_limits<float>::max()),
+                      glm::vec2(std::numeric_limits<float>::lowest())};
+        for (const WordLetterTile* slot : row->GetComponentsInChildren<WordLetterTile>()) {
+            const WorldRect one = RectOf(slot->GetObject());
+            box = {glm::min(box.min, one.min), glm::max(box.max, one.max)};
+        }
+        if (box.min.x > box.max.x) continue;
+        ++rows;
+        SCOPED_TRACE(rows);
+        if (Beside(box, tab) && middle - (box.max.x - box.min.x) / 2.f < clear) {
+            ++moved;
+            EXPECT_NEAR(box.min.x, clear, 2.f);
+        } else {
+            EXPECT_NEAR(box.min.x + box.max.x, 2.f * middle, 2.f);
+        }
+    }
+    EXPECT_GE(rows, 5);
+    // On a phone the widest rows stand beside the tab and the shortest below them.
+    if (GetParam().window == glm::ivec2{1080, 1920}) {
+        EXPECT_GT(moved, 0);
+        EXPECT_LT(moved, rows);
+    }
+}
+
 // Where a banner takes the screen's foot after the board is laid out, the biggest board grows back into the
 // height its slots leave and no narrower than their widest row, which shrinks for it no further than a
 // phone's; it stays clear of the slots and of the power-up row.
