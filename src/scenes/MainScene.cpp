@@ -152,7 +152,7 @@ void BuildMainScene(Platform::Scene& scene) {
         game->tutorialPopUp = popups.GetComponentInChildren<TutorialPopUp>(true);
     Object& modals = BuildSafeLayer(root, "Modals");
     BuildTopModal(modals);
-    BuildNoticeModal(modals);
+    BuildNoticeModal(modals, &screens);
     Collect(modals, controller.modals);
 
     // Above the popups' curtain: the balance stays readable while the store is

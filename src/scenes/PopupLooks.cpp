@@ -19,6 +19,7 @@
 #include "popups/Popup.h"
 #include "popups/RetryPopUp.h"
 #include "popups/TutorialPopUp.h"
+#include "popups/settings/SettingsMenu.h"
 #include "popups/themes/ButtonThemeContoller.h"
 #include "popups/themes/GameScreenThemeManager.h"
 #include "popups/themes/MainScreenThemeManager.h"
@@ -1749,11 +1750,49 @@ void BuildTopModal(Object& parent, float top) {
     Banner(parent, "TopModal", UIScreenController::topModal, top);
 }
 
-void BuildNoticeModal(Object& parent) {
-    Modal& notice = Banner(parent, "Notice", UIScreenController::noticeModal, 180.f);
+namespace {
+
+// While the settings menu is open the notice would lie across its first rows: it stands under the menu's
+// card instead, over the dimmed screen, and pops up there rather than sliding down across the menu.
+// Placed as it wakes, before its animation takes that place as its rest.
+class NoticeClearOfMenu final : public Platform::Component {
+public:
+    static constexpr float Gap = 40.f;
+    Handle<const SettingsMenu> menu;
+    float top = 0.f;
+
+    void OnEnable() override {
+        Object& notice = GetObject();
+        const Object* parent = notice.Parent();
+        auto* element = notice.GetComponent<Platform::PanelAnimation>();
+        if (!parent || !element) return;
+        const Object* card = OpenCard();
+        const auto slide = card ? std::nullopt : std::optional(Platform::PanelAnimation::Edge::Top);
+        element->showStyle.slideFrom = element->hideStyle.slideFrom = slide;
+        element->showStyle.pop = card != nullptr;
+        const float under = card ? parent->Rect().max.y - BoxIn(*parent, *card).min.y + Gap : top;
+        notice.anchoredPosition.y = -under;
+    }
+
+private:
+    const Object* OpenCard() const {
+        const SettingsMenu* shown = menu.Get();
+        const Object* panel = shown && shown->settingsMenuVisible ? shown->settingsMenuPanel.Get() : nullptr;
+        return panel ? panel->Find("Back") : nullptr;
+    }
+};
+
+} // namespace
+
+void BuildNoticeModal(Object& parent, const Object* screens) {
+    constexpr float Top = 180.f;
+    Modal& notice = Banner(parent, "Notice", UIScreenController::noticeModal, Top);
     // It only tells: a tap meant for what lies under it still gets there.
     for (auto* graphic : notice.GetObject().GetComponentsInChildren<Platform::Graphic>(true))
         graphic->raycastTarget = false;
+    auto& clear = notice.GetObject().AddComponent<NoticeClearOfMenu>();
+    clear.top = Top;
+    if (screens) clear.menu = screens->GetComponentInChildren<SettingsMenu>(true);
 }
 
 } // namespace Morvane::Zandrel

@@ -26,7 +26,8 @@ void BuildPopups(Platform::Object& parent, Platform::Object* screens = nullptr);
 void BuildTopModal(Platform::Object& parent, float top = 180.f);
 
 // The notice strip, in the top banner's place and look, that tells the player what the device could not do
-// (a link that nothing opens) over any screen, the home screen too. Taps pass through it.
-void BuildNoticeModal(Platform::Object& parent);
+// (a link that nothing opens) over any screen, the home screen too. Taps pass through it. While the
+// settings menu under `screens` is open it stands under the menu's card.
+void BuildNoticeModal(Platform::Object& parent, const Platform::Object* screens = nullptr);
 
 } // namespace Morvane::Zandrel

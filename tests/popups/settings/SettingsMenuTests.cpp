@@ -392,8 +392,17 @@ TEST_F(SettingsMenuTest, RateUsThatNothingOpensSaysSoOnTheHomeScreenWhenNoMessag
     EXPECT_TRUE(notice().GetObject().ActiveInHierarchy());
     EXPECT_EQ(notice().textField->Text(), Gm().GameLocalization().getLocalizationEntry("txt_ui_link_failed"));
     Shot("link_failed_notice");
+    // Under the open menu's card, on the screen, hiding none of the menu's rows.
+    const Box card(Named(*Menu().settingsMenuPanel, "Back"));
+    EXPECT_FALSE(Box(notice().GetObject()).Meets(card));
+    EXPECT_TRUE(Box(notice().GetObject()).Inside(Box(Main())));
     Seconds(5.f);
     EXPECT_FALSE(notice().isShowing);
+    // With the menu closed it shows at the top again, across where the open card stood.
+    ToggleMenu();
+    Controller().ShowNotice("notice");
+    Seconds(0.5f);
+    EXPECT_TRUE(Box(notice().GetObject()).Meets(card));
 }
 
 TEST_F(SettingsMenuTest, HidingTheScreenPutsBothPanelsAwayAtOnce) {
