@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -363,35 +362,21 @@ SettingsMenu& BuildSettingsMenu(Object& parent, MainScreenThemeManager& theme) {
     return menu;
 }
 
-namespace {
-
-// Lays an object on a layer while this component's object shows, and back where it was after.
-class RaisedWhileShown final : public Platform::Component {
-public:
-    Handle<Object> raised;
-    int layer = 0;
-    void OnEnable() override {
-        if (Object* o = raised.Get()) {
-            before_ = o->SortingLayer();
-            o->SetSortingLayer(layer);
-        }
-    }
-    void OnDisable() override {
-        if (Object* o = raised.Get()) o->SetSortingLayer(before_);
-    }
-
-private:
-    std::optional<int> before_;
-};
-
-} // namespace
-
 void BindSettingsGear(SettingsMenu& menu, Platform::Button& gear) {
-    // Lit over the language sheet's dim as over the settings panel's.
+    // Under the language sheet the gear is dimmed with the rest of the menu, yet it still closes the whole
+    // menu there: a clear catcher over the sheet's dim passes its taps on to the gear.
     if (Object* curtain = menu.GetObject().Find("LanguageCurtain")) {
-        auto& lift = curtain->AddComponent<RaisedWhileShown>();
-        lift.raised = Handle<Object>(&gear.GetObject());
-        lift.layer = BalanceLayer + 1;
+        Object& catcher = Kit::Fill(gear.GetObject().CreateChild("OverDim"));
+        catcher.SetSortingLayer(BalanceLayer + 1);
+        auto& hit = catcher.AddComponent<UIImage>();
+        hit.color = glm::vec4(0.f);
+        auto& press = catcher.AddComponent<Platform::Button>();
+        press.targetGraphic = Handle<Platform::Graphic>(&hit);
+        press.onClick.AddListener([&gear] { gear.onClick(); });
+        catcher.SetActive(false);
+        auto& shown = gear.GetObject().AddComponent<FlowLook::ShownLike>();
+        shown.source = Handle<Object>(curtain);
+        shown.target = Handle<Object>(&catcher);
     }
     Object* icon = gear.GetObject().Find("Icon");
     if (UIImage* image = icon ? icon->GetComponent<UIImage>() : nullptr) menu.settingsIcon = image;

@@ -3,6 +3,8 @@
 #include "game/Localization.h"
 #include "game/LocalizationManager.h"
 #include "game/records/Progression.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Image.h"
 #include "platform/sdk/Links.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIImage.h"
@@ -15,6 +17,10 @@
 #include "puzzle/model/Vocabulary.h"
 #include "scenes/Kit.h"
 #include "screens/WorldBox.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace Morvane::Zandrel::Testing {
 namespace {
@@ -252,10 +258,11 @@ TEST_F(SettingsMenuTest, TheLanguageSheetNamesItsFlagsAndDimsWhatLiesBehind) {
     EXPECT_FALSE(curtain.ActiveSelf());
 }
 
-// Only the sheet and the gear stay lit: the sheet's dim lies over the coin pill as well, so a tap on the
-// pill puts the sheet away and leaves the settings panel open, opening nothing; the gear closes the whole
-// menu, as it does over the settings panel's dim.
-TEST_F(SettingsMenuTest, TheLanguageSheetDimsTheCoinPillAndLeavesTheGearLit) {
+// Only the sheet stays lit: its dim lies over the coin pill as well, so a tap on the pill puts the sheet
+// away and leaves the settings panel open, opening nothing. The gear is dimmed with the settings panel it
+// opened (its white glyph no brighter than the panel's cream card), yet it closes the whole menu, as it
+// does over the settings panel's dim.
+TEST_F(SettingsMenuTest, TheLanguageSheetDimsTheCoinPillAndTheGearWhichStillClosesTheMenu) {
     ShowMain();
     ToggleMenu();
     const Platform::UIText* balance = Controller().HardCurrencyBalanceText();
@@ -263,6 +270,25 @@ TEST_F(SettingsMenuTest, TheLanguageSheetDimsTheCoinPillAndLeavesTheGearLit) {
     Tap(Row("Language"));
     Seconds(1.1f);
     ASSERT_TRUE(Menu().languageMenuVisible);
+    const std::optional<Platform::Image> frame = runner_->GetEngine().CaptureFrame();
+    ASSERT_TRUE(frame);
+    // The brightest pixel over a part, as the sum of its three channels.
+    const auto brightest = [&](const Platform::Object& part) {
+        const Box box(part);
+        const glm::ivec2 a(runner_->GetEngine().CanvasToPixel(box.min));
+        const glm::ivec2 b(runner_->GetEngine().CanvasToPixel(box.max));
+        const glm::ivec2 low = glm::max(glm::min(a, b), glm::ivec2(0));
+        const glm::ivec2 high = glm::min(glm::max(a, b), glm::ivec2(frame->width - 1, frame->height - 1));
+        int most = 0;
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x) {
+                const std::uint32_t c = frame->Pixel(x, y);
+                most = std::max(most, static_cast<int>((c >> 24) + ((c >> 16) & 255) + ((c >> 8) & 255)));
+            }
+        return most;
+    };
+    EXPECT_LE(brightest(Named(Main(), "SettingsButton/Icon")),
+              brightest(Named(*Menu().settingsMenuPanel, "Back")) + 6);
     Tap(*balance->GetObject().Parent());
     Seconds(1.1f);
     EXPECT_FALSE(Menu().languageMenuVisible);
