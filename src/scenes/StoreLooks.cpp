@@ -488,6 +488,11 @@ constexpr float PictureWidth = 500.f, GiftGrowth = 5.f;
 constexpr float ItemLine = 104.f, ItemRowGap = 14.f, ItemColumn = 300.f;
 constexpr float ItemsHeight = 2.f * ItemLine + ItemRowGap;
 constexpr int ItemCount = 56;
+// The name under a lone item whose icon does not say what it is, close under the item; the card grows by
+// its room when it shows.
+constexpr float NameLine = 64.f, NameGap = 14.f;
+// The coin after the value, as large as the value's figures, and its gap.
+constexpr float ValueCoin = 50.f, ValueCoinGap = 10.f;
 } // namespace Offer
 
 // Stands the part in its card's column, that tall, taking `growth` shares of a tall screen's extra height.
@@ -503,8 +508,9 @@ Object& Gap(Object& column, float height) {
 
 // The offer's card stacks only what its pack fills: a pack without coins or a stated value (no ads alone)
 // leaves no bare band where they would stand, items that fit on one line take one, a line's lone item
-// stands on the card's middle, and the card closes up under its top by the room the rest would take. It
-// runs after the card's tall-screen growth, which places the card afresh each frame.
+// stands on the card's middle (named under it when its icon does not say it), and the card closes up under
+// its top by the room the rest would take. It runs after the card's tall-screen growth, which places the
+// card afresh each frame.
 class OfferStacksWhatItHolds : public Platform::Cloneable<OfferStacksWhatItHolds> {
 public:
     // A part of the card's column, what it shows (the part itself where the popup shows and hides it),
@@ -513,10 +519,11 @@ public:
         Handle<Object> part, shows, gap;
     };
     std::vector<Part> parts;
-    Handle<Object> items, secondLine;
+    Handle<Object> items, secondLine, name, overName;
     Handle<IAPStoreSpecialOfferPopup> offer;
 
     void LateUpdate() override {
+        const float named = PlaceName();
         float gone = 0.f;
         for (const Part& held : parts) {
             Object* part = held.part.Get();
@@ -531,6 +538,7 @@ public:
         Object& card = GetObject();
         const float grown = card.sizeDelta.y;
         if (gone > 0.f) card.sizeDelta.y = Offer::Height - gone;
+        card.sizeDelta.y += named;
         card.anchoredPosition.y += (grown - card.sizeDelta.y) / 2.f;
     }
     void RemapReferences(const Platform::CloneMap& map) override {
@@ -538,6 +546,8 @@ public:
             held = {map.Map(held.part), map.Map(held.shows), map.Map(held.gap)};
         items = map.Map(items);
         secondLine = map.Map(secondLine);
+        name = map.Map(name);
+        overName = map.Map(overName);
         offer = map.Map(offer);
     }
 
@@ -574,6 +584,17 @@ private:
         const float saved = both ? 0.f : Offer::ItemLine + Offer::ItemRowGap;
         element->minHeight = element->preferredHeight = Offer::ItemsHeight - saved;
         return panel->ActiveSelf() ? saved : 0.f;
+    }
+    // The no-ads item alone is named under its icon, which does not say it by itself; the power-ups' icons
+    // are the game screen's own buttons. Shows or hides the name; the room it takes.
+    float PlaceName() {
+        const IAPStoreSpecialOfferPopup* popup = offer.Get();
+        const bool lone = popup && Filled(*popup, 0) && !Filled(*popup, 1);
+        const bool named =
+            lone && popup->extraItems[0]->itemIcon->Sprite() == "Sprites/img_bundle_item_noAds";
+        for (const auto& part : {name, overName})
+            if (Object* shown = part.Get()) shown->SetActive(named);
+        return named ? Offer::NameGap + Offer::NameLine : 0.f;
     }
 };
 
@@ -631,13 +652,30 @@ void BuildSpecialOfferPopup(Object& parent) {
         offer.extraItems.emplace_back(&SmallItem(k < 2 ? first : second, "Item" + std::to_string(k),
                                                  {static_cast<float>(k % 2) * ItemColumn, 0.f}, Palette::Navy,
                                                  ItemLine, ItemCount));
+    // The lone item's name, with its air above it: it goes with the item it names.
+    Object& overName = Gap(card, NameGap);
+    Object& name = Stacked(Kit::Node(card, "ItemName", Anchor::Top, {}, {700.f, NameLine}), NameLine);
+    Text(name, "txt_store_pack_no_ads", "No ads", 48, Palette::Navy, true);
+    for (Object* part : {&overName, &name})
+        part->SetActive(false);
     Object& underItems = Gap(card, 30.f);
 
+    // The value in coins: gold on navy as the store's rows show their bonus, the coin after the figure, the
+    // two together on the pill's middle.
     Object& badge = Stacked(Kit::Node(card, "Badge", Anchor::Top, {}, {420.f, 70.f}), 70.f);
-    offer.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Gold, 35.f, false);
+    offer.badgeIconBackground = &Kit::Panel(badge, "Background", Palette::Navy, 35.f, false);
     offer.badgeIconBackground->raycastTarget = false;
-    offer.badgeText = &Text(badge, "Text", "", 40, Palette::Navy);
-    Kit::Fill(offer.badgeText->GetObject(), 8.f);
+    constexpr float coinRoom = ValueCoin + ValueCoinGap;
+    Object& value = Kit::Node(badge, "Value", Anchor::Center, {}, {300.f, 70.f});
+    offer.badgeText = &Text(value, "Text", "", 40, Palette::Gold);
+    Object& valueText = Kit::Fill(offer.badgeText->GetObject(), 8.f);
+    valueText.sizeDelta.x = -coinRoom;
+    valueText.anchoredPosition.x = -coinRoom / 2.f;
+    auto& coin = Kit::Image(value, "Coin", "Sprites/img_coin");
+    coin.raycastTarget = false;
+    Kit::Place(coin.GetObject(), Anchor::Right, {}, glm::vec2(ValueCoin));
+    Kit::WidthFollowsText(value, *offer.badgeText, coinRoom, 0.f, CardWidth);
+    Kit::WidthFollowsText(badge, *offer.badgeText, coinRoom + 80.f, 420.f, CardWidth - 200.f);
     Object& underBadge = Gap(card, 26.f);
 
     // The price it was, crossed out, as readable as the price it is now, right over it.
@@ -659,6 +697,8 @@ void BuildSpecialOfferPopup(Object& parent) {
                    {&badge, &offer.badgeIconBackground->GetObject(), &underBadge}};
     stack.items = &items;
     stack.secondLine = &second;
+    stack.name = &name;
+    stack.overName = &overName;
     stack.offer = &offer;
 
     FinishPopup(frame);

@@ -606,6 +606,27 @@ TEST_F(ListLooks, TheSpecialOffersCoinsAndALoneItemStandOnTheCardsMiddle) {
     }
 }
 
+// The offer's value reads in coins: the coin stands after the figure in the pill, the two together on the
+// pill's middle. A bundle's items stand unnamed, two by two.
+TEST_F(ListLooks, TheSpecialOffersValueEndsInACoinAndABundlesItemsGoUnnamed) {
+    ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer", false));
+    const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
+    ASSERT_NE(offer, nullptr);
+    const Object* card = offer->GetObject().Find("Card");
+    const Object* pill = card ? card->FindPath("Body/Badge") : nullptr;
+    const Object* coin = pill ? pill->FindPath("Value/Coin") : nullptr;
+    ASSERT_TRUE(coin && coin->ActiveInHierarchy()) << "the value shows no coin";
+    const auto box = [](const Object& o) { return o.WorldCorners(); };
+    const auto text = box(offer->badgeText->GetObject());
+    EXPECT_LE(text[2].x, box(*coin)[0].x + 1.f) << "the coin overlaps the figure";
+    EXPECT_GE(box(*coin)[0].x, box(*pill)[0].x);
+    EXPECT_LE(box(*coin)[2].x, box(*pill)[2].x);
+    EXPECT_NEAR(text[0].x + box(*coin)[2].x, box(*pill)[0].x + box(*pill)[2].x, 4.f)
+        << "the value and its coin stand off the pill's middle";
+    const Object* name = card->FindPath("Body/ItemName");
+    EXPECT_TRUE(name && !name->ActiveInHierarchy());
+}
+
 // On a phone, a tall phone and a tablet, the one-time offer of a pack without coins, stated value or a
 // second item (no ads) shows no bare band where those would stand: its parts stand evenly apart, its one
 // item takes one line, and the card closes up under its top as the full offer's card stands. Each shape
@@ -630,8 +651,12 @@ TEST_P(OneItemOffer, StacksOnlyWhatItHolds) {
     ASSERT_TRUE(items && icon.ActiveInHierarchy());
     EXPECT_LE(Vertical(*items).high - Vertical(*items).low, 1.2f * (Vertical(icon).high - Vertical(icon).low))
         << "one item takes two lines";
+    // The item is named under its icon, which does not say by itself what the price buys.
+    const Object* name = card->FindPath("Body/ItemName");
+    ASSERT_TRUE(name && name->ActiveInHierarchy()) << "the lone item goes unnamed";
+    EXPECT_EQ(name->GetComponentInChildren<Platform::UIText>()->Text(), "No ads");
     std::vector<Span> parts{Vertical(*offer->packTimerTitle->GetObject().Parent()), Vertical(*items),
-                            Vertical(*offer->priceOldText->GetObject().Parent()),
+                            Vertical(*name), Vertical(*offer->priceOldText->GetObject().Parent()),
                             Vertical(offer->button->GetObject())};
     std::vector<float> gaps;
     for (std::size_t k = 1; k < parts.size(); ++k)
