@@ -32,6 +32,8 @@ using Kit::Anchor;
 using Platform::Object;
 namespace Palette = Kit::Palette;
 
+constexpr glm::vec2 LevelButton{740.f, 176.f};
+
 // The game's name as tilted letter tiles, the first one orange. Hands the navy letters to the theme.
 // Keeps its object's distance from the parent's middle at the placed share of the parent's height: on a
 // taller screen it spreads with the column, and on a shorter one (the room a banner leaves) it keeps its
@@ -192,7 +194,7 @@ Object& BuildMainScreen(Object& parent) {
     screen.progressRing = Platform::Handle<ProgressRing>(&Ring(root));
 
     auto& play = Kit::Button(root, "LevelButton", "", Palette::Orange, Palette::White, 76);
-    Kit::Place(play.GetObject(), Anchor::Center, {0.f, -330.f}, {740.f, 176.f});
+    Kit::Place(play.GetObject(), Anchor::Center, {0.f, -330.f}, LevelButton);
     play.onClick.AddListener([&screen] { screen.OnLevelButtonClicked(); });
     screen.levelBtnText = Platform::Handle<Platform::UIText>(&CaptionOf(play));
     theme.mainScreenLevelButtonBackground = play.GetObject().GetComponent<Platform::UIImage>();
@@ -208,8 +210,9 @@ Object& BuildMainScreen(Object& parent) {
     if (Object* clock = hourly.Find("Clock"))
         theme.mainScreenHourlyButtonIcon = clock->GetComponentInChildren<Platform::UIImage>(true);
 
-    // The two small pills share a centred row, so a hidden one leaves no gap.
-    Object& pills = Kit::Node(root, "Pills", Anchor::Center, {0.f, -730.f}, {1000.f, Kit::MinTouch});
+    // The two small pills share a centred row, so a hidden one leaves no gap. They are the level button's
+    // two halves, whatever their captions, which stand at one size: the size the longer one fits.
+    Object& pills = Kit::Node(root, "Pills", Anchor::Center, {0.f, -730.f}, {LevelButton.x, Kit::MinTouch});
     auto& row = pills.AddComponent<Platform::HorizontalLayout>();
     row.spacing = 24.f;
     row.childAlignment = Platform::TextAnchor::MiddleCenter;
@@ -221,17 +224,15 @@ Object& BuildMainScreen(Object& parent) {
     auto pill = [&pills, &row](const char* name, const std::string& key) -> Platform::Button& {
         auto& text = Kit::Pill(pills, name, Palette::Shade, "", "", Palette::White, 40);
         Object& object = *text.GetObject().Parent();
-        object.sizeDelta = {420.f, Kit::MinTouch};
+        object.sizeDelta = {(LevelButton.x - row.spacing) / 2.f, Kit::MinTouch};
         text.GetObject().SetActive(false);
-        // One line clear of the rounded ends, a whole end's room each side: a long translation widens its
-        // pill up to half the row, and shrinks only past that.
-        constexpr float ends = Kit::MinTouch;
+        // One line, clear of the rounded ends by a little more than the letters' height.
+        constexpr float ends = 0.6f * Kit::MinTouch;
         auto& label = FlowLook::Localized(object, key, 40, Palette::White);
         label.GetObject().sizeDelta = {-ends, -10.f};
         label.wrap = false;
         label.bestFit = true;
         label.minSize = 28;
-        Kit::WidthFollowsText(object, label, ends, 420.f, (1000.f - row.spacing) / 2.f);
         return object.AddComponent<Platform::Button>();
     };
     auto& moreGames = pill("MoreGamesButton", "txt_ui_more_games");

@@ -2,7 +2,7 @@
 // player past the ads threshold with the banner up, the levels of a pack under way, the store on a phone and
 // a tall phone, the special offer on both and a tablet, the hidden-coins pot part full and on the board, the
 // daily reward's tile of today, the retry popup's pair of buttons, the free hint's air, the piggy bank's buy
-// rows and the one width of the centred popups' cards.
+// rows, the one width of the centred popups' cards and the home screen's pair of small pills.
 #include "EveryShot.h"
 #include "ThemeChecks.h"
 #include "economy/pots/BoardHiddenCoinPotButton.h"
@@ -27,6 +27,7 @@
 #include "screens/UIScreenCategories.h"
 #include "screens/UIScreenCategoryLevels.h"
 #include "screens/UIScreenController.h"
+#include "screens/UIScreenMain.h"
 #include "services/ads/VideoAdsButton.h"
 
 #include <algorithm>
@@ -675,6 +676,37 @@ INSTANTIATE_TEST_SUITE_P(Shapes, OneItemOffer,
                          [](const ::testing::TestParamInfo<glm::ivec2>& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
+
+// The home screen's two small pills are the level button's two halves in every language, however long
+// either caption: as wide as each other, together no wider than the button, and their captions at one
+// size, each whole inside its pill.
+TEST_F(ListLooks, TheHomeScreensSmallPillsAreTheLevelButtonsTwoHalves) {
+    for (const char* language : {"en", "de", "nl", "pl"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(Open("screen_main", false, {720, 1280}, language));
+        const auto* main = stage_->GetEngine().Canvas().GetComponentInChildren<UIScreenMain>();
+        ASSERT_NE(main, nullptr);
+        const Object& screen = main->GetObject();
+        const Object* level = screen.Find("LevelButton");
+        const Object* more = screen.FindPath("Pills/MoreGamesButton");
+        const Object* invite = screen.FindPath("Pills/InviteFriendsButton");
+        ASSERT_TRUE(level && more && invite && more->ActiveInHierarchy() && invite->ActiveInHierarchy());
+        const auto width = [](const Object& o) { return o.WorldCorners()[2].x - o.WorldCorners()[0].x; };
+        EXPECT_NEAR(width(*more), width(*invite), 1.f) << "the halves differ";
+        EXPECT_LE(invite->WorldCorners()[2].x - more->WorldCorners()[0].x, width(*level) + 1.f)
+            << "the pair runs wider than the level button";
+        std::vector<int> sizes;
+        for (const Object* pill : {more, invite}) {
+            const auto* caption = pill->GetComponentInChildren<Platform::UIText>();
+            ASSERT_NE(caption, nullptr);
+            sizes.push_back(caption->ShownFontSize());
+            const float scale = width(*pill) / pill->Rect().Size().x;
+            EXPECT_LE(caption->Layout().extent.x * scale, width(*pill) - pill->Rect().Size().y * scale / 2.f)
+                << caption->Text() << " reaches into its pill's round ends";
+        }
+        EXPECT_EQ(sizes[0], sizes[1]);
+    }
+}
 
 // The board's hidden-coins pot reads as one button: its count stands right under the coins' foot.
 TEST_F(ListLooks, TheBoardsHiddenCoinsCountStandsUnderItsStack) {
