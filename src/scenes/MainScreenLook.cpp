@@ -33,6 +33,9 @@ using Platform::Object;
 namespace Palette = Kit::Palette;
 
 constexpr glm::vec2 LevelButton{740.f, 176.f};
+constexpr float PillsRow = 1000.f;
+// A small pill's caption keeps one line clear of the rounded ends, a whole end's room each side.
+constexpr float PillEnds = Kit::MinTouch;
 
 // The game's name as tilted letter tiles, the first one orange. Hands the navy letters to the theme.
 // Keeps its object's distance from the parent's middle at the placed share of the parent's height: on a
@@ -210,9 +213,10 @@ Object& BuildMainScreen(Object& parent) {
     if (Object* clock = hourly.Find("Clock"))
         theme.mainScreenHourlyButtonIcon = clock->GetComponentInChildren<Platform::UIImage>(true);
 
-    // The two small pills share a centred row, so a hidden one leaves no gap. They are the level button's
-    // two halves, whatever their captions, which stand at one size: the size the longer one fits.
-    Object& pills = Kit::Node(root, "Pills", Anchor::Center, {0.f, -730.f}, {LevelButton.x, Kit::MinTouch});
+    // The two small pills share a centred row, so a hidden one leaves no gap. They are two equal halves, at
+    // least the level button's, as wide as the longer caption needs up to half the row; their captions stand
+    // at one size, shrunk only past that.
+    Object& pills = Kit::Node(root, "Pills", Anchor::Center, {0.f, -730.f}, {PillsRow, Kit::MinTouch});
     auto& row = pills.AddComponent<Platform::HorizontalLayout>();
     row.spacing = 24.f;
     row.childAlignment = Platform::TextAnchor::MiddleCenter;
@@ -226,10 +230,8 @@ Object& BuildMainScreen(Object& parent) {
         Object& object = *text.GetObject().Parent();
         object.sizeDelta = {(LevelButton.x - row.spacing) / 2.f, Kit::MinTouch};
         text.GetObject().SetActive(false);
-        // One line, clear of the rounded ends by a little more than the letters' height.
-        constexpr float ends = 0.6f * Kit::MinTouch;
         auto& label = FlowLook::Localized(object, key, 40, Palette::White);
-        label.GetObject().sizeDelta = {-ends, -10.f};
+        label.GetObject().sizeDelta = {-PillEnds, -10.f};
         label.wrap = false;
         label.bestFit = true;
         label.minSize = 28;
@@ -243,6 +245,14 @@ Object& BuildMainScreen(Object& parent) {
     moreGames.onClick.AddListener([&screen] { screen.OnMoreGamesButtonClicked(); });
     screen.socialButton = Platform::Handle<Object>(&moreGames.GetObject());
     auto& invite = pill("InviteFriendsButton", "txt_ui_invite_friends");
+    {
+        const auto* moreCaption = PartOf<Platform::UIText>(moreGames.GetObject(), "txt_ui_more_games").Get();
+        const auto* inviteCaption =
+            PartOf<Platform::UIText>(invite.GetObject(), "txt_ui_invite_friends").Get();
+        for (Platform::Button* half : {&moreGames, &invite})
+            Kit::WidthFollowsWidest(half->GetObject(), {moreCaption, inviteCaption}, PillEnds,
+                                    (LevelButton.x - row.spacing) / 2.f, (PillsRow - row.spacing) / 2.f);
+    }
     // Inviting friends is the main screen's share button.
     theme.mainScreenShareButtonBackground = invite.GetObject().GetComponent<Platform::UIImage>();
     theme.mainScreenShareButtonText = PartOf<Platform::UIText>(invite.GetObject(), "txt_ui_invite_friends");
