@@ -131,7 +131,7 @@ void BuildRetryPopup(Object& parent) {
     // as much air to the icon above as to the buttons below.
     constexpr float Height = 800.f, IconTop = 190.f, IconSide = 150.f, ButtonsBottom = 60.f,
                     BodyHeight = 150.f;
-    Card card = SmallCard(*root, Height, "txt_ui_retry", "Retry");
+    Card card = SmallCard(*root, Height, "txt_ui_dead_end", "Dead end");
     retry.popUpPanel = &card.object;
 
     Object& icon = Kit::Node(card.object, "Icon", Anchor::Top, {0.f, -IconTop}, {IconSide, IconSide});

@@ -273,7 +273,7 @@ PopupMoney& TimedPopupRoot(Object& parent, std::string_view id, Object*& card, f
 void BuildTimedPopups(Object& parent) {
     Object* card = nullptr;
     PopupMoney& retryPopup =
-        TimedPopupRoot(parent, UIScreenControllerMoney::retryPopUp, card, 740.f, "txt_ui_retry");
+        TimedPopupRoot(parent, UIScreenControllerMoney::retryPopUp, card, 740.f, "txt_ui_dead_end");
     auto& retry = retryPopup.GetObject().AddComponent<RetryPopUp>();
     retry.popUpPanel = card;
     Object& icon = Kit::Node(*card, "Icon", Anchor::Top, {0.f, -190.f}, {150.f, 150.f});
