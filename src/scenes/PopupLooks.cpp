@@ -1586,7 +1586,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     Object& coinsPanel = FeaturePanel(
         root, "HiddenCoinsPanel", tutorial.tutorialHiddenCoinsPanel, tutorial.tutorialHiddenCoinsPopUpObject,
         BesidePot(true), "txt_ui_tutorial_hidden_coins",
-        "Some tiles hide coins. Find them to fill your piggy bank!", nullptr, BesidePotSize, NearRing);
+        "Some tiles hide coins. Find them for your piggy bank!", nullptr, BesidePotSize, NearRing);
     // The spot holds the count under the jar too, which reads only on the lit ground.
     const PotLook piggy = PotCopy(coinsPanel, screens, "Piggy", "HiddenCoinsPlace", true, CoinPotHole,
                                   [](Object& place) { BuildHiddenCoinsPotFace(place); });
