@@ -61,6 +61,14 @@ std::string Tagline(const Promoted& game) {
                         Text(game.tagline, ""));
 }
 
+// The tagline as it stands alone, on a line of its own: the table writes it as it reads after the name and
+// a colon, which most languages here begin in lower case.
+std::string LoneTagline(const Promoted& game) {
+    std::u16string line = Platform::Text::ToU16(Text(game.tagline, ""));
+    if (line.empty()) return {};
+    return Platform::Text::ToUtf8(Platform::Text::ToUpper(line.substr(0, 1)) + line.substr(1));
+}
+
 // The small "Ad" mark every ad carries, `height` tall, as wide as its word ("Anzeige", "Annuncio") needs
 // with the same room on either side, clear of the rounded ends, and `least` to `most` wide. The word's rect
 // is the whole mark, so a word drawn a little wider than measured (small sizes round their glyphs up) keeps
@@ -259,7 +267,7 @@ private:
         Kit::Place(Kit::Label(panel, "Name", game.name, 110).GetObject(), Kit::Anchor::Top, {0.f, -610.f},
                    {800.f, 140.f});
         auto& tagline =
-            Kit::Label(panel, "Tagline", Text(game.tagline, ""), 52, Kit::Palette::Navy.Faded(0.75f), false);
+            Kit::Label(panel, "Tagline", LoneTagline(game), 52, Kit::Palette::Navy.Faded(0.75f), false);
         Kit::Place(tagline.GetObject(), Kit::Anchor::Top, {0.f, -760.f}, {780.f, 130.f});
         Kit::EvenLines(tagline);
         // Set a little under the kit's size, so the longest caption ("Obtenir gratuitement") leaves the card

@@ -1,7 +1,9 @@
 // The banner under the screens of the real main scene: the screens that want it make room for it once
 // enough boards were played, and take the room back when the ads are removed.
 #include "game/Localization.h"
+#include "platform/core/Text.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIText.h"
 #include "popups/rewards/RewardsFixture.h"
 #include "scenes/AdLooks.h"
@@ -205,6 +207,33 @@ TEST_F(BannerTest, TheTaglineJoinsNameAndLineAsTheLanguageSetsAColon) {
         std::string tagline = line.substr(at + std::string_view(colon).size());
         std::ranges::replace(tagline, '\n', ' ');
         EXPECT_EQ(tagline, Gm().GameLocalization().getLocalizationEntry(key));
+    }
+}
+
+// The table writes a tagline as it reads after the name and a colon, in lower case where the language does
+// so (it, pl); the full-screen card, where it stands on a line of its own, begins it with a capital.
+TEST_F(BannerTest, TheCardBeginsItsTaglineWithACapitalWhereTheStripJoinsItInLowerCase) {
+    for (const char* language : {"it", "pl", "en"}) {
+        SCOPED_TRACE(language);
+        SettingsRecord().SetLanguage(language);
+        ASSERT_TRUE(Until([] { return Ads().RewardAdReady(); }, 120));
+        ASSERT_TRUE(Ads().ShowRewardAd({}, {}));
+        Frames(3);
+        Platform::Object* panel = runner_->GetEngine().Canvas().FindPath("AdOverlay/AdCard/Panel");
+        ASSERT_NE(panel, nullptr);
+        std::string name = panel->Find("Name")->GetComponent<Platform::UIText>()->Text();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string own = Gm().GameLocalization().getLocalizationEntry("txt_ad_tagline_" + name);
+        // As the table has it, whatever line break the card set in it.
+        std::string shown = panel->Find("Tagline")->GetComponent<Platform::UIText>()->Text();
+        std::ranges::replace(shown, '\n', ' ');
+        ASSERT_FALSE(own.empty());
+        EXPECT_EQ(std::islower(static_cast<unsigned char>(own.front())) != 0,
+                  std::string_view(language) != "en")
+            << own;
+        EXPECT_EQ(shown, Platform::Text::ToUpper(own.substr(0, 1)) + own.substr(1));
+        panel->Find("Close")->GetComponent<Platform::Button>()->onClick();
+        Frames(3);
     }
 }
 
