@@ -176,7 +176,7 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
     emptyImage.raycastTarget = false;
     emptyImage.preserveAspect = true;
     Object& emptyText = Kit::Node(empty, "Text", Anchor::Bottom, {0.f, 20.f}, {700.f, 140.f});
-    Kit::EvenLines(Text(emptyText, "txt_ui_word_pot_empty", "Trace extra words to fill the pot", 48,
+    Kit::EvenLines(Text(emptyText, "txt_ui_word_pot_empty", "Find bonus words to fill the pot", 48,
                         Palette::Navy, true, true));
     pot.wordPotPopUpWordAreaEmptyMessage = &empty;
 
