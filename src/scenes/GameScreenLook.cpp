@@ -25,6 +25,7 @@
 #include "screens/UIScreenGame.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <limits>
 #include <ranges>
 #include <string>
@@ -721,16 +722,18 @@ Platform::Button& BackStyled(Platform::Button& button) {
 
 namespace {
 
-// A soft navy halo under the praise word, so the light word reads where it crosses the board's cream tiles:
-// it moves, turns, scales, fades and shows with the word.
-class HaloUnderTheWord final : public Platform::Component {
+// A navy plate under the praise word, just wider than the word, so the cream word reads wherever it
+// crosses the board's cream tiles and covers no more of them than it must: it moves, turns, scales, fades
+// and shows with the word.
+class PlateUnderTheWord final : public Platform::Component {
 public:
+    static constexpr float Side = 60.f, Over = 16.f;
     Handle<Platform::UIText> word;
-    Handle<Platform::UIImage> halo;
+    Handle<Platform::UIImage> plate;
     float alpha = 0.f;
     void LateUpdate() override {
         const Platform::UIText* text = word.Get();
-        Platform::UIImage* image = halo.Get();
+        Platform::UIImage* image = plate.Get();
         if (!text || !image) return;
         const Object& from = text->GetObject();
         Object& to = image->GetObject();
@@ -738,6 +741,9 @@ public:
         to.anchoredPosition = from.anchoredPosition;
         to.localRotation = from.localRotation;
         to.localScale = from.localScale;
+        const glm::vec2 room = from.Rect().Size();
+        const glm::vec2 shown = glm::min(text->PreferredSize(), room);
+        to.sizeDelta = shown + 2.f * glm::vec2(Side, Over);
         image->color.a = alpha * text->color.a;
     }
 };
@@ -746,19 +752,22 @@ public:
 
 Encouragement BuildEncouragement(Object& screen, float y) {
     Object& holder = Kit::Node(screen, "Encourage", Anchor::Center, {0.f, y}, {1000.f, 220.f});
-    auto& halo = Kit::Image(holder, "Halo", "Sprites/Kit/glow", Palette::Navy.Faded(0.55f));
-    halo.preserveAspect = false;
-    halo.raycastTarget = false;
-    Kit::Fill(halo.GetObject(), -40.f);
-    halo.GetObject().SetSortingLayer(4);
-    halo.GetObject().SetActive(false);
+    auto& plate = Kit::Panel(holder, "Plate", Palette::Navy.Faded(0.92f), 70.f, false);
+    plate.raycastTarget = false;
+    Object& plateObject = plate.GetObject();
+    plateObject.anchorMin = plateObject.anchorMax = {0.5f, 0.5f};
+    plateObject.SetSortingLayer(4);
+    plateObject.SetActive(false);
     auto& text = Kit::Label(holder, "Text", "", 110, Palette::Cream);
+    // The word shrinks to leave the plate its sides inside the holder, which the narrowest screen holds
+    // with a margin.
+    text.GetObject().sizeDelta.x = -2.f * PlateUnderTheWord::Side;
     text.GetObject().SetSortingLayer(4);
     text.GetObject().SetActive(false);
-    auto& follows = holder.AddComponent<HaloUnderTheWord>();
+    auto& follows = holder.AddComponent<PlateUnderTheWord>();
     follows.word = Handle<Platform::UIText>(&text);
-    follows.halo = Handle<Platform::UIImage>(&halo);
-    follows.alpha = halo.color.a;
+    follows.plate = Handle<Platform::UIImage>(&plate);
+    follows.alpha = plate.color.a;
 
     Object& burst = Kit::Node(holder, "Particles", Anchor::Center, {}, {10.f, 10.f});
     auto& fx = burst.AddComponent<Platform::ParticleSystem>();

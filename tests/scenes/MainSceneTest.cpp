@@ -1815,18 +1815,18 @@ TEST_F(MainSceneTest, EveryTextFieldOfTheFormsPutsItsTextBackOnACancelledKeyboar
     }
 }
 
-// The light praise word crosses the board's cream tiles: a dark halo under it goes where it goes, turned,
+// The light praise word crosses the board's cream tiles: a dark plate under it goes where it goes, turned,
 // scaled and faded with it, and hides with it.
-TEST_F(MainSceneTest, ThePraiseWordStandsOnADarkHaloThatMovesTurnsAndFadesWithIt) {
+TEST_F(MainSceneTest, ThePraiseWordStandsOnADarkPlateThatMovesTurnsAndFadesWithIt) {
     auto* game = dynamic_cast<UIScreenGame*>(UIScreenController::Instance()->CurrentScreen());
     ASSERT_NE(game, nullptr);
     Platform::UIText* word = game->encourageText.Get();
     ASSERT_NE(word, nullptr);
-    Object* halo = word->GetObject().Parent()->Find("Halo");
-    ASSERT_NE(halo, nullptr);
-    const auto* image = halo->GetComponent<Platform::UIImage>();
+    Object* plate = word->GetObject().Parent()->Find("Plate");
+    ASSERT_NE(plate, nullptr);
+    const auto* image = plate->GetComponent<Platform::UIImage>();
     ASSERT_NE(image, nullptr);
-    EXPECT_LT(halo->SiblingIndex(), word->GetObject().SiblingIndex()) << "the halo draws over the word";
+    EXPECT_LT(plate->SiblingIndex(), word->GetObject().SiblingIndex()) << "the plate draws over the word";
     Object& moving = word->GetObject();
     moving.SetActive(true);
     moving.anchoredPosition = {300.f, -40.f};
@@ -1834,21 +1834,21 @@ TEST_F(MainSceneTest, ThePraiseWordStandsOnADarkHaloThatMovesTurnsAndFadesWithIt
     moving.localScale = {1.1f, 1.1f};
     word->color.a = 0.5f;
     runner_->RunFor(0.1);
-    EXPECT_TRUE(halo->ActiveSelf());
-    EXPECT_EQ(halo->anchoredPosition, moving.anchoredPosition);
-    EXPECT_EQ(halo->localRotation, moving.localRotation);
-    EXPECT_EQ(halo->localScale, moving.localScale);
+    EXPECT_TRUE(plate->ActiveSelf());
+    EXPECT_EQ(plate->anchoredPosition, moving.anchoredPosition);
+    EXPECT_EQ(plate->localRotation, moving.localRotation);
+    EXPECT_EQ(plate->localScale, moving.localScale);
     const float shown = image->color.a;
     EXPECT_GT(shown, 0.f);
     word->color.a = 0.f;
     runner_->RunFor(0.1);
-    EXPECT_EQ(image->color.a, 0.f) << "the halo outstays the faded word";
+    EXPECT_EQ(image->color.a, 0.f) << "the plate outstays the faded word";
     word->color.a = 1.f;
     runner_->RunFor(0.1);
     EXPECT_NEAR(image->color.a, 2.f * shown, 1e-4f);
     moving.SetActive(false);
     runner_->RunFor(0.1);
-    EXPECT_FALSE(halo->ActiveSelf());
+    EXPECT_FALSE(plate->ActiveSelf());
 }
 
 TEST_F(MainSceneTest, ThemeChangeRecoloursTheScreenPartsHandedToTheTheme) {
