@@ -63,11 +63,17 @@ glm::vec2 PanelAnimation::SlideOffset(Edge edge) const {
     return {0, 0};
 }
 
+void PanelAnimation::TakeTaps(bool take) {
+    CanvasGroup* group = GetObject().GetComponent<CanvasGroup>();
+    if (group || !take) Group().interactable = take;
+}
+
 void PanelAnimation::Show(bool instant) {
     CaptureRest();
     running_.Kill();
     Object& o = GetObject();
     o.SetActive(true);
+    TakeTaps(true);
     state_ = State::Showing;
     showStarted.Raise();
     if (state_ != State::Showing) return; // a listener hid it again
@@ -111,12 +117,15 @@ void PanelAnimation::Hide(bool instant) {
     if (instant) {
         state_ = State::Hidden;
         ApplyRest();
+        TakeTaps(true);
         o.SetActive(false);
         return;
     }
     state_ = State::Hiding;
     hideStarted.Raise();
     if (state_ != State::Hiding) return; // a listener showed it again
+    // On its way out it takes no taps: the second tap of a double tap on a closing button is lost.
+    TakeTaps(false);
     const Style& s = hideStyle;
     const Rest rest = *rest_;
     running_ = Sequence::Create(*this);
@@ -131,6 +140,7 @@ void PanelAnimation::Hide(bool instant) {
 void PanelAnimation::FinishHide() {
     state_ = State::Hidden;
     ApplyRest();
+    TakeTaps(true);
     GetObject().SetActive(false);
     hideFinished.Raise();
 }

@@ -15,7 +15,8 @@ class CanvasGroup;
 
 // Shows and hides a panel (screen, popup) with a fade, a scale pop and/or a slide from an edge.
 // An instant show still raises its started and finished notifications; an instant hide raises none.
-// A finished hide leaves the object inactive, with its rest placement and alpha put back.
+// A finished hide leaves the object inactive, with its rest placement and alpha put back. While it hides,
+// the panel's controls take no taps.
 class PanelAnimation : public Cloneable<PanelAnimation> {
 public:
     enum class Edge { Left, Right, Top, Bottom };
@@ -69,6 +70,7 @@ private:
     };
     void CaptureRest();
     void ApplyRest();
+    void TakeTaps(bool take);
     CanvasGroup& Group();
     glm::vec2 SlideOffset(Edge edge) const;
     void FinishShow();

@@ -70,6 +70,25 @@ TEST_F(PanelTest, AnimatedHideDeactivatesAndPutsTheRestPlacementBack) {
     EXPECT_EQ(panel.GetComponent<CanvasGroup>()->alpha, 1.f);
 }
 
+// The second tap of a double tap on a button that closes its panel lands on the closing panel.
+TEST_F(PanelTest, AHidingPanelTakesNoTapsUntilItIsShownAgain) {
+    anim.Show();
+    EXPECT_TRUE(CanvasGroup::Interactable(panel)); // a panel coming in takes taps at once
+    Run(0.5f);
+    anim.Hide();
+    EXPECT_FALSE(CanvasGroup::Interactable(panel));
+    anim.Show();
+    EXPECT_TRUE(CanvasGroup::Interactable(panel));
+    anim.Hide();
+    Run(0.5f);
+    EXPECT_EQ(log, "SsHSHh");
+    EXPECT_TRUE(panel.GetComponent<CanvasGroup>()->interactable); // at rest again for its next showing
+    anim.Show(true);
+    anim.Hide();
+    anim.Hide(true);
+    EXPECT_TRUE(CanvasGroup::Interactable(panel));
+}
+
 TEST_F(PanelTest, SlideAndPopStartOffTheEdgeAndFromNothing) {
     anim.showStyle = {false, true, PanelAnimation::Edge::Left, 0.2f, 0, Ease::Linear};
     anim.Show();

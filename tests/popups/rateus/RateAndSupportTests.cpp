@@ -86,6 +86,21 @@ TEST_F(RateAndSupportTest, EveryRateUsPathRecordsItsAnswerAndCloses) {
     EXPECT_EQ(CountLogged("RateUs:Feedback:Yes"), 1);
 }
 
+// Send closes the form, so the second tap of a double tap lands on the closing card: one mail, one answer.
+// Handing the mail to the mail program holds the frame, so that tap comes in the very next frame.
+TEST_F(RateAndSupportTest, ADoubleTapOnSendSendsTheFeedbackOnce) {
+    PlayerRecord().SetRateUsPopUpCompleted(false);
+    Open("rate");
+    Tap(Part("rate", "Question/NoButton"));
+    Type(Part("rate", "Feedback/FeedbackInput"), "Trop de pubs");
+    const glm::vec2 send = Centre(Part("rate", "Feedback/SendButton"));
+    runner_->Tap(send);
+    runner_->Tap(send);
+    ASSERT_TRUE(Until([&] { return Closed("rate"); }));
+    EXPECT_EQ(mails_.size(), 1u);
+    EXPECT_EQ(CountLogged("RateUs:Feedback:Yes"), 1);
+}
+
 TEST_F(RateAndSupportTest, ASupportMailThatFailsKeepsTheFormOpenAndOneAcceptedClosesIt) {
     // The contact row of the settings menu opens the form.
     Controller().Show("main");
