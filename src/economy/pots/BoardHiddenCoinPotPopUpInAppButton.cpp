@@ -15,7 +15,7 @@ void BoardHiddenCoinPotPopUpInAppButton::Init(const std::string& storeSKU, bool 
 
 void BoardHiddenCoinPotPopUpInAppButton::OnButtonClicked() {
     if (hiddenCoinPopupInAppButtonID.empty()) return;
-    if (Store* store = StoreUi::GameStore()) store->buyStoreItem(hiddenCoinPopupInAppButtonID);
+    StoreUi::Buy(hiddenCoinPopupInAppButtonID);
 }
 
 void BoardHiddenCoinPotPopUpInAppButton::OnEnable() {

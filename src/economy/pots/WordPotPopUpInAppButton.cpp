@@ -16,7 +16,7 @@ void WordPotPopUpInAppButton::Init(const std::string& storeSKU, int multiplier, 
 
 void WordPotPopUpInAppButton::OnButtonClicked() {
     if (wordPotPopupInAppButtonID.empty()) return;
-    if (Store* store = StoreUi::GameStore()) store->buyStoreItem(wordPotPopupInAppButtonID);
+    StoreUi::Buy(wordPotPopupInAppButtonID);
 }
 
 void WordPotPopUpInAppButton::OnEnable() {

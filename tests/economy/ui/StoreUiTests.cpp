@@ -56,7 +56,11 @@ protected:
             if (row->ProductId() == sku) return *row;
         throw std::runtime_error("no row " + sku);
     }
-    void Buy(const std::string& sku) { TapOn(Row(sku).button->GetObject()); }
+    // A tap on the pack's price, after the last purchase has let go of the buy controls.
+    void Buy(const std::string& sku) {
+        Wait(StoreUi::PurchaseHoldSeconds);
+        TapOn(Row(sku).button->GetObject());
+    }
     static std::string TextOf(const Platform::Handle<Platform::UIText>& text) { return text->Text(); }
     Platform::Object& SalePanel() { return *CoinPill().Find("SalePanel"); }
     std::string SaleCountdown() { return SalePanel().GetComponentInChildren<Platform::UIText>()->Text(); }
@@ -175,6 +179,83 @@ TEST_F(StoreUiTest, EachKindOfPackPaysExactlyWhatItHoldsFromItsButtonAndIsStillT
     EXPECT_FALSE(CoinPot().hiddenCoinPopupInAppButton[0]->GetObject().ActiveSelf());
     EXPECT_TRUE(CoinPot().hiddenCoinPopupInAppButton[1]->GetObject().ActiveSelf());
     EXPECT_EQ(CoinPot().hiddenCoinPotBalanceText->Text(), "0/510");
+}
+
+// The stand-in store grants within the tap, so nothing but the buy controls themselves stands between
+// a double tap and a second purchase. Each kind of buy control takes the second tap of a double tap
+// (0.1 s apart) as nothing; a tap once the purchase has let go buys again.
+TEST_F(StoreUiTest, ADoubleTapOnAnyBuyControlIsOnePurchase) {
+    Player& player = PlayerRecord();
+    player.SetHardCurrencyBalance(99);
+    PlayFirstLevel();
+    const auto doubleTap = [&](Platform::Object& control) {
+        const glm::vec2 at = Centre(control);
+        runner_->Tap(at);
+        Wait(0.08);
+        runner_->Tap(at);
+        Frames(1);
+    };
+    struct Case {
+        const char* control;
+        std::function<Platform::Object&()> open;
+        const char* popup;
+        int coins;
+    };
+    const Case cases[] = {
+        {"coin pack row",
+         [&]() -> Platform::Object& {
+             OpenStore();
+             return Row("zandrel_package_of_coins_0_1").button->GetObject();
+         },
+         "store", 500},
+        {"no-ads row",
+         [&]() -> Platform::Object& {
+             OpenStore();
+             return Row("zandrel_remove_ads_5_1").button->GetObject();
+         },
+         "store", 0},
+        {"one-time offer",
+         [&]() -> Platform::Object& {
+             DeliverRemote({{"store_singleItemActive", "zandrel_package_of_coins_1_2"},
+                            {"store_singleItemTriggerID", "remote"},
+                            {"store_singleItemExpirityDate", Date(Now() + std::chrono::hours(1))}});
+             EXPECT_TRUE(StepUntil([&] { return PopupShown("specialoffer"); }, 60));
+             Wait(0.6);
+             return SpecialOffer().button->GetObject();
+         },
+         "specialoffer", -1},
+        {"word pot row",
+         [&]() -> Platform::Object& {
+             OpenPopup("pot");
+             return WordPot().wordPotPopupInAppButton[0]->GetObject();
+         },
+         "pot", 0},
+        {"hidden coins row",
+         [&]() -> Platform::Object& {
+             OpenPopup("hiddencoins");
+             return *CoinPot().hiddenCoinPopupInAppButton[0]->GetObject().Find("BuyButton");
+         },
+         "hiddencoins", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        Platform::Object& control = c.open();
+        const int purchases = player.NumOfPurchases(), balance = player.HardCurrencyBalance();
+        doubleTap(control);
+        EXPECT_EQ(player.NumOfPurchases(), purchases + 1);
+        if (c.coins >= 0) {
+            EXPECT_EQ(player.HardCurrencyBalance(), balance + c.coins);
+        }
+        const int once = player.HardCurrencyBalance();
+        if (c.coins > 0) {
+            Wait(StoreUi::PurchaseHoldSeconds);
+            TapOn(control);
+            EXPECT_EQ(player.NumOfPurchases(), purchases + 2);
+            EXPECT_EQ(player.HardCurrencyBalance(), once + c.coins);
+        }
+        Controller().HidePopup(c.popup, true);
+        Wait(StoreUi::PurchaseHoldSeconds);
+    }
 }
 
 TEST_F(StoreUiTest, ARemoteOfferCountsDownBesideTheBalanceAndEndsWhileTheStoreIsOpen) {
@@ -319,7 +400,8 @@ TEST_F(StoreUiTest, ATriggeredOneTimeOfferComesBackAtTheNextStartPaysAndCloses) 
     EXPECT_FALSE(SpecialOffer().SaleTimer().has_value());
     EXPECT_FALSE(GameStore().isSingleItemOfferRunning());
     EXPECT_FALSE(SalePanel().ActiveSelf());
-    // Gone from sale: its button pays nothing any more.
+    // Gone from sale: its button pays nothing any more, once the purchase no longer holds the controls.
+    Wait(StoreUi::PurchaseHoldSeconds);
     SpecialOffer().OnClicked();
     EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), balance + 1500);
 }

@@ -1,7 +1,9 @@
 #include "UiFixture.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TapHold.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIImage.h"
@@ -70,6 +72,26 @@ TEST_F(UiFixture, ButtonCopyHasItsOwnListeners) {
     Tap({300, 0});
     EXPECT_EQ(copied, 1);
     EXPECT_EQ(original, 0);
+}
+
+TEST(TapHoldTest, LetsOneTapThroughThenHoldsForItsTimeOnly) {
+    TapHold hold(0.5);
+    struct Step {
+        float after; // seconds since the previous step
+        bool taken;
+    };
+    // A double tap, a tap just inside the hold, one just past it.
+    const Step steps[] = {{0.f, true},  {0.1f, false},  {0.38f, false},
+                          {0.1f, true}, {0.49f, false}, {0.02f, true}};
+    for (const Step& step : steps) {
+        Clock::Instance().Tick(step.after);
+        EXPECT_EQ(hold.Take(), step.taken) << Clock::Instance().UnscaledTime();
+    }
+    EXPECT_TRUE(hold.Holding());
+    // A clock set back, as a new run under test does, holds nothing.
+    Clock::Instance().Reset();
+    EXPECT_FALSE(hold.Holding());
+    EXPECT_TRUE(hold.Take());
 }
 
 TEST_F(UiFixture, SliderClampsRoundsAndNotifiesRealChanges) {

@@ -1,6 +1,5 @@
 #include "economy/store/ui/IAPStoreButtonUI.h"
 
-#include "economy/store/Store.h"
 #include "economy/store/ui/StoreUi.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
@@ -10,7 +9,7 @@
 namespace Morvane::Zandrel {
 
 void IAPStoreButtonUI::OnClicked() {
-    if (Store* store = StoreUi::GameStore()) store->buyStoreItem(productId_);
+    StoreUi::Buy(productId_);
 }
 
 void IAPStoreButtonUI::Update() {

@@ -76,7 +76,7 @@ void IAPStoreSpecialOfferPopup::SetupSpecialOfferPopUp() {
 }
 
 void IAPStoreSpecialOfferPopup::OnClicked() {
-    if (Store* store = StoreUi::GameStore()) store->buyStoreItem(productId_);
+    StoreUi::Buy(productId_);
 }
 
 void IAPStoreSpecialOfferPopup::onOfferOver() {

@@ -1,8 +1,10 @@
 #include "economy/store/ui/StoreUi.h"
 
+#include "economy/store/Store.h"
 #include "economy/store/StorePack.h"
 #include "game/GameManager.h"
 #include "game/Localization.h"
+#include "platform/ui/TapHold.h"
 
 #include <fmt/format.h>
 
@@ -10,6 +12,7 @@ namespace Morvane::Zandrel::StoreUi {
 
 namespace {
 Store* current = nullptr;
+Platform::TapHold purchases(PurchaseHoldSeconds);
 
 // Before the tables are loaded, the number as written.
 std::string LocalDecimals(std::string number) {
@@ -25,6 +28,12 @@ Store* GameStore() {
 
 void SetGameStore(Store* store) {
     current = store;
+}
+
+void Buy(const std::string& sku) {
+    if (!current || purchases.Holding()) return;
+    current->buyStoreItem(sku);
+    purchases.Start();
 }
 
 std::string Text(std::string_view key) {

@@ -19,6 +19,12 @@ Store* GameStore();
 // Start-up hands the store over once it has created it (and null when it goes).
 void SetGameStore(Store* store);
 
+// A buy control's tap: asks the store for the pack. One tap, one purchase: until a moment after the last
+// purchase's grant has landed, taps on every buy control are dropped, as a store's purchase dialog would
+// take them. The stand-in store grants within the tap, so the hold runs from there.
+void Buy(const std::string& sku);
+inline constexpr double PurchaseHoldSeconds = 1.0;
+
 // The current language's text of the key; the key itself without a game manager.
 std::string Text(std::string_view key);
 
