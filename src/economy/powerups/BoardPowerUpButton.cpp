@@ -53,7 +53,7 @@ void BoardPowerUpButton::setUp() {
 
 void BoardPowerUpButton::OnClick() {
     GameManager* game = GameManager::Instance();
-    if (!game || game->IsCurrentLevelMoney()) return;
+    if (!game || game->IsCurrentLevelMoney() || !use_.Take()) return;
     (game->*PowerUpOf(type).display)();
     OnPowerUpUsed();
 }

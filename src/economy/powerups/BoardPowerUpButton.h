@@ -4,6 +4,8 @@
 #include "platform/core/Events.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/ui/TapHold.h"
+#include "puzzle/board/WordGrid.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +39,8 @@ public:
     float timeToAnimation = 0;
 
     void setUp();
-    // Bound to the button.
+    // Bound to the button. A tap while the last use is still being revealed is dropped: the second tap of a
+    // double tap on the last free use would otherwise be paid for at once.
     void OnClick();
     void resetTimer();
 
@@ -55,6 +58,7 @@ private:
     Prices Read() const;
 
     std::vector<Platform::ScopedConnection> connections_;
+    Platform::TapHold use_{WordGrid::RevealSeconds};
 };
 
 } // namespace Morvane::Zandrel

@@ -243,7 +243,7 @@ void WordGrid::DisplayLetter(WordLetterTile& slot, bool animate, bool isFound, f
         return;
     }
     Platform::Handle<Platform::UIText> textHandle(text);
-    Tweens::PunchScale(slot.GetObject(), {1.05f, 1.05f}, 1.5f, 4, 0.6f)
+    Tweens::PunchScale(slot.GetObject(), {1.05f, 1.05f}, 1.5f, 4, RevealSeconds)
         .SetDelay(delay)
         .OnStart([textHandle, letter] {
             if (auto* t = textHandle.Get()) t->SetText(letter);

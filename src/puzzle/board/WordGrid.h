@@ -52,6 +52,8 @@ public:
     int numberOfLettersDisplayed() const;
     void DisplayLetter(WordLetterTile& wordLetterTile, bool animate, bool isFound, float delay);
 
+    // How long a letter revealed by a hint takes to punch in.
+    static constexpr float RevealSeconds = 0.6f;
     // Rows per board size.
     static int MaxRowsFor(int cells);
     // Slot size for a board state in the current container.

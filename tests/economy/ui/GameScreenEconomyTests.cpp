@@ -5,6 +5,7 @@
 #include "economy/pots/BoardHiddenCoinPotPopUpInAppButton.h"
 #include "economy/pots/WordPotPopUpInAppButton.h"
 #include "economy/ui/EconomyUiFixture.h"
+#include "game/PowerUps.h"
 #include "game/Utilities.h"
 #include "game/records/Player.h"
 #include "platform/core/Text.h"
@@ -206,6 +207,35 @@ TEST_F(GameScreenEconomyTest, EachPowerUpIsUsedFreeThenBoughtWithCoinsThenRefuse
         EXPECT_EQ(c.free(), 0);
         Controller().HidePopup("store", true);
         Frames(2);
+    }
+}
+
+// Two taps 0.1 s apart on the last free use: the second comes while the first is still being revealed and
+// is dropped, so no coins go without a tap on the price. A tap once the price shows is the paid use.
+TEST_F(GameScreenEconomyTest, ADoubleTapOnTheLastFreeUseUsesItOnceAndTakesNoCoins) {
+    PlayLevel();
+    Player& player = PlayerRecord();
+    for (Type type : {Type::hint, Type::hintBoard, Type::hintWord}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto& row = PowerUpOf(type);
+        row.SetBalance(player, 1);
+        player.SetHardCurrencyBalance(1000);
+        BoardPowerUpButton& button = PowerUp(type);
+        button.setUp();
+        const glm::vec2 at = Centre(button.GetObject());
+        runner_->Tap(at);
+        Wait(0.08);
+        runner_->Tap(at);
+        Frames(1);
+        EXPECT_EQ(row.Balance(player), 0);
+        EXPECT_EQ(player.HardCurrencyBalance(), 1000);
+        EXPECT_FALSE(PopupShown("store"));
+        Wait(WordGrid::RevealSeconds);
+        ASSERT_TRUE(StepUntil([] { return !LetterBoard::Instance()->HintBoardActive(); }, 900));
+        TapOn(button.GetObject());
+        EXPECT_EQ(player.HardCurrencyBalance(), 1000 - GameStore().getPowerUpStorePriceByType(type));
+        Wait(1.0);
+        ASSERT_TRUE(StepUntil([] { return !LetterBoard::Instance()->HintBoardActive(); }, 900));
     }
 }
 
