@@ -54,6 +54,14 @@ std::string& Version() {
     return version;
 }
 
+// Without a message box or a notification a link that nothing opens would look like a lost tap: the game
+// says it itself.
+void TellLinkFailed() {
+    const std::string text = GameManager::LocalizedText("txt_ui_link_failed");
+    if (!Platform::TellPlayer(text))
+        if (ScreenHost* screens = ScreenHost::Running()) screens->ShowNotice(text);
+}
+
 } // namespace
 
 std::string Utilities::StorePageLink(std::string_view packageId, std::string_view source) {
@@ -73,11 +81,7 @@ void Utilities::OpenAppStorePage(const std::string& id, const std::string& sourc
 }
 
 void Utilities::OpenLinkOrTell(const std::string& url) {
-    if (Platform::OpenLink(url)) return;
-    const std::string text = GameManager::LocalizedText("txt_ui_link_failed");
-    // Without a message box or a notification the tap would look lost: the game says it itself.
-    if (!Platform::TellPlayer(text))
-        if (ScreenHost* screens = ScreenHost::Running()) screens->ShowNotice(text);
+    if (!Platform::OpenLink(url)) TellLinkFailed();
 }
 
 std::string Utilities::MailLink(const std::string& to, const std::string& subject, const std::string& body) {
@@ -149,6 +153,7 @@ void SendWithMailProgram(bool feedback, const std::string& subject, const std::s
             to = named->get<std::string>();
     }
     if (Platform::OpenLink(Utilities::MailLink(to, subject, body))) return finish(true, "");
+    TellLinkFailed();
     finish(false, "no mail relay is configured and no mail program opens the message");
 }
 

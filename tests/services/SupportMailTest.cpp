@@ -242,11 +242,14 @@ TEST_F(DesktopLinksTest, WithoutARelayTheMessageOpensInTheMailProgramAndCountsAs
             << link;
         EXPECT_NE(link.find("email%3A%20player%40example.test"), std::string::npos) << link;
     }
-    // No mail program either: the message is not sent and the popup keeps the text.
+    EXPECT_TRUE(told_.empty());
+    // No mail program either: the message is not sent, the popup keeps the text and the player hears why
+    // nothing opened.
     schemes_.clear();
     const auto result = Send("Zandrel support", "Help me");
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->first);
+    EXPECT_EQ(told_, std::vector<std::string>{GameManager::LocalizedText("txt_ui_link_failed")});
 }
 
 } // namespace Morvane::Zandrel::Testing
