@@ -101,10 +101,11 @@ void SettingsMenu::OnTapOnLanguage(SettingsMenuLanguageButton& button) {
     Settings* settings = GameSettings();
     if (!settings) return;
     const std::string chosen = button.Language();
-    if (chosen.empty() || chosen == settings->language) return;
+    if (chosen.empty() || chosen == settings->language || languageChange_.Holding()) return;
     const std::string previous = settings->language;
     // A language whose texts do not load is not taken: the flags stay as they are.
     if (!GameManager::Instance()->ChangeLanguage(chosen)) return;
+    languageChange_.Start();
     ShowFlag(languageIcon, chosen);
     // The tapped flag becomes the one left behind, so the list always holds every other language.
     button.SetLanguage(previous);

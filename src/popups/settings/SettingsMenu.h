@@ -3,6 +3,7 @@
 #include "platform/core/Events.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/ui/TapHold.h"
 
 namespace Morvane::Platform {
 class Object;
@@ -34,6 +35,8 @@ public:
     void OnToggleSettings(bool instantAction);
     void OnToggleLanguage(bool instantAction);
     void setupSettings();
+    // A second tap within a double tap's span of a change is dropped: on the flag that now holds the old
+    // language it would switch straight back.
     void OnTapOnLanguage(SettingsMenuLanguageButton& button);
     void OnTapOnSound();
     void OnTapOnNotifications();
@@ -44,6 +47,7 @@ public:
 
 private:
     Platform::ScopedConnection languageTaps_;
+    Platform::TapHold languageChange_{Platform::TapHold::DoubleTapSeconds};
 };
 
 } // namespace Morvane::Zandrel

@@ -227,6 +227,28 @@ TEST_F(SettingsMenuTest, ALanguageChosenMidLevelChangesTextsAndWordsAndKeepsProg
     EXPECT_GE(LabelsInLanguage(), 1);
 }
 
+// A double tap on a flag takes its language once: the second tap lands on the same flag, which now stands
+// for the language left behind, and must not switch straight back. A later tap on it does.
+TEST_F(SettingsMenuTest, ADoubleTapOnAFlagChangesTheLanguageOnce) {
+    ShowMain();
+    ToggleMenu();
+    Tap(Row("Language"));
+    Seconds(1.1f);
+    Platform::Object& german = Named(*Menu().languagesAreaPanel, "Flag_de");
+    const glm::vec2 at = Centre(german);
+    runner_->Tap(at);
+    Seconds(0.08f);
+    runner_->Tap(at);
+    Frames(3);
+    EXPECT_EQ(SettingsRecord().language, "de");
+    EXPECT_EQ(german.GetComponent<SettingsMenuLanguageButton>()->Language(), "en");
+    EXPECT_TRUE(Menu().languageMenuVisible);
+    Seconds(static_cast<float>(Platform::TapHold::DoubleTapSeconds));
+    Tap(german);
+    Frames(3);
+    EXPECT_EQ(SettingsRecord().language, "en");
+}
+
 // Each flag is named in its own language, and the name follows the flag when a tap swaps it; the screen
 // behind the sheet is dimmed while it is up, and a tap on the dimming lowers it.
 TEST_F(SettingsMenuTest, TheLanguageSheetNamesItsFlagsAndDimsWhatLiesBehind) {
