@@ -9,6 +9,7 @@
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/ads/LocalAdSdk.h"
@@ -101,6 +102,9 @@ public:
     // After every LateUpdate, so a wash that follows its sliding panel there has its alpha for this frame.
     void OnLayout() override { DimBanner(); }
     void Update() override {
+        // The card covers the whole game, so the back key is the card's: it closes the card as the x does
+        // once that pays (never earlier, which would give the reward up).
+        if (card_ && Platform::Input::TakeBack() && Earned()) Close();
         if (!card_ || remaining_ <= 0.f) return;
         remaining_ -= Platform::Clock::Instance().UnscaledDeltaTime();
         UpdateCountdown();
@@ -309,8 +313,10 @@ private:
             status->SetText(Text("txt_ad_reward_earned", "Reward earned! Close to collect"));
     }
 
+    bool Earned() const { return !rewarded_ || remaining_ <= 0.f; }
+
     void Close() {
-        const bool watchedOut = !rewarded_ || remaining_ <= 0.f;
+        const bool watchedOut = Earned();
         if (auto* card = card_.Get()) card->Destroy();
         card_ = nullptr;
         ShowBannerUnlessCovered();

@@ -15,6 +15,7 @@
 #include "platform/ui/UIText.h"
 #include "popups/Modal.h"
 #include "popups/Popup.h"
+#include "popups/settings/SettingsMenu.h"
 #include "popups/themes/Palette.h"
 #include "popups/themes/ThemeManagerController.h"
 #include "puzzle/board/ObjectPool.h"
@@ -173,8 +174,9 @@ void UIScreenController::SubscribeHandlers() {
             ThemeManagerController::Instance()->OnThemeChanged.Connect([this] { OnSetupColor(); }));
 }
 
-void UIScreenController::Update() {
-    if (Platform::Input::BackPressed()) OnBackPressed();
+// Late in the frame, so a layer over the whole game (an ad's card) can take the back key first.
+void UIScreenController::LateUpdate() {
+    if (Platform::Input::TakeBack()) OnBackPressed();
 }
 
 // ---- Navigation ----
@@ -280,6 +282,10 @@ void UIScreenController::OnBackPressed() {
         if (closes) HidePopup(popup->id, false);
         return;
     }
+    // An open settings panel stands over the screen: back sends it away before the screen hears it.
+    if (Platform::Engine::Exists())
+        for (SettingsMenu* menu : Platform::Engine::Instance().Scenes().FindObjectsOfType<SettingsMenu>())
+            if (menu->OnBackPressed()) return;
     if (UIScreen* screen = currentUIScreen_.Get()) screen->OnBackClicked();
 }
 

@@ -115,7 +115,7 @@ public:
     const std::string& CurrentOverallBackgroundSetUp() const { return currentOverallBackgroundSetUp_; }
 
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
 
 protected:
     // The name the screen look-up reports under, and the screens its scene search may pick up.

@@ -114,6 +114,31 @@ TEST_F(AdCardRenderTest, TheRewardedCardCoversTheGameCountsDownAndClosesWatchedO
     EXPECT_FALSE(*watchedOut);
 }
 
+// The back key is the card's while it covers the game: ignored while the reward counts down (it would give
+// the reward up), the card's close once it is earned.
+TEST_F(AdCardRenderTest, TheBackKeyClosesTheRewardedCardOnlyOnceItsRewardIsEarned) {
+    Platform::AdCard card;
+    card.format = Platform::AdFormat::Rewarded;
+    card.countdownSeconds = 2;
+    std::optional<bool> watchedOut;
+    ASSERT_TRUE(Platform::LocalAdSdk::Presenter()->ShowCard(
+        card, [&](bool w) { watchedOut = w; }, [] {}));
+    const auto cardShown = [&] {
+        return runner_->GetEngine().Canvas().FindPath("AdOverlay/AdCard") != nullptr;
+    };
+    runner_->RunFor(1.0);
+    runner_->PressKey(Platform::Key::Back);
+    runner_->RunFor(0.2);
+    EXPECT_FALSE(watchedOut);
+    EXPECT_TRUE(cardShown());
+    runner_->RunFor(1.2);
+    runner_->PressKey(Platform::Key::Back);
+    runner_->RunFor(0.2);
+    ASSERT_TRUE(watchedOut);
+    EXPECT_TRUE(*watchedOut);
+    EXPECT_FALSE(cardShown());
+}
+
 TEST_F(AdCardRenderTest, TheBannerStripShowsAndHides) {
     Platform::AdCard card;
     card.promotedGame = "brinnow";

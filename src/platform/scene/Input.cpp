@@ -5,10 +5,16 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/InputState.h"
 
+#include <utility>
+
 namespace Morvane::Platform {
 
 bool Input::BackPressed() {
     return Engine::Instance().InputData().backPressed;
+}
+
+bool Input::TakeBack() {
+    return std::exchange(Engine::Instance().InputData().backPressed, false);
 }
 
 void Input::SetTextFocus(Component* field) {

@@ -82,6 +82,9 @@ class Input {
 public:
     // The back key (Escape, the phone's back) was pressed this frame.
     static bool BackPressed();
+    // The back key of this frame for one taker: true once, after which BackPressed reads false for the
+    // rest of the frame. A layer over the game takes it in Update before the screens look in LateUpdate.
+    static bool TakeBack();
     // A component that implements ITextInputHandler, or nullptr to end text input.
     static void SetTextFocus(Component* field);
     static Component* TextFocus();

@@ -140,6 +140,16 @@ void SettingsMenu::OnTapOnContactUs() {
         UIScreenController::Instance()->ShowPopup(UIScreenController::supportPopUp, false);
 }
 
+bool SettingsMenu::OnBackPressed() {
+    if (languageMenuVisible) {
+        OnToggleLanguage(false);
+        return true;
+    }
+    if (!settingsMenuVisible) return false;
+    OnToggleSettings(false);
+    return true;
+}
+
 void SettingsMenu::OnDisable() {
     if (languageMenuVisible) OnToggleLanguage(true);
     if (settingsMenuVisible) OnToggleSettings(true);

@@ -43,6 +43,10 @@ public:
     void OnTapOnRateUs();
     void OnTapOnContactUs();
 
+    // The back key sends the topmost open panel away, the language panel before the settings panel; false
+    // when neither is open.
+    bool OnBackPressed();
+
     void OnDisable() override;
 
 private:

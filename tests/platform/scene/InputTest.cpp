@@ -174,6 +174,33 @@ public:
     }
 };
 
+// A layer over the game (an ad card) takes the back key; the screens under it, which look later in the
+// frame, do not see it, and the next press reaches them again.
+TEST_F(InputTest, TheBackKeyTakenInUpdateIsGoneForLateUpdate) {
+    class Taker : public Component {
+    public:
+        bool taking = true;
+        int taken = 0;
+        void Update() override { taken += taking && Input::TakeBack() ? 1 : 0; }
+    };
+    class Screens : public Component {
+    public:
+        int seen = 0;
+        void LateUpdate() override { seen += Input::TakeBack() ? 1 : 0; }
+    };
+    auto& screens = Root("s").AddComponent<Screens>();
+    auto& taker = Root("t").AddComponent<Taker>();
+    engine->InjectKey(Key::Back);
+    Frames(2);
+    EXPECT_EQ(taker.taken, 1);
+    EXPECT_EQ(screens.seen, 0);
+    taker.taking = false;
+    engine->InjectKey(Key::Back);
+    Frames(2);
+    EXPECT_EQ(taker.taken, 1);
+    EXPECT_EQ(screens.seen, 1);
+}
+
 TEST_F(InputTest, BackKeyAndTextFocus) {
     class BackProbe : public Component {
     public:

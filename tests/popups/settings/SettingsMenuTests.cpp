@@ -249,6 +249,25 @@ TEST_F(SettingsMenuTest, ADoubleTapOnAFlagChangesTheLanguageOnce) {
     EXPECT_EQ(SettingsRecord().language, "en");
 }
 
+// The back key puts the topmost panel away, the language sheet first, then the settings panel; the home
+// screen hears only the presses after that (two quick ones would quit).
+TEST_F(SettingsMenuTest, TheBackKeyClosesTheLanguageSheetThenTheSettingsPanel) {
+    ShowMain();
+    ToggleMenu();
+    Tap(Row("Language"));
+    Seconds(1.1f);
+    ASSERT_TRUE(Menu().languageMenuVisible);
+    runner_->PressKey(Platform::Key::Back);
+    Seconds(0.3f);
+    EXPECT_FALSE(Menu().languageMenuVisible);
+    EXPECT_TRUE(Menu().settingsMenuVisible);
+    runner_->PressKey(Platform::Key::Back);
+    Seconds(1.1f);
+    EXPECT_FALSE(Menu().settingsMenuVisible);
+    EXPECT_FLOAT_EQ(Menu().settingsMenuPanel->anchoredPosition.x, -Menu().settingsMenuPanel->Size().x);
+    EXPECT_EQ(Controller().CurrentScreen()->id, "main");
+}
+
 // Each flag is named in its own language, and the name follows the flag when a tap swaps it; the screen
 // behind the sheet is dimmed while it is up, and a tap on the dimming lowers it.
 TEST_F(SettingsMenuTest, TheLanguageSheetNamesItsFlagsAndDimsWhatLiesBehind) {
