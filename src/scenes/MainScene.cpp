@@ -25,6 +25,8 @@
 #include "screens/UIScreenGame.h"
 #include "screens/utilities/SafeAreaHelper.h"
 
+#include <algorithm>
+
 namespace Morvane::Zandrel {
 
 using Kit::Anchor;
@@ -50,8 +52,8 @@ Ground BuildGround(Object& parent, const char* name) {
     return {&background, green, white};
 }
 
-// The coin pill at the top right: coin, balance and the store's plus. Returns
-// the balance text.
+// The coin pill at the top right: coin, balance and the store's plus; a tap anywhere on it opens the
+// store. Returns the balance text.
 Platform::UIText& BuildBalanceHolder(Object& parent, UIScreenController& controller) {
     auto& text =
         Kit::Pill(parent, "BalanceHolder", Palette::Shade, "Sprites/img_coin", "0", Palette::Cream, 48);
@@ -66,8 +68,12 @@ Platform::UIText& BuildBalanceHolder(Object& parent, UIScreenController& control
     plusObject.GetComponent<UIImage>()->raycastTarget = false;
     // A bold cross over half the small disc, clear of its lip.
     Kit::Fill(*plusObject.Find("Icon"), disc * 0.12f).anchoredPosition = {0.f, 2.f};
-    // The small disc takes presses a finger wide around it.
-    Object& hitArea = Kit::Node(plusObject, "HitArea", Anchor::Center, {}, {Kit::MinTouch, Kit::MinTouch});
+    // The pill reads as one button: presses anywhere on it, and a finger wide around the small disc, go
+    // to the plus.
+    const float plusX = holder.sizeDelta.x / 2.f - 8.f - disc / 2.f;
+    const float left = -holder.sizeDelta.x / 2.f, right = plusX + Kit::MinTouch / 2.f;
+    Object& hitArea = Kit::Node(plusObject, "HitArea", Anchor::Center, {(left + right) / 2.f - plusX, 0.f},
+                                {right - left, std::max(holder.sizeDelta.y, Kit::MinTouch)});
     hitArea.AddComponent<UIImage>().color = glm::vec4(0.f);
     // Through the store's own open, which keeps it shut during a payout.
     plus.onClick.AddListener([&controller] {

@@ -115,6 +115,16 @@ TEST_F(StoreUiTest, ThePillOpensTheStoreWithThePacksOnSaleByPriorityAndNoPotPack
     EXPECT_EQ(TextOf(bundle.badgeText), "");
 }
 
+// The pill reads as one button: its coin and its amount open the store as its plus does.
+TEST_F(StoreUiTest, ATapOnThePillsCoinOrAmountOpensTheStore) {
+    for (const char* part : {"Icon", "Text"}) {
+        SCOPED_TRACE(part);
+        OpenAndSettle(*CoinPill().Find(part), "store");
+        Controller().HidePopup("store", true);
+        Frames(2);
+    }
+}
+
 // Choosing a pack grants it at once: no payment is taken.
 TEST_F(StoreUiTest, EachKindOfPackPaysExactlyWhatItHoldsFromItsButtonAndIsStillThereAfterARestart) {
     Player& player = PlayerRecord();
