@@ -29,7 +29,7 @@ void SupportPopUp::SetStatus(const std::string& key) {
 }
 
 void SupportPopUp::OnSendButtonClick() {
-    if (sending_) return;
+    if (sending_ || !send_.Take()) return;
     PopupDesign("SupportPopUp", "Send", {CurrentLevelIdText()});
     const std::string body = TextOf(supportInput);
     // A message too short to send goes nowhere, and the popup closes as for a sent one.

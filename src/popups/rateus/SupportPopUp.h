@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Handle.h"
+#include "platform/ui/TapHold.h"
 #include "popups/Popup.h"
 
 #include <string>
@@ -23,6 +24,8 @@ public:
     Platform::Handle<Platform::UIText> statusText;
     Platform::Handle<Platform::Object> sendButton;
 
+    // A tap while a mail is on its way, or within a double tap's span of the last send, is dropped: a send
+    // that fails at once shows the button again before the second tap of a double tap.
     void OnSendButtonClick();
     void OnCloseButtonClick();
 
@@ -34,6 +37,7 @@ private:
     void SetStatus(const std::string& key);
 
     bool sending_ = false;
+    Platform::TapHold send_{Platform::TapHold::DoubleTapSeconds};
 };
 
 } // namespace Morvane::Zandrel

@@ -101,6 +101,27 @@ TEST_F(RateAndSupportTest, ADoubleTapOnSendSendsTheFeedbackOnce) {
     EXPECT_EQ(CountLogged("RateUs:Feedback:Yes"), 1);
 }
 
+// With no relay and no mail program the mail fails as soon as it is handed over and Send is back before the
+// second tap of a double tap: that tap tries nothing more. A later tap tries again.
+TEST_F(RateAndSupportTest, ADoubleTapOnSupportSendTriesTheMailOnceWhenItFailsAtOnce) {
+    Outreach::SetMailClientForTesting(
+        [this](const std::string& s, const std::string& b, const std::string& e, Outreach::MailDone done) {
+            mails_.push_back({s, b, e, {}});
+            done(false);
+        });
+    Open("support");
+    Type(Part("support", "SupportInput"), "Bonjour, test");
+    const glm::vec2 send = Centre(Part("support", "SendButton"));
+    runner_->Tap(send);
+    runner_->Tap(send);
+    Frames(2);
+    EXPECT_EQ(mails_.size(), 1u);
+    EXPECT_EQ(CountLogged("SupportPopUp:Send"), 1);
+    Seconds(static_cast<float>(Platform::TapHold::DoubleTapSeconds));
+    Tap(Part("support", "SendButton"));
+    EXPECT_EQ(mails_.size(), 2u);
+}
+
 TEST_F(RateAndSupportTest, ASupportMailThatFailsKeepsTheFormOpenAndOneAcceptedClosesIt) {
     // The contact row of the settings menu opens the form.
     Controller().Show("main");
