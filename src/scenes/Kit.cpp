@@ -310,11 +310,13 @@ class SharedCaptionSize : public Platform::Cloneable<SharedCaptionSize> {
 public:
     std::vector<Platform::Handle<Object>> parts;
     std::string name;
+    // The parts count while the step holding them is hidden too.
+    bool hiddenSteps = false;
 
     SharedCaptionSize() = default;
     // A copy learns its own captions' sizes.
     SharedCaptionSize(const SharedCaptionSize& other)
-        : Cloneable(other), parts(other.parts), name(other.name) {}
+        : Cloneable(other), parts(other.parts), name(other.name), hiddenSteps(other.hiddenSteps) {}
     SharedCaptionSize& operator=(const SharedCaptionSize&) = delete;
     ~SharedCaptionSize() override = default;
 
@@ -341,7 +343,7 @@ public:
 private:
     void Collect(const Object& part) {
         if (!part.ActiveSelf()) return;
-        for (Platform::UIText* text : part.GetComponentsInChildren<Platform::UIText>())
+        for (Platform::UIText* text : part.GetComponentsInChildren<Platform::UIText>(hiddenSteps))
             if (text->bestFit && (name.empty() || text->GetObject().Name() == name)) {
                 captions_.push_back(text);
                 return;
@@ -637,6 +639,13 @@ void OneTextSize(Object& list, std::string name) {
 
 void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts) {
     auto& shared = holder.AddComponent<SharedCaptionSize>();
+    for (Object* part : parts)
+        shared.parts.emplace_back(part);
+}
+
+void OneCaptionSizeOverSteps(Object& holder, const std::vector<Object*>& parts) {
+    auto& shared = holder.AddComponent<SharedCaptionSize>();
+    shared.hiddenSteps = true;
     for (Object* part : parts)
         shared.parts.emplace_back(part);
 }

@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Morvane::Platform {
 class Graphic;
@@ -141,6 +142,9 @@ void OneCaptionSize(Object& row);
 void OneTextSize(Object& list, std::string name);
 // The same for parts that stand apart (each placed on its own), held by `holder`.
 void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts);
+// The same for the parts of a popup's steps, shown one at a time: a part counts while its step is hidden,
+// so every step's buttons (or texts) stand at one size. The hidden steps' texts must be current.
+void OneCaptionSizeOverSteps(Object& holder, const std::vector<Object*>& parts);
 
 // On a screen taller than the design's (a tall phone) the object stands further from its parent's middle,
 // in proportion to the parent's height past the design's, so a screen's parts spread over the tall screen

@@ -1,5 +1,6 @@
 #include "scenes/SettingsLooks.h"
 
+#include "game/LocalizationManager.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -517,9 +518,19 @@ void BuildRatePopup(Object& parent) {
                                  "Your e-mail", false);
 
     const auto show = BindRateSteps(popup, rate, question, ratePanel, feedback);
+    // One size for the steps' buttons and one for their questions, so no step's type jumps from the last.
+    std::vector<Object*> buttons;
+    for (Object* step : {&question, &ratePanel, &feedback})
+        for (const auto& part : step->Children())
+            if (part->GetComponent<Platform::Button>()) buttons.push_back(part.get());
+    Kit::OneCaptionSizeOverSteps(card.object, buttons);
+    Kit::OneCaptionSizeOverSteps(card.object, {question.Find("Text"), ratePanel.Find("Text")});
     auto& element = Finish(popup, root, card);
-    // Every showing starts at the first question with empty fields.
-    element.showStarted.Bind([&rate, &question, show] {
+    // Every showing starts at the first question with empty fields, the hidden steps' texts in the
+    // language of now so their sizes count.
+    element.showStarted.Bind([&rate, &steps = card.object, &question, show] {
+        for (LocalizationManager* label : steps.GetComponentsInChildren<LocalizationManager>(true))
+            label->changeText();
         show(&question);
         if (auto* f = rate.feedbackInput.Get()) f->SetText("");
         if (auto* f = rate.emailInput.Get()) f->SetText("");

@@ -1057,6 +1057,17 @@ inline std::vector<Shot> Catalog() {
             return s.ShowLevel(Detail::PlayersLevel()) && s.ShowPopupOver(C::GameScreenId, id);
         };
     };
+    // The rate-us popup over the board, past its first question by that answer's button.
+    const auto rateStep = [](std::string_view answer) {
+        return [answer](Stage& s) {
+            if (!s.ShowLevel(Detail::PlayersLevel()) || !s.ShowPopupOver(C::GameScreenId, C::rateusPopUp))
+                return false;
+            const Popup* rate = Stage::Controller().CurrentPopUp();
+            if (!rate || !s.TapButton(rate->GetObject(), {answer})) return false;
+            s.Settle(1.0);
+            return true;
+        };
+    };
     const auto board = [](int side) {
         return [side](Stage& s) { return s.ShowLevel(Detail::FirstLevelOfSize(side)); };
     };
@@ -1174,6 +1185,9 @@ inline std::vector<Shot> Catalog() {
         {"popup_store", overHome(C::storePopUp)},
         {"popup_store_over_game", overBoard(C::storePopUp)},
         {"popup_special_offer", Detail::SpecialOffer},
+        // The store as the player opens it once the one-time offer came up: the offer's pack on its row.
+        {"popup_store_offer",
+         [](Stage& s) { return Detail::SpecialOffer(s) && s.ShowPopupOver(C::MainScreenId, C::storePopUp); }},
         {"popup_special_offer_no_ads", Detail::NoAdsOffer},
         {"popup_pot_empty",
          [](Stage& s) {
@@ -1195,16 +1209,10 @@ inline std::vector<Shot> Catalog() {
         // shows a level.
         {"popup_hourly_reward", overBoard(C::hourlyDailyRewardPopUp)},
         {"popup_rate", overBoard(C::rateusPopUp)},
-        {"popup_rate_ask",
-         [](Stage& s) {
-             // The step after a "Yes": the ask for a rating in the store.
-             if (!s.ShowLevel(Detail::PlayersLevel()) || !s.ShowPopupOver(C::GameScreenId, C::rateusPopUp))
-                 return false;
-             const Popup* rate = Stage::Controller().CurrentPopUp();
-             if (!rate || !s.TapButton(rate->GetObject(), {"yesbutton"})) return false;
-             s.Settle(1.0);
-             return true;
-         }},
+        // The step after a "Yes": the ask for a rating in the store.
+        {"popup_rate_ask", rateStep("yesbutton")},
+        // The step after a "No": the feedback form.
+        {"popup_rate_feedback", rateStep("nobutton")},
         {"popup_support", overHome(C::supportPopUp)},
         {"popup_cross_promotion",
          [](Stage& s) {
