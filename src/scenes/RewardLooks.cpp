@@ -426,17 +426,20 @@ void BuildDailyRewardPopup(Object& parent) {
     Kit::Place(open.GetObject(), Anchor::Bottom, {0.f, ButtonsBottom}, open.GetObject().sizeDelta);
     daily.openPackButton = &open.GetObject();
 
-    // Collect and Double side by side; once the double is spent, Collect stands alone in the middle.
-    Object& buttons = Kit::Node(body, "Buttons", Anchor::Bottom, {0.f, ButtonsBottom}, {900.f, ButtonHeight});
+    // Collect and Double side by side, as far in from the card's sides as every popup's pair; once the
+    // double is spent, Collect stands alone in the middle.
+    constexpr float PairGap = 60.f, PairButton = (CardWidth - 2.f * PairMargin - PairGap) / 2.f;
+    Object& buttons = Kit::Node(body, "Buttons", Anchor::Bottom, {0.f, ButtonsBottom},
+                                {CardWidth - 2.f * PairMargin, ButtonHeight});
     auto& row = buttons.AddComponent<Platform::HorizontalLayout>();
-    row.spacing = 60.f;
+    row.spacing = PairGap;
     row.childAlignment = Platform::TextAnchor::MiddleCenter;
     row.childControlWidth = row.childControlHeight = false;
     row.childForceExpandWidth = row.childForceExpandHeight = false;
     auto& claim = StyledButton(buttons, "ClaimButton", Kind::ButtonPositive, "txt_ui_collect", "Collect",
-                               {420.f, ButtonHeight});
-    auto& video =
-        VideoButton(buttons, VideoAdsButton::DailyReward, "txt_ui_double", "Double", {420.f, ButtonHeight});
+                               {PairButton, ButtonHeight});
+    auto& video = VideoButton(buttons, VideoAdsButton::DailyReward, "txt_ui_double", "Double",
+                              {PairButton, ButtonHeight});
     Object& videoHolder = video.GetObject();
     video.onRewardGiven.AddListener([&videoHolder] { videoHolder.SetActive(false); });
     Kit::OneCaptionSize(buttons);
