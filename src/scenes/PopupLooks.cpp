@@ -66,8 +66,9 @@ using Kind = ThemeManagerController::ThemeItem;
 
 namespace {
 
-// The banner draws above the popups.
-constexpr int BannerLayer = 8;
+// The board's banner draws under the popups and their dim, so a popup opened while it shows is not
+// overlapped by it; the notice tells of what a popup or menu just tried, so it draws above them.
+constexpr int BannerLayer = PopupPieces::PopupLayer - 1, NoticeLayer = PopupPieces::PopupLayer + 1;
 constexpr float ButtonHeight = 150.f;
 
 using Kit::Layer;
@@ -1705,14 +1706,14 @@ void BuildPopups(Object& parent, Object* screens) {
 
 namespace {
 
-Modal& Banner(Object& parent, const std::string& name, std::string_view id, float top) {
+Modal& Banner(Object& parent, const std::string& name, std::string_view id, float top, int layer) {
     // Narrow enough to pass between a board's two pots with a clear gap, so it hides neither them nor the
     // back button and the title over them. Two lines of a long message keep a clear band above and below
     // them on the strip.
     constexpr float Width = 700.f, Height = 164.f, InsetX = 50.f, InsetY = 28.f;
     Object& banner = Kit::Node(parent, name, Anchor::Top, {0.f, -top}, {Width, Height});
     banner.SetActive(false);
-    banner.SetSortingLayer(BannerLayer);
+    banner.SetSortingLayer(layer);
     auto& modal = banner.AddComponent<Modal>();
     modal.id = std::string(id);
     auto& background = Layer(banner, "pill_base", glm::vec4(65.f), {0.25f, 0.5f, 0.25f, 0.5f}, false);
@@ -1747,7 +1748,7 @@ Modal& Banner(Object& parent, const std::string& name, std::string_view id, floa
 } // namespace
 
 void BuildTopModal(Object& parent, float top) {
-    Banner(parent, "TopModal", UIScreenController::topModal, top);
+    Banner(parent, "TopModal", UIScreenController::topModal, top, BannerLayer);
 }
 
 namespace {
@@ -1786,7 +1787,7 @@ private:
 
 void BuildNoticeModal(Object& parent, const Object* screens) {
     constexpr float Top = 180.f;
-    Modal& notice = Banner(parent, "Notice", UIScreenController::noticeModal, Top);
+    Modal& notice = Banner(parent, "Notice", UIScreenController::noticeModal, Top, NoticeLayer);
     // It only tells: a tap meant for what lies under it still gets there.
     for (auto* graphic : notice.GetObject().GetComponentsInChildren<Platform::Graphic>(true))
         graphic->raycastTarget = false;
