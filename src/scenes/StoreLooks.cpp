@@ -288,6 +288,32 @@ private:
     }
 };
 
+// A row on sale marks itself on its yellow ground: its icon stands on a cream plate, as the no-ads icon on
+// its disc (the gold coins would melt into the yellow without), and its old price is struck out in the ink
+// the row gives it.
+class OnSaleMarks : public Platform::Cloneable<OnSaleMarks> {
+public:
+    Handle<const Object> offer;
+    Handle<Object> plate;
+    Handle<const UIText> oldPrice;
+    Handle<UIImage> strike;
+
+    void LateUpdate() override {
+        const Object* panel = offer.Get();
+        if (Object* shown = plate.Get(); shown && panel && shown->ActiveSelf() != panel->ActiveSelf())
+            shown->SetActive(panel->ActiveSelf());
+        // A row not on sale keeps an empty old price: nothing to cross out.
+        if (UIImage* line = strike.Get(); line && oldPrice)
+            line->color = oldPrice->Text().empty() ? glm::vec4(0.f) : oldPrice->color;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override {
+        offer = map.Map(offer);
+        plate = map.Map(plate);
+        oldPrice = map.Map(oldPrice);
+        strike = map.Map(strike);
+    }
+};
+
 // A small item of a bundle: icon and "x3", on a line that tall, the count at that size.
 IAPStoreButtonSmallItemUI& SmallItem(Object& parent, const std::string& name, glm::vec2 at,
                                      Kit::ThemeColor ink, float line, int fontSize) {
@@ -376,6 +402,9 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     Kit::Fill(gradient.GetObject(), -20.f);
     ui.coinsGradientIcon = &gradient;
     gradient.GetObject().SetActive(items > 0);
+    Object& plate = Kit::Fill(iconArea.CreateChild("Plate"), -6.f);
+    Kit::Panel(plate, "Disc", Kit::Palette::Cream, side / 2.f + 6.f, false).raycastTarget = false;
+    plate.SetActive(false);
     ui.packIcon = &Kit::Image(iconArea, "PackIcon", "Sprites/img_coins_many_1");
     ui.packIcon->raycastTarget = false;
 
@@ -403,11 +432,17 @@ IAPStoreButtonUI& PackTemplate(Object& parent, const std::string& name, float he
     ui.button = &price;
     // Under the price, on the line of a bundle's items (only a bundle on sale shows it).
     Object& old = Kit::Node(row, "OldPrice", Anchor::TopRight, {-28.f, -head}, {230.f, ItemsLine});
-    ui.priceOldText = &Text(old, "Text", "", 30, Kit::Palette::Cream.Faded(0.7f), false, false);
-    // The old price is the price button's second text.
-    price.GetObject().GetComponent<ButtonThemeContoller>()->buttonTextSecondary = ui.priceOldText;
+    // Only a row on sale shows it: in that row's ink (not the price button's), crossed out.
+    ui.priceOldText = &Text(old, "Text", "", 30, Kit::Palette::Navy, false, false);
+    Object& strike = Kit::Node(old, "Strike", Anchor::Center, {}, {80.f, 3.f});
+    Kit::WidthFollowsText(strike, *ui.priceOldText, 10.f, 40.f, 230.f);
 
     OfferLine(row, ui);
+    auto& marks = row.AddComponent<OnSaleMarks>();
+    marks.offer = Handle<const Object>(ui.specialOfferPanel.Get());
+    marks.plate = Handle<Object>(&plate);
+    marks.oldPrice = Handle<const UIText>(ui.priceOldText.Get());
+    marks.strike = Handle<UIImage>(&strike.AddComponent<UIImage>());
     ui.purchasedIndicator = &Kit::Node(row, "Purchased", Anchor::Center, {}, {10.f, 10.f});
     ui.purchasedIndicator->SetActive(false);
     return ui;
