@@ -206,14 +206,18 @@ public:
 
 // The card takes the room the screen leaves it, short of the coin pill and its offer timer above and of
 // a margin at the screen's foot (the screen gives way to a banner), so a tall screen lists more packs; a
-// wide one widens it. Its list ends part way down a row, the row's top and its tag clear of the bottom
-// fade: cut just below a row's top, the tag would hang over a row faded out.
+// wide one widens it. A landscape window, whose short height shrinks every part, keeps the card a portrait
+// column, enlarged so its small texts read as on a phone, and lists fewer packs at a time. Its list ends
+// part way down a row, the row's top and its tag clear of the bottom fade: cut just below a row's top, the
+// tag would hang over a row faded out.
 class ListFitsCard : public Platform::Cloneable<ListFitsCard> {
 public:
     static constexpr float Above = 200.f, Below = 50.f, ViewTop = 170.f, ViewFoot = 50.f, Sides = 30.f;
     static constexpr float Fade = 100.f, Peek = Fade + 30.f, Tuck = 20.f;
     // The share of a screen's width past the design's that the card takes, and its least side margin.
     static constexpr float Widen = 0.5f, Margin = 60.f;
+    // A landscape window's card, as a phone's of that window's height would show it.
+    static constexpr float Landscape = 1.35f;
     Handle<Object> view, fade;
     Handle<const Platform::VerticalLayout> list;
 
@@ -226,14 +230,18 @@ public:
         if (!shown || !foot || !rows || !root) return;
         const Platform::RectF screen = Room(*root);
         const float top = screen.max.y - Above, bottom = screen.min.y + Below;
-        const float room = std::max(0.f, top - bottom - ViewTop - ViewFoot);
+        const bool landscape = screen.Width() > screen.Height();
+        const float scale = landscape ? Landscape : 1.f;
+        const float room = std::max(0.f, (top - bottom) / scale - ViewTop - ViewFoot);
         // While the list is empty (the card coming in) it keeps the cut it had.
         if (const auto cut = Cut(rows->GetObject(), *rows, room))
             height_ = *cut;
         else if (height_ <= 0.f || height_ > room)
             height_ = room;
         const float past = std::max(0.f, screen.Width() - Platform::Engine::kDesignCanvas.x);
-        const float width = std::min(CardWidth + Widen * past, screen.Width() - 2.f * Margin);
+        const float width =
+            landscape ? CardWidth : std::min(CardWidth + Widen * past, screen.Width() - 2.f * Margin);
+        card.localScale = glm::vec2(scale);
         card.sizeDelta = {width, height_ + ViewTop + ViewFoot};
         shown->sizeDelta = {width - 2.f * Sides, height_};
         foot->sizeDelta.x = width - 2.f * Sides;
