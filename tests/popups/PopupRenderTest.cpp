@@ -4,7 +4,9 @@
 #include "platform/host/StartUp.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneWalk.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "popups/Modal.h"
 #include "popups/TutorialPopUp.h"
 #include "scenes/StartupScenes.h"
 #include "screens/UIScreenController.h"
@@ -134,6 +136,40 @@ TEST_F(PopupRenderTest, CardsShowCreamOverTheDimmedScreenAndTheTutorialAndBanner
     runner_->RunFor(0.6);
     Shot("tutorial_wordpot.png");
     EXPECT_TRUE(UIScreenController::Instance()->CurrentPopUp());
+}
+
+// A popup opened while the board's banner shows dims the banner with the rest of the screen rather than
+// leaving it bright over the card; the notice, which tells of what was just tried, stays over the dim.
+TEST_F(PopupRenderTest, APopupOpenedOverTheBoardsBannerDimsItButNotTheNotice) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    screens.ShowModal(UIScreenController::topModal, "Already in the word pot", 5.f, true, ModalStyle::Neutral,
+                      false, {});
+    screens.ShowNotice("The link could not be opened");
+    runner_->RunFor(0.4);
+    screens.ShowPopup(UIScreenController::retryPopUp, false);
+    runner_->RunFor(0.6);
+    Platform::SceneWalk walk;
+    walk.Collect(runner_->GetEngine().Canvas(), glm::mat3(1.f));
+    const auto& items = walk.Items();
+    const auto drawn = [&](const Platform::Object* object) {
+        const auto at = std::ranges::find(items, object, &Platform::SceneWalk::Item::object);
+        EXPECT_NE(at, items.end()) << (object ? object->Path() : "none");
+        return at - items.begin();
+    };
+    const Platform::UIImage* curtain = screens.HideContentBackgroundCurtain();
+    ASSERT_TRUE(curtain);
+    int checked = 0;
+    for (const Modal* modal : runner_->GetEngine().Canvas().GetComponentsInChildren<Modal>()) {
+        const auto shown = drawn(&modal->background->GetObject());
+        const auto dim = drawn(&curtain->GetObject());
+        if (modal->id == UIScreenController::topModal) {
+            EXPECT_LT(shown, dim) << "the banner over the dim";
+        } else if (modal->id == UIScreenController::noticeModal) {
+            EXPECT_GT(shown, dim) << "the notice under the dim";
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 } // namespace
