@@ -1937,6 +1937,9 @@ const std::set<std::string_view>& NoPart() {
         "coinsButtonGlareColor",
         // The home screen's title is seven tiles; its other icons are its buttons'.
         "mainScreenIconColor",
+        // A price button has no second text: the old price beside it stands on its row on sale, in that
+        // row's ink, not on the button's face.
+        "buttonPriceTextSecondaryColor",
         // The completion screens' bars are a flat track and fill, and no separator stands between their
         // cards; an hourly puzzle pays no carats and fills no pot.
         "levelCompleteScreenSeparatorIconColor", "levelCompleteScreenSliderLine1Color",
