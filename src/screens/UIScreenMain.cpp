@@ -234,7 +234,9 @@ void UIScreenMain::UpdateTournamentTimer() {
 void UIScreenMain::OnLevelButtonClicked() {
     GameManager* gm = Manager();
     UIScreenController* controller = Controller();
-    if (!gm || !controller) return;
+    // While a screen is on its way in the controller drops the show: starting the level anyway would
+    // count a second board played on a double tap, or leave a started level behind home.
+    if (!gm || !controller || controller->IsAnimating()) return;
     const int current = gm->GameProgression().CurrentLevelID();
     if (current != -1) {
         gm->StartLevel(current, false, -1);

@@ -140,6 +140,21 @@ TEST_F(MainScreenTest, ThePlayButtonNamesTheNextUncompletedLevelAndStartsIt) {
     EXPECT_EQ(Gm().ActiveBoardState()->wordBoardId, Level::IdText(third.LevelID()));
 }
 
+// The game screen's show drops a second request while it runs in; the level must not start twice either.
+TEST_F(MainScreenTest, ADoubleTapOnThePlayButtonStartsTheLevelOnce) {
+    PlayerRecord().setTutorialBoardCompleted(4);
+    PlayerRecord().SetHourlyPuzzleTutorialCompleted(true);
+    Complete(PackAt(0).GetLevels()[0].LevelID());
+    ShowAndSettle("main");
+    const int played = PlayerRecord().NumOfBoardsPlayed();
+    auto& play = *Screen().levelBtnText->GetObject().Parent()->GetComponent<Platform::Button>();
+    play.onClick();
+    runner_->Step(6);
+    play.onClick();
+    ASSERT_TRUE(runner_->StepUntil([&] { return Current() == "game"; }, 120));
+    EXPECT_EQ(PlayerRecord().NumOfBoardsPlayed(), played + 1);
+}
+
 TEST_F(MainScreenTest, AnUnfinishedFirstBoardLeadsBackIntoItInTheFirstTwoSessions) {
     ASSERT_FALSE(PlayerRecord().isTutorialBoardCompleted(4));
     engine_->sessions = 2;
