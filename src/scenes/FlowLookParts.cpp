@@ -189,17 +189,19 @@ Platform::Button& CaptionButton(Object& parent, const char* name, const std::str
     auto& button = Kit::Button(parent, name, "", color, Kit::Palette::White, 60);
     button.GetObject().Find("Caption")->SetActive(false);
     auto& caption = Localized(button.GetObject(), key, fontSize, Kit::Palette::White);
-    // Beside the icon with a gap, and clear of the round end on the right, so a long word ("Verdoppeln")
-    // shrinks rather than runs into either.
-    constexpr float IconLeft = 30.f;
-    constexpr float IconSide = 54.f;
-    constexpr float Gap = 10.f;
+    // Clear of the round ends, so a long word ("Verdoppeln") shrinks rather than runs into either; an icon
+    // stands just before the letters, the pair centred together, and may go a little into the left end.
     constexpr float End = 40.f;
-    constexpr float TextLeft = IconLeft + IconSide + Gap;
-    caption.GetObject().anchoredPosition = {icon ? (TextLeft - End) / 2.f : 0.f, 6.f};
-    caption.GetObject().sizeDelta = {icon ? -TextLeft - End : -2.f * End, -24.f};
+    constexpr float IconSide = 54.f;
+    constexpr float IntoEnd = 10.f;
+    caption.GetObject().anchoredPosition = {0.f, 6.f};
+    caption.GetObject().sizeDelta = {
+        -2.f * End - (icon ? IconSide * (1.f + Kit::IconGapShare) - IntoEnd : 0.f), -24.f};
     if (icon)
-        Icon(button.GetObject(), "Icon", icon, Kit::Anchor::Left, {IconLeft, 6.f}, {IconSide, IconSide});
+        Kit::IconBeforeCaption(
+            Icon(button.GetObject(), "Icon", icon, Kit::Anchor::Center, {0.f, 6.f}, {IconSide, IconSide})
+                .GetObject(),
+            caption, End);
     return button;
 }
 

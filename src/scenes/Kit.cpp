@@ -304,6 +304,26 @@ public:
     }
 };
 
+class IconBeforeText : public Platform::Cloneable<IconBeforeText> {
+public:
+    Platform::Handle<Platform::UIText> caption;
+    float ends = 0.f;
+
+    void LateUpdate() override {
+        Platform::UIText* text = caption.Get();
+        Object& icon = GetObject();
+        const Object* face = icon.Parent();
+        if (!text || !face) return;
+        const float letters = text->Layout().extent.x;
+        const float side = icon.Size().x, gap = IconGapShare * side;
+        const float room = face->Size().x - 2.f * ends;
+        const float middle = std::min((side + gap) / 2.f, (room - letters) / 2.f);
+        text->GetObject().anchoredPosition.x = middle;
+        icon.anchoredPosition.x = middle - letters / 2.f - gap - side / 2.f;
+    }
+    void RemapReferences(const Platform::CloneMap& map) override { caption = map.Map(caption); }
+};
+
 // Sets the best-fit captions under its object's children (or under the given parts) to the smallest size
 // any of them fits at. With a name, each child's caption is its text of that name.
 class SharedCaptionSize : public Platform::Cloneable<SharedCaptionSize> {
@@ -679,6 +699,12 @@ void EvenLines(Platform::UIText& text, float clauseRoom) {
 
 void KeepRoundFill(Object& fill) {
     fill.AddComponent<RoundFill>().fill = Platform::Handle<Object>(&fill);
+}
+
+void IconBeforeCaption(Object& icon, Platform::UIText& caption, float ends) {
+    auto& before = icon.AddComponent<IconBeforeText>();
+    before.caption = Platform::Handle<Platform::UIText>(&caption);
+    before.ends = ends;
 }
 
 void SpreadOnTallScreens(Object& object, bool grows) {

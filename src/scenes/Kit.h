@@ -157,6 +157,13 @@ void SpreadOnTallScreens(Object& object, bool grows = false);
 // width past the design's as extra height too, for parts that trade height on a wide screen.
 void GrowOnTallScreens(Object& object, float grow, float move, float wide = 0.f);
 
+// Keeps a button's icon just left of its caption's letters, a fixed share of the icon's width apart, so the
+// two stand centred on the face together however long or shrunk the caption is. A caption too long for
+// the face's width less `ends` at either end stands at that room's right end, the icon going on into the
+// left one. Icon and caption are both placed centred on the icon's parent, the face.
+inline constexpr float IconGapShare = 0.5f;
+void IconBeforeCaption(Object& icon, Platform::UIText& caption, float ends = 0.f);
+
 // A small round count on a corner of its parent; returns its text.
 Platform::UIText& Badge(Object& parent, std::string name, std::string text,
                         ThemeColor color = Palette::Orange, Anchor corner = Anchor::TopRight,

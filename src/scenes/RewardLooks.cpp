@@ -102,30 +102,9 @@ public:
     }
 };
 
-// Room between a button's icon and its caption's letters.
-constexpr float IconGap = 16.f;
 // How far into the face's left end an icon may go to give a long caption room, as a share of the button's
 // height: its compact shape still clears the curve there, where letters would seem to touch the edge.
 constexpr float IconIntoEnd = 0.15f;
-
-// Keeps a button's icon just left of its caption's letters, so icon and caption stand centred on the face
-// together, however far a long translation shrinks the caption. A caption too long for the face beside the
-// icon ends at the face's right edge, the icon going into the room it may take of the face's left end.
-class IconBeforeCaption : public Platform::Cloneable<IconBeforeCaption> {
-public:
-    Handle<UIText> caption;
-    float side = 0.f;
-    void LateUpdate() override {
-        UIText* text = caption.Get();
-        const Object* face = GetObject().Parent();
-        if (!text || !face) return;
-        const float letters = text->Layout().extent.x;
-        const float middle = std::min((side + IconGap) / 2.f, (face->Rect().Size().x - letters) / 2.f);
-        text->GetObject().anchoredPosition.x = middle;
-        GetObject().anchoredPosition.x = middle - letters / 2.f - IconGap - side / 2.f;
-    }
-    void RemapReferences(const Platform::CloneMap& map) override { caption = map.Map(caption); }
-};
 
 } // namespace
 
@@ -161,10 +140,8 @@ Platform::Button& StyledButton(Object& parent, const std::string& name, Kind sty
         theme.buttonIcon = &image;
         // The caption fits the face beside the icon and the room the icon may take of the left end; the
         // icon stands just before its letters.
-        caption.GetObject().sizeDelta.x = IconIntoEnd * size.y - side - IconGap;
-        auto& before = holder.AddComponent<IconBeforeCaption>();
-        before.caption = Handle<UIText>(&caption);
-        before.side = side;
+        caption.GetObject().sizeDelta.x = IconIntoEnd * size.y - side * (1.f + Kit::IconGapShare);
+        Kit::IconBeforeCaption(holder, caption);
     }
     auto& button = object.AddComponent<Platform::Button>();
     button.targetGraphic = Handle<Platform::Graphic>(layers.base);
