@@ -47,9 +47,10 @@ constexpr float kGemY = 262.f;
 constexpr float kPackCardY = -225.f;
 constexpr float kCardsY = -505.f;
 constexpr float kClosingY = -780.f;
-// On a tall phone the cards and buttons move down with the screen's foot (by half the extra height), keeping
-// their room to it; the pack's card moves by less, opening the room between it and the gem for a reward.
-constexpr float kFootShare = 0.5f, kPackShare = 0.3f;
+// On a tall phone the pack's card, the cards and the buttons move down with the screen's foot (by half the
+// extra height) as one block, keeping their room to it and to each other. The title rises with the screen's
+// top as much, so the gem, staying put, gains as much room over it as under it.
+constexpr float kFootShare = 0.5f;
 // The jewels stage's packs, one over the other, each this far from the screen's middle: together they take
 // the screen's height between the coin pill and the foot, as the column of the stages before does. On a tall
 // phone each card takes a share of the extra height and stands further out by another.
@@ -455,15 +456,10 @@ Object& BuildCompleteScreen(Object& parent) {
         button->anchoredPosition.y = kClosingY;
     screen.potAdsButton = H(closing.twice);
     screen.panelContinue = H(closing.next);
-    // On a tall phone the top of the column spreads over the height, as on the main screen, the gem growing
-    // a little with it; the cards and the buttons stand as near the foot as on the design's phone, so a stage
-    // without the buttons (while the bars fill, while a reward flies) leaves no taller bare foot than there.
-    for (Object* part :
-         {root.Find("Rays"), root.Find("PackGemHalo"), root.Find("PackGemRim"), root.Find("PackGem")})
-        if (part) Kit::SpreadOnTallScreens(*part, part->Name().starts_with("PackGem"));
-    for (Object* part : {&cards, &closing.twice, &closing.next})
-        Kit::GrowOnTallScreens(*part, 0.f, -kFootShare);
-    if (Object* pack = root.Find("PackCard")) Kit::GrowOnTallScreens(*pack, 0.f, -kPackShare);
+    // The block stands as near the foot as on the design's phone, so a stage without the buttons (while the
+    // bars fill, while a reward flies) leaves no taller bare foot than there.
+    for (Object* part : {root.Find("PackCard"), &cards, &closing.twice, &closing.next})
+        if (part) Kit::GrowOnTallScreens(*part, 0.f, -kFootShare);
 
     RewardCentre(root, screen);
     auto& rises = root.AddComponent<RisesWithReward>();

@@ -136,11 +136,11 @@ Object& BuildHourlyCompleteScreen(Object& parent) {
     const auto closing = FlowLook::ClosingButtons(root, "Double", VideoAdsButton::Hourly);
     screen.adsButton = H(closing.twice);
     screen.panelContinue = H(closing.next);
-    // On a tall phone the column spreads over the height, as on the level-complete screen, instead of
-    // leaving the lower part bare; the coins grow a little with it.
-    for (Object* part : {root.Find("Rays"), root.Find("RewardIcon"), root.Find("RewardAmount"), &day,
-                         &encourage.GetObject(), &closing.twice, &closing.next})
-        if (part) Kit::SpreadOnTallScreens(*part, part->Name() == "RewardIcon");
+    // On a tall phone, as on the level-complete screen, the day's card, its message and the buttons move down
+    // with the screen's foot as one block, and the title rises with its top as much: the coins, staying put,
+    // gain as much room over them as under them.
+    for (Object* part : {&day, &encourage.GetObject(), &closing.twice, &closing.next})
+        Kit::GrowOnTallScreens(*part, 0.f, -0.5f);
     return root;
 }
 
