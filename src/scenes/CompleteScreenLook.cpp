@@ -409,11 +409,16 @@ void Jewels(Object& root, UIScreenCompleteOverlay& screen) {
         Object& card = Kit::Node(pair, name, Anchor::Center, {0.f, y}, kJewelsCard);
         FlowLook::Layer(card, "Background", "panel", Palette::Teal, 44.f);
         gem = H(PackGem(card, "Gem", Anchor::Left, {30.f, 0.f}, {470.f, 470.f}));
-        // The name and levels in the room right of the gem, the category's picture over them.
-        constexpr float Column = 440.f, ColumnX = -20.f, Category = 160.f;
+        // The name and levels in the room right of the gem, the category's picture over them, ending as far
+        // from the card's right side as the gem's left corner stands from its left. A long name of two words
+        // or more takes a second line, over its first, into the room under the picture.
+        constexpr float Column = 400.f, ColumnX = -70.f, Category = 160.f, TitleFoot = -74.f,
+                        TitleHeight = 140.f;
         category = H(Icon(card, "Category", "Sprites/CategoryImages/hourly", Anchor::Right,
                           {ColumnX - (Column - Category) / 2.f, 140.f}, {Category, Category}));
-        title = H(Text(card, "Title", 72, Palette::White, Anchor::Right, {ColumnX, -24.f}, {Column, 100.f}));
+        title =
+            H(Text(card, "Title", 72, Palette::White, Anchor::Right, {ColumnX, TitleFoot + TitleHeight / 2.f},
+                   {Column, TitleHeight}, Platform::TextAnchor::LowerCenter));
         levels =
             H(Text(card, "Levels", 48, Palette::Cream, Anchor::Right, {ColumnX, -124.f}, {Column, 70.f}));
         Kit::GrowOnTallScreens(card, kJewelsGrow, y > 0.f ? kJewelsMove : -kJewelsMove);
