@@ -161,7 +161,7 @@ void GrowOnTallScreens(Object& object, float grow, float move, float wide = 0.f)
 // two stand centred on the face together however long or shrunk the caption is. A caption too long for
 // the face's width less `ends` at either end stands at that room's right end, the icon going on into the
 // left one. Icon and caption are both placed centred on the icon's parent, the face.
-inline constexpr float IconGapShare = 0.5f;
+inline constexpr float IconGapShare = 0.35f;
 void IconBeforeCaption(Object& icon, Platform::UIText& caption, float ends = 0.f);
 
 // A small round count on a corner of its parent; returns its text.

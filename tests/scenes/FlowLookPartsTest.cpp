@@ -258,6 +258,48 @@ TEST_F(LookPiecesTest, TheClosingPairsCaptionsStandAtOneSizeInEveryLanguageClear
     Platform::Resources::SetRoot(savedRoot);
 }
 
+// A button's play or video mark stands one gap before its caption's letters, the two centred on the button
+// together, on the completion screens' pair as on the popups, in every language.
+TEST_F(LookPiecesTest, AVideoMarkStandsJustBeforeItsCaptionTheTwoCentredOnTheButton) {
+    const auto savedRoot = Platform::Resources::Root();
+    Platform::Resources::SetRoot(std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets");
+    Object& root = Kit::Fill(Root("buttons"));
+    Object& pair = FlowLook::CaptionButton(root, "Double", "txt_ui_double", Kit::Palette::Violet,
+                                           "Sprites/icon_play", FlowLook::PairCaption)
+                       .GetObject();
+    Kit::Place(pair, Kit::Anchor::Top, {0.f, -100.f}, FlowLook::PairButton);
+    Object& popup = PopupPieces::StyledButton(root, "Watch", PopupPieces::Kind::ButtonAds, "txt_ui_double",
+                                              "", {420.f, 140.f}, "Sprites/icon_video")
+                        .GetObject();
+    Kit::Place(popup, Kit::Anchor::Bottom, {0.f, 100.f}, popup.sizeDelta);
+    struct Case {
+        Object& button;
+        Object& face;
+    };
+    for (const char* code : {"en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"}) {
+        const Localization table = Utilities::LoadLocalization(code);
+        for (const Case c : {Case{pair, pair}, Case{popup, *popup.Find("Face")}}) {
+            auto* caption = c.face.Find("txt_ui_double")->GetComponent<Platform::UIText>();
+            caption->SetText(table.getLocalizationEntry("txt_ui_double"));
+            Frames(2);
+            const auto icon = c.face.Find("Icon")->WorldCorners();
+            const auto box = caption->GetObject().WorldCorners();
+            const float letters = caption->Layout().extent.x;
+            const float left = (box[0].x + box[2].x - letters) / 2.f, right = left + letters;
+            const float side = icon[2].x - icon[0].x;
+            const std::string what = std::string(code) + " " + c.button.Name();
+            EXPECT_NEAR(left - icon[2].x, Kit::IconGapShare * side, 0.5f) << what;
+            // A caption that fills the room between the round ends pushes the mark a little into the left
+            // one.
+            const auto face = c.button.WorldCorners();
+            EXPECT_NEAR((icon[0].x + right) / 2.f, (face[0].x + face[2].x) / 2.f,
+                        0.08f * (face[2].y - face[0].y))
+                << what;
+        }
+    }
+    Platform::Resources::SetRoot(savedRoot);
+}
+
 // Continue stands beside the double, and alone in the pair's middle once the double is spent (its button
 // hides) or gone; with a double back it steps aside again.
 TEST_F(LookPiecesTest, AClosingPairsLoneContinueStandsInTheMiddle) {
