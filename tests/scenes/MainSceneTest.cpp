@@ -475,6 +475,29 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// The level-complete screen's pack card stands with the cards under it as one block on every shape, and on
+// a tall phone the gem gains as much room over it as under it: no bare band opens between the gem and the
+// pack card.
+TEST_P(ScreenShapeTest, TheCompleteScreensCardsStayTogetherAndTheGemKeepsItsRoomEven) {
+    UIScreenController& screens = *UIScreenController::Instance();
+    const Pack& pack = *GameManager::Instance()->ProgressionPacks().front();
+    screens.Show(UIScreenController::CompleteScreenId, false, false, {},
+                 ScreenData{false, 0, false, std::string(), pack.GetLevels().front().LevelID()});
+    auto* complete = dynamic_cast<UIScreenCompleteOverlay*>(screens.CurrentScreen());
+    ASSERT_NE(complete, nullptr);
+    runner_->RunFor(1.0);
+    const Object& root = complete->GetObject();
+    const WorldRect screen = RectOf(root), title = RectOf(*root.Find("txt_ui_level_complete"));
+    const WorldRect gem = RectOf(complete->jewelBackgroundSliderIcon->GetObject());
+    const WorldRect card = RectOf(*root.Find("PackCard")), cards = RectOf(*root.Find("Cards"));
+    const float height = screen.max.y - screen.min.y;
+    EXPECT_LT(card.min.y - cards.max.y, 0.03f * height);
+    // On the design's phone the gem has this much more room under it than over it; a tall phone adds to
+    // both alike.
+    constexpr float PhoneRoomUnder = 214.f;
+    EXPECT_LE((gem.min.y - card.max.y) - (title.min.y - gem.max.y), PhoneRoomUnder + 1.f);
+}
+
 // The pot tutorials' bubbles leave the board's tiles and the answer slots in sight; the power-up row's
 // stands right over its ring, over the dimmed board. Each stays clear of the button or pot the hand rings.
 TEST_P(ScreenShapeTest, TutorialBubblesStandByTheirRingsAndThePotsLeaveTheTilesAndSlotsInSight) {
