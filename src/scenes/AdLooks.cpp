@@ -355,26 +355,6 @@ void BuildAdOverlay(Platform::Scene& scene) {
     root.AddComponent<AdOverlay>();
 }
 
-VideoAdsButton& BuildVideoAdsButton(Object& parent, const std::string& id, const std::string& caption,
-                                    const std::string& connectionMessage) {
-    Object& root = parent.CreateChild("VideoAds_" + id);
-    Kit::Fill(root);
-    auto& video = root.AddComponent<VideoAdsButton>();
-    video.id = id;
-    auto& button = Kit::Button(root, "Watch", caption, Kit::Palette::Violet);
-    Kit::Fill(button.GetObject());
-    Kit::Place(Kit::Image(button.GetObject(), "Icon", "Sprites/icon_video").GetObject(), Kit::Anchor::Left,
-               {30.f, 0.f}, {80.f, 80.f});
-    button.onClick.AddListener([&video] { video.OnButtonClicked(); });
-    video.button = &button.GetObject();
-    if (!connectionMessage.empty()) {
-        auto& message = Kit::Label(root, "NoVideo", connectionMessage, 40, Kit::Palette::White, false);
-        video.connectionMessage = &message.GetObject();
-        message.GetObject().SetActive(false);
-    }
-    return video;
-}
-
 VideoAdsButton& MakeVideoAdsButton(Platform::Button& button, const std::string& id) {
     Object* holder = button.GetObject().Parent();
     Platform::Check(holder != nullptr, "a video button needs a parent to carry its video component");

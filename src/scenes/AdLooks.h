@@ -18,11 +18,6 @@ void BuildAdOverlay(Platform::Scene& scene);
 // The local ad source's banner strip while it shows, else null.
 const Platform::Object* ShownBanner();
 
-// A violet watch-a-video button with the given id, filling `parent`, and the message shown instead of it
-// when no video is ready (empty: none).
-VideoAdsButton& BuildVideoAdsButton(Platform::Object& parent, const std::string& id,
-                                    const std::string& caption, const std::string& connectionMessage = {});
-
 // Makes an existing button of a popup a watch-a-video button with the given id: the video component sits
 // on the button's parent (enabled with the popup's card), shows the button only while a video is ready
 // and plays the video on its tap.
