@@ -410,10 +410,13 @@ Object& PotPlace(Object& screen, const char* name, Anchor anchor, float x) {
 }
 
 constexpr float PowerUpSpacing = 180.f;
+constexpr float PowerUpReach = 75.f + 32.f; // half a face and the overhang of its count badge
+constexpr float SolveLeftEdge = 1080.f / 2.f - SolveButtonCentre - SolveButtonWidth / 2.f;
 
 // The power-ups shown stand centred as a group under the board (before the magnifier and the wand come the
 // bulb stands alone on the axis, not in the first of three places); a hidden one keeps its own place. While
-// the solve offer shows they all stand `SolveRoom` units towards the restart button.
+// the solve offer shows, a group that would reach it moves towards the restart button just far enough to
+// keep clear; a shorter one stays on the axis.
 class PowerUpPlaces final : public Platform::Cloneable<PowerUpPlaces> {
 public:
     Handle<Object> offer;
@@ -425,13 +428,18 @@ public:
         for (Handle<Object>& button : buttons)
             button = map.Map(button);
     }
-    void LateUpdate() override {
+    // How far the group moves left so its right end, `reach` from the axis, keeps clear of the offer.
+    float ShiftForOffer(float reach) const {
         const Object* shown = offer.Get();
-        const float shift = shown && shown->ActiveSelf() ? -SolveRoom : 0.f;
+        if (!shown || !shown->ActiveSelf()) return 0.f;
+        return std::min(0.f, SolveLeftEdge - SolveGap - reach);
+    }
+    void LateUpdate() override {
         std::vector<bool> lit(places.size());
         for (std::size_t i = 0; i < places.size() && i < buttons.size(); ++i)
             lit[i] = buttons[i].Get() && buttons[i].Get()->ActiveSelf();
         const auto count = static_cast<float>(std::ranges::count(lit, true));
+        const float shift = ShiftForOffer((count - 1.f) / 2.f * PowerUpSpacing + PowerUpReach);
         float next = -(count - 1.f) / 2.f;
         for (std::size_t i = 0; i < places.size(); ++i)
             if (Object* place = places[i].Get())

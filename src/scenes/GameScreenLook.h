@@ -48,15 +48,16 @@ void ThemeRound(Platform::Object& face, std::vector<Platform::Handle<Platform::U
 
 // The solve offer at the power-up row's right end, where it stands centred `SolveButtonCentre` units left
 // of the row's right edge: a violet tile as tall as the power-ups with the video mark over "Solve", as the
-// other rewarded buttons wear them, so it does not read as a fourth power-up. While it shows, the power-ups
-// move `SolveRoom` units towards the restart button, so it stands a clear gap from the wand's count badge and
-// its tutorial ring keeps the usual margin from the screen's edge. Its face, icon and caption join the
+// other rewarded buttons wear them, so it does not read as a fourth power-up. While it shows, power-ups that
+// would come within `SolveGap` units of it (all three, with the wand's count badge) move just that far
+// towards the restart button, so its tutorial ring keeps the usual margin from the screen's edge; fewer stay
+// centred on the axis. Its face, icon and caption join the
 // theme's solve group. The game screen and the auto-solve tutorial's lit copy are built alike.
 inline constexpr float RestartButtonEdge = 40.f; // the restart button's place from the row's left edge
 inline constexpr float SolveButtonWidth = 244.f;
 inline constexpr float SolveButtonHeight = 150.f;
 inline constexpr float SolveButtonCentre = 66.f + SolveButtonWidth / 2.f;
-inline constexpr float SolveRoom = 85.f;
+inline constexpr float SolveGap = 28.f;
 Platform::Button& SolveFace(Platform::Object& holder, GameScreenThemeManager& theme);
 
 // A round kit button coloured by the theme as a back, close or restart button: face and icon.

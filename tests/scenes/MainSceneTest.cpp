@@ -353,6 +353,16 @@ TEST_F(MainSceneTest, TheSolveOfferHasRoomBesideThePowerUpsInEveryLanguage) {
         EXPECT_GE(RectOf(*game->hintPowerUpButton).min.x - RectOf(*game->restartLevelButton).max.x, 24.f)
             << code;
     }
+    // Fewer power-ups keep clear of the offer on the axis: they stay centred beside it.
+    game->hintWordPowerUpButton->SetActive(false);
+    runner_->RunFor(0.1);
+    EXPECT_NEAR(middle(RectOf(*game->hintPowerUpButton)) + middle(RectOf(*game->hintBoardPowerUpButton)),
+                2.f * middle(RectOf(*game->PowerUpsPanel)), 1.f);
+    game->hintBoardPowerUpButton->SetActive(false);
+    runner_->RunFor(0.1);
+    EXPECT_NEAR(middle(RectOf(*game->hintPowerUpButton)), middle(RectOf(*game->PowerUpsPanel)), 1.f);
+    game->hintBoardPowerUpButton->SetActive(true);
+    game->hintWordPowerUpButton->SetActive(true);
     game->autoSolveButtonGraphic->SetActive(false);
     runner_->RunFor(0.1);
     EXPECT_NEAR(middle(RectOf(*game->hintBoardPowerUpButton)), middle(RectOf(*game->PowerUpsPanel)), 1.f);
