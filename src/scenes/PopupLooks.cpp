@@ -902,31 +902,51 @@ Object& RowButton(Object& row, const char* name, glm::vec2 at, glm::vec2 size, b
     return button;
 }
 
-// While a power-up tutorial shows, the dimmed power-ups' count badges under the curtain are hidden: the
-// lit ring, drawn over the curtain, would cut a neighbour's badge, which hangs into the gap between the
-// buttons. The lit copy shows its own count. They are given back as the tutorial closes.
-class HidesRowBadges final : public Platform::Component {
+// While a power-up tutorial shows, the dimmed power-ups keep their count badges as play shows them. A
+// badge hangs into the gap between the buttons, where the lit ring, drawn over the curtain, would cut it:
+// so the badge is drawn over the ring too, with a disc of the screen's dim laid over it. The lit button's
+// own badge is left to its lit copy. They go back under the curtain as the tutorial closes.
+class LiftsRowBadges final : public Platform::Component {
 public:
     Handle<Object> screens;
+    Handle<TutorialPopUp> tutorial;
     void LateUpdate() override {
         const Object* from = screens.Get();
         const Object* row = from ? from->FindPath(RowPath) : nullptr;
-        if (!row) return;
+        const TutorialPopUp* shown = tutorial.Get();
+        if (!row || !shown) return;
         for (const BoardPowerUpButton* button : row->GetComponentsInChildren<BoardPowerUpButton>()) {
             Object* badge = button->balanceTextContainer.Get();
-            if (!badge || !badge->ActiveSelf()) continue;
-            badge->SetActive(false);
-            hidden_.emplace_back(badge);
+            if (!badge || button->type == shown->powerUpTypeTutorial || Lifted(*badge)) continue;
+            const auto* disc = badge->GetComponent<UIImage>();
+            auto& dim =
+                Kit::Fill(badge->CreateChild("Dim")).AddComponent<UIImage>(disc ? disc->Sprite() : "");
+            dim.raycastTarget = false;
+            lifted_.push_back({Handle<Object>(badge), badge->SortingLayer(), Handle<UIImage>(&dim)});
+            badge->SetSortingLayer(PopupLayer + 1);
         }
+        for (const Lift& lift : lifted_)
+            if (UIImage* dim = lift.dim.Get()) dim->color = Kit::ScreenDim();
     }
     void OnDisable() override {
-        for (const Handle<Object>& badge : hidden_)
-            if (Object* object = badge.Get()) object->SetActive(true);
-        hidden_.clear();
+        for (const Lift& lift : lifted_) {
+            if (Object* badge = lift.badge.Get()) badge->SetSortingLayer(lift.layer);
+            if (UIImage* dim = lift.dim.Get()) dim->GetObject().Destroy();
+        }
+        lifted_.clear();
     }
 
 private:
-    std::vector<Handle<Object>> hidden_;
+    struct Lift {
+        Handle<Object> badge;
+        std::optional<int> layer;
+        Handle<UIImage> dim;
+    };
+    bool Lifted(const Object& badge) const {
+        return std::ranges::any_of(lifted_,
+                                   [&badge](const Lift& lift) { return lift.badge.Get() == &badge; });
+    }
+    std::vector<Lift> lifted_;
 };
 
 // The copies stand where the game's power-ups stand (they centre as a group, and make room for the solve
@@ -1026,7 +1046,9 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     NearItsRing& place = PlaceNearItsRing(panel, screens, frame.object, hand);
     place.overTheBoard = true;
     place.board = BoardRoom(screens);
-    panel.AddComponent<HidesRowBadges>().screens = Handle<Object>(screens);
+    auto& badges = panel.AddComponent<LiftsRowBadges>();
+    badges.screens = Handle<Object>(screens);
+    badges.tutorial = Handle<TutorialPopUp>(&tutorial);
     PointFrom(panel, frame.object, hand, true);
 }
 
