@@ -340,10 +340,12 @@ Object& Hand(Object& parent, Object* beside = nullptr) {
 // where the lip (22 of the piece's 64 corner units) starts.
 constexpr float BubbleInset = 40.f;
 constexpr float BubbleLip = 56.f * 22.f / 64.f;
-// The room over and under a frame's text, and whether the frame's height follows its text.
+// The room over and under a frame's text, whether the frame's height follows its text, and the room beside
+// its text.
 struct FrameRoom {
     float vertical = BubbleInset;
     bool followsText = true;
+    float side = BubbleInset;
 };
 // A bubble placed near its ring (the power-ups', the pots') has less room over and under its text, as it
 // has to fit between the top bar and the answer slots on a phone; two lines fill its least height. Its
@@ -363,9 +365,8 @@ Frame TutorialFrame(Object& parent, Kind kind, Anchor anchor, glm::vec2 at, glm:
     Object& frame = Kit::Node(parent, "PopUp", anchor, at, size);
     Layers layers = LayeredPiece(frame, "popup", glm::vec4(56.f), glm::vec4(64.f / 400.f), false);
     layers.base->raycastTarget = false; // a tap on the frame closes the tutorial too
-    constexpr float inset = BubbleInset;
     constexpr float lip = BubbleLip;
-    Object& holder = Kit::Fill(frame.CreateChild("Text"), inset);
+    Object& holder = Kit::Fill(frame.CreateChild("Text"), room.side);
     holder.sizeDelta.y = -2.f * room.vertical - lip;
     holder.anchoredPosition = {0.f, lip / 2.f};
     auto& body = key.empty() ? Kit::Label(holder, "Body", std::move(fallback), 50, Kit::Palette::Navy, false)
@@ -1445,6 +1446,7 @@ public:
     Handle<MakesRoom> board;
     float between = 0.f; // each pot's zone, from its side of the screen
     float padding = 0.f; // over and under the text, with the lip
+    float sides = 0.f;   // beside the text
 
     void LateUpdate() override {
         Object& frame = GetObject();
@@ -1484,7 +1486,7 @@ public:
 
 private:
     float HeightAt(const UIText& text, float width) const {
-        return text.PreferredHeight(width - 2.f * BubbleInset) + padding;
+        return text.PreferredHeight(width - 2.f * sides) + padding;
     }
     // `side` in from each side, its top `top` from the space's top edge.
     static void Place(Object& frame, float side, float top, float height) {
@@ -1643,13 +1645,14 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     // The side panel's tab, lit, in a lit spot. Its frame has no room beside the tab, where the answer slots
     // stand: it lies over them or under them (see ClearOfThePots) and points from its corner at the tab.
     constexpr float potZone = PotCorner.x + PotSide / 2.f + CoinPotHole.max.x + BesideRingGap;
-    // Little room over and under its lines, so between the pots it ends a gap over the answer slots.
+    // Little room round its lines, so between the pots it ends a gap over the answer slots, in two lines.
     constexpr float SidePanelInset = 22.f;
+    constexpr float SidePanelSides = 18.f;
     Object& sidePanel =
         FeaturePanel(root, "SideModalPanel", tutorial.tutorialSideModalPanel,
                      tutorial.tutorialSideModalPopUpObject, {Anchor::Top, {0.f, -UnderTheTopBar}},
                      "txt_ui_tutorial_side_panel", "Your rewards and the hourly puzzle are always here!",
-                     nullptr, {-2.f * potZone, 120.f}, {SidePanelInset, false});
+                     nullptr, {-2.f * potZone, 120.f}, {SidePanelInset, false, SidePanelSides});
     Object& sideFrame = *tutorial.tutorialSideModalPopUpObject.Get();
     sideFrame.anchorMin.x = 0.f;
     sideFrame.anchorMax.x = 1.f;
@@ -1659,6 +1662,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
     clear.board = BoardRoom(screens);
     clear.between = potZone;
     clear.padding = 2.f * SidePanelInset + BubbleLip;
+    clear.sides = SidePanelSides;
     // The spot holds the whole tab with its badge and runs on past the screen's edge as the tab does; its
     // rims are thin, so it stays clear of the answer slots beside the tab.
     Object& sideHand =
