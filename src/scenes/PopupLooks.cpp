@@ -903,51 +903,33 @@ Object& RowButton(Object& row, const char* name, glm::vec2 at, glm::vec2 size, b
     return button;
 }
 
-// While a power-up tutorial shows, the dimmed power-ups keep their count badges as play shows them. A
-// badge hangs into the gap between the buttons, where the lit ring, drawn over the curtain, would cut it:
-// so the badge is drawn over the ring too, with a disc of the screen's dim laid over it. The lit button's
-// own badge is left to its lit copy. They go back under the curtain as the tutorial closes.
-class LiftsRowBadges final : public Platform::Component {
+// While a power-up tutorial shows, the dimmed power-ups keep their count badges as play shows them, but
+// for one the lit ring reaches: a badge hangs into the gap between the buttons, where the ring, drawn over
+// the curtain, would cut it. That one is hidden until the tutorial closes; the lit copy shows its own count.
+class HidesCutBadges final : public Platform::Component {
 public:
-    Handle<Object> screens;
-    Handle<TutorialPopUp> tutorial;
+    Handle<Object> screens, ring;
     void LateUpdate() override {
         const Object* from = screens.Get();
         const Object* row = from ? from->FindPath(RowPath) : nullptr;
-        const TutorialPopUp* shown = tutorial.Get();
-        if (!row || !shown) return;
+        const Object* around = ring.Get();
+        if (!row || !around || !around->ActiveInHierarchy()) return;
+        const Platform::RectF lit = BoxIn(GetObject(), *around);
         for (const BoardPowerUpButton* button : row->GetComponentsInChildren<BoardPowerUpButton>()) {
             Object* badge = button->balanceTextContainer.Get();
-            if (!badge || button->type == shown->powerUpTypeTutorial || Lifted(*badge)) continue;
-            const auto* disc = badge->GetComponent<UIImage>();
-            auto& dim =
-                Kit::Fill(badge->CreateChild("Dim")).AddComponent<UIImage>(disc ? disc->Sprite() : "");
-            dim.raycastTarget = false;
-            lifted_.push_back({Handle<Object>(badge), badge->SortingLayer(), Handle<UIImage>(&dim)});
-            badge->SetSortingLayer(PopupLayer + 1);
+            if (!badge || !badge->ActiveSelf() || Distance(BoxIn(GetObject(), *badge), lit) > 0.f) continue;
+            badge->SetActive(false);
+            hidden_.emplace_back(badge);
         }
-        for (const Lift& lift : lifted_)
-            if (UIImage* dim = lift.dim.Get()) dim->color = Kit::ScreenDim();
     }
     void OnDisable() override {
-        for (const Lift& lift : lifted_) {
-            if (Object* badge = lift.badge.Get()) badge->SetSortingLayer(lift.layer);
-            if (UIImage* dim = lift.dim.Get()) dim->GetObject().Destroy();
-        }
-        lifted_.clear();
+        for (const Handle<Object>& badge : hidden_)
+            if (Object* object = badge.Get()) object->SetActive(true);
+        hidden_.clear();
     }
 
 private:
-    struct Lift {
-        Handle<Object> badge;
-        std::optional<int> layer;
-        Handle<UIImage> dim;
-    };
-    bool Lifted(const Object& badge) const {
-        return std::ranges::any_of(lifted_,
-                                   [&badge](const Lift& lift) { return lift.badge.Get() == &badge; });
-    }
-    std::vector<Lift> lifted_;
+    std::vector<Handle<Object>> hidden_;
 };
 
 // The copies stand where the game's power-ups stand (they centre as a group, and make room for the solve
@@ -1047,9 +1029,9 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     NearItsRing& place = PlaceNearItsRing(panel, screens, frame.object, hand);
     place.overTheBoard = true;
     place.board = BoardRoom(screens);
-    auto& badges = panel.AddComponent<LiftsRowBadges>();
+    auto& badges = panel.AddComponent<HidesCutBadges>();
     badges.screens = Handle<Object>(screens);
-    badges.tutorial = Handle<TutorialPopUp>(&tutorial);
+    badges.ring = Handle<Object>(&hand);
     PointFrom(panel, frame.object, hand, true);
 }
 
