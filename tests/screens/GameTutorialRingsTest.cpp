@@ -2,6 +2,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneWalk.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 #include "popups/TutorialPopUp.h"
 #include "puzzle/board/LetterTile.h"
 #include "scenes/PopupLooks.h"
@@ -126,13 +127,16 @@ TEST_F(GameTutorialRingsTest, ATutorialBubblesBoardMakesRoomAndTakesItsSizeBack)
         const char* name;
         void (*setUp)(TutorialPopUp&);
         TutorialPopUp::Obj TutorialPopUp::*frame;
-        bool underTheBubble; // the board stands under the bubble, else over it
+        bool underTheBubble;        // the board stands under the bubble, else over it
+        const char* text = nullptr; // in place of the game's own
     };
     const Case cases[] = {
         {"hint", [](TutorialPopUp& t) { t.setUpPowerUpTutorial(GameManager::PowerUpType::hint, 0); },
          &TutorialPopUp::tutorialPowerUpPopUpObject, false},
+        // A text too long for two lines between the pots, where all the game's own texts fit.
         {"side panel", [](TutorialPopUp& t) { t.setUpSideModalTutorial(0); },
-         &TutorialPopUp::tutorialSideModalPopUpObject, true},
+         &TutorialPopUp::tutorialSideModalPopUpObject, true,
+         "Your rewards, the hourly puzzle and the daily gifts are always here, a tap away!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,6 +157,10 @@ TEST_F(GameTutorialRingsTest, ATutorialBubblesBoardMakesRoomAndTakesItsSizeBack)
         c.setUp(tutorial);
         tutorial.GetObject().SetActive(true); // as the popup shows
         Frames(2);
+        if (c.text) {
+            (tutorial.*c.frame)->GetComponentInChildren<Platform::UIText>()->SetText(c.text);
+            Frames(2);
+        }
         const Box shrunk = extent(), bubble(*(tutorial.*c.frame));
         EXPECT_LT(shrunk.max.y - shrunk.min.y, before.max.y - before.min.y - 50.f);
         EXPECT_NEAR(shrunk.Centre().x, before.Centre().x, 1.f);
