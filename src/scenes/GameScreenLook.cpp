@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <limits>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -252,10 +253,9 @@ private:
             const float even = std::min(slack, Tallness(GetObject()) * (scale - 1.f) * block.Height() / 2.f);
             if (placing.down <= 0.f && even > 0.f) {
                 std::vector<float> lower = Rights(rows, base, scale, even, band);
-                bool further = false;
-                for (std::size_t i = 0; i < rows.size(); ++i)
-                    further = further || lower[i] > placing.rights[i] + 0.5f;
-                if (!further) placing = {scale, even, lower};
+                const auto further = [&](std::size_t i) { return lower[i] > placing.rights[i] + 0.5f; };
+                if (std::ranges::none_of(std::views::iota(std::size_t{0}, rows.size()), further))
+                    placing = {scale, even, lower};
             }
             if (scale <= 1.f || fits(placing)) return placing;
         }
