@@ -31,6 +31,21 @@ int Brightness(Rgb c) {
     return c.r + c.g + c.b;
 }
 
+// Each object's place in the canvas's drawing order, as the renderer walks it.
+class DrawOrder {
+public:
+    explicit DrawOrder(const Platform::Object& canvas) { walk_.Collect(canvas, glm::mat3(1.f)); }
+    std::ptrdiff_t operator()(const Platform::Object* object) const {
+        const auto& items = walk_.Items();
+        const auto at = std::ranges::find(items, object, &Platform::SceneWalk::Item::object);
+        EXPECT_NE(at, items.end()) << (object ? object->Path() : "none");
+        return at - items.begin();
+    }
+
+private:
+    Platform::SceneWalk walk_;
+};
+
 class PopupRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -115,14 +130,7 @@ TEST_F(PopupRenderTest, CardsShowCreamOverTheDimmedScreenAndTheTutorialAndBanner
     Shot("tutorial_powerup.png");
     {
         // The lit button's free count draws over the ring round the button, whole.
-        Platform::SceneWalk walk;
-        walk.Collect(runner_->GetEngine().Canvas(), glm::mat3(1.f));
-        const auto& items = walk.Items();
-        const auto drawn = [&](const Platform::Object* object) {
-            const auto at = std::ranges::find(items, object, &Platform::SceneWalk::Item::object);
-            EXPECT_NE(at, items.end()) << (object ? object->Path() : "none");
-            return at - items.begin();
-        };
+        const DrawOrder drawn(runner_->GetEngine().Canvas());
         const Platform::Object* count = tutorial->tutorialPowerUpTypeHintBalanceText->GetObject().Parent();
         EXPECT_GT(drawn(count), drawn(tutorial->tutorialPowerUpHandObject->FindPath("Rings/Outer")));
     }
@@ -148,14 +156,7 @@ TEST_F(PopupRenderTest, APopupOpenedOverTheBoardsBannerDimsItButNotTheNotice) {
     runner_->RunFor(0.4);
     screens.ShowPopup(UIScreenController::retryPopUp, false);
     runner_->RunFor(0.6);
-    Platform::SceneWalk walk;
-    walk.Collect(runner_->GetEngine().Canvas(), glm::mat3(1.f));
-    const auto& items = walk.Items();
-    const auto drawn = [&](const Platform::Object* object) {
-        const auto at = std::ranges::find(items, object, &Platform::SceneWalk::Item::object);
-        EXPECT_NE(at, items.end()) << (object ? object->Path() : "none");
-        return at - items.begin();
-    };
+    const DrawOrder drawn(runner_->GetEngine().Canvas());
     const Platform::UIImage* curtain = screens.HideContentBackgroundCurtain();
     ASSERT_TRUE(curtain);
     int checked = 0;

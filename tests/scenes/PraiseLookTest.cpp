@@ -3,6 +3,7 @@
 #include "EveryShot.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UIImage.h"
+#include "screens/WorldBox.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,10 +19,7 @@ namespace {
 using Platform::Object;
 using Platform::RectF;
 
-RectF WorldBox(const Object& object) {
-    const auto corners = object.WorldCorners();
-    return {glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
-}
+using Testing::WorldBox;
 
 float Luminance(glm::vec4 c) {
     return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;

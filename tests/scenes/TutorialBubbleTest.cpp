@@ -5,6 +5,7 @@
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordLetterTile.h"
 #include "screens/UIScreenMain.h"
+#include "screens/WorldBox.h"
 
 #include <algorithm>
 #include <array>
@@ -23,10 +24,7 @@ namespace {
 using Platform::Object;
 using Platform::RectF;
 
-RectF WorldBox(const Object& object) {
-    const auto corners = object.WorldCorners();
-    return {glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
-}
+using Testing::WorldBox;
 bool Overlap(const RectF& a, const RectF& b) {
     return a.min.x < b.max.x - 0.5f && b.min.x < a.max.x - 0.5f && a.min.y < b.max.y - 0.5f &&
            b.min.y < a.max.y - 0.5f;

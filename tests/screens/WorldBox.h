@@ -1,5 +1,6 @@
 #pragma once
 // The canvas rectangle an object covers, for tests that check where screens put things.
+#include "platform/scene/Geometry.h"
 #include "platform/scene/Object.h"
 
 #include <glm/glm.hpp>
@@ -23,5 +24,11 @@ struct Box {
     }
     glm::vec2 Centre() const { return (min + max) / 2.f; }
 };
+
+// The same cover as a rectangle, for the checks that measure in them.
+inline Platform::RectF WorldBox(const Platform::Object& object) {
+    const auto corners = object.WorldCorners();
+    return {glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
+}
 
 } // namespace Morvane::Zandrel::Testing
