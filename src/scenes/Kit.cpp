@@ -20,6 +20,7 @@
 #include <glm/vec3.hpp>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -657,17 +658,21 @@ void OneTextSize(Object& list, std::string name) {
     list.AddComponent<SharedCaptionSize>().name = std::move(name);
 }
 
-void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts) {
+namespace {
+SharedCaptionSize& ShareCaptionSize(Object& holder, std::span<Object* const> parts) {
     auto& shared = holder.AddComponent<SharedCaptionSize>();
     for (Object* part : parts)
         shared.parts.emplace_back(part);
+    return shared;
+}
+} // namespace
+
+void OneCaptionSize(Object& holder, std::initializer_list<Object*> parts) {
+    ShareCaptionSize(holder, {parts.begin(), parts.size()});
 }
 
 void OneCaptionSizeOverSteps(Object& holder, const std::vector<Object*>& parts) {
-    auto& shared = holder.AddComponent<SharedCaptionSize>();
-    shared.hiddenSteps = true;
-    for (Object* part : parts)
-        shared.parts.emplace_back(part);
+    ShareCaptionSize(holder, parts).hiddenSteps = true;
 }
 
 void WidthFollowsText(Object& object, const Platform::UIText& text, float padding, float least, float most) {
