@@ -33,8 +33,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <glm/common.hpp>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -102,20 +100,10 @@ class ListLooks : public ::testing::Test {
 protected:
     void Open(const std::string& id, bool banner, glm::ivec2 pixels = {720, 1280},
               const std::string& language = "en") {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Shots::StageSettings settings;
-        settings.language = language;
-        settings.pixels = pixels;
-        settings.banner = banner;
-        settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
         stage_.reset(); // one game at a time
-        stage_ = std::make_unique<Stage>(settings);
+        stage_ = std::make_unique<Stage>(Testing::TestStage(language, pixels, banner));
         ASSERT_TRUE(stage_->Ready());
-        const auto catalog = Shots::Catalog();
-        const auto shot = std::ranges::find(catalog, id, &Shots::Shot::id);
-        ASSERT_NE(shot, catalog.end());
-        ASSERT_EQ(stage_->Take(*shot), Stage::Opened::Shown);
+        ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(*stage_, id));
     }
     std::uint32_t Pixel(const Platform::Image& image, glm::vec2 canvas) const {
         const glm::vec2 px = stage_->GetEngine().CanvasToPixel(canvas);

@@ -5,9 +5,6 @@
 #include "platform/ui/UIImage.h"
 #include "screens/WorldBox.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -31,19 +28,9 @@ class PraiseLookTest : public ::testing::TestWithParam<std::tuple<const char*, g
 
 TEST_P(PraiseLookTest, EveryPraiseSitsOnADarkPlateThatHoldsItAndKeepsOnTheScreen) {
     const auto [language, pixels] = GetParam();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Shots::StageSettings settings;
-    settings.language = language;
-    settings.pixels = pixels;
-    settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
-    settings.frameSeconds = 1.f / 10.f;
-    Shots::Stage stage(settings);
+    Shots::Stage stage(Testing::TestStage(language, pixels));
     ASSERT_TRUE(stage.Ready());
-    const auto catalog = Shots::Catalog();
-    const auto shot = std::ranges::find(catalog, std::string("screen_game_5x5"), &Shots::Shot::id);
-    ASSERT_NE(shot, catalog.end());
-    ASSERT_EQ(stage.Take(*shot), Shots::Stage::Opened::Shown);
+    ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, "screen_game_5x5"));
     auto* game = stage.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId);
     ASSERT_TRUE(game && game->encourageText);
     Platform::UIText& word = *game->encourageText;

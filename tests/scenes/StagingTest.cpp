@@ -10,7 +10,6 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -23,22 +22,6 @@ using Shots::Stage;
 
 class StagingTest : public ::testing::Test {
 protected:
-    static Shots::StageSettings Settings(const std::string& language) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Shots::StageSettings settings;
-        settings.language = language;
-        settings.pixels = {540, 960};
-        settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
-        settings.frameSeconds = 1.f / 10.f;
-        return settings;
-    }
-    static void Take(Stage& stage, const std::string& id) {
-        const auto catalog = Shots::Catalog();
-        const auto shot = std::ranges::find(catalog, id, &Shots::Shot::id);
-        ASSERT_NE(shot, catalog.end()) << id;
-        ASSERT_EQ(stage.Take(*shot), Stage::Opened::Shown) << id;
-    }
     // The figures of every text shown on the screen on show, in the order the screen holds them.
     static std::string Figures() {
         std::string figures;
@@ -54,13 +37,13 @@ protected:
 };
 
 TEST_F(StagingTest, LevelsOfOneSizeEachShowTheirOwnBoardUnderTheTutorialTheGameOpensOnThem) {
-    Stage stage(Settings("en"));
+    Stage stage(Testing::TestStage());
     ASSERT_TRUE(stage.Ready());
     std::set<std::u16string> boards;
     const std::vector<std::string> ids = {"screen_game_5x5", "popup_tutorial_side_panel",
                                           "popup_tutorial_hint_board", "popup_tutorial_hint_word"};
     for (const std::string& id : ids) {
-        ASSERT_NO_FATAL_FAILURE(Take(stage, id));
+        ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, id));
         ASSERT_TRUE(LetterBoard::Exists());
         std::u16string letters;
         for (const LetterTile* tile : LetterBoard::Instance()->LetterTiles())
@@ -73,12 +56,12 @@ TEST_F(StagingTest, LevelsOfOneSizeEachShowTheirOwnBoardUnderTheTutorialTheGameO
 TEST_F(StagingTest, FiguresDrawnAtRandomAreTheSameInEveryLanguage) {
     std::vector<std::string> seen;
     for (const char* language : {"en", "de"}) {
-        Stage stage(Settings(language));
+        Stage stage(Testing::TestStage(language));
         ASSERT_TRUE(stage.Ready());
         std::string figures;
         // A board the player reaches by playing the ones before it, and two staged on their own.
         for (const char* id : {"screen_tutorial_level_2", "screen_game_5x5", "screen_tournament"}) {
-            ASSERT_NO_FATAL_FAILURE(Take(stage, id));
+            ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, id));
             figures += Figures() + "| ";
         }
         seen.push_back(figures);
@@ -87,9 +70,9 @@ TEST_F(StagingTest, FiguresDrawnAtRandomAreTheSameInEveryLanguage) {
 }
 
 TEST_F(StagingTest, TheSolveOfferComesOverABoardWhoseGridShowsMostOfItsLetters) {
-    Stage stage(Settings("en"));
+    Stage stage(Testing::TestStage());
     ASSERT_TRUE(stage.Ready());
-    ASSERT_NO_FATAL_FAILURE(Take(stage, "popup_tutorial_auto_solve"));
+    ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, "popup_tutorial_auto_solve"));
     ASSERT_TRUE(LetterBoard::Exists());
     const int width = LetterBoard::Instance()->CurrentBoardSize();
     EXPECT_GE(WordGrid::Instance()->numberOfLettersDisplayed(), static_cast<int>(width * width * 0.6f));
@@ -112,7 +95,7 @@ TEST_F(StagingTest, TheSolveOfferComesOverABoardWhoseGridShowsMostOfItsLetters) 
 // One player's story: the bulb's tutorial and the solve offer come on one first visit of a board, before
 // the pots are there, and a player further on finds that board in the level list.
 TEST_F(StagingTest, TheFirstBoardsTutorialsComeOverTheBoardsTheLevelListKeeps) {
-    Stage stage(Settings("en"));
+    Stage stage(Testing::TestStage());
     ASSERT_TRUE(stage.Ready());
     const auto letters = [] {
         std::u16string all;
@@ -126,15 +109,15 @@ TEST_F(StagingTest, TheFirstBoardsTutorialsComeOverTheBoardsTheLevelListKeeps) {
         return game && ((game->wordPotButton && game->wordPotButton->ActiveInHierarchy()) ||
                         (game->hiddenCoinPotButton && game->hiddenCoinPotButton->ActiveInHierarchy()));
     };
-    ASSERT_NO_FATAL_FAILURE(Take(stage, "popup_tutorial_hint"));
+    ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, "popup_tutorial_hint"));
     const int level = Stage::Gm().GameProgression().CurrentLevelID();
     const std::u16string board = letters();
     EXPECT_FALSE(pots());
-    ASSERT_NO_FATAL_FAILURE(Take(stage, "popup_tutorial_auto_solve"));
+    ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, "popup_tutorial_auto_solve"));
     EXPECT_EQ(Stage::Gm().GameProgression().CurrentLevelID(), level);
     EXPECT_EQ(letters(), board);
     EXPECT_FALSE(pots());
-    ASSERT_NO_FATAL_FAILURE(Take(stage, "screen_category_levels"));
+    ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, "screen_category_levels"));
     const auto kept = Stage::Gm().GameProgression().GetBoardStateOfLevel(level);
     ASSERT_TRUE(kept);
     std::u16string listed;
@@ -157,9 +140,9 @@ TEST_F(StagingTest, TheHomeWhatOpensOverItAndTheTournamentShowOneMoment) {
     std::set<int> coins;
     for (const char* id : {"screen_main", "menu_settings", "popup_store", "popup_special_offer",
                            "popup_cross_promotion", "screen_tournament"}) {
-        Stage stage(Settings("en"));
+        Stage stage(Testing::TestStage());
         ASSERT_TRUE(stage.Ready());
-        ASSERT_NO_FATAL_FAILURE(Take(stage, id));
+        ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, id));
         coins.insert(Stage::PlayerRecord().HardCurrencyBalance());
         if (const auto* tournament =
                 stage.ScreenAs<UIScreenTournament>(UIScreenController::TournamentScreenId);
@@ -180,9 +163,9 @@ TEST_F(StagingTest, TheHomeWhatOpensOverItAndTheTournamentShowOneMoment) {
 }
 
 TEST_F(StagingTest, HomeShowsTheRunningTournament) {
-    Stage stage(Settings("en"));
+    Stage stage(Testing::TestStage());
     ASSERT_TRUE(stage.Ready());
-    ASSERT_NO_FATAL_FAILURE(Take(stage, "screen_main"));
+    ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, "screen_main"));
     const auto* home = stage.ScreenAs<UIScreenMain>(UIScreenController::MainScreenId);
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(home->tournamentButton && home->tournamentTimerText);
@@ -195,9 +178,9 @@ TEST_F(StagingTest, HomeShowsTheRunningTournament) {
 TEST_F(StagingTest, TheCompletionChainCountsTheSameBonusWordsFromItsTitleToThePacksReward) {
     std::vector<std::string> counts;
     for (const char* id : {"screen_complete_title", "screen_complete_pack_reward"}) {
-        Stage stage(Settings("en"));
+        Stage stage(Testing::TestStage());
         ASSERT_TRUE(stage.Ready());
-        ASSERT_NO_FATAL_FAILURE(Take(stage, id));
+        ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, id));
         const auto* screen = stage.ScreenAs<UIScreenCompleteOverlay>(UIScreenController::CompleteScreenId);
         ASSERT_TRUE(screen && screen->potWordsFoundText);
         counts.push_back(screen->potWordsFoundText->Text());

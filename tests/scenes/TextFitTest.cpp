@@ -44,25 +44,14 @@ private:
 };
 
 // A language and which quarter of the pictures: quarters keep each run short.
-class TextFitTest : public ::testing::TestWithParam<std::tuple<const char*, int>> {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-};
+class TextFitTest : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(TextFitTest, EveryScreenAndPopupShowsItsTextsWholeAndTranslated) {
     const std::string language = std::get<0>(GetParam());
     const int part = std::get<1>(GetParam());
     DesktopLanguage desktop(language);
-    Shots::StageSettings settings;
-    settings.language = language;
     // The narrowest of the shipped aspects at a phone's size: where texts are tightest.
-    settings.pixels = {540, 960};
-    settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
-    settings.frameSeconds = 1.f / 10.f;
-    Stage stage(settings);
+    Stage stage(Testing::TestStage(language, {540, 960}));
     ASSERT_TRUE(stage.Ready());
     ASSERT_EQ(Stage::GameSettings().language, language);
 

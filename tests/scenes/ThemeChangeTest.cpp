@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace Morvane::Zandrel {
@@ -46,20 +44,10 @@ bool OwnColours(const Platform::Graphic& graphic) {
 }
 
 // Which quarter of the pictures: quarters keep each run short.
-class ThemeChangeTest : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-};
+class ThemeChangeTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(ThemeChangeTest, EveryScreenAndPopupTakesTheNewThemesColoursWhileItShows) {
-    Shots::StageSettings settings;
-    settings.pixels = {540, 960};
-    settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
-    settings.frameSeconds = 1.f / 10.f;
-    Stage stage(settings);
+    Stage stage(Testing::TestStage());
     ASSERT_TRUE(stage.Ready());
     // Two themes in turn, so each picture is opened under one and checked under the other.
     const Theme& shipped = *ThemeManagerController::Current();

@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -382,15 +380,7 @@ class TutorialBubbleTest
 TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLineAsTheFirstBoardsBarDoes) {
     const char* language = std::get<0>(GetParam());
     const auto [pixels, banner] = std::get<1>(GetParam());
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Shots::StageSettings settings;
-    settings.language = language;
-    settings.pixels = pixels;
-    settings.banner = banner;
-    settings.assets = std::filesystem::path(ZANDREL_SOURCE_DIR) / "assets";
-    settings.frameSeconds = 1.f / 10.f;
-    Shots::Stage stage(settings);
+    Shots::Stage stage(Testing::TestStage(language, pixels, banner));
     ASSERT_TRUE(stage.Ready());
     int seen = 0, ownRules = 0;
     for (const Shots::Shot& shot : Shots::Catalog()) {
