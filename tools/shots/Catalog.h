@@ -1057,6 +1057,17 @@ inline std::vector<Shot> Catalog() {
             return s.ShowLevel(Detail::PlayersLevel()) && s.ShowPopupOver(C::GameScreenId, id);
         };
     };
+    // The board's dead end, as play meets it after a word taken on a path that blocks the rest: the banner
+    // with the retry popup under it, `seconds` after.
+    const auto deadEnd = [](double seconds) {
+        return [seconds](Stage& s) {
+            if (!s.ShowLevel(Detail::PlayersLevel())) return false;
+            s.SolveBoard([] { return !LetterBoard::Instance()->FoundWords().empty(); });
+            LetterBoard::OnNoSolution();
+            s.Settle(seconds);
+            return true;
+        };
+    };
     // The rate-us popup over the board, past its first question by that answer's button.
     const auto rateStep = [](std::string_view answer) {
         return [answer](Stage& s) {
@@ -1157,7 +1168,8 @@ inline std::vector<Shot> Catalog() {
         {"screen_complete_jewels", [](Stage& s) { return Detail::Complete(s, true, "jewels"); }},
         {"screen_game_hourly", Detail::OpenHourly},
         {"screen_hourly_complete", Detail::PlayHourly},
-        {"popup_retry", overBoard(C::retryPopUp)},
+        // The retry popup comes only at a dead end; here its banner has had its time and gone.
+        {"popup_retry", deadEnd(11.0)},
         {"popup_free_hint", overBoard(C::freeHintPopUp)},
         // The game screen offers the free coins by itself as it shows a level to a player who spent nearly
         // all its coins, and who put the rating ask off earlier today.
@@ -1264,16 +1276,7 @@ inline std::vector<Shot> Catalog() {
              s.Settle(0.6);
              return true;
          }},
-        {"modal_banner",
-         [](Stage& s) {
-             if (!s.ShowLevel(Detail::PlayersLevel())) return false;
-             // The board's dead end, as play meets it after a word taken on a path that blocks the rest:
-             // the banner with the retry popup under it.
-             s.SolveBoard([] { return !LetterBoard::Instance()->FoundWords().empty(); });
-             LetterBoard::OnNoSolution();
-             s.Settle(1.0);
-             return true;
-         }},
+        {"modal_banner", deadEnd(1.0)},
         {"ad_rewarded",
          [](Stage& s) {
              return s.ShowLevel(Detail::PlayersLevel()) && s.ShowAdCard(Platform::AdFormat::Rewarded);
