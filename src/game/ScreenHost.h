@@ -62,7 +62,8 @@ public:
     virtual void ClosePopup(std::string_view id, bool instantAction) = 0;
     // The object of the first popup with that id, or none.
     virtual Platform::Object* PopupObject(std::string_view id) const = 0;
-    virtual void OpenModal(std::string_view id, const std::string& text, float duration, bool forceShow,
+    // Whether the banner took the message: one already showing keeps its own unless forceShow.
+    virtual bool OpenModal(std::string_view id, const std::string& text, float duration, bool forceShow,
                            ModalStyle modalStyle, bool clickable,
                            const std::function<void()>& onClickedAction) = 0;
     virtual ObjectPool* CoinPool() const = 0;

@@ -42,11 +42,11 @@ void Modal::EnsureStarted() {
     if (Platform::PanelAnimation* element = uiElement.Get()) element->Hide(true);
 }
 
-void Modal::ModalSetup(const std::string& messageToShow, float modalDuration, bool forceToShow,
+bool Modal::ModalSetup(const std::string& messageToShow, float modalDuration, bool forceToShow,
                        ModalStyle modalStyle, bool clickable, std::function<void()> onClickedAction) {
     EnsureStarted();
     if (isShowing) {
-        if (!forceToShow) return;
+        if (!forceToShow) return false;
         InstantHide();
     }
     if (Platform::Object* catcher = tapCapturerObject.Get()) catcher->SetActive(clickable);
@@ -58,6 +58,7 @@ void Modal::ModalSetup(const std::string& messageToShow, float modalDuration, bo
     if (Platform::UIText* text = textField.Get()) text->SetText(messageToShow);
     Show();
     Hide(modalDuration);
+    return true;
 }
 
 void Modal::Show() {

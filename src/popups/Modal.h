@@ -31,7 +31,8 @@ public:
     bool isShowing = false;
     std::function<void()> onClicked;
 
-    void ModalSetup(const std::string& messageToShow, float modalDuration, bool forceToShow,
+    // Whether the message shows: a banner already up keeps its own unless forced.
+    bool ModalSetup(const std::string& messageToShow, float modalDuration, bool forceToShow,
                     ModalStyle modalStyle, bool clickable, std::function<void()> onClickedAction);
     // Hides a showing banner at once.
     void InstantHide();

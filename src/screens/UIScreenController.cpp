@@ -73,10 +73,10 @@ void UIScreenController::ClosePopup(std::string_view id, bool instantAction) {
 Object* UIScreenController::PopupObject(std::string_view id) const {
     return UIScreenController::GetPopUp(id);
 }
-void UIScreenController::OpenModal(std::string_view id, const std::string& text, float duration,
+bool UIScreenController::OpenModal(std::string_view id, const std::string& text, float duration,
                                    bool forceShow, ModalStyle modalStyle, bool clickable,
                                    const std::function<void()>& onClickedAction) {
-    ShowModal(id, text, duration, forceShow, modalStyle, clickable, onClickedAction);
+    return ShowModal(id, text, duration, forceShow, modalStyle, clickable, onClickedAction);
 }
 ObjectPool* UIScreenController::CoinPool() const {
     return CoinsForAnimationObjectPool();
@@ -335,14 +335,17 @@ Object* UIScreenController::GetPopUp(std::string_view id) const {
     return popup ? &popup->GetObject() : nullptr;
 }
 
-void UIScreenController::ShowModal(std::string_view id, const std::string& text, float duration,
+bool UIScreenController::ShowModal(std::string_view id, const std::string& text, float duration,
                                    bool forceShow, ModalStyle modalStyle, bool clickable,
                                    const std::function<void()>& onClickedAction) {
     const UIScreen* current = currentUIScreen_.Get();
-    if (!current || current->id == MainScreenId) return;
+    if (!current || current->id == MainScreenId) return false;
+    bool shown = false;
     for (const auto& entry : modals)
         if (Modal* modal = entry.Get(); modal && modal->id == id)
-            modal->ModalSetup(text, duration, forceShow, modalStyle, clickable, onClickedAction);
+            shown =
+                modal->ModalSetup(text, duration, forceShow, modalStyle, clickable, onClickedAction) || shown;
+    return shown;
 }
 
 void UIScreenController::ShowNotice(const std::string& text) {

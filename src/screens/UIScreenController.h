@@ -60,7 +60,8 @@ public:
     void HidePopup(std::string_view id, bool instantAction);
     // The object of the first popup with that id, or none.
     Platform::Object* GetPopUp(std::string_view id) const;
-    void ShowModal(std::string_view id, const std::string& text, float duration, bool forceShow,
+    // Whether the banner took the message (see Modal::ModalSetup).
+    bool ShowModal(std::string_view id, const std::string& text, float duration, bool forceShow,
                    ModalStyle modalStyle, bool clickable, const std::function<void()>& onClickedAction);
     void HideModalForced(std::string_view id);
     // The requests from below, as this controller's own operations above.
@@ -69,7 +70,7 @@ public:
     void OpenPopup(std::string_view id, bool instantAction) override;
     void ClosePopup(std::string_view id, bool instantAction) override;
     Platform::Object* PopupObject(std::string_view id) const override;
-    void OpenModal(std::string_view id, const std::string& text, float duration, bool forceShow,
+    bool OpenModal(std::string_view id, const std::string& text, float duration, bool forceShow,
                    ModalStyle modalStyle, bool clickable,
                    const std::function<void()>& onClickedAction) override;
     ObjectPool* CoinPool() const override;

@@ -189,22 +189,25 @@ void BoardWordPotButton::FullReaction() {
 }
 
 void BoardWordPotButton::FullMessage() {
-    if (Doubled()) return Message("txt_board_message_word_pot_full_doubled", 0, false);
-    if (potFullShown) return;
-    Message("txt_board_message_word_pot_full", 0, true);
-    potFullShown = true;
+    if (Doubled()) {
+        Message("txt_board_message_word_pot_full_doubled", 0, false);
+        return;
+    }
+    // Counted as shown only once the banner takes it: while another message is up, the next word traced
+    // into the full pot tells it.
+    if (!potFullShown) potFullShown = Message("txt_board_message_word_pot_full", 0, true);
 }
 
-void BoardWordPotButton::Message(const char* key, int style, bool clickable) {
+bool BoardWordPotButton::Message(const char* key, int style, bool clickable) {
     ScreenHost* screens = ScreenHost::Running();
-    if (!screens) return;
+    if (!screens) return false;
     std::function<void()> open;
     if (clickable)
         open = [] {
             if (ScreenHost* running = ScreenHost::Running()) running->OpenPopup(ScreenHost::potPopUp, false);
         };
-    screens->OpenModal(ScreenHost::topModal, StoreUi::Text(key), 5.f, false, static_cast<ModalStyle>(style),
-                       clickable, open);
+    return screens->OpenModal(ScreenHost::topModal, StoreUi::Text(key), 5.f, false,
+                              static_cast<ModalStyle>(style), clickable, open);
 }
 
 void BoardWordPotButton::onWordPotAlreadyFound(bool potIsFull) {

@@ -76,7 +76,8 @@ private:
     void ShowDoubled(const std::string& badgeSprite);
     void FullReaction();
     void FullMessage();
-    void Message(const char* key, int style, bool clickable);
+    // Whether the banner took it.
+    bool Message(const char* key, int style, bool clickable);
 
     std::vector<Platform::ScopedConnection> connections_;
     AdConnection adLoaded_;

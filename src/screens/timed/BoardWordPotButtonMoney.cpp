@@ -39,23 +39,23 @@ void BoardWordPotButtonMoney::AfterPotWordAlreadyFound(bool potIsFull) {
 }
 
 void BoardWordPotButtonMoney::FullMessage() {
-    if (fullShownMoney_) return;
-    Message("txt_board_message_word_pot_full", ModalStyle::Positive, true);
-    fullShownMoney_ = true;
+    if (!fullShownMoney_)
+        fullShownMoney_ = Message("txt_board_message_word_pot_full", ModalStyle::Positive, true);
 }
 
-void BoardWordPotButtonMoney::Message(const char* key, ModalStyle style, bool clickable) {
+bool BoardWordPotButtonMoney::Message(const char* key, ModalStyle style, bool clickable) {
     UIScreenControllerMoney* controller = UIScreenControllerMoney::Instance();
     GameManager* gm = GameManager::Exists() ? GameManager::Instance() : nullptr;
-    if (!controller || !gm || !gm->Initialized()) return;
+    if (!controller || !gm || !gm->Initialized()) return false;
     std::function<void()> open;
     if (clickable)
         open = [] {
             if (UIScreenControllerMoney* c = UIScreenControllerMoney::Instance())
                 c->ShowPopup(UIScreenControllerMoney::potPopUp, false);
         };
-    controller->ShowModal(UIScreenControllerMoney::topModal, gm->GameLocalization().getLocalizationEntry(key),
-                          5.f, false, style, clickable, open);
+    return controller->ShowModal(UIScreenControllerMoney::topModal,
+                                 gm->GameLocalization().getLocalizationEntry(key), 5.f, false, style,
+                                 clickable, open);
 }
 
 } // namespace Morvane::Zandrel

@@ -19,7 +19,7 @@ private:
     void AfterPotWordFound();
     void AfterPotWordAlreadyFound(bool potIsFull);
     void FullMessage();
-    static void Message(const char* key, ModalStyle style, bool clickable);
+    static bool Message(const char* key, ModalStyle style, bool clickable);
 
     bool fullShownMoney_ = false;
     std::vector<Platform::ScopedConnection> moneyConnections_;

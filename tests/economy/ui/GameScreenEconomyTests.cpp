@@ -315,6 +315,29 @@ TEST_F(GameScreenEconomyTest, TracedWordsFillTheWordPotUntilItOverflowsThenAVide
     EXPECT_EQ(PlayerRecord().HardCurrencyBalance(), coins);
 }
 
+// The full-pot message is the pot's one prompt to double it: when another message still shows as the pot
+// fills, it is not lost but told at the next word traced into the full pot, and then no more.
+TEST_F(GameScreenEconomyTest, TheFullPotMessageDroppedUnderAnotherMessageComesAtTheNextTraceIntoTheFullPot) {
+    PlayLevel();
+    const auto paths = PotWordPaths(4);
+    ASSERT_GE(paths.size(), 4u) << "the board holds too few extra words";
+    WordPot().setUp(level_, true);
+    Trace(paths[0]);
+    Trace(paths[1]);
+    Trace(paths[0]);
+    EXPECT_EQ(Banner(), "Already in the word pot");
+    Trace(paths[2]);
+    Wait(1.7);
+    EXPECT_EQ(Banner(), "Already in the word pot");
+    HideBanner();
+
+    Trace(paths[3]);
+    EXPECT_EQ(Banner(), "Word pot full! Tap to double it");
+    HideBanner();
+    Trace(paths[3]);
+    EXPECT_EQ(Banner(), "");
+}
+
 // The widest stretch of bare card between the pot's parts that show, and under the last, in card units.
 float WidestGap(const BoardWordPotButton& pot) {
     const Platform::Object& card = *pot.wordPotPopupInAppPanel->Parent();
