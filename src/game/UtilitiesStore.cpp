@@ -142,8 +142,10 @@ std::string Utilities::SupportMailBody(const std::string& bodyParam, const std::
 namespace {
 
 // Without a relay the message is handed to the desktop's mail program, filled in, for the player to send.
+// When none opens it, a caller that hears the result says so itself (the support form's own line); for one
+// that does not, the game tells the player.
 template <typename Finish>
-void SendWithMailProgram(bool feedback, const std::string& subject, const std::string& body,
+void SendWithMailProgram(bool feedback, const std::string& subject, const std::string& body, bool heard,
                          const Finish& finish) {
     const auto& values = Platform::Deployment::Values();
     std::string to = std::string(feedback ? DefaultFeedbackMailbox : DefaultSupportMailbox);
@@ -153,7 +155,7 @@ void SendWithMailProgram(bool feedback, const std::string& subject, const std::s
             to = named->get<std::string>();
     }
     if (Platform::OpenLink(Utilities::MailLink(to, subject, body))) return finish(true, "");
-    TellLinkFailed();
+    if (!heard) TellLinkFailed();
     finish(false, "no mail relay is configured and no mail program opens the message");
 }
 
@@ -165,6 +167,7 @@ void Utilities::SendEmailFromTulvex(const std::string& subjectParam, const std::
     if (Platform::Text::ToU16(bodyParam).size() < 3) return;
     // The result comes back through the main thread's queue, made here on the main thread.
     InvokeOnMainThread::CreateInstance();
+    const bool heard = static_cast<bool>(onDone);
     auto finish = [onDone = std::move(onDone)](bool sent, std::string error) {
         InvokeOnMainThread::Action([onDone, sent, error = std::move(error)] {
             if (!sent) ReportException("SendEmail", error);
@@ -175,7 +178,7 @@ void Utilities::SendEmailFromTulvex(const std::string& subjectParam, const std::
         const bool feedback = subjectParam.find("feedback") != std::string::npos;
         const auto settings = Platform::MailSettings::FromDeployment();
         if (!settings)
-            return SendWithMailProgram(feedback, subjectParam, SupportMailBody(bodyParam, emailParam),
+            return SendWithMailProgram(feedback, subjectParam, SupportMailBody(bodyParam, emailParam), heard,
                                        finish);
         Platform::MailMessage message;
         message.to = feedback ? settings->feedbackMailbox : settings->supportMailbox;

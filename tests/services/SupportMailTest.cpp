@@ -243,12 +243,15 @@ TEST_F(DesktopLinksTest, WithoutARelayTheMessageOpensInTheMailProgramAndCountsAs
         EXPECT_NE(link.find("email%3A%20player%40example.test"), std::string::npos) << link;
     }
     EXPECT_TRUE(told_.empty());
-    // No mail program either: the message is not sent, the popup keeps the text and the player hears why
-    // nothing opened.
+    // No mail program either: the message is not sent and the support form, which hears it, keeps the text
+    // and says so on its own line; the game adds no second message over it.
     schemes_.clear();
     const auto result = Send("Zandrel support", "Help me");
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->first);
+    EXPECT_TRUE(told_.empty());
+    // Feedback is sent without waiting for the result: the player hears why nothing opened.
+    Utilities::SendEmailFromTulvex("Zandrel feedback", "Lovely game", "", {});
     EXPECT_EQ(told_, std::vector<std::string>{GameManager::LocalizedText("txt_ui_link_failed")});
 }
 

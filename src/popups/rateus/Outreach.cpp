@@ -12,14 +12,16 @@ MailClient& TestClient() {
     return client;
 }
 
+// Without `done` nobody hears the result, and the game tells the player what went wrong itself.
 void SendWithGameClient(const std::string& subject, const std::string& body, const std::string& email,
                         MailDone done) {
-    Utilities::SendEmailFromTulvex(subject, body, email,
-                                   [done = std::move(done)](bool sent, const std::string& error) {
-                                       if (!sent)
-                                           Platform::Log::Warning("[Outreach] mail not sent: " + error);
-                                       if (done) done(sent);
-                                   });
+    Utilities::MailDone heard;
+    if (done)
+        heard = [done = std::move(done)](bool sent, const std::string& error) {
+            if (!sent) Platform::Log::Warning("[Outreach] mail not sent: " + error);
+            done(sent);
+        };
+    Utilities::SendEmailFromTulvex(subject, body, email, std::move(heard));
 }
 
 // Characters, not bytes: "éé" is two.
