@@ -518,12 +518,15 @@ void BuildRatePopup(Object& parent) {
                                  "Your e-mail", false);
 
     const auto show = BindRateSteps(popup, rate, question, ratePanel, feedback);
-    // One size for the steps' buttons and one for their questions, so no step's type jumps from the last.
-    std::vector<Object*> buttons;
-    for (Object* step : {&question, &ratePanel, &feedback})
+    // Each step's two answers at one size, so a long one does not stand shrunk beside its partner; a short
+    // pair ("Ja" / "Nee") keeps its full size whatever the feedback step's "Nee, bedankt" needs. The two
+    // questions share one size, so the second does not jump from the first.
+    for (Object* step : {&question, &ratePanel, &feedback}) {
+        std::vector<Object*> buttons;
         for (const auto& part : step->Children())
             if (part->GetComponent<Platform::Button>()) buttons.push_back(part.get());
-    Kit::OneCaptionSizeOverSteps(card.object, buttons);
+        Kit::OneCaptionSizeOverSteps(card.object, buttons);
+    }
     Kit::OneCaptionSizeOverSteps(card.object, {question.Find("Text"), ratePanel.Find("Text")});
     auto& element = Finish(popup, root, card);
     // Every showing starts at the first question with empty fields, the hidden steps' texts in the

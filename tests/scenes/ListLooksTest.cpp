@@ -742,6 +742,36 @@ TEST_F(ListLooks, TheCentredPopupsCardsAreOneWidth) {
     }
 }
 
+// The rate popup's answers share a size within each step only: a short pair keeps its full size in every
+// language, not the size the feedback step's long "No thanks" needs.
+TEST_F(ListLooks, TheRatePopupsShortAnswersKeepTheirSizeBesideALongAnswerInAnotherStep) {
+    for (const char* language : {"nl", "pt"}) {
+        ASSERT_NO_FATAL_FAILURE(Open("popup_rate", false, {720, 1280}, language));
+        Object* popup = Stage::Controller().GetPopUp("rate");
+        ASSERT_NE(popup, nullptr);
+        const auto sizes = [&](const char* step) {
+            std::vector<int> found;
+            const Object* card = popup->Find("Card");
+            const Object* panel = card ? card->Find(step) : nullptr;
+            if (!panel) return found;
+            for (const auto& part : panel->Children())
+                if (part->GetComponent<Platform::Button>())
+                    for (const Platform::UIText* text : part->GetComponentsInChildren<Platform::UIText>(true))
+                        if (text->bestFit) {
+                            found.push_back(std::min(text->maxSize, text->fontSize));
+                            break;
+                        }
+            return found;
+        };
+        const std::vector<int> question = sizes("Question"), feedback = sizes("Feedback");
+        ASSERT_EQ(question.size(), 2u) << language;
+        ASSERT_EQ(feedback.size(), 2u) << language;
+        EXPECT_EQ(question[0], question[1]) << language;
+        EXPECT_EQ(feedback[0], feedback[1]) << language;
+        EXPECT_GT(question[0], feedback[0]) << language << ": the long answer shrank the short pair";
+    }
+}
+
 // The piggy bank's buy rows sell room in the pot: each names its pack in the player's language over the room
 // it adds, beside the pot's stack, never a pile of coins.
 TEST_F(ListLooks, ThePiggyBanksBuyRowsNameTheRoomTheySell) {
