@@ -268,8 +268,10 @@ void LetterBoard::InvokeCallBoardComplete() {
 void LetterBoard::onBeginDrag(LetterTile* tile) {
     UpdateSelectedTiles(tile);
 }
+// A swipe starts only where the finger went down: one pressed on a tile the board refuses (a guided
+// board's other tiles) takes no tile it slides onto, so it cannot turn into a shorter word.
 void LetterBoard::onDrag(LetterTile* tile) {
-    UpdateSelectedTiles(tile);
+    if (!selectedLetterTiles_.empty()) UpdateSelectedTiles(tile);
 }
 void LetterBoard::onEndDrag() {
     TrySelectWord();

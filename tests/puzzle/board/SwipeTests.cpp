@@ -104,6 +104,22 @@ TEST(Selection, TilesOutOfReachAreNotAdded) {
     b.onEndDrag();
 }
 
+// A press on a tile the board refuses (a guided board's other tiles) starts no swipe: sliding on over
+// tiles it accepts selects none of them, where the rest of the swipe once became a shorter word.
+TEST(Selection, ASwipePressedOnARefusedTileSelectsNothing) {
+    BoardHarness h;
+    h.Show(Letters(3));
+    LetterBoard& b = *h.board;
+    b.LetterTiles()[0]->SetActive(false);
+    h.Swipe({h.CellCentre(0), h.CellCentre(1), h.CellCentre(2)}, false);
+    EXPECT_TRUE(h.SelectedCells().empty());
+    h.Pointer(PointerPhase::Up, h.CellCentre(2));
+    // The next press on an accepted tile swipes as ever.
+    h.Swipe({h.CellCentre(1), h.CellCentre(2)}, false);
+    EXPECT_EQ(h.SelectedCells(), (std::vector<int>{1, 2}));
+    h.Pointer(PointerPhase::Up, h.CellCentre(2));
+}
+
 TEST(Selection, LiftingReportsTheEmptyWordAndFlashesTheTiles) {
     BoardHarness h;
     h.Show(Letters(3));
