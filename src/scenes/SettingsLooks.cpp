@@ -214,11 +214,17 @@ public:
             horizontal ? 1.f + at.x / std::max(size.x, 1.f) : at.y / std::max(size.y, 1.f), 0.f, 1.f);
         shade->SetActive(come > 0.f);
         dim->color.a = alpha * come;
-        if (auto* group = taps.Get()) group->blocksRaycasts = come > 0.f;
+        // On its way out neither the panel nor its dimming takes a tap: the screen under them does, so a
+        // tap right after closing the menu is not lost.
+        const bool leaving = come < come_;
+        come_ = come;
+        dim->raycastTarget = !leaving;
+        if (auto* group = taps.Get()) group->blocksRaycasts = come > 0.f && !leaving;
     }
 
 private:
     float width_ = 0.f;
+    float come_ = 0.f;
 };
 
 // A see-through dimming over the whole screen, its alpha following `panel` as it slides; a tap

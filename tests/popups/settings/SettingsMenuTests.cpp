@@ -382,6 +382,20 @@ TEST_F(SettingsMenuTest, TheSettingsPanelDimsTheHomeScreenUntilATapBesideIt) {
     EXPECT_FALSE(Menu().settingsMenuVisible);
 }
 
+// While the panel slides away its dimming takes no more taps: a tap on the Level button right after
+// closing the menu starts the level, where it once only landed on the leaving dimming.
+TEST_F(SettingsMenuTest, ATapRightAfterClosingTheMenuReachesTheHomeScreen) {
+    ShowMain();
+    ToggleMenu();
+    ASSERT_TRUE(Menu().settingsMenuVisible);
+    Tap(Named(Main(), "SettingsButton"));
+    Seconds(0.3f);
+    ASSERT_TRUE(Named(Menu().GetObject(), "SettingsCurtain").ActiveSelf()) << "still sliding away";
+    Tap(Named(Main(), "LevelButton"));
+    Seconds(1.5f);
+    EXPECT_EQ(Controller().CurrentScreen()->id, "game");
+}
+
 // A longer language widens the panel so its longest label keeps the same room before the panel's edge,
 // all labels at one size; put away, the wider panel still hides whole beyond the screen's left edge.
 TEST_F(SettingsMenuTest, ThePanelWidensForALongerLanguageAndStillHidesWhole) {
