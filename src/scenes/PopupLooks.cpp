@@ -442,21 +442,30 @@ void LinesOf(const UIText& text, const Object& space, std::vector<Platform::Rect
 
 // The letter board's tiles, drawn smaller toward the grid's top while a power-up tutorial's bubble needs the
 // room under them (toward its foot where the side panel's bubble needs the room over them). Only the tiles
-// shrink: the grid's cells, which the game screen lays out and measures, keep their places. They take their
-// size back at once as the tutorial lets go of them.
+// shrink: the grid's cells, which the game screen lays out and measures, keep their places. As the tutorial
+// lets go of them they grow back to their size in a quarter of a second, not in one jump.
 // The least share of its size the board shrinks to; where that leaves too little room for the power-up
 // row's bubble, the board keeps its size and the bubble covers its bottom rows whole.
 constexpr float LeastBoard = 0.7f;
 class MakesRoom final : public Platform::Cloneable<MakesRoom> {
 public:
+    static constexpr float GrowSeconds = 0.25f;
     void Hold(float share, bool towardFoot = false) {
         share_ = share;
         towardFoot_ = towardFoot;
+        growth_ = 0.f;
         Show();
     }
+    void Release() { growth_ = share_ < 1.f ? (1.f - share_) / GrowSeconds : 0.f; }
     float Shown() const { return share_; }
     void LateUpdate() override {
-        if (share_ < 1.f) Show();
+        if (growth_ > 0.f) {
+            share_ = std::min(1.f, share_ + growth_ * Platform::Clock::Instance().DeltaTime());
+            if (share_ >= 1.f) growth_ = 0.f;
+            Show();
+        } else if (share_ < 1.f) {
+            Show();
+        }
     }
     void OnDisable() override { Hold(1.f); }
 
@@ -507,6 +516,7 @@ private:
     };
     std::vector<Shrunk> shrunk_;
     float share_ = 1.f;
+    float growth_ = 0.f; // share per second while growing back
     bool towardFoot_ = false;
 };
 
@@ -628,7 +638,7 @@ public:
         spot.anchoredPosition = box->min - (pivot - bubble.pivot * box->Size());
     }
     void OnDisable() override {
-        if (MakesRoom* shrinks = board.Get()) shrinks->Hold(1.f);
+        if (MakesRoom* shrinks = board.Get()) shrinks->Release();
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         screens = map.Map(screens);
@@ -1457,7 +1467,7 @@ public:
         Shrink(under - height - TileGap);
     }
     void OnDisable() override {
-        if (MakesRoom* shrinks = board.Get()) shrinks->Hold(1.f);
+        if (MakesRoom* shrinks = board.Get()) shrinks->Release();
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         screens = map.Map(screens);

@@ -447,5 +447,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, TutorialBubbleTest,
                                             ::testing::ValuesIn(Shapes)),
                          NameOf);
 
+// A power-up tutorial draws the board's tiles smaller to make room for its bubble; as it closes they grow
+// back to their size over a short while, not in one jump.
+TEST(TutorialBoardRoom, TheTilesGrowBackOverAShortWhileAsThePowerUpTutorialCloses) {
+    Shots::Stage stage(Testing::TestStage("en", {720, 960}));
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, "popup_tutorial_hint"));
+    auto* tutorial = stage.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp);
+    auto* game = stage.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId);
+    ASSERT_TRUE(tutorial && game);
+    const auto width = [&] {
+        const auto* tile = game->GetObject().GetComponentInChildren<LetterTile>();
+        return tile ? WorldBox(tile->GetObject()).Width() : 0.f;
+    };
+    const float held = width();
+    tutorial->onTutorialClose();
+    stage.Settle(0.1);
+    const float growing = width();
+    stage.Settle(1.0);
+    const float full = width();
+    EXPECT_GT(full, held * 1.2f) << "the board was not drawn smaller for the bubble";
+    EXPECT_GT(growing, held + 1.f);
+    EXPECT_LT(growing, full - 1.f);
+}
+
 } // namespace
 } // namespace Morvane::Zandrel
