@@ -547,8 +547,13 @@ public:
     Handle<MakesRoom> board;
     // Clear of the screen's lines and the other pot, which it would hide, and where no place near its ring
     // then keeps clear of the tiles, a gap under the answer slots, the board's tiles drawn smaller toward
-    // its foot: the hidden-coins pot's bubble.
+    // its foot: the pots' bubbles.
     bool underTheSlots = false;
+    // Unless it stands beside its ring, the bubble keeps this far from it: the word pot's, far enough for
+    // its pointer to show.
+    float awayFromRing = 0.f;
+    // The least share of its size the board shrinks to under the slots.
+    float leastBoard = LeastBoard;
 
     void LateUpdate() override {
         Object& spot = GetObject();
@@ -721,7 +726,7 @@ private:
         const float left = right ? room.max.x - BubbleMargin - width : room.min.x + BubbleMargin;
         const Platform::RectF box{{left, top - HeightAt(text, width)}, {left + width, top}};
         const float share = std::min(1.f, (box.min.y - TileGap - cells.min.y) / cells.Height());
-        if (share < LeastBoard ||
+        if (share < leastBoard ||
             std::ranges::any_of(pieces_, [&](const Platform::RectF& piece) { return box.Overlaps(piece); }))
             return std::nullopt;
         return Room{box, share};
@@ -809,9 +814,10 @@ private:
                                     [&](const Platform::RectF& line) {
                                         return box.Overlaps(Grown(line, LineGap)) && !Holds(box, line);
                                     }) ||
-                std::ranges::any_of(board_, [&](const Platform::RectF& tile) {
-                    return box.Overlaps(tile) && !Holds(box, tile);
-                }))
+                std::ranges::any_of(
+                    board_,
+                    [&](const Platform::RectF& tile) { return box.Overlaps(tile) && !Holds(box, tile); }) ||
+                (Distance(box, ring_) < awayFromRing && !Beside(box)))
                 return;
             Choice choice{box, Hidden(box), top - bottom > height + 0.5f, Distance(box, ring_), overTheBoard};
             if (!best || choice < *best) best = choice;
@@ -825,6 +831,11 @@ private:
                 if (top > b + height && top <= ceiling_) consider(b, top);
         }
         return best;
+    }
+    // Beside its ring: level with the ring's middle.
+    bool Beside(const Platform::RectF& box) const {
+        const float middle = (ring_.min.y + ring_.max.y) / 2.f;
+        return box.min.y <= middle && middle <= box.max.y;
     }
     // What the bubble hides: a tile or slot it covers whole counts by its weight, one it cuts through
     // twice that, and one it only comes nearer than the gap a share of it.
@@ -1632,7 +1643,16 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
                                 [](Object& place) { BuildWordPotFace(place); });
     tutorial.tutorialWordPotPotObject = &pot.holder;
     tutorial.tutorialWordPotHandObject = &pot.spot;
-    PlaceNearItsRing(wordPotPanel, screens, *tutorial.tutorialWordPotPopUpObject, pot.spot);
+    // As the piggy bank's: the ratio line beside the jar stays in view, under the slots where no place
+    // beside or under the jar keeps clear of it, and the bubble points at the jar.
+    NearItsRing& potPlace =
+        PlaceNearItsRing(wordPotPanel, screens, *tutorial.tutorialWordPotPopUpObject, pot.spot);
+    potPlace.underTheSlots = true;
+    potPlace.board = BoardRoom(screens);
+    potPlace.awayFromRing = PointerGap + PointerLeast;
+    // The first pot board's few large tiles can give a little more room than the piggy bank's.
+    potPlace.leastBoard = 0.65f;
+    PointFrom(wordPotPanel, *tutorial.tutorialWordPotPopUpObject, pot.spot);
 
     // The side panel's tab, lit, in a lit spot. Its frame has no room beside the tab, where the answer slots
     // stand: it lies over them or under them (see ClearOfThePots) and points from its corner at the tab.

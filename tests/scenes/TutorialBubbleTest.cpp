@@ -49,10 +49,11 @@ struct Scene {
     RectF bubble, ring;
     std::vector<RectF> pots; // the top corners' pots shown under the curtain
     std::vector<RectF> topBar, tiles, letters, lines;
-    std::vector<RectF> badges; // the other power-ups' shown count badges, under the curtain
+    std::vector<RectF> badges; // the other power-ups' shown count badges, under the curtain and the ring
+    int bare = 0;              // the other shown power-ups with neither their count nor their price
     const Platform::UIText* body = nullptr;
-    bool ringBelow = false;   // the power-up row's ring, under the bubble
-    bool hiddenCoins = false; // the hidden-coins pot's, beside the word pot's jar and the level's line
+    bool ringBelow = false; // the power-up row's ring, under the bubble
+    bool pot = false;       // a pot's, beside the other pot and the level's line
     float rowTop = 0.f;
 };
 
@@ -74,7 +75,7 @@ std::optional<Scene> Read(Shots::Stage& stage) {
     scene.ring = WorldBox(*on->second);
     scene.body = on->first->GetComponentInChildren<Platform::UIText>();
     scene.ringBelow = on == std::begin(shown);
-    scene.hiddenCoins = on == std::begin(shown) + 2;
+    scene.pot = on != std::begin(shown);
     for (const Object* part : {game->backToLevelsButton.Get(), game->backToNormalLevelsButton.Get(),
                                game->levelText ? game->levelText->GetObject().Parent() : nullptr,
                                Shots::Stage::Controller().HardCurrencyBalanceText()->GetObject().Parent()})
@@ -143,8 +144,8 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
         for (const RectF& letter : s.letters)
             if (Apart(s.bubble, letter) < TileGap) faults.push_back("comes near the tile " + box(letter));
     }
-    // The hidden-coins pot's hides no line of the screen nor the word pot's jar, dimmed under it.
-    if (s.hiddenCoins) {
+    // A pot's hides no line of the screen nor the other pot, dimmed under it.
+    if (s.pot) {
         for (const RectF& line : s.lines)
             if (Overlap(s.bubble, line)) faults.push_back("hides the line " + box(line));
         for (const RectF& pot : s.pots)
@@ -238,11 +239,13 @@ std::optional<std::string> PointerFault(const Object& frame, const RectF& ring) 
 }
 
 // A power-up's or pot's bubble that stands further from its ring than beside it points at it, and its
-// pointer crosses no tile or answer slot.
+// pointer crosses no tile or answer slot. A pot's stands beside its ring only level with the ring's middle.
 constexpr float BesideItsRing = 30.f;
 std::vector<std::string> PointerFaults(const Scene& s) {
     std::vector<std::string> faults;
-    if (Apart(s.bubble, s.ring) <= BesideItsRing) return faults;
+    const float middle = (s.ring.min.y + s.ring.max.y) / 2.f;
+    const bool level = s.bubble.min.y <= middle && middle <= s.bubble.max.y;
+    if (Apart(s.bubble, s.ring) <= BesideItsRing && (level || !s.pot)) return faults;
     if (const auto fault = PointerFault(*s.frame, s.ring)) return {*fault};
     for (const RectF& tile : s.tiles)
         if (Overlap(tile, TailOf(*s.frame)->WorldCorners()))
