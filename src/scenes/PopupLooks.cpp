@@ -924,12 +924,14 @@ Object& RowButton(Object& row, const char* name, glm::vec2 at, glm::vec2 size, b
     return button;
 }
 
-// While a power-up tutorial shows, the dimmed power-ups keep their count badges as play shows them, but
-// for one the lit ring reaches: a badge hangs into the gap between the buttons, where the ring, drawn over
-// the curtain, would cut it. That one is hidden until the tutorial closes; the lit copy shows its own count.
-class HidesCutBadges final : public Platform::Component {
+// While a power-up tutorial shows, the dimmed power-ups keep their count badges as play shows them. A badge
+// hangs into the gap between the buttons, where the lit ring, drawn over the curtain, would cut it: one the
+// ring reaches is drawn over the ring instead, under a dim of its own in the curtain's colour, so it reads
+// whole and as dimmed as its button, until the tutorial closes.
+class LiftsCutBadges final : public Platform::Component {
 public:
     Handle<Object> screens, ring;
+    Handle<UIImage> curtain;
     void LateUpdate() override {
         const Object* from = screens.Get();
         const Object* row = from ? from->FindPath(RowPath) : nullptr;
@@ -938,19 +940,39 @@ public:
         const Platform::RectF lit = BoxIn(GetObject(), *around);
         for (const BoardPowerUpButton* button : row->GetComponentsInChildren<BoardPowerUpButton>()) {
             Object* badge = button->balanceTextContainer.Get();
-            if (!badge || !badge->ActiveSelf() || Distance(BoxIn(GetObject(), *badge), lit) > 0.f) continue;
-            badge->SetActive(false);
-            hidden_.emplace_back(badge);
+            if (!badge || !badge->ActiveSelf() || Distance(BoxIn(GetObject(), *badge), lit) > 0.f ||
+                std::ranges::any_of(lifted_, [&](const Lifted& l) { return l.badge.Get() == badge; }))
+                continue;
+            lifted_.push_back({Handle<Object>(badge), badge->SortingLayer()});
+            badge->SetSortingLayer(PopupLayer + 1);
+            Object* dim = badge->Find(DimName);
+            if (!dim) {
+                dim = &Kit::Fill(badge->CreateChild(DimName));
+                dim->AddComponent<UIImage>("Sprites/Kit/disc").raycastTarget = false;
+            }
+            dim->SetActive(true);
         }
+        for (const Lifted& lifted : lifted_)
+            if (const Object* badge = lifted.badge.Get(); badge && curtain.Get())
+                if (Object* dim = badge->Find(DimName))
+                    dim->GetComponent<UIImage>()->color = curtain.Get()->color;
     }
     void OnDisable() override {
-        for (const Handle<Object>& badge : hidden_)
-            if (Object* object = badge.Get()) object->SetActive(true);
-        hidden_.clear();
+        for (const Lifted& lifted : lifted_)
+            if (Object* badge = lifted.badge.Get()) {
+                badge->SetSortingLayer(lifted.layer);
+                if (Object* dim = badge->Find(DimName)) dim->SetActive(false);
+            }
+        lifted_.clear();
     }
 
 private:
-    std::vector<Handle<Object>> hidden_;
+    static constexpr const char* DimName = "TutorialDim";
+    struct Lifted {
+        Handle<Object> badge;
+        std::optional<int> layer;
+    };
+    std::vector<Lifted> lifted_;
 };
 
 // The copies stand where the game's power-ups stand (they centre as a group, and make room for the solve
@@ -1050,9 +1072,10 @@ void BuildPowerUpPanel(Object& root, TutorialPopUp& tutorial, UIImage& curtain, 
     NearItsRing& place = PlaceNearItsRing(panel, screens, frame.object, hand);
     place.overTheBoard = true;
     place.board = BoardRoom(screens);
-    auto& badges = panel.AddComponent<HidesCutBadges>();
+    auto& badges = panel.AddComponent<LiftsCutBadges>();
     badges.screens = Handle<Object>(screens);
     badges.ring = Handle<Object>(&hand);
+    badges.curtain = Handle<UIImage>(&curtain);
     PointFrom(panel, frame.object, hand, true);
 }
 

@@ -98,9 +98,14 @@ std::optional<Scene> Read(Shots::Stage& stage) {
             scene.pots.push_back(WorldBox(*pot));
     const glm::vec2 ringMiddle = (scene.ring.min + scene.ring.max) / 2.f;
     for (const BoardPowerUpButton* button : screen.GetComponentsInChildren<BoardPowerUpButton>()) {
+        if (!button->GetObject().ActiveInHierarchy() ||
+            Holds(WorldBox(button->GetObject()), {ringMiddle, ringMiddle}))
+            continue;
         const Object* badge = button->balanceTextContainer.Get();
-        if (badge && badge->ActiveInHierarchy() &&
-            !Holds(WorldBox(button->GetObject()), {ringMiddle, ringMiddle}))
+        const Object* price = button->priceTextContainer.Get();
+        const bool counted = badge && badge->ActiveInHierarchy();
+        scene.bare += !counted && !(price && price->ActiveInHierarchy());
+        if (counted && badge->EffectiveSortingLayer() <= on->second->EffectiveSortingLayer())
             scene.badges.push_back(WorldBox(*badge));
     }
     return scene;
@@ -155,6 +160,7 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
     if (Overlap(s.bubble, s.ring)) faults.push_back("covers its ring");
     for (const RectF& badge : s.badges)
         if (Overlap(s.ring, badge)) faults.push_back("its ring cuts the count badge " + box(badge));
+    if (s.bare) faults.push_back("hides " + std::to_string(s.bare) + " dimmed power-ups' counts");
     // The room across the screen at the bubble's height, less the ring where it stands beside it.
     float left = -canvas.x / 2.f + Margin, right = canvas.x / 2.f - Margin;
     if (s.ring.min.y < s.bubble.max.y && s.bubble.min.y < s.ring.max.y)
