@@ -1550,6 +1550,19 @@ void PointFrom(Object& panel, Object& frame, Object& target, bool fromOverIt) {
     points.fromOverIt = fromOverIt;
 }
 
+// The first boards' bar under the board keeps a phone's width on a wider screen (a tablet's), where the
+// board keeps a phone's size too: its ends stand as far past the board's sides as on a phone.
+class BarKeepsAPhonesWidth final : public Platform::Component {
+public:
+    void LateUpdate() override {
+        Object& bar = GetObject();
+        const Object* screen = bar.Parent();
+        if (!screen) return;
+        const float width = screen->Rect().Width();
+        bar.sizeDelta.x = std::min(width, Platform::Engine::kDesignCanvas.x) - 2.f * BubbleMargin - width;
+    }
+};
+
 void BuildTutorialPopup(Object& parent, Object* screens) {
     Object& root = PopupRoot(parent, "tutorial");
     root.SetSortingLayer(PopupLayer);
@@ -1573,6 +1586,8 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
 
     BuildPowerUpPanel(root, tutorial, curtain, screens);
     BuildHourlyPanel(root, tutorial, curtain, screens);
+    if (Object* bar = screens ? screens->FindPath("GameScreen/TutorialBubble") : nullptr)
+        bar->AddComponent<BarKeepsAPhonesWidth>();
 
     // The tournament's panel has no curtain of the popup's: it dims the screen itself and lights a copy of
     // the home screen's trophy button, under the title's tiles so none peeks round the frame.

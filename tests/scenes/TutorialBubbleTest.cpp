@@ -2,6 +2,7 @@
 // language on each shape of screen: one placing rule whatever the length of the text.
 #include "EveryShot.h"
 #include "economy/powerups/BoardPowerUpButton.h"
+#include "platform/scene/Engine.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordLetterTile.h"
 #include "screens/UIScreenMain.h"
@@ -176,7 +177,7 @@ std::vector<std::string> Faults(const Scene& s, glm::vec2 canvas) {
 }
 
 // The first boards' bar under the board: a gap clear of the board's tiles, its letters well in from its
-// ends, and as wide as the margins allow before it takes a second line.
+// ends, centred, and as wide as a phone's margins allow, no wider, before it takes a second line.
 std::vector<std::string> BarFaults(Shots::Stage& stage) {
     auto* game = stage.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId);
     const Object* bar = game ? game->popupBoardTutorialObject.Get() : nullptr;
@@ -190,9 +191,13 @@ std::vector<std::string> BarFaults(Shots::Stage& stage) {
     for (const RectF& letters : Shots::LetterBoxes(*text))
         if (std::min(letters.min.x - box.min.x, box.max.x - letters.max.x) < BarEnds)
             faults.push_back("the bar's text comes within " + std::to_string(int(BarEnds)) + " of its ends");
-    const float widest = stage.GetEngine().CanvasSize().x - 2.f * Margin;
+    const float widest =
+        std::min(stage.GetEngine().CanvasSize().x, Platform::Engine::kDesignCanvas.x) - 2.f * Margin;
     if (text->Layout().lineCount > 1 && box.Width() < widest - 1.f)
         faults.push_back("the bar takes two lines at " + std::to_string(int(box.Width())) + " wide");
+    if (box.Width() > widest + 1.f || std::abs(box.min.x + box.max.x) > 1.f)
+        faults.push_back("the bar runs " + std::to_string(int(box.Width())) + " wide, off the middle by " +
+                         std::to_string(int((box.min.x + box.max.x) / 2.f)));
     return faults;
 }
 
