@@ -927,7 +927,8 @@ Object& RowButton(Object& row, const char* name, glm::vec2 at, glm::vec2 size, b
 // While a power-up tutorial shows, the dimmed power-ups keep their count badges as play shows them. A badge
 // hangs into the gap between the buttons, where the lit ring, drawn over the curtain, would cut it: one the
 // ring reaches is drawn over the ring instead, under a dim of its own in the curtain's colour, so it reads
-// whole and as dimmed as its button, until the tutorial closes.
+// whole and as dimmed as its button, until the tutorial closes. The lit button's own is hidden: its lit
+// copy shows the count.
 class LiftsCutBadges final : public Platform::Component {
 public:
     Handle<Object> screens, ring;
@@ -938,12 +939,18 @@ public:
         const Object* around = ring.Get();
         if (!row || !around || !around->ActiveInHierarchy()) return;
         const Platform::RectF lit = BoxIn(GetObject(), *around);
+        const glm::vec2 middle = (lit.min + lit.max) / 2.f;
         for (const BoardPowerUpButton* button : row->GetComponentsInChildren<BoardPowerUpButton>()) {
             Object* badge = button->balanceTextContainer.Get();
             if (!badge || !badge->ActiveSelf() || Distance(BoxIn(GetObject(), *badge), lit) > 0.f ||
-                std::ranges::any_of(lifted_, [&](const Lifted& l) { return l.badge.Get() == badge; }))
+                std::ranges::any_of(held_, [&](const Held& h) { return h.badge.Get() == badge; }))
                 continue;
-            lifted_.push_back({Handle<Object>(badge), badge->SortingLayer()});
+            const bool own = Holds(BoxIn(GetObject(), button->GetObject()), {middle, middle});
+            held_.push_back({Handle<Object>(badge), badge->SortingLayer()});
+            if (own) {
+                badge->SetActive(false);
+                continue;
+            }
             badge->SetSortingLayer(PopupLayer + 1);
             Object* dim = badge->Find(DimName);
             if (!dim) {
@@ -952,27 +959,28 @@ public:
             }
             dim->SetActive(true);
         }
-        for (const Lifted& lifted : lifted_)
-            if (const Object* badge = lifted.badge.Get(); badge && curtain.Get())
+        for (const Held& held : held_)
+            if (const Object* badge = held.badge.Get(); badge && curtain.Get())
                 if (Object* dim = badge->Find(DimName))
                     dim->GetComponent<UIImage>()->color = curtain.Get()->color;
     }
     void OnDisable() override {
-        for (const Lifted& lifted : lifted_)
-            if (Object* badge = lifted.badge.Get()) {
-                badge->SetSortingLayer(lifted.layer);
+        for (const Held& held : held_)
+            if (Object* badge = held.badge.Get()) {
+                badge->SetActive(true);
+                badge->SetSortingLayer(held.layer);
                 if (Object* dim = badge->Find(DimName)) dim->SetActive(false);
             }
-        lifted_.clear();
+        held_.clear();
     }
 
 private:
     static constexpr const char* DimName = "TutorialDim";
-    struct Lifted {
+    struct Held {
         Handle<Object> badge;
         std::optional<int> layer;
     };
-    std::vector<Lifted> lifted_;
+    std::vector<Held> held_;
 };
 
 // The copies stand where the game's power-ups stand (they centre as a group, and make room for the solve
