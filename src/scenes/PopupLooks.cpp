@@ -1237,14 +1237,14 @@ UIImage& PanelDim(Object& panel, const UIImage& curtain) {
     return dim;
 }
 
-// The hourly bubble keeps this far under the pill's ring, and under the row of pills where it hangs there.
+// The hourly bubble keeps this far under the pill's ring, and over the row of pills where that steps down.
 constexpr float HourlyBubbleGap = BesideRingGap;
 
 // A bubble hung from its top edge under its ring, whose height follows its text. Where it reaches the
-// pieces of a row under it (the home screen's small pills under the hourly pill), it hangs under the row
-// instead, over the bare ground, where that holds it a margin over the screen's foot, its room over and
-// under the text narrowed as far as `LeastInset` and the bubble widened up to the screen's margins where its
-// text then takes fewer lines (a tablet's); else it covers the row's pieces whole.
+// pieces of a row under it (the home screen's small pills under the hourly pill), the row steps down to a
+// gap under it while it shows, where the screen holds the row a margin over its foot (a tall phone's);
+// else it covers the row's pieces whole. The row's own place is set again each frame before this runs (the
+// screens come before the popups), so it goes back as the tutorial closes.
 class ReachesOver final : public Platform::Cloneable<ReachesOver> {
 public:
     Handle<Object> row;
@@ -1252,7 +1252,6 @@ public:
     glm::vec2 least{}; // its placed and least size
     float hung = 0.f;  // its offset as hung under the ring
     static constexpr float Margin = 24.f;
-    static constexpr float LeastInset = 22.f;
 
     void LateUpdate() override {
         Object& frame = GetObject();
@@ -1264,26 +1263,17 @@ public:
         const float lines = text->PreferredHeight(least.x - 2.f * BubbleInset);
         float height =
             std::clamp(lines + 2.f * NearRingInset + BubbleLip, least.y, 2.f * least.y + BubbleLip);
-        float inset = NearRingInset;
-        frame.sizeDelta.x = least.x;
         frame.anchoredPosition.y = hung;
         const float top = BoxIn(*space, frame).max.y;
-        if (const auto under = RowBottom(*space, top - height, top)) {
-            const float room = *under - HourlyBubbleGap - (BoxIn(*space, *screen).min.y + Margin);
-            height = std::max(height, top - *under + Margin);
-            for (const float width : {least.x, BoxIn(*space, *screen).Width() - 2.f * BubbleMargin}) {
-                const float shown = text->PreferredHeight(width - 2.f * BubbleInset);
-                if (const float fits = (room - BubbleLip - shown) / 2.f; fits >= LeastInset) {
-                    inset = std::min(fits, NearRingInset);
-                    height = shown + 2.f * inset + BubbleLip;
-                    frame.sizeDelta.x = width;
-                    frame.anchoredPosition.y = hung - (top - *under + HourlyBubbleGap);
-                    break;
-                }
-            }
+        if (const auto pieces = RowBox(*space, top - height, top)) {
+            const float foot = top - height - HourlyBubbleGap - pieces->Height();
+            if (Object* pills = row.Get(); foot >= BoxIn(*space, *screen).min.y + Margin)
+                pills->anchoredPosition.y -= pieces->min.y - foot;
+            else
+                height = std::max(height, top - pieces->min.y + Margin);
         }
         frame.sizeDelta.y = height;
-        holder->sizeDelta.y = -2.f * inset - BubbleLip;
+        holder->sizeDelta.y = -2.f * NearRingInset - BubbleLip;
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         row = map.Map(row);
@@ -1291,16 +1281,20 @@ public:
     }
 
 private:
-    // The foot of the row's shown pieces that stand between `bottom` and `top`, if any.
-    std::optional<float> RowBottom(const Object& space, float bottom, float top) const {
+    // The box of the row's shown pieces, where one stands between `bottom` and `top`.
+    std::optional<Platform::RectF> RowBox(const Object& space, float bottom, float top) const {
         const Object* pieces = row.Get();
         if (!pieces || !pieces->ActiveInHierarchy()) return std::nullopt;
-        std::optional<float> foot;
-        for (const auto& piece : pieces->Children())
-            if (const Platform::RectF box = BoxIn(space, *piece);
-                piece->ActiveInHierarchy() && box.max.y > bottom && box.min.y < top)
-                foot = std::min(foot.value_or(box.min.y), box.min.y);
-        return foot;
+        std::optional<Platform::RectF> shown;
+        bool reached = false;
+        for (const auto& piece : pieces->Children()) {
+            if (!piece->ActiveInHierarchy()) continue;
+            const Platform::RectF box = BoxIn(space, *piece);
+            reached = reached || (box.max.y > bottom && box.min.y < top);
+            shown =
+                shown ? Platform::RectF{glm::min(shown->min, box.min), glm::max(shown->max, box.max)} : box;
+        }
+        return reached ? shown : std::nullopt;
     }
 };
 
@@ -1330,10 +1324,10 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
         mirror.source = Handle<UIText>(caption->GetComponent<UIText>());
         mirror.target = Handle<UIText>(pill.Find("Caption")->GetComponent<UIText>());
     }
-    // Under the pill, over the small pills' row, which it covers whole: the play button over the pill stays
-    // in view. It hangs from the pill's ring with a gap and grows downwards with a longer text, into the
-    // room the row leaves over the screen's foot (over a banner). It moves with the pill on a tall screen,
-    // so the gap is the same on every shape.
+    // Under the pill, over the small pills' row, which steps down under it where the screen is tall enough
+    // and else lies under it whole: the play button over the pill stays in view. It hangs from the pill's
+    // ring with a gap and grows downwards with a longer text, into the room the row leaves over the screen's
+    // foot (over a banner). It moves with the pill on a tall screen, so the gap is the same on every shape.
     constexpr float underThePill =
         HourlyPillSize.y / 2.f + (SpotRim + SpotInnerRim) * ButtonRims + HourlyBubbleGap;
     Object& onThePill = Kit::Node(panel, "OnThePill", Anchor::Center, HourlyPillCentre, {0.f, 0.f});
@@ -1355,8 +1349,6 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
     Object& hand = Hand(panel, &pill);
     hand.SetActive(false);
     tutorial.tutorialHourlyHandObject = &hand;
-    // Hung under the row of pills, it points up at the ring.
-    PointFrom(panel, frame.object, hand);
 }
 
 // The tournament bubble's room: from under the top bar to a line's gap over the home screen's title, whose

@@ -280,14 +280,14 @@ std::optional<std::string> PaddingFault(const RectF& bubble, const Platform::UIT
 
 // The home screen's bubbles over the dim touch nothing else: the tournament's stands beside its ring under
 // the top bar and over the title's tiles, whatever the room between them; the hourly one hangs under the
-// pill's ring at one gap, leaving the play button over the pill in view, above the banner, or that gap
-// under the row of small pills where the ground there holds it (a tall phone's), pointing up at the ring.
-// Each covers a line or button of the screen whole or keeps clear of it, and its text keeps the tutorials'
-// size.
+// pill's ring at one gap, leaving the play button over the pill in view, above the banner, and where the
+// screen holds both (a tall phone's) the row of small pills stands that gap under it, over the screen's
+// foot, with none of them covered. Each covers a line or button of the screen whole or keeps clear of it,
+// and its text keeps the tutorials' size.
 constexpr float BesideTheRing = 10.f;
 constexpr float UnderThePill = 15.f;
 std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, glm::vec2 canvas,
-                                    bool roomUnderThePills) {
+                                    bool roomForThePills) {
     auto* tutorial = stage.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp);
     auto* main = stage.ScreenAs<UIScreenMain>(UIScreenController::MainScreenId);
     if (!tutorial || !main) return {"no tutorial over the home screen"};
@@ -328,21 +328,22 @@ std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, gl
     if (bubble.min.x < -canvas.x / 2.f + Margin - 0.5f || bubble.max.x > canvas.x / 2.f - Margin + 0.5f)
         faults.push_back("leaves the screen's margins");
     if (hourly) {
-        std::optional<float> rowFoot;
+        const float foot = WorldBox(screen).min.y + TileGap;
         for (const auto& pill : screen.Find("Pills")->Children()) {
             if (!pill->ActiveInHierarchy()) continue;
             const RectF box = WorldBox(*pill);
-            rowFoot = std::min(rowFoot.value_or(box.min.y), box.min.y);
-            if (Overlap(bubble, box) && (roomUnderThePills || !Holds(bubble, box)))
+            if (Overlap(bubble, box) && (roomForThePills || !Holds(bubble, box)))
                 faults.push_back("covers " + pill->Name());
+            if (roomForThePills &&
+                (std::abs(bubble.min.y - box.max.y - UnderThePill) > 1.f || box.min.y < foot))
+                faults.push_back(pill->Name() + " stands " + std::to_string(bubble.min.y - box.max.y) +
+                                 " under it, " + std::to_string(box.min.y - foot + TileGap) +
+                                 " over the foot");
         }
-        if (rowFoot && std::abs(*rowFoot - bubble.max.y - UnderThePill) <= 1.f) {
-            if (const auto fault = PointerFault(*frame, ring)) faults.push_back(*fault);
-        } else if (const float gap = ring.min.y - bubble.max.y; std::abs(gap - UnderThePill) > 1.f) {
+        if (const float gap = ring.min.y - bubble.max.y; std::abs(gap - UnderThePill) > 1.f)
             faults.push_back("stands " + std::to_string(gap) + " under its ring");
-        }
         // Over the screen's foot, which a banner raises.
-        if (bubble.min.y < WorldBox(screen).min.y + TileGap) faults.push_back("reaches the screen's foot");
+        if (bubble.min.y < foot) faults.push_back("reaches the screen's foot");
     } else if (ring.min.x - bubble.max.x < BesideTheRing || bubble.min.y >= ring.max.y ||
                bubble.max.y <= ring.min.y) {
         faults.push_back("stands away from its ring");
@@ -414,7 +415,7 @@ TEST_P(TutorialBubbleTest, StandsNearItsRingClearOfTheTopBarTheTilesAndEveryLine
             SCOPED_TRACE(shot.id);
             ASSERT_EQ(stage.Take(shot), Shots::Stage::Opened::Shown);
             ++ownRules;
-            const bool tallPhone = pixels == glm::ivec2(540, 1200) && !banner;
+            const bool tallPhone = pixels == glm::ivec2(540, 1200);
             for (const std::string& fault :
                  HomeFaults(stage, shot.id, stage.GetEngine().CanvasSize(), tallPhone))
                 ADD_FAILURE() << language << " " << pixels.x << "x" << pixels.y << (banner ? " banner " : " ")
