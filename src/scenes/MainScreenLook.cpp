@@ -33,9 +33,13 @@ using Platform::Object;
 namespace Palette = Kit::Palette;
 
 constexpr glm::vec2 LevelButton{740.f, 176.f};
-constexpr float PillsRow = 1000.f;
-// A small pill's caption keeps one line clear of the rounded ends, a whole end's room each side.
-constexpr float PillEnds = Kit::MinTouch;
+constexpr float PillsGap = 24.f;
+// The two small pills split the level button's width between them, so the column keeps one edge.
+constexpr float PillWidth = (LevelButton.x - PillsGap) / 2.f;
+// A small pill's caption reaches into its rounded ends as far as the curve leaves a line's height clear.
+constexpr float PillEnds = 0.6f * Kit::MinTouch;
+// The least size a small pill's caption shrinks to: a long one ("Vrienden uitnodigen") still reads.
+constexpr int PillCaptionLeast = 30;
 
 // The game's name as tilted letter tiles, the first one orange. Hands the navy letters to the theme.
 // Keeps its object's distance from the parent's middle at the placed share of the parent's height: on a
@@ -213,28 +217,27 @@ Object& BuildMainScreen(Object& parent) {
     if (Object* clock = hourly.Find("Clock"))
         theme.mainScreenHourlyButtonIcon = clock->GetComponentInChildren<Platform::UIImage>(true);
 
-    // The two small pills share a centred row, so a hidden one leaves no gap. They are two equal halves, at
-    // least the level button's, as wide as the longer caption needs up to half the row; their captions stand
-    // at one size, shrunk only past that.
-    Object& pills = Kit::Node(root, "Pills", Anchor::Center, {0.f, -730.f}, {PillsRow, Kit::MinTouch});
+    // The two small pills share a centred row, so a hidden one leaves no gap. They are the level button's two
+    // halves in every language; their captions stand at one size, the largest at which both fit.
+    Object& pills = Kit::Node(root, "Pills", Anchor::Center, {0.f, -730.f}, {LevelButton.x, Kit::MinTouch});
     auto& row = pills.AddComponent<Platform::HorizontalLayout>();
-    row.spacing = 24.f;
+    row.spacing = PillsGap;
     row.childAlignment = Platform::TextAnchor::MiddleCenter;
     row.childControlWidth = false;
     row.childControlHeight = false;
     row.childForceExpandWidth = false;
     row.childForceExpandHeight = false;
     Kit::OneCaptionSize(pills);
-    auto pill = [&pills, &row](const char* name, const std::string& key) -> Platform::Button& {
+    auto pill = [&pills](const char* name, const std::string& key) -> Platform::Button& {
         auto& text = Kit::Pill(pills, name, Palette::Shade, "", "", Palette::White, 40);
         Object& object = *text.GetObject().Parent();
-        object.sizeDelta = {(LevelButton.x - row.spacing) / 2.f, Kit::MinTouch};
+        object.sizeDelta = {PillWidth, Kit::MinTouch};
         text.GetObject().SetActive(false);
         auto& label = FlowLook::Localized(object, key, 40, Palette::White);
         label.GetObject().sizeDelta = {-PillEnds, -10.f};
         label.wrap = false;
         label.bestFit = true;
-        label.minSize = 28;
+        label.minSize = PillCaptionLeast;
         return object.AddComponent<Platform::Button>();
     };
     auto& moreGames = pill("MoreGamesButton", "txt_ui_more_games");
@@ -245,14 +248,6 @@ Object& BuildMainScreen(Object& parent) {
     moreGames.onClick.AddListener([&screen] { screen.OnMoreGamesButtonClicked(); });
     screen.socialButton = Platform::Handle<Object>(&moreGames.GetObject());
     auto& invite = pill("InviteFriendsButton", "txt_ui_invite_friends");
-    {
-        const auto* moreCaption = PartOf<Platform::UIText>(moreGames.GetObject(), "txt_ui_more_games").Get();
-        const auto* inviteCaption =
-            PartOf<Platform::UIText>(invite.GetObject(), "txt_ui_invite_friends").Get();
-        for (Platform::Button* half : {&moreGames, &invite})
-            Kit::WidthFollowsWidest(half->GetObject(), {moreCaption, inviteCaption}, PillEnds,
-                                    (LevelButton.x - row.spacing) / 2.f, (PillsRow - row.spacing) / 2.f);
-    }
     // Inviting friends is the main screen's share button.
     theme.mainScreenShareButtonBackground = invite.GetObject().GetComponent<Platform::UIImage>();
     theme.mainScreenShareButtonText = PartOf<Platform::UIText>(invite.GetObject(), "txt_ui_invite_friends");

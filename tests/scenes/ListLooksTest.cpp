@@ -665,9 +665,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, OneItemOffer,
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
-// The home screen's two small pills are two equal halves in every language: at least the level button's
-// halves, together no wider than their row, and their captions at one readable size, each whole inside
-// its pill.
+// The home screen's two small pills are the level button's two halves in every language, the longest
+// caption ("Vrienden uitnodigen") too: the column keeps one edge. Their captions stand at one readable size,
+// each whole inside its pill.
 TEST_F(ListLooks, TheHomeScreensSmallPillsAreTheLevelButtonsTwoHalves) {
     for (const char* language : {"en", "de", "nl", "pl"}) {
         SCOPED_TRACE(language);
@@ -681,9 +681,10 @@ TEST_F(ListLooks, TheHomeScreensSmallPillsAreTheLevelButtonsTwoHalves) {
         ASSERT_TRUE(level && more && invite && more->ActiveInHierarchy() && invite->ActiveInHierarchy());
         const auto width = [](const Object& o) { return o.WorldCorners()[2].x - o.WorldCorners()[0].x; };
         EXPECT_NEAR(width(*more), width(*invite), 1.f) << "the halves differ";
-        const float pair = invite->WorldCorners()[2].x - more->WorldCorners()[0].x;
-        EXPECT_GE(pair, width(*level) - 1.f) << "the pair is narrower than the level button";
-        EXPECT_LE(pair, width(*screen.Find("Pills")) + 1.f) << "the pair runs out of its row";
+        EXPECT_NEAR(more->WorldCorners()[0].x, level->WorldCorners()[0].x, 1.f)
+            << "the pair's left end stands off the level button's";
+        EXPECT_NEAR(invite->WorldCorners()[2].x, level->WorldCorners()[2].x, 1.f)
+            << "the pair's right end stands off the level button's";
         std::vector<int> sizes;
         for (const Object* pill : {more, invite}) {
             const auto* caption = pill->GetComponentInChildren<Platform::UIText>();
@@ -694,7 +695,7 @@ TEST_F(ListLooks, TheHomeScreensSmallPillsAreTheLevelButtonsTwoHalves) {
                 << caption->Text() << " reaches into its pill's round ends";
         }
         EXPECT_EQ(sizes[0], sizes[1]);
-        EXPECT_GE(sizes[0], 36) << "the captions shrink where their pills could grow";
+        EXPECT_GE(sizes[0], 30) << "the captions shrink past reading";
     }
 }
 
