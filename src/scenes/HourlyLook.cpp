@@ -149,10 +149,17 @@ Platform::Button& BuildHourlyPillLook(Object& parent) {
     Object& object = button.GetObject();
     Kit::Place(object, Anchor::Center, HourlyPillCentre, HourlyPillSize);
     Kit::SpreadOnTallScreens(object);
-    // Room for the clock on the left and the video mark on the right.
-    object.Find("Caption")->sizeDelta = {-260.f, -24.f};
-    Icon(object, "Clock", "Sprites/icon_clock", Anchor::Left, {36.f, 6.f}, {80.f, 80.f}, Palette::Violet);
-    Object& mark = Kit::Node(object, "AdsIcon", Anchor::Right, {-26.f, 6.f}, {90.f, 90.f});
+    // Room for the clock on the left and the video mark on the right. The clock stands just before the
+    // caption's letters, so a long title shrinks before it closes on the clock.
+    constexpr float Edge = 36.f, ClockSide = 80.f, MarkSide = 90.f, MarkEdge = 26.f;
+    constexpr float MarkRoom = MarkSide + MarkEdge;
+    auto& caption = *object.Find("Caption")->GetComponent<UIText>();
+    caption.GetObject().sizeDelta = {-(Edge + ClockSide * (1.f + Kit::IconGapShare) + MarkRoom), -24.f};
+    Kit::IconBeforeCaption(Icon(object, "Clock", "Sprites/icon_clock", Anchor::Center, {0.f, 6.f},
+                                glm::vec2(ClockSide), Palette::Violet)
+                               .GetObject(),
+                           caption, MarkRoom);
+    Object& mark = Kit::Node(object, "AdsIcon", Anchor::Right, {-MarkEdge, 6.f}, glm::vec2(MarkSide));
     Kit::Tint(mark.AddComponent<UIImage>("Sprites/Kit/circle"), Palette::Violet);
     mark.GetComponent<UIImage>()->raycastTarget = false;
     Icon(mark, "Video", "Sprites/icon_video", Anchor::Center, {0.f, 0.f}, {56.f, 56.f});

@@ -699,6 +699,30 @@ TEST_F(ListLooks, TheHomeScreensSmallPillsAreTheLevelButtonsTwoHalves) {
     }
 }
 
+// The hourly pill's clock stands the same gap before its title in every language: a long title ("Desafio da
+// hora 3/10") shrinks before it closes on the clock.
+TEST_F(ListLooks, TheHourlyPillsClockKeepsItsGapToTheTitle) {
+    std::vector<float> gaps;
+    for (const char* language : {"en", "pt", "nl"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(Open("screen_main", false, {720, 1280}, language));
+        const auto* main = stage_->GetEngine().Canvas().GetComponentInChildren<UIScreenMain>();
+        ASSERT_TRUE(main && main->hourlyButton.Get());
+        const Object* clock = main->hourlyButton->Find("Clock");
+        const Object* caption = main->hourlyButton->Find("Caption");
+        ASSERT_TRUE(clock && caption);
+        const auto* title = caption->GetComponent<Platform::UIText>();
+        ASSERT_FALSE(title->Text().empty());
+        const auto box = caption->WorldCorners();
+        const float scale = (box[2].x - box[0].x) / caption->Rect().Size().x;
+        const float letters = (box[0].x + box[2].x) / 2.f - title->Layout().extent.x * scale / 2.f;
+        gaps.push_back(letters - clock->WorldCorners()[2].x);
+        EXPECT_GT(gaps.back(), 0.f) << "the clock runs into " << title->Text();
+    }
+    const auto [least, most] = std::ranges::minmax(gaps);
+    EXPECT_LE(most - least, 2.f) << "the clock's gap differs: " << testing::PrintToString(gaps);
+}
+
 // The board's hidden-coins pot reads as one button: its count stands right under the coins' foot.
 TEST_F(ListLooks, TheBoardsHiddenCoinsCountStandsUnderItsStack) {
     ASSERT_NO_FATAL_FAILURE(Open("screen_game_5x5", false));
