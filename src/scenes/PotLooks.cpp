@@ -366,27 +366,30 @@ BoardHiddenCoinPotPopUpInAppButton& CapacityRow(Object& panel, int k) {
 }
 
 void BuildHiddenCoinsPopup(Object& parent, BoardHiddenCoinPotButton& pot) {
-    constexpr float CardHeight = 1264.f;
+    // The card's top stands `UnderPot` lower than a usual card's, clear of the count of the board's pot under
+    // the top bar; its foot stays where a usual card's stands.
+    constexpr float UnderPot = 50.f, CardHeight = 1264.f - UnderPot;
     PopupFrame frame =
         PopupCard(parent, "hiddencoins", {CardWidth, CardHeight}, "txt_ui_piggy_bank", "Piggy bank");
     Object& card = frame.card;
+    card.anchoredPosition.y -= UnderPot / 2.f;
 
     // A stack of coins, gold as far up as the pot is full, over the count and its bar.
-    Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -170.f}, {280.f, 280.f});
+    Object& picture = Kit::Node(card, "Picture", Anchor::Top, {0.f, -120.f}, {280.f, 280.f});
     const StackLooks looks = CoinStackLooks(picture, -70.f, Kit::Palette::Teal.Faded(0.45f));
     pot.hiddenCoinPopupPotPanelEmpty = &looks.empty;
     pot.hiddenCoinPopupPotPanelFull = &looks.full;
     pot.hiddenCoinPopupPotIconSlider = &looks.level;
 
-    Object& amount = Kit::Node(card, "Amount", Anchor::Top, {0.f, -460.f}, {500.f, 100.f});
+    Object& amount = Kit::Node(card, "Amount", Anchor::Top, {0.f, -410.f}, {500.f, 100.f});
     pot.hiddenCoinPopupPotBalanceText = &Text(amount, "Text", "0/10", 80, Palette::Navy);
     auto& slider = Kit::Bar(card, "Progress", Palette::Shade, Palette::Gold);
-    Kit::Place(slider.GetObject(), Anchor::Top, {0.f, -580.f}, {700.f, 48.f});
+    Kit::Place(slider.GetObject(), Anchor::Top, {0.f, -530.f}, {700.f, 48.f});
     pot.hiddenCoinPopupPotSlider = &slider;
 
     VideoAdsButton& video =
         VideoButton(card, VideoAdsButton::HiddenCoins, {560.f, 140.f}, "txt_ui_collect", "Collect");
-    Kit::Place(video.GetObject(), Anchor::Top, {0.f, -670.f}, {560.f, 140.f});
+    Kit::Place(video.GetObject(), Anchor::Top, {0.f, -620.f}, {560.f, 140.f});
     pot.hiddenCoinPopupAdsButton = &video.GetObject();
     auto& closes = card.AddComponent<ClosesOverHiddenButton>();
     closes.video = Platform::Handle<VideoAdsButton>(&video);

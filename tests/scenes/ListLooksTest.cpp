@@ -563,6 +563,21 @@ TEST_F(ListLooks, TheRetryPairKeepsThePopupsMarginsAndItsCaptionsLargeAndAlike) 
     }
 }
 
+// The piggy bank's card stands clear of the board's pot under the top bar, on a phone and a tablet: the
+// count of the pile just tapped ("6/10") stays whole over the card's top.
+TEST_F(ListLooks, ThePiggyBanksCardLeavesThePotsCountWhole) {
+    for (const glm::ivec2 pixels : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}}) {
+        SCOPED_TRACE(testing::Message() << pixels.x << "x" << pixels.y);
+        ASSERT_NO_FATAL_FAILURE(Open("popup_hidden_coins", true, pixels));
+        const auto* pot = stage_->GetEngine().Canvas().GetComponentInChildren<BoardHiddenCoinPotButton>();
+        ASSERT_TRUE(pot && pot->hiddenCoinPotBalanceText.Get() && pot->hiddenCoinPopupPotSlider.Get());
+        const Object* card = pot->hiddenCoinPopupPotSlider->GetObject().Parent();
+        ASSERT_TRUE(card && card->Name() == "Card");
+        EXPECT_LT(Vertical(*card).high, Vertical(pot->hiddenCoinPotBalanceText->GetObject()).low)
+            << "the card's top cuts the pot's count";
+    }
+}
+
 // With no collect on offer (no video to watch) the piggy bank's card closes up over the button's place: the
 // buy rows stand as far under the bar as the button stands when it shows.
 TEST_F(ListLooks, ThePiggyBankClosesUpOverAnAbsentCollectButton) {
