@@ -520,13 +520,15 @@ void BuildStorePopup(Object& parent) {
 }
 
 // The special offer's card, from the top: title, gift, countdown, coins, items, value, old price and price,
-// one over the other. On a tall screen the card takes the extra height, its top staying as far under the
-// offer timer as on the design's screen; the gift grows into most of it, up to the picture's width, and the
-// gaps between the parts share the rest, so the card reads as the design's one, only roomier.
+// one over the other. On a tall screen the card takes a share of the extra height, which the gift and the
+// gaps between the parts share alike, so the card reads as the design's one, only roomier; the rest goes
+// over and under it, its top coming down clear of the trophy under the coin pill.
 namespace Offer {
 // The card's top stands that far under the screen's, clear of the coin pill and the offer timer under it.
 constexpr float UnderTop = 250.f, Height = 1440.f, Top = 180.f, Foot = 80.f;
-constexpr float PictureWidth = 500.f, GiftGrowth = 5.f;
+constexpr float PictureWidth = 500.f, GiftGrowth = 1.f;
+// The share of a tall screen's extra height the card takes.
+constexpr float TallShare = 0.4f;
 // An item's icon and count: readable at a glance, two by two.
 constexpr float ItemLine = 104.f, ItemRowGap = 14.f, ItemColumn = 300.f;
 constexpr float ItemsHeight = 2.f * ItemLine + ItemRowGap;
@@ -733,7 +735,7 @@ void BuildSpecialOfferPopup(Object& parent) {
     offer.priceText = &Caption(buy);
     offer.button = &buy;
     buy.onClick.AddListener([&offer] { offer.OnClicked(); });
-    Kit::GrowOnTallScreens(frame.card, 1.f, 0.f);
+    Kit::GrowOnTallScreens(frame.card, TallShare, 0.f);
     auto& stack = frame.card.AddComponent<OfferStacksWhatItHolds>();
     stack.parts = {{&coins, &offer.coinsAmountField->GetObject(), &underCoins},
                    {&items, &items, &underItems},

@@ -466,22 +466,31 @@ TEST_F(ListLooks, TodaysGiftReadsOnTodaysTile) {
         << "today's gift and coins fade into its tile";
 }
 
-// On a tall phone the special offer's card takes the extra height, as the store's does: its top stands as
-// near the offer timer, and its foot as near the screen's, as on the design's phone, with no bare band.
-TEST_F(ListLooks, TheSpecialOfferTakesATallScreensHeight) {
-    std::vector<Span> bands; // the screen's room above and below the card
+// On a tall phone the special offer's card reads as the phone's one, only roomier: its gift stays near the
+// phone's size instead of taking the extra height, and the card comes down clear of the trophy under the
+// coin pill, which would otherwise peek out past its corner, with room left under it.
+TEST_F(ListLooks, OnATallScreenTheSpecialOfferKeepsItsGiftAndClearsTheTrophy) {
+    std::vector<float> gifts;
     for (const glm::ivec2 pixels : {glm::ivec2{720, 1280}, glm::ivec2{720, 1600}}) {
         ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer", false, pixels));
         const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
-        ASSERT_NE(offer, nullptr);
-        const Object* card = offer->GetObject().Find("Card");
-        ASSERT_NE(card, nullptr);
-        const Span screen = Vertical(stage_->GetEngine().Canvas());
-        const Span whole = Vertical(*card);
-        bands.push_back({whole.low - screen.low, screen.high - whole.high});
+        ASSERT_TRUE(offer && offer->imgBigImage.Get());
+        const auto corners = offer->imgBigImage->GetObject().WorldCorners();
+        gifts.push_back(std::min(corners[2].x - corners[0].x, corners[2].y - corners[0].y));
     }
-    EXPECT_NEAR(bands[1].high, bands[0].high, 2.f) << "a bare band between the offer timer and the card";
-    EXPECT_NEAR(bands[1].low, bands[0].low, 2.f) << "a bare band under the card";
+    EXPECT_LE(gifts[1], 1.15f * gifts[0]) << "the gift takes the tall screen's height";
+    const auto* main = stage_->GetEngine().Canvas().GetComponentInChildren<UIScreenMain>();
+    const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
+    ASSERT_TRUE(main && main->tournamentButton.Get() && main->tournamentTimerText.Get());
+    ASSERT_TRUE(main->tournamentButton->ActiveInHierarchy()) << "no trophy to clear";
+    const Object* card = offer->GetObject().Find("Card");
+    ASSERT_NE(card, nullptr);
+    const float trophyFoot = std::min(Vertical(*main->tournamentButton).low,
+                                      Vertical(*main->tournamentTimerText->GetObject().Parent()).low);
+    EXPECT_LT(Vertical(*card).high, trophyFoot) << "the trophy peeks out past the card";
+    const Span screen = Vertical(stage_->GetEngine().Canvas());
+    EXPECT_GT(Vertical(*card).low - screen.low, 0.1f * (screen.high - screen.low))
+        << "no room under the card";
 }
 
 // On a phone, a tall phone and a tablet, the special offer's parts stand one under the other with even air
