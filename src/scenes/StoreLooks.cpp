@@ -534,8 +534,8 @@ constexpr float ItemLine = 104.f, ItemRowGap = 14.f, ItemColumn = 300.f;
 constexpr float ItemsHeight = 2.f * ItemLine + ItemRowGap;
 constexpr int ItemCount = 56;
 // The name under a lone item whose icon does not say what it is, close under the item; the card grows by
-// its room when it shows.
-constexpr float NameLine = 64.f, NameGap = 14.f;
+// its room when it shows. That item's icon stands larger, the card's one figure of what the price buys.
+constexpr float NameLine = 64.f, NameGap = 14.f, NamedIconScale = 1.6f;
 // The coin after the value, as large as the value's figures, and its gap.
 constexpr float ValueCoin = 50.f, ValueCoinGap = 10.f;
 } // namespace Offer
@@ -569,6 +569,7 @@ public:
 
     void LateUpdate() override {
         const float named = PlaceName();
+        const float taller = SizeLoneIcon(named > 0.f);
         float gone = 0.f;
         for (const Part& held : parts) {
             Object* part = held.part.Get();
@@ -578,7 +579,7 @@ public:
             if (Object* gap = held.gap.Get()) gap->SetActive(shows->ActiveSelf());
             if (!shows->ActiveSelf()) gone += Height(part) + Height(held.gap.Get());
         }
-        gone += PlaceItems();
+        gone += PlaceItems(taller);
         // A card short of parts has room to spare on any screen: it takes no tall screen's growth either.
         Object& card = GetObject();
         const float grown = card.sizeDelta.y;
@@ -611,11 +612,28 @@ private:
     // How far a line's lone item moves to stand on its middle, from its icon to its count's end.
     static float LoneShift(const Object& line, const IAPStoreButtonSmallItemUI& item) {
         const Platform::UIText* count = item.itemAmountText.Get();
-        const float drawn = Offer::ItemLine + 2.f + (count ? count->PreferredSize().x : 0.f);
+        const Object* icon = item.itemIcon.Get() ? item.itemIcon->GetObject().Parent() : nullptr;
+        const float side = icon ? icon->sizeDelta.x : Offer::ItemLine - 4.f;
+        const float drawn = side + 6.f + (count ? count->PreferredSize().x : 0.f);
         return (line.sizeDelta.x - drawn) / 2.f;
     }
-    // Lays the items out on one line or two; the height it saves.
-    float PlaceItems() {
+    // The first item's icon at its size, the larger one while it is named, its count just after it and its
+    // line lowered to keep the icon inside the items' room; how much taller that room grows.
+    float SizeLoneIcon(bool named) {
+        const IAPStoreSpecialOfferPopup* popup = offer.Get();
+        const IAPStoreButtonSmallItemUI* item =
+            popup && !popup->extraItems.empty() ? popup->extraItems[0].Get() : nullptr;
+        if (!item || !item->itemIcon.Get() || !item->itemAmountText.Get()) return 0.f;
+        const float side = (Offer::ItemLine - 4.f) * (named ? Offer::NamedIconScale : 1.f);
+        Object& icon = *item->itemIcon->GetObject().Parent();
+        icon.sizeDelta = glm::vec2(side);
+        item->itemAmountText->GetObject().Parent()->anchoredPosition.x = side + 6.f;
+        const float grown = std::max(0.f, side + 4.f - Offer::ItemLine);
+        if (Object* line = item->GetObject().Parent()) line->anchoredPosition.y = -grown / 2.f;
+        return grown;
+    }
+    // Lays the items out on one line or two, `taller` for a larger lone icon; the height it saves.
+    float PlaceItems(float taller) {
         Object* panel = items.Get();
         const IAPStoreSpecialOfferPopup* popup = offer.Get();
         auto* element = panel ? panel->GetComponent<Platform::LayoutElement>() : nullptr;
@@ -627,8 +645,8 @@ private:
         const bool both = Filled(*popup, 2);
         if (Object* second = secondLine.Get()) second->SetActive(both);
         const float saved = both ? 0.f : Offer::ItemLine + Offer::ItemRowGap;
-        element->minHeight = element->preferredHeight = Offer::ItemsHeight - saved;
-        return panel->ActiveSelf() ? saved : 0.f;
+        element->minHeight = element->preferredHeight = Offer::ItemsHeight - saved + taller;
+        return panel->ActiveSelf() ? saved - taller : 0.f;
     }
     // The no-ads item alone is named under its icon, which does not say it by itself; the power-ups' icons
     // are the game screen's own buttons. Shows or hides the name; the room it takes.

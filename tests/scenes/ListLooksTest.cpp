@@ -654,6 +654,12 @@ TEST_P(OneItemOffer, StacksOnlyWhatItHolds) {
             "Card");
     ASSERT_NE(full, nullptr);
     const Span fullCard = Vertical(*full);
+    const Span bundleItem = Vertical(stage_->GetEngine()
+                                         .Canvas()
+                                         .GetComponentInChildren<IAPStoreSpecialOfferPopup>()
+                                         ->extraItems[0]
+                                         ->itemIcon->GetObject());
+    const float bundleIcon = bundleItem.high - bundleItem.low;
     ASSERT_NO_FATAL_FAILURE(Open("popup_special_offer_no_ads", false, pixels));
     const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
     const Object* card = offer->GetObject().Find("Card");
@@ -662,6 +668,10 @@ TEST_P(OneItemOffer, StacksOnlyWhatItHolds) {
     const Object* items = offer->extraItemsPanel.Get();
     const Object& icon = offer->extraItems[0]->itemIcon->GetObject();
     ASSERT_TRUE(items && icon.ActiveInHierarchy());
+    EXPECT_GE(Vertical(icon).high - Vertical(icon).low, 1.4f * bundleIcon) << "the lone item's icon is small";
+    EXPECT_GT(Vertical(icon).low, Vertical(*items).low - 1.f) << "the lone item's icon runs out of its room";
+    EXPECT_LT(Vertical(icon).high, Vertical(*items).high + 1.f)
+        << "the lone item's icon runs out of its room";
     EXPECT_LE(Vertical(*items).high - Vertical(*items).low, 1.2f * (Vertical(icon).high - Vertical(icon).low))
         << "one item takes two lines";
     // The item is named under its icon, which does not say by itself what the price buys.
