@@ -356,9 +356,9 @@ Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 
     Object& holder = Kit::Node(parent, name, Kit::Anchor::Center, offset, PairButton);
     auto& video = holder.AddComponent<VideoAdsButton>();
     video.id = id;
-    auto& button = ThemeAs(CaptionButton(holder, "Button", "txt_ui_double", Kit::Palette::Violet,
-                                         "Sprites/icon_play", PairCaption),
-                           ThemeManagerController::ThemeItem::ButtonAds, "txt_ui_double");
+    auto& button = ThemeAs(
+        CaptionButton(holder, "Button", "txt_ui_double", Kit::Palette::Violet, DoubleMark, PairCaption),
+        ThemeManagerController::ThemeItem::ButtonAds, "txt_ui_double");
     Kit::Fill(button.GetObject());
     FaceApartOnLikeGround(*button.GetObject().GetComponent<Platform::UIImage>(), Kit::Palette::Violet,
                           Kit::Palette::Orange);

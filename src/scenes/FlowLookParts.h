@@ -77,6 +77,13 @@ void FaceApartOnLikeGround(Platform::UIImage& face, Kit::ThemeColor usual, Kit::
 inline constexpr glm::vec2 PairButton{470.f, 150.f};
 inline constexpr float PairX = 250.f;
 inline constexpr int PairCaption = 58;
+// The mark of a rewarded video's button: every Double carries the play triangle, any other video button
+// (collect, watch) the camera.
+inline constexpr const char* DoubleMark = "Sprites/icon_play";
+inline constexpr const char* VideoMark = "Sprites/icon_video";
+inline const char* VideoMarkFor(const std::string& captionKey) {
+    return captionKey == "txt_ui_double" ? DoubleMark : VideoMark;
+}
 // A violet "double" button that plays the rewarded video of `id` first: the holder carries the video
 // component, which shows the button only while a video is ready and raises its event once the video paid.
 Object& VideoDouble(Object& parent, const char* name, const char* id, glm::vec2 offset);

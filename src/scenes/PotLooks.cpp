@@ -510,7 +510,8 @@ BoardWordPotButton& BuildWordPotButton(Object& place) {
     pot.wordPotBalanceBadge = face.count.GetObject().Parent();
     Object& video = Kit::Node(place, "VideoBadge", Anchor::TopLeft, {-14.f, 14.f}, {54.f, 54.f});
     Kit::Image(video, "Disc", "Sprites/Kit/disc", Palette::Violet).raycastTarget = false;
-    Kit::Fill(Kit::Image(video, "Icon", "Sprites/icon_video").GetObject(), 12.f);
+    // The Double's own mark: the badge offers the popup's Double.
+    Kit::Fill(Kit::Image(video, "Icon", FlowLook::DoubleMark).GetObject(), 12.f);
     video.SetActive(false);
     pot.wordPotDoubleWithAdsIcon = &video;
     Object& multiplier = Kit::Node(place, "Multiplier", Anchor::TopRight, {16.f, 16.f}, {66.f, 66.f});

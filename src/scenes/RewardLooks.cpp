@@ -191,7 +191,7 @@ VideoAdsButton& VideoButton(Object& parent, const std::string& id, const std::st
     auto& video = holder.AddComponent<VideoAdsButton>();
     video.id = id;
     auto& button = StyledButton(holder, "Button", Kind::ButtonAds, captionKey, std::move(fallback), size,
-                                "Sprites/icon_video");
+                                FlowLook::VideoMarkFor(captionKey));
     Kit::Fill(button.GetObject());
     video.button = &button.GetObject();
     Handle<VideoAdsButton> self(&video);
@@ -200,7 +200,7 @@ VideoAdsButton& VideoButton(Object& parent, const std::string& id, const std::st
     });
     // No ad to show: a quiet note in the button's place.
     Object& note = Kit::Fill(holder.CreateChild("NoVideo"));
-    auto& noteIcon = Kit::Image(note, "Icon", "Sprites/icon_video", Kit::Palette::Navy.Faded(0.35f));
+    auto& noteIcon = Kit::Image(note, "Icon", FlowLook::VideoMark, Kit::Palette::Navy.Faded(0.35f));
     noteIcon.raycastTarget = false;
     noteIcon.preserveAspect = true;
     Kit::Place(noteIcon.GetObject(), Anchor::Center, {}, {size.y * 0.5f, size.y * 0.5f});

@@ -22,6 +22,7 @@
 #include "popups/themes/ButtonThemeContoller.h"
 #include "popups/themes/PopUpThemeController.h"
 #include "scenes/AdLooks.h"
+#include "scenes/FlowLookParts.h"
 #include "scenes/Kit.h"
 #include "scenes/RewardLooks.h"
 #include "screens/UIScreen.h"
@@ -112,8 +113,8 @@ Platform::Scrollbar& WordPotJar(Object& place) {
 VideoAdsButton& VideoButton(Object& parent, const std::string& id, glm::vec2 size,
                             const std::string& captionKey, const std::string& fallback) {
     Object& root = Kit::Node(parent, "Video_" + id, Anchor::Center, {}, size);
-    auto& button =
-        ThemedButton(root, "Button", Kind::ButtonAds, size, captionKey, true, "Sprites/icon_video");
+    auto& button = ThemedButton(root, "Button", Kind::ButtonAds, size, captionKey, true,
+                                FlowLook::VideoMarkFor(captionKey));
     Caption(button).SetText(fallback);
     auto& video = root.AddComponent<VideoAdsButton>();
     video.id = id;

@@ -757,6 +757,29 @@ TEST_F(ListLooks, TheHourlyPillsClockKeepsItsGapToTheTitle) {
     EXPECT_LE(most - least, 2.f) << "the clock's gap differs: " << testing::PrintToString(gaps);
 }
 
+// Every Double plays a video to pay twice and says so with one mark, the play triangle, on the level's and
+// the hourly puzzle's completions as on the word pot's and the rewards' popups; other video buttons keep the
+// camera.
+TEST_F(ListLooks, EveryDoubleCarriesThePlayMark) {
+    ASSERT_NO_FATAL_FAILURE(Open("popup_pot", false));
+    std::vector<std::string> doubles;
+    for (const auto* video : stage_->GetEngine().Canvas().GetComponentsInChildren<VideoAdsButton>(true)) {
+        const std::string id = video->id;
+        const bool twice = id == VideoAdsButton::Pot || id == VideoAdsButton::PotLevelComplete ||
+                           id == VideoAdsButton::LevelCompleteReward || id == VideoAdsButton::Hourly ||
+                           id == VideoAdsButton::DailyReward || id == VideoAdsButton::DoubleHourlyDailyReward;
+        if (!twice || !video->button.Get()) continue;
+        SCOPED_TRACE(id);
+        doubles.push_back(id);
+        std::vector<std::string> marks;
+        for (const auto* image : video->button->GetComponentsInChildren<Platform::UIImage>(true))
+            if (image->Sprite() == "Sprites/icon_play" || image->Sprite() == "Sprites/icon_video")
+                marks.push_back(image->Sprite());
+        EXPECT_EQ(marks, std::vector<std::string>{"Sprites/icon_play"});
+    }
+    EXPECT_GE(doubles.size(), 6u) << testing::PrintToString(doubles);
+}
+
 // The board's hidden-coins pot reads as one button: its count stands right under the coins' foot.
 TEST_F(ListLooks, TheBoardsHiddenCoinsCountStandsUnderItsStack) {
     ASSERT_NO_FATAL_FAILURE(Open("screen_game_5x5", false));
