@@ -197,11 +197,12 @@ Object& DoneTick(Object& parent, Anchor anchor, glm::vec2 offset) {
     return done;
 }
 
-// A pack's gem with its cream setting behind, shown while the gem's colour is near the ground's (Harbor's
-// teal on the teal ground): the setting is the gem's outline, a little wider.
+// A pack's gem with its dark setting behind, shown while the gem's colour is near the ground's (Harbor's
+// teal on the teal ground): the setting is the gem's outline, a little wider. A dark edge reads as the
+// gem's own, where a light one over the pale halo left the gem reading as a hole of the ground's colour.
 UIImage& PackGem(Object& parent, const char* name, Anchor anchor, glm::vec2 offset, glm::vec2 size) {
     auto& rim = Icon(parent, (std::string(name) + "Rim").c_str(), "Sprites/img_gem_rim", anchor, offset, size,
-                     Palette::Cream);
+                     Palette::Navy);
     rim.SetEnabled(false);
     auto& gem = Icon(parent, name, "Sprites/img_gem", anchor, offset, size);
     FlowLook::RimOnLikeGround(gem, rim);
