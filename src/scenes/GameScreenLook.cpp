@@ -2,6 +2,7 @@
 
 #include "game/SoundManager.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Graphic.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
@@ -26,7 +27,6 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <limits>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -59,6 +59,14 @@ std::vector<const Object*> SlotsUnder(const Object& grid) {
     return slots;
 }
 
+// How far a screen is past the design's phone towards a tall one (9:20): 0 up to the design's height, 1
+// from a tall phone's. Only there do the parts take the extra height, so the design's phone and a tablet
+// keep their places.
+float Tallness(const Object& screen) {
+    constexpr float TallPast = 480.f; // a tall phone's canvas is 2400 units high
+    return std::clamp((screen.Rect().Height() - Platform::Engine::kDesignCanvas.y) / TallPast, 0.f, 1.f);
+}
+
 // A row of slots stands `shift` of its own units right of the grid's axis, or back on it.
 void ShiftRow(Object& row, float shift) {
     auto* layout = row.GetComponent<Platform::HorizontalLayout>();
@@ -84,11 +92,15 @@ public:
 
 // On a tall screen the grid's and the board's areas both have height to spare, and each centres its part, so
 // a bare band opened between the slots and the board. This closes it to a small gap, moving the slots down
-// and the board up so the bands left over the slots and under the board come out even.
+// and the board up so the bands left over the slots and under the board come out even. A tall phone's gap
+// is a little wider, and there the slots may move up too, so the two bands come out even however high the
+// board's part stands.
 class SlotsOverTheBoard final : public Platform::Component {
 public:
-    static constexpr float Gap = 60.f;
+    static constexpr float Gap = 60.f, TallGap = 90.f;
     Handle<Object> gridArea, grid, board, row;
+    // The title and the pots, whose drawn foot a tall phone's band over the slots is counted from.
+    std::vector<Handle<Object>> head;
 
     void LateUpdate() override {
         Object* slots = grid.Get();
@@ -104,9 +116,13 @@ public:
         if (s.low > s.high || b.low > b.high) return;
         const float top = SpanOf({area}, 0.f).high;
         const float floor = SpanOf({bottom}, 0.f).high;
-        const float close = std::max(0.f, s.low - b.high - Gap);
+        const float tall = Tallness(GetObject());
+        const float close = std::max(0.f, s.low - b.high - (Gap + tall * (TallGap - Gap)));
+        // A tall phone's bands come out even as they show, from the foot of what is drawn above the grid.
+        const float over = top + tall * std::max(0.f, HeadFoot() - top);
         // Moving the slots down widens the band over them and the board's moving up the band under it.
-        const float down = std::clamp((b.low - floor + close - top + s.high) / 2.f, 0.f, close);
+        const float down =
+            std::clamp((b.low - floor + close - over + s.high) / 2.f, -tall * (top - s.high), close);
         slots->anchoredPosition.y = -down;
         tiles->anchoredPosition.y = close - down;
     }
@@ -116,6 +132,20 @@ private:
         float low = std::numeric_limits<float>::max();
         float high = std::numeric_limits<float>::lowest();
     };
+    // The lowest edge of the head's shown images and texts.
+    float HeadFoot() const {
+        std::vector<const Object*> drawn;
+        for (const Handle<Object>& part : head)
+            if (const Object* shown = part.Get(); shown && shown->ActiveInHierarchy())
+                for (const Platform::Graphic* graphic : shown->GetComponentsInChildren<Platform::Graphic>())
+                    if (Drawn(*graphic)) drawn.push_back(&graphic->GetObject());
+        return drawn.empty() ? std::numeric_limits<float>::lowest() : SpanOf(drawn, 0.f).low;
+    }
+    static bool Drawn(const Platform::Graphic& graphic) {
+        const auto* text = dynamic_cast<const Platform::UIText*>(&graphic);
+        return graphic.Enabled() && graphic.GetObject().ActiveInHierarchy() && graphic.color.a > 0.f &&
+               (!text || !text->Text().empty());
+    }
     // The objects' vertical extent in the screen's space, less a shift.
     Span SpanOf(const std::vector<const Object*>& objects, float shift) const {
         const Platform::RectF box = Kit::BoxesIn(GetObject(), objects);
@@ -129,9 +159,11 @@ private:
 // level, or with the panel off, the whole grid stands in the middle). Where fewer rows stand beside the tab
 // (a tall phone's slots sit under it) the block grows into the width they leave, from its bottom edge, so
 // it stays the same gap over the board: no wider than the board and the screen's side gaps, no taller than
-// the grid's room under the pots, and no slot larger than the size search starts from. Where growing would
-// lift its top rows beside the tab, block and board move down together to keep under it, as far as the
-// board's area has room under the board.
+// the grid's room under the pots, and no slot larger than the size search starts from (a quarter larger on
+// a tall phone). Where rows too wide to move right as far as the tab asks would rise beside it as the block
+// grows, block and board move down together to keep under it, as far as the board's area has room under
+// the board; on a tall phone they move down by half of what the block grew, so the bands over the slots
+// and under the board stay even.
 class SlotsTakeTheRoom final : public Platform::Component {
 public:
     // Between the tab and a row that passes over or under it.
@@ -160,9 +192,10 @@ public:
         const Platform::RectF room = screen.Rect();
         const Platform::RectF cells = Kit::BoxesIn(screen, letters->GridCells());
         const float side = Kit::BoxIn(screen, *SlotsUnder(*slots).front()).Width();
-        const float most = std::min(
-            {(std::min(cells.Width(), room.Width() - 2.f * GameGridSideGap)) / block.Width(),
-             (room.max.y - GameGridTop - block.min.y) / block.Height(), (words->tileSize + 15.f) / side});
+        const float largest = (words->tileSize + 15.f) * (1.f + Tallness(screen) * TallGrowth);
+        const float most =
+            std::min({(std::min(cells.Width(), room.Width() - 2.f * GameGridSideGap)) / block.Width(),
+                      (room.max.y - GameGridTop - block.min.y) / block.Height(), largest / side});
         // The block grows about its bottom edge's middle.
         const glm::vec2 base{block.Center().x, block.min.y};
         // How far the board can move down and stay in its area.
@@ -178,6 +211,9 @@ public:
     }
 
 private:
+    // A tall phone's slots grow to this share larger than the size search starts from.
+    static constexpr float TallGrowth = 0.25f;
+
     struct Placing {
         float scale = 1.f, down = 0.f;
         std::vector<float> rights; // how far right each row moves
@@ -206,10 +242,20 @@ private:
         constexpr float Step = 0.01f;
         for (float scale = most;; scale = std::max(1.f, scale - Step)) {
             Placing placing{scale, 0.f, Rights(rows, base, scale, 0.f, band)};
+            // Rows too wide to move right as far as the tab asks pass under it instead.
             const float drop = band ? base.y + scale * (block.max.y - base.y) - (band->min.y - TabGap) : 0.f;
-            if (moves(placing.rights) && drop > 0.f && drop <= slack) {
+            if (!fits(placing) && drop > 0.f && drop <= slack) {
                 if (std::vector<float> under = Rights(rows, base, scale, drop, band); !moves(under))
                     placing = {scale, drop, under};
+            }
+            // On a tall phone half of what the block grew comes from under the board.
+            const float even = std::min(slack, Tallness(GetObject()) * (scale - 1.f) * block.Height() / 2.f);
+            if (placing.down <= 0.f && even > 0.f) {
+                std::vector<float> lower = Rights(rows, base, scale, even, band);
+                bool further = false;
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    further = further || lower[i] > placing.rights[i] + 0.5f;
+                if (!further) placing = {scale, even, lower};
             }
             if (scale <= 1.f || fits(placing)) return placing;
         }
@@ -789,6 +835,7 @@ Object& BuildGameScreen(Object& parent) {
     closeUp.grid = gridArea.Find("WordGrid");
     closeUp.board = boardArea.Find("LetterBoard");
     closeUp.row = game.PowerUpsPanel;
+    closeUp.head = {&game.levelText->GetObject(), game.wordPotButton, game.hiddenCoinPotButton};
     auto& placing = screen.AddComponent<SlotsTakeTheRoom>();
     placing.grid = closeUp.grid;
     placing.board = closeUp.board;

@@ -403,6 +403,9 @@ constexpr float BesideRingGap = 15.f;
 // A bubble's pointer ends this far short of its target's box, and shows only where it would be this long.
 constexpr float PointerGap = 14.f;
 constexpr float PointerLeast = 24.f;
+// Its root's width, and how far in from the bubble's corner it starts.
+constexpr float PointerRoot = 56.f;
+constexpr float PointerCorner = 56.f;
 
 Platform::RectF Grown(Platform::RectF box, float by) {
     return {box.min - by, box.max + by};
@@ -728,6 +731,15 @@ private:
         const float share = std::min(1.f, (box.min.y - TileGap - cells.min.y) / cells.Height());
         if (share < leastBoard ||
             std::ranges::any_of(pieces_, [&](const Platform::RectF& piece) { return box.Overlaps(piece); }))
+            return std::nullopt;
+        // Its pointer rises from the corner on its ring's side to the ring; slots wide enough to stand in
+        // its way (a tall phone's) leave it no place here.
+        const float corner = right ? box.max.x - PointerCorner : box.min.x + PointerCorner;
+        const float tip = std::clamp(corner, ring_.min.x - PointerGap, ring_.max.x + PointerGap);
+        const Platform::RectF lane{{std::min(corner, tip) - PointerRoot / 2.f, box.max.y},
+                                   {std::max(corner, tip) + PointerRoot / 2.f, ring_.min.y}};
+        if (std::ranges::any_of(slots,
+                                [&](const Object* slot) { return lane.Overlaps(BoxIn(panel, *slot)); }))
             return std::nullopt;
         return Room{box, share};
     }
@@ -1405,7 +1417,7 @@ public:
 class PointsAt final : public Platform::Cloneable<PointsAt> {
 public:
     Handle<Object> bubble, target, lip;
-    static constexpr float Root = 56.f, Corner = 56.f, Gap = PointerGap, Least = PointerLeast;
+    static constexpr float Root = PointerRoot, Corner = PointerCorner, Gap = PointerGap, Least = PointerLeast;
     // From the bubble's edge over the target's middle, as far as its rounded corners allow, rather than
     // from its corner: a bubble right over its ring.
     bool fromOverIt = false;

@@ -1392,6 +1392,58 @@ protected:
     glm::ivec2 Window() override { return {720, 1280}; }
 };
 
+class TallPhoneSceneTest : public MainSceneTest {
+protected:
+    glm::ivec2 Window() override { return {1080, 2400}; }
+};
+
+// A tall phone shares its extra height out: a small board's slots grow past a phone's, the slots stay close
+// over the board, and the band over them (under the title, or the pots where they show) comes out as high as
+// the band under the board, over the power-up row.
+TEST_F(TallPhoneSceneTest, TheBandsOverTheSlotsAndUnderTheBoardComeOutEven) {
+    UIScreenGame* game = PlayPastTheTutorials(21);
+    ASSERT_NE(game, nullptr);
+    const auto boxOf = [](const auto& parts) {
+        WorldRect box{glm::vec2(std::numeric_limits<float>::max()),
+                      glm::vec2(std::numeric_limits<float>::lowest())};
+        for (const auto* part : parts) {
+            const WorldRect one = RectOf(part->GetObject());
+            box = {glm::min(box.min, one.min), glm::max(box.max, one.max)};
+        }
+        return box;
+    };
+    const auto check = [&](const char* board, bool pots, float smallestSlot) {
+        SCOPED_TRACE(board);
+        const auto slots = game->wordGridObject->GetComponentsInChildren<WordLetterTile>();
+        const auto tiles = game->letterBoardObject->GetComponentsInChildren<LetterTile>();
+        ASSERT_FALSE(slots.empty());
+        ASSERT_FALSE(tiles.empty());
+        const WorldRect block = boxOf(slots), letters = boxOf(tiles);
+        float head = RectOf(game->levelText->GetObject()).min.y;
+        if (pots) head = std::min(head, RectOf(*game->GetObject().FindPath("HiddenCoinsPlace/Amount")).min.y);
+        const float over = head - block.max.y;
+        const float under = letters.min.y - RectOf(*game->PowerUpsPanel).max.y;
+        EXPECT_NEAR(over, under, 30.f);
+        EXPECT_GT(over, 25.f);
+        EXPECT_LE(block.min.y - letters.max.y, 100.f);
+        EXPECT_GE(block.min.y - letters.max.y, 25.f);
+        const WorldRect slot = RectOf(slots.front()->GetObject());
+        EXPECT_GE(slot.max.x - slot.min.x, smallestSlot);
+    };
+    // Without the side panel's tab, which the slots' top row would stand beside: the slots and the board then
+    // move down to keep under it.
+    game->sideModal->SetActive(false);
+    runner_->RunFor(0.1);
+    check("5 x 5", true, 50.f);
+    // The hourly board shows no pots; its narrow rows clear the tab. A phone's hourly slots are 85 units
+    // wide.
+    game->sideModal->SetActive(true);
+    GameManager::Instance()->StartHourlyPuzzleFromGameScreen();
+    runner_->RunFor(1.5);
+    ASSERT_TRUE(GameManager::Instance()->IsCurrentLevelHourly());
+    check("hourly", false, 100.f);
+}
+
 // The banner's parts in every language and for every promoted game: the "Ad" mark's word has room past its
 // measure on either side (a small size draws it a little wider), the mark over the icon keeps the same room
 // to the strip's top as the icon to its bottom, and the tagline keeps its size on two lines a gap from the
