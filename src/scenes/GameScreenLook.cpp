@@ -163,7 +163,8 @@ private:
 // a tall phone). Where rows too wide to move right as far as the tab asks would rise beside it as the block
 // grows, block and board move down together to keep under it, as far as the board's area has room under
 // the board; on a tall phone they move down by half of what the block grew, so the bands over the slots
-// and under the board stay even.
+// and under the board stay even, and further where the pots show and its top would stand higher than
+// `GameGridTallTop`.
 class SlotsTakeTheRoom final : public Platform::Component {
 public:
     // Between the tab and a row that passes over or under it.
@@ -230,6 +231,11 @@ private:
         const bool tab = panel && panel->ActiveSelf();
         const Platform::RectF tabBox = tab ? Kit::BoxesIn(GetObject(), TabParts(*panel)) : Platform::RectF{};
         const Platform::RectF* band = tab ? &tabBox : nullptr;
+        // Where the pots show on a tall phone, the block's top stands no higher than this.
+        const auto shows = [](const Handle<Object>& pot) { return pot && pot->ActiveSelf(); };
+        const bool pots = game && (shows(game->wordPotButton) || shows(game->hiddenCoinPotButton));
+        const float ceiling = pots && Tallness(GetObject()) > 0.f ? room.max.y - GameGridTallTop
+                                                                  : std::numeric_limits<float>::max();
         const auto moves = [](const std::vector<float>& rights) {
             return std::ranges::any_of(rights, [](float right) { return right > 0.f; });
         };
@@ -256,6 +262,11 @@ private:
                 for (std::size_t i = 0; i < rows.size(); ++i)
                     further = further || lower[i] > placing.rights[i] + 0.5f;
                 if (!further) placing = {scale, even, lower};
+            }
+            if (const float high = base.y + scale * (block.max.y - base.y) - placing.down - ceiling;
+                high > 0.f && placing.down < slack) {
+                const float down = std::min(slack, placing.down + high);
+                placing = {scale, down, Rights(rows, base, scale, down, band)};
             }
             if (scale <= 1.f || fits(placing)) return placing;
         }

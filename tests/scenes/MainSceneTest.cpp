@@ -1399,7 +1399,9 @@ protected:
 
 // A tall phone shares its extra height out: a small board's slots grow past a phone's, the slots stay close
 // over the board, and the band over them (under the title, or the pots where they show) comes out as high as
-// the band under the board, over the power-up row.
+// the band under the board, over the power-up row. Where the pots show, the slots stand no higher than
+// leaves their tutorials' bubble room under them, and rows too wide to stand beside the side panel's tab
+// pass under it: there the band over the slots is the wider.
 TEST_F(TallPhoneSceneTest, TheBandsOverTheSlotsAndUnderTheBoardComeOutEven) {
     UIScreenGame* game = PlayPastTheTutorials(21);
     ASSERT_NE(game, nullptr);
@@ -1423,7 +1425,18 @@ TEST_F(TallPhoneSceneTest, TheBandsOverTheSlotsAndUnderTheBoardComeOutEven) {
         if (pots) head = std::min(head, RectOf(*game->GetObject().FindPath("HiddenCoinsPlace/Amount")).min.y);
         const float over = head - block.max.y;
         const float under = letters.min.y - RectOf(*game->PowerUpsPanel).max.y;
-        EXPECT_NEAR(over, under, 30.f);
+        const float fromTop = RectOf(game->GetObject()).max.y - block.max.y;
+        if (pots) {
+            EXPECT_GE(fromTop, GameGridTallTop - 1.f);
+        }
+        const Object* tab = game->GetObject().FindPath("SidePanel/Arrow");
+        const bool underTheTab =
+            tab && tab->ActiveInHierarchy() && std::abs(RectOf(*tab).min.y - 30.f - block.max.y) < 1.f;
+        if ((pots && fromTop < GameGridTallTop + 1.f) || underTheTab) {
+            EXPECT_GT(over, under);
+        } else {
+            EXPECT_NEAR(over, under, 30.f);
+        }
         EXPECT_GT(over, 25.f);
         EXPECT_LE(block.min.y - letters.max.y, 100.f);
         EXPECT_GE(block.min.y - letters.max.y, 25.f);
