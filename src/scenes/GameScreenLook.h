@@ -25,9 +25,9 @@ inline constexpr float GameGridHeight = 300.f;
 inline constexpr float GameGridTabClear = 150.f;
 inline constexpr float GameGridSideGap = 40.f;
 // Where the pots show on a tall phone, the answer slots stand no higher than this under the screen's top
-// edge, and the board moves down with them: a pot's tutorial bubble of two lines fits between the pot's ring
-// and the slots.
-inline constexpr float GameGridTallTop = 610.f;
+// edge, and the board moves down with them: a pot's tutorial bubble of three lines fits between the pot's
+// ring and the slots.
+inline constexpr float GameGridTallTop = 700.f;
 
 // Screen "game" under `parent`: top bar (back buttons, level title), the line under it with the two pot
 // places, the answer grid, the letter board, the power-up row and the restart button, the tutorial bubble

@@ -1683,6 +1683,7 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         PlaceNearItsRing(coinsPanel, screens, *tutorial.tutorialHiddenCoinsPopUpObject, room);
     coinsPlace.underTheSlots = true;
     coinsPlace.board = BoardRoom(screens);
+    coinsPlace.awayFromRing = PointerGap + PointerLeast;
     PointFrom(coinsPanel, *tutorial.tutorialHiddenCoinsPopUpObject, piggy.spot);
     UIText* wordPotBody = nullptr;
     Object& wordPotPanel =
