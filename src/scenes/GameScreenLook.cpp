@@ -153,10 +153,10 @@ private:
     }
 };
 
-// Places the slot block once the height is shared and the slots sit over the board. Only the rows that
-// stand beside the side panel's tab (with its "!" badge) and would reach it on the axis move right, each
-// only as far as it needs and only while the tab shows: every other row stays on the axis (before its
-// level, or with the panel off, the whole grid stands in the middle). Where fewer rows stand beside the tab
+// Places the slot block once the height is shared and the slots sit over the board. Where a row that stands
+// beside the side panel's tab (with its "!" badge) would reach it on the axis, the block moves right as one,
+// as far as that row needs and only while the tab shows, so its rows keep one axis (before its level, or
+// with the panel off, the whole grid stands in the middle). Where fewer rows stand beside the tab
 // (a tall phone's slots sit under it) the block grows into the width they leave, from its bottom edge, so
 // it stays the same gap over the board: no wider than the board and the screen's side gaps, no taller than
 // the grid's room under the pots, and no slot larger than the size search starts from (a quarter larger on
@@ -272,8 +272,8 @@ private:
         }
     }
 
-    // How far right each row, at `scale` about `base` and moved `down`, moves so that one beside the tab
-    // clears it.
+    // How far right each row, at `scale` about `base` and moved `down`, moves so that those beside the tab
+    // clear it: all of them as far as the one that needs most, so the block keeps one axis.
     std::vector<float> Rights(const std::vector<Platform::RectF>& rows, glm::vec2 base, float scale,
                               float down, const Platform::RectF* band) const {
         std::vector<float> rights(rows.size(), 0.f);
@@ -285,6 +285,7 @@ private:
             if (low < band->max.y + TabGap && high > band->min.y - TabGap)
                 rights[i] = std::max(0.f, left - (base.x + scale * (rows[i].min.x - base.x)));
         }
+        std::ranges::fill(rights, std::ranges::max(rights));
         return rights;
     }
 

@@ -963,16 +963,18 @@ TEST_P(BigBoardSceneTest, TheBiggestBoardsGridStandsInTheMiddleWhileNoTabShows) 
     EXPECT_NEAR(slotsMiddle(), middle, 2.f);
 }
 
-// The rows beside the side panel's tab that would reach it on the axis stand just clear of it; every other
-// row, a shorter one beside the tab too, stands on the board's axis.
-TEST_P(BigBoardSceneTest, OnlyTheRowsThatWouldReachTheTabStandRightOfTheAxis) {
+// Where a row beside the side panel's tab would reach it on the axis, the whole block moves right until that
+// row stands just clear of it: every row keeps the block's one axis, the shorter ones too.
+TEST_P(BigBoardSceneTest, TheRowsKeepOneAxisWithTheRowsBesideTheTabJustClearOfIt) {
     UIScreenGame* game = PlayPastTheTutorials(761);
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->sideModal->ActiveSelf());
     const WorldRect screen = RectOf(game->GetObject()), tab = TabOf(*game);
     const float middle = (screen.min.x + screen.max.x) / 2.f;
     const float clear = screen.min.x + GameGridTabClear;
-    int rows = 0, moved = 0;
+    int rows = 0, reaching = 0;
+    std::optional<float> axis;
+    float nearest = std::numeric_limits<float>::max();
     for (const Object* row : WordGrid::Instance()->RowObjects()) {
         WorldRect box{glm::vec2(std::numeric_limits<float>::max()),
                       glm::vec2(std::numeric_limits<float>::lowest())};
@@ -983,18 +985,22 @@ TEST_P(BigBoardSceneTest, OnlyTheRowsThatWouldReachTheTabStandRightOfTheAxis) {
         if (box.min.x > box.max.x) continue;
         ++rows;
         SCOPED_TRACE(rows);
-        if (Beside(box, tab) && middle - (box.max.x - box.min.x) / 2.f < clear) {
-            ++moved;
-            EXPECT_NEAR(box.min.x, clear, 2.f);
-        } else {
-            EXPECT_NEAR(box.min.x + box.max.x, 2.f * middle, 2.f);
-        }
+        const float centre = (box.min.x + box.max.x) / 2.f;
+        if (!axis) axis = centre;
+        EXPECT_NEAR(centre, *axis, 2.f);
+        if (Beside(box, tab)) nearest = std::min(nearest, box.min.x);
+        if (Beside(box, tab) && middle - (box.max.x - box.min.x) / 2.f < clear) ++reaching;
     }
     EXPECT_GE(rows, 5);
-    // On a phone the widest rows stand beside the tab and the shortest below them.
+    ASSERT_TRUE(axis);
+    if (reaching > 0) {
+        EXPECT_NEAR(nearest, clear, 2.f) << "the block moves no further than the tab asks";
+    } else {
+        EXPECT_NEAR(*axis, middle, 2.f);
+    }
+    // On a phone the widest rows stand beside the tab.
     if (GetParam().window == glm::ivec2{1080, 1920}) {
-        EXPECT_GT(moved, 0);
-        EXPECT_LT(moved, rows);
+        EXPECT_GT(reaching, 0);
     }
 }
 
