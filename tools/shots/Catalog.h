@@ -9,6 +9,7 @@
 #include "economy/rewards/MetaRewardsController.h"
 #include "economy/store/Store.h"
 #include "economy/store/ui/IAPCoinsBalanceTimer.h"
+#include "economy/store/ui/IAPStoreButtonUI.h"
 #include "economy/store/ui/StorePackPayout.h"
 #include "economy/store/ui/StoreUi.h"
 #include "game/GameManager.h"
@@ -131,10 +132,11 @@ public:
     Stage& operator=(const Stage&) = delete;
 
     bool Ready() const { return ready_; }
-    // Whether the game shows its banner now, by its own rule.
+    // Whether the game shows its banner now, by its own rule: never once ads are bought off, whose removal
+    // leaves the banner's state as it was.
     static bool BannerUp() {
-        return MobileAdsManager::Exists() &&
-               MobileAdsManager::Instance()->BannerAdState() == MobileAdsManager::AdState::Shown;
+        const MobileAdsManager* ads = MobileAdsManager::Exists() ? MobileAdsManager::Instance() : nullptr;
+        return ads && !ads->AdsRemoved() && ads->BannerAdState() == MobileAdsManager::AdState::Shown;
     }
     // Tournaments are switched off for a new player and on only through the stored switch, read at the
     // next start: the game is started again with it on, the first time a picture needs it.
@@ -1040,6 +1042,28 @@ inline bool NoAdsOffer(Stage& s) {
     return pack && pack->noAds && !pack->isBundle && s.PopupUp(UIScreenController::specialOfferPopUp);
 }
 
+// A player who bought off ads in the store, as a player buys it: the price on the store's no-ads row tapped.
+inline bool AdsBoughtOff(Stage& s) {
+    Store* store = StoreUi::GameStore();
+    if (!store) s.NoteLacking();
+    if (!store || !s.ShowPopupOver(UIScreenController::MainScreenId, UIScreenController::storePopUp))
+        return false;
+    const auto noAds = [&](const std::string& sku) {
+        return std::ranges::any_of(store->getActiveStoreItems(), [&](const StorePack& pack) {
+            return pack.storeSKU == sku && pack.noAds && !pack.isBundle;
+        });
+    };
+    Platform::Object* popup = Stage::Controller().GetPopUp(UIScreenController::storePopUp);
+    for (const IAPStoreButtonUI* row : popup->GetComponentsInChildren<IAPStoreButtonUI>())
+        if (noAds(row->ProductId()) && row->button) {
+            const auto corners = row->button->GetObject().WorldCorners();
+            s.Runner().Tap((corners[0] + corners[2]) / 2.f);
+            s.Settle(1.0);
+            break;
+        }
+    return MobileAdsManager::Exists() && MobileAdsManager::Instance()->AdsRemoved();
+}
+
 } // namespace Detail
 
 // Every picture, in the order a player meets them.
@@ -1297,6 +1321,13 @@ inline std::vector<Shot> Catalog() {
          [](Stage& s) {
              return s.EnableTournaments() && Detail::HomeTutorial(s, &Player::SetTournamentTutorialCompleted,
                                                                   &TutorialPopUp::tutorialTournamentPanel);
+         }},
+        // The pot with words after ads were bought off: no video to double it. Last, as buying ads off is
+        // for good and would change every picture after it on one stage.
+        {"popup_pot_no_ads",
+         [](Stage& s) {
+             return Detail::AdsBoughtOff(s) && Detail::PotWithWords(s, 3) &&
+                    s.ShowPopupOver(C::GameScreenId, C::potPopUp);
          }},
     };
 }
