@@ -131,6 +131,24 @@ WordPotElementUI& WordRow(Object& parent) {
     return element;
 }
 
+// Whether a video offer shows anything: its button while a video is ready, else its connection message.
+bool OffersVideo(const VideoAdsButton& offer) {
+    const auto shows = [](const Object* part) { return part && part->ActiveSelf(); };
+    return offer.GetObject().ActiveSelf() &&
+           (shows(offer.button.Get()) || shows(offer.connectionMessage.Get()));
+}
+
+// Keeps the video offer on its object out of the card's column while it shows nothing, so the card closes
+// up over its place.
+class LeftOutWhileEmpty final : public Platform::Component {
+public:
+    void LateUpdate() override {
+        const auto* offer = GetObject().GetComponent<VideoAdsButton>();
+        if (auto* place = GetObject().GetComponent<Platform::LayoutElement>(); place && offer)
+            place->ignoreLayout = !OffersVideo(*offer);
+    }
+};
+
 // The object stacks its shown children built after this in a column and is as tall as they are.
 void FitsColumn(Object& object, Platform::Padding padding, float spacing) {
     for (const auto& built : object.Children())
@@ -182,6 +200,10 @@ void BuildWordPotPopup(Object& parent, BoardWordPotButton& pot) {
 
     VideoAdsButton& video = VideoButton(card, VideoAdsButton::Pot, {560.f, 140.f}, "txt_ui_double", "Double");
     pot.wordPotPopupAdsButton = &video.GetObject();
+    // It has no connection message: while no video is ready (none comes once ads are bought off) the Double
+    // leaves no bare band.
+    video.GetObject().AddComponent<Platform::LayoutElement>();
+    video.GetObject().AddComponent<LeftOutWhileEmpty>();
     Object& doubled = Kit::Node(card, "Doubled", Anchor::Top, {}, {560.f, 140.f});
     Kit::Panel(doubled, "Background", Palette::Green, 70.f, true).raycastTarget = false;
     Object& badge = Kit::Node(doubled, "Badge", Anchor::Left, {30.f, 4.f}, {96.f, 96.f});
@@ -298,10 +320,7 @@ public:
     void LateUpdate() override {
         const VideoAdsButton* offer = video.Get();
         if (!offer) return;
-        const auto shows = [](const Object* part) { return part && part->ActiveSelf(); };
-        const bool offered = offer->GetObject().ActiveSelf() &&
-                             (shows(offer->button.Get()) || shows(offer->connectionMessage.Get()));
-        GetObject().sizeDelta.y = offered ? height : height - room;
+        GetObject().sizeDelta.y = OffersVideo(*offer) ? height : height - room;
     }
 };
 

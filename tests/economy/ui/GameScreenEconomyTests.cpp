@@ -18,6 +18,7 @@
 #include "puzzle/model/Level.h"
 #include "puzzle/model/Pack.h"
 #include "puzzle/model/Vocabulary.h"
+#include "services/ads/VideoAdsButton.h"
 
 #include <functional>
 #include <map>
@@ -338,6 +339,15 @@ TEST_F(GameScreenEconomyTest, TheFullPotMessageDroppedUnderAnotherMessageComesAt
     EXPECT_EQ(Banner(), "");
 }
 
+// Whether a player sees the part: the video offer's place shows nothing while its button and connection
+// message are both hidden.
+bool Seen(const Platform::Object& part) {
+    const auto* video = part.GetComponent<VideoAdsButton>();
+    if (!video) return part.ActiveSelf();
+    const auto shows = [](const Platform::Object* p) { return p && p->ActiveSelf(); };
+    return part.ActiveSelf() && (shows(video->button.Get()) || shows(video->connectionMessage.Get()));
+}
+
 // The widest stretch of bare card between the pot's parts that show, and under the last, in card units.
 float WidestGap(const BoardWordPotButton& pot) {
     const Platform::Object& card = *pot.wordPotPopupInAppPanel->Parent();
@@ -347,7 +357,7 @@ float WidestGap(const BoardWordPotButton& pot) {
     for (const Platform::Object* part :
          {pot.wordPotPopUpWordAreaParent->Parent(), pot.wordPotPopupAdsButton.Get(),
           pot.wordPotPopupAdsButtonDoubled.Get(), pot.wordPotPopupInAppPanel.Get()})
-        if (part->ActiveSelf()) shown.emplace_back(part->WorldCorners()[1].y, part->WorldCorners()[0].y);
+        if (Seen(*part)) shown.emplace_back(part->WorldCorners()[1].y, part->WorldCorners()[0].y);
     std::ranges::sort(shown, std::greater{});
     shown.emplace_back(corners[0].y, corners[0].y);
     float widest = 0.f;
@@ -356,10 +366,10 @@ float WidestGap(const BoardWordPotButton& pot) {
     return widest;
 }
 
-TEST_F(GameScreenEconomyTest, ThePotsCardIsAsTallAsWhatItShowsEmptyWithWordsAndWithoutThePackOnSale) {
+TEST_F(GameScreenEconomyTest, ThePotsCardIsAsTallAsWhatItShowsEmptyWithWordsWithoutThePackOnSaleAndAds) {
     PlayLevel();
-    const auto paths = PotWordPaths(1);
-    ASSERT_FALSE(paths.empty()) << "the board holds no extra word";
+    const auto paths = PotWordPaths(2);
+    ASSERT_GE(paths.size(), 2u) << "the board holds too few extra words";
     BoardWordPotButton& pot = WordPot();
     OpenAndSettle(*Game().wordPotButton, "pot");
     ASSERT_TRUE(pot.wordPotPopUpWordAreaEmptyMessage->ActiveSelf());
@@ -376,7 +386,18 @@ TEST_F(GameScreenEconomyTest, ThePotsCardIsAsTallAsWhatItShowsEmptyWithWordsAndW
     ASSERT_EQ(pot.wordPotPopUpWordAreaParent->Children().size(), 1U);
     EXPECT_LE(list.Rect().Height(),
               pot.wordPotPopUpWordAreaParent->Children().front()->Rect().Height() + 60.f);
-    // The pack bought from the card: its panel goes, and the card with it.
+    Controller().HidePopup("pot", true);
+
+    // Ads bought off: no video comes any more, so the Double's place goes with its button, also for a word
+    // found after the purchase.
+    StoreUi::Buy("zandrel_remove_ads_5_1");
+    Trace(paths[1]);
+    OpenAndSettle(*Game().wordPotButton, "pot");
+    ASSERT_TRUE(pot.wordPotPopupAdsButton->ActiveSelf());
+    ASSERT_FALSE(Seen(*pot.wordPotPopupAdsButton));
+    EXPECT_LE(WidestGap(pot), 60.f);
+    // The pack bought from the card, once the last purchase has let go: its panel goes, and the card with it.
+    Wait(StoreUi::PurchaseHoldSeconds);
     TapOn(pot.wordPotPopupInAppButton[0]->GetObject());
     Frames(2);
     ASSERT_FALSE(pot.wordPotPopupInAppPanel->ActiveSelf());
