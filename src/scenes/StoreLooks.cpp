@@ -554,9 +554,9 @@ Object& Gap(Object& column, float height) {
 
 // The offer's card stacks only what its pack fills: a pack without coins or a stated value (no ads alone)
 // leaves no bare band where they would stand, items that fit on one line take one, a line's lone item
-// stands on the card's middle (named under it when its icon does not say it), and the card closes up under
-// its top by the room the rest would take. It runs after the card's tall-screen growth, which places the
-// card afresh each frame.
+// stands on the card's middle (named under it when its icon does not say it), and the card closes up from
+// its top and foot alike by the room the rest would take. It runs after the card's tall-screen growth,
+// which places the card afresh each frame.
 class OfferStacksWhatItHolds : public Platform::Cloneable<OfferStacksWhatItHolds> {
 public:
     // A part of the card's column, what it shows (the part itself where the popup shows and hides it),
@@ -581,12 +581,11 @@ public:
             if (!shows->ActiveSelf()) gone += Height(part) + Height(held.gap.Get());
         }
         gone += PlaceItems(taller);
-        // A card short of parts has room to spare on any screen: it takes no tall screen's growth either.
+        // A card short of parts has room to spare on any screen: it takes no tall screen's growth either, and
+        // stands on the middle of the full card's room, clear of the trophy over it.
         Object& card = GetObject();
-        const float grown = card.sizeDelta.y;
         if (gone > 0.f) card.sizeDelta.y = Offer::Height - gone;
         card.sizeDelta.y += named;
-        card.anchoredPosition.y += (grown - card.sizeDelta.y) / 2.f;
     }
     void RemapReferences(const Platform::CloneMap& map) override {
         for (Part& held : parts)

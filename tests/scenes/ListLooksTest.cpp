@@ -642,7 +642,7 @@ TEST_F(ListLooks, TheSpecialOffersValueEndsInACoinAndABundlesItemsGoUnnamed) {
 
 // On a phone, a tall phone and a tablet, the one-time offer of a pack without coins, stated value or a
 // second item (no ads) shows no bare band where those would stand: its parts stand evenly apart, its one
-// item takes one line, and the card closes up under its top as the full offer's card stands. Each shape
+// item takes one line, and the card stands on the middle of the room the full offer's card takes. Each shape
 // runs on its own, as staging the offer takes a player through eleven sessions.
 class OneItemOffer : public ListLooks, public ::testing::WithParamInterface<glm::ivec2> {};
 
@@ -664,7 +664,8 @@ TEST_P(OneItemOffer, StacksOnlyWhatItHolds) {
     const auto* offer = stage_->GetEngine().Canvas().GetComponentInChildren<IAPStoreSpecialOfferPopup>();
     const Object* card = offer->GetObject().Find("Card");
     ASSERT_NE(card, nullptr);
-    EXPECT_NEAR(Vertical(*card).high, fullCard.high, 2.f) << "the card's top moved";
+    EXPECT_NEAR(Vertical(*card).high + Vertical(*card).low, fullCard.high + fullCard.low, 4.f)
+        << "the card stands off the middle of the full card's room";
     const Object* items = offer->extraItemsPanel.Get();
     const Object& icon = offer->extraItems[0]->itemIcon->GetObject();
     ASSERT_TRUE(items && icon.ActiveInHierarchy());
