@@ -1367,11 +1367,13 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
 // tiles stand higher on a short screen (a banner's room) and step down under the bubble as far as the carats
 // ring under them lets them. Its text keeps the tutorials' size: the room over and under it narrows first,
 // down to a floor that still keeps the letters' own ascent and descent clear of the face's edges; only past
-// that does the text shrink, so the bubble ends over the tiles.
+// that does the text shrink, so the bubble ends over the tiles. Across, it is as wide as its lines, up to a
+// caption's width or the screen's margin: its text wraps in that width, and the face closes round it.
 class OverTheTitle final : public Platform::Cloneable<OverTheTitle> {
 public:
     Handle<Object> title, ring;
     Handle<UIText> body;
+    float widest = 0.f, sides = 0.f;
     static constexpr std::array<int, 3> Sizes{50, 48, 44};
     static constexpr float LeastInset = 14.f;
 
@@ -1382,6 +1384,12 @@ public:
         UIText* text = body.Get();
         Object* holder = text ? text->GetObject().Parent() : nullptr;
         if (!space || !tiles || !holder) return;
+        // The text's room does not follow the face, so its lines do not change as the face closes round them.
+        const float right = BoxIn(*space, frame).max.x;
+        const float across = std::min(widest, right - space->Rect().min.x - BubbleMargin);
+        holder->anchorMin.x = holder->anchorMax.x = 0.5f;
+        holder->sizeDelta.x = across - 2.f * sides;
+        frame.sizeDelta.x = std::min(across, text->GetObject().Rect().Width() + 2.f * sides);
         const Platform::RectF box = BoxIn(*space, frame);
         float floor = std::numeric_limits<float>::lowest(), foot = std::numeric_limits<float>::max();
         for (const auto& tile : tiles->Children())
@@ -1635,19 +1643,21 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         Object& hand = Hand(tournamentPanel, &trophyObject);
         hand.SetActive(false);
         tutorial.tutorialTournamentHandObject = &hand;
-        // Beside its ring under the top bar, in every shape of screen, over the dim only: where the title
-        // stands higher (a banner's shorter room) its text takes a smaller size.
+        // Beside its ring under the top bar, far enough from it for its pointer to show, in every shape of
+        // screen, over the dim only: where the title stands higher (a banner's shorter room) its text takes
+        // a smaller size.
         const float ring = (SpotRim + SpotInnerRim) * ButtonRims;
         const float besideRing = -TournamentButtonCorner.x + Kit::MinTouch + ring + BesideRingGap;
-        Frame frame = TutorialFrame(
-            tournamentPanel, Kind::TutorialNormal, Anchor::TopLeft, {BubbleMargin, -UnderTheTopBar},
-            {1000.f, 200.f}, "txt_ui_tutorial_tournament",
-            "Compete with other players! Every word you find counts.", &dim, {NearRingInset, false});
-        frame.object.anchorMax.x = 1.f;
-        frame.object.pivot.x = 0.f;
-        frame.object.sizeDelta.x = -(BubbleMargin + besideRing);
+        constexpr float Caption = 880.f; // as wide as the hourly bubble at most
+        constexpr FrameRoom room{NearRingInset, false};
+        Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::TopRight,
+                                    {-(besideRing + PointerGap + PointerLeast), -UnderTheTopBar},
+                                    {Caption, 200.f}, "txt_ui_tutorial_tournament",
+                                    "Compete with other players! Every word you find counts.", &dim, room);
         if (Object* title = screens ? screens->FindPath("UIScreenMain/Title") : nullptr) {
             auto& fits = frame.object.AddComponent<OverTheTitle>();
+            fits.widest = Caption;
+            fits.sides = room.side;
             fits.title = Handle<Object>(title);
             fits.ring = Handle<Object>(screens->FindPath("UIScreenMain/ProgressRing"));
             fits.body = Handle<UIText>(&frame.body);
@@ -1655,10 +1665,11 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         }
         frame.object.SetActive(false);
         tutorial.tutorialTournamentPopUpObject = &frame.object;
-        // Drawn over the dim: the bubble, the ring, then the trophy in the ring.
+        // Drawn over the dim: the bubble, the ring, then the trophy in the ring; the pointer over them.
         frame.object.SetSiblingIndex(1);
         hand.SetSiblingIndex(2);
         trophyObject.SetSiblingIndex(3);
+        PointFrom(tournamentPanel, frame.object, hand);
     }
 
     Object& coinsPanel = FeaturePanel(
