@@ -1,6 +1,7 @@
 #include "scenes/GameScreenLook.h"
 
 #include "game/SoundManager.h"
+#include "platform/core/Text.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Object.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "popups/themes/ButtonThemeContoller.h"
@@ -548,6 +551,60 @@ public:
     }
 };
 
+// The first boards' bar keeps one height through its board: as tall as its text is with the word of the
+// board that needs the most lines, so it does not jump as the next word takes the first one's place.
+class BarFitsEveryWord final : public Platform::Cloneable<BarFitsEveryWord> {
+public:
+    Handle<Platform::UIText> text;
+    float sides = 0.f, padding = 0.f, least = 0.f, most = 0.f;
+
+    void RemapReferences(const Platform::CloneMap& map) override { text = map.Map(text); }
+    void LateUpdate() override {
+        Object& bar = GetObject();
+        const Platform::UIText* shown = text.Get();
+        const auto* board = LetterBoard::Exists() ? LetterBoard::Instance() : nullptr;
+        if (!shown || !board) return;
+        const float width = bar.Rect().Width() - 2.f * sides;
+        // Measured again once the text is drawn at another scale, as its words' widths change with it.
+        const float scale = shown->Measurer().Width("n", shown->bold, shown->fontSize);
+        if (shown->Text() != measured_ || width != width_ || scale != scale_) {
+            measured_ = shown->Text();
+            width_ = width;
+            scale_ = scale;
+            height_ = Tallest(*shown, board->CurrentWords());
+        }
+        bar.sizeDelta.y = std::clamp(height_ + padding, least, most);
+    }
+
+private:
+    // The text's height with each word in the coloured word's place (its own lines rejoined, as they may
+    // have been broken for its word).
+    float Tallest(const Platform::UIText& shown, const std::vector<std::u16string>& words) const {
+        std::string written = measured_;
+        std::ranges::replace(written, '\n', ' ');
+        const std::size_t open = written.find("<color=");
+        const std::size_t start = open == std::string::npos ? open : written.find('>', open);
+        const std::size_t end = start == std::string::npos ? start : written.find("</color>", start);
+        Platform::TextLayoutSettings settings = shown.Settings();
+        settings.bestFit = false;
+        settings.truncateVertical = false;
+        const Platform::FontMeasurer measurer = shown.Measurer();
+        const auto height = [&](std::string_view source) {
+            return Platform::LayoutText(Platform::ParseRichText(source, shown.richText), settings,
+                                        {width_, 1e9f}, measurer)
+                .extent.y;
+        };
+        float tallest = height(written);
+        if (end == std::string::npos) return tallest;
+        for (const std::u16string& word : words)
+            tallest = std::max(tallest, height(written.substr(0, start + 1) + Platform::Text::ToUtf8(word) +
+                                               written.substr(end)));
+        return tallest;
+    }
+    std::string measured_;
+    float width_ = 0.f, scale_ = 0.f, height_ = 0.f;
+};
+
 void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     // The bubble's text object is named after its text key.
     // Below the board, over the power-up row, which a tutorial board leaves empty: as wide as the screen's
@@ -565,7 +622,12 @@ void BuildTutorialParts(Object& screen, UIScreenGame& game) {
     line.sizeDelta = {-2.f * Side, -2.f * Over};
     line.anchoredPosition = {0.f, 4.f};
     Kit::EvenLines(text);
-    Kit::HeightFollowsText(bubble, text, 2.f * Over, Kit::MinTouch, PowerUpRowHeight);
+    auto& fits = bubble.AddComponent<BarFitsEveryWord>();
+    fits.text = Handle<Platform::UIText>(&text);
+    fits.sides = Side;
+    fits.padding = 2.f * Over;
+    fits.least = Kit::MinTouch;
+    fits.most = PowerUpRowHeight;
     bubble.AddComponent<TakesTheRowsPlace>().row = game.PowerUpsPanel;
     bubble.SetActive(false);
     game.popupBoardTutorialObject = &bubble;

@@ -2,7 +2,9 @@
 // language on each shape of screen: one placing rule whatever the length of the text.
 #include "EveryShot.h"
 #include "economy/powerups/BoardPowerUpButton.h"
+#include "platform/core/Text.h"
 #include "platform/scene/Engine.h"
+#include "puzzle/board/LetterBoard.h"
 #include "puzzle/board/LetterTile.h"
 #include "puzzle/board/WordLetterTile.h"
 #include "screens/UIScreenMain.h"
@@ -279,13 +281,17 @@ std::optional<std::string> PaddingFault(const RectF& bubble, const Platform::UIT
 }
 
 // The home screen's bubbles over the dim touch nothing else: the tournament's stands beside its ring under
-// the top bar and over the title's tiles, whatever the room between them; the hourly one hangs under the
-// pill's ring at one gap, leaving the play button over the pill in view, above the banner, and where the
-// screen holds both (a tall phone's) the row of small pills stands that gap under it, over the screen's
-// foot, with none of them covered. Each covers a line or button of the screen whole or keeps clear of it,
-// and its text keeps the tutorials' size.
+// the top bar and over the title's tiles, whatever the room between them, as wide as its lines, and points at
+// its ring; the hourly one hangs under the pill's ring at one gap, leaving the play button over the pill in
+// view, above the banner, and where the screen holds both (a tall phone's) the row of small pills stands
+// that gap under it, over the screen's foot, with none of them covered. Each covers a line or button of the
+// screen whole or keeps clear of it, and its text keeps the tutorials' size.
 constexpr float BesideTheRing = 10.f;
 constexpr float UnderThePill = 15.f;
+// The tournament's bubble is no wider than the hourly one, and keeps little more than a text inset beside
+// its widest line.
+constexpr float CaptionWidth = 880.f;
+constexpr float CaptionSides = 50.f;
 std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, glm::vec2 canvas,
                                     bool roomForThePills) {
     auto* tutorial = stage.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp);
@@ -344,9 +350,19 @@ std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, gl
             faults.push_back("stands " + std::to_string(gap) + " under its ring");
         // Over the screen's foot, which a banner raises.
         if (bubble.min.y < foot) faults.push_back("reaches the screen's foot");
-    } else if (ring.min.x - bubble.max.x < BesideTheRing || bubble.min.y >= ring.max.y ||
-               bubble.max.y <= ring.min.y) {
-        faults.push_back("stands away from its ring");
+    } else {
+        if (ring.min.x - bubble.max.x < BesideTheRing || bubble.min.y >= ring.max.y ||
+            bubble.max.y <= ring.min.y)
+            faults.push_back("stands away from its ring");
+        if (const auto fault = PointerFault(*frame, ring)) faults.push_back(*fault);
+        // A caption as wide as its lines, not a banner across the screen.
+        std::optional<RectF> text;
+        for (const RectF& line : Shots::LetterBoxes(*body))
+            text = text ? RectF{glm::min(text->min, line.min), glm::max(text->max, line.max)} : line;
+        if (bubble.Width() > CaptionWidth + 0.5f ||
+            (text && bubble.Width() > text->Width() + 2.f * CaptionSides + 0.5f))
+            faults.push_back("runs " + std::to_string(int(bubble.Width())) + " wide for lines " +
+                             std::to_string(text ? int(text->Width()) : 0) + " wide");
     }
     return faults;
 }
@@ -461,6 +477,44 @@ INSTANTIATE_TEST_SUITE_P(Languages, TutorialBubbleTest,
                                                               "se"),
                                             ::testing::ValuesIn(Shapes)),
                          NameOf);
+
+// The first boards' bar keeps one height through each board, from its first word to its last, whichever
+// word needs the most lines.
+class FirstBoardsBarTest : public ::testing::TestWithParam<std::tuple<const char*, glm::ivec2>> {};
+
+TEST_P(FirstBoardsBarTest, KeepsOneHeightThroughItsBoardsWords) {
+    const auto [language, pixels] = GetParam();
+    Shots::Stage stage(Testing::TestStage(language, pixels));
+    ASSERT_TRUE(stage.Ready());
+    std::vector<std::string> words;
+    for (const char* id : {"screen_tutorial_level_1", "screen_tutorial_level_2"}) {
+        SCOPED_TRACE(id);
+        ASSERT_NO_FATAL_FAILURE(Testing::TakeShot(stage, id));
+        auto* game = stage.ScreenAs<UIScreenGame>(UIScreenController::GameScreenId);
+        ASSERT_TRUE(game && game->popupBoardTutorialObject);
+        const Object& bar = *game->popupBoardTutorialObject;
+        const float first = WorldBox(bar).Height();
+        stage.SolveBoard([&] {
+            if (bar.ActiveInHierarchy() && LetterBoard::Exists()) {
+                words.push_back(Platform::Text::ToUtf8(LetterBoard::Instance()->TutorialGetWord()));
+                EXPECT_NEAR(WorldBox(bar).Height(), first, 0.5f) << "for " << words.back();
+            }
+            return false;
+        });
+    }
+    // The first board's word and the second's.
+    EXPECT_GT(words.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FirstBoardsBarTest,
+    ::testing::Combine(::testing::Values("en", "de", "es", "fr", "it", "nl", "pl", "pt", "se"),
+                       ::testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1200), glm::ivec2(720, 960))),
+    [](const auto& info) {
+        const glm::ivec2 pixels = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param)) + "_" + std::to_string(pixels.x) + "x" +
+               std::to_string(pixels.y);
+    });
 
 // A power-up tutorial draws the board's tiles smaller to make room for its bubble; as it closes they grow
 // back to their size over a short while, not in one jump.
