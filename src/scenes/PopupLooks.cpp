@@ -1368,12 +1368,15 @@ void BuildHourlyPanel(Object& root, TutorialPopUp& tutorial, const UIImage& curt
 // ring under them lets them. Its text keeps the tutorials' size: the room over and under it narrows first,
 // down to a floor that still keeps the letters' own ascent and descent clear of the face's edges; only past
 // that does the text shrink, so the bubble ends over the tiles. Across, it is as wide as its lines, up to a
-// caption's width or the screen's margin: its text wraps in that width, and the face closes round it.
+// caption's width or the screen's margin: its text wraps in that width, and the face closes round it. It
+// stands far enough from its ring for its pointer to show, unless its text would take a line more there
+// than right beside the ring (a long clause on a phone).
 class OverTheTitle final : public Platform::Cloneable<OverTheTitle> {
 public:
     Handle<Object> title, ring;
     Handle<UIText> body;
     float widest = 0.f, sides = 0.f;
+    float besideRing = 0.f, pointerRoom = 0.f; // from the space's right edge
     static constexpr std::array<int, 3> Sizes{50, 48, 44};
     static constexpr float LeastInset = 14.f;
 
@@ -1385,11 +1388,16 @@ public:
         Object* holder = text ? text->GetObject().Parent() : nullptr;
         if (!space || !tiles || !holder) return;
         // The text's room does not follow the face, so its lines do not change as the face closes round them.
-        const float right = BoxIn(*space, frame).max.x;
-        const float across = std::min(widest, right - space->Rect().min.x - BubbleMargin);
+        const float room = space->Rect().Width() - BubbleMargin;
+        const auto across = [&](float fromRight) { return std::min(widest, room - fromRight); };
+        text->fontSize = Sizes.front();
+        const bool pointed = text->PreferredHeight(across(besideRing + pointerRoom) - 2.f * sides) <=
+                             text->PreferredHeight(across(besideRing) - 2.f * sides) + 0.5f;
+        frame.anchoredPosition.x = -(besideRing + (pointed ? pointerRoom : 0.f));
+        const float wide = across(-frame.anchoredPosition.x);
         holder->anchorMin.x = holder->anchorMax.x = 0.5f;
-        holder->sizeDelta.x = across - 2.f * sides;
-        frame.sizeDelta.x = std::min(across, text->GetObject().Rect().Width() + 2.f * sides);
+        holder->sizeDelta.x = wide - 2.f * sides;
+        frame.sizeDelta.x = std::min(wide, text->GetObject().Rect().Width() + 2.f * sides);
         const Platform::RectF box = BoxIn(*space, frame);
         float floor = std::numeric_limits<float>::lowest(), foot = std::numeric_limits<float>::max();
         for (const auto& tile : tiles->Children())
@@ -1400,14 +1408,14 @@ public:
         // As low as the title may step.
         if (const Object* carats = ring.Get())
             floor -= std::max(0.f, foot - BoxIn(*space, *carats).max.y - TitleGap);
-        const float room = box.max.y - floor - LineGap;
+        const float tall = box.max.y - floor - LineGap;
         const float width = holder->Rect().Width();
         float inset = NearRingInset, lines = 0.f;
         for (const int size : Sizes) {
             text->fontSize = size;
             lines = text->PreferredHeight(width);
-            inset = std::clamp((room - BubbleLip - lines) / 2.f, LeastInset, NearRingInset);
-            if (lines + 2.f * inset + BubbleLip <= room) break;
+            inset = std::clamp((tall - BubbleLip - lines) / 2.f, LeastInset, NearRingInset);
+            if (lines + 2.f * inset + BubbleLip <= tall) break;
         }
         frame.sizeDelta.y = lines + 2.f * inset + BubbleLip;
         holder->sizeDelta.y = -2.f * inset - BubbleLip;
@@ -1649,7 +1657,8 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
         const float ring = (SpotRim + SpotInnerRim) * ButtonRims;
         const float besideRing = -TournamentButtonCorner.x + Kit::MinTouch + ring + BesideRingGap;
         constexpr float Caption = 880.f; // as wide as the hourly bubble at most
-        constexpr FrameRoom room{NearRingInset, false};
+        // Its text as far in from its sides as from its top and bottom, so two lines hold the longer clauses.
+        constexpr FrameRoom room{NearRingInset, false, NearRingInset};
         Frame frame = TutorialFrame(tournamentPanel, Kind::TutorialNormal, Anchor::TopRight,
                                     {-(besideRing + PointerGap + PointerLeast), -UnderTheTopBar},
                                     {Caption, 200.f}, "txt_ui_tutorial_tournament",
@@ -1658,6 +1667,8 @@ void BuildTutorialPopup(Object& parent, Object* screens) {
             auto& fits = frame.object.AddComponent<OverTheTitle>();
             fits.widest = Caption;
             fits.sides = room.side;
+            fits.besideRing = besideRing;
+            fits.pointerRoom = PointerGap + PointerLeast;
             fits.title = Handle<Object>(title);
             fits.ring = Handle<Object>(screens->FindPath("UIScreenMain/ProgressRing"));
             fits.body = Handle<UIText>(&frame.body);

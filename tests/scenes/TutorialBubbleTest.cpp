@@ -292,6 +292,8 @@ constexpr float UnderThePill = 15.f;
 // its widest line.
 constexpr float CaptionWidth = 880.f;
 constexpr float CaptionSides = 50.f;
+// The room between a bubble and its ring in which its pointer shows.
+constexpr float PointerRoom = 53.f;
 std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, glm::vec2 canvas,
                                     bool roomForThePills) {
     auto* tutorial = stage.InPopup<TutorialPopUp>(UIScreenController::tutorialPopUp);
@@ -354,7 +356,14 @@ std::vector<std::string> HomeFaults(Shots::Stage& stage, std::string_view id, gl
         if (ring.min.x - bubble.max.x < BesideTheRing || bubble.min.y >= ring.max.y ||
             bubble.max.y <= ring.min.y)
             faults.push_back("stands away from its ring");
-        if (const auto fault = PointerFault(*frame, ring)) faults.push_back(*fault);
+        // It points at its ring, unless its lines need the room up to the ring: in the room a pointer
+        // leaves, its text would take a line more.
+        const float inset = bubble.Width() - body->GetObject().Rect().Width();
+        const bool needsTheRoom =
+            ring.min.x - bubble.max.x < PointerRoom &&
+            body->PreferredHeight(ring.min.x - PointerRoom - (-canvas.x / 2.f + Margin) - inset) >
+                body->PreferredHeight(body->GetObject().Rect().Width()) + 1.f;
+        if (const auto fault = PointerFault(*frame, ring); fault && !needsTheRoom) faults.push_back(*fault);
         // A caption as wide as its lines, not a banner across the screen.
         std::optional<RectF> text;
         for (const RectF& line : Shots::LetterBoxes(*body))
