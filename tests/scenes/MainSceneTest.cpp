@@ -90,6 +90,17 @@ WorldRect RectOf(const Object& o) {
     return {c[0], c[2]};
 }
 
+// The rectangle round the objects of all `parts` (components, such as a grid's slots).
+template <class Parts> WorldRect BoxOf(const Parts& parts) {
+    WorldRect box{glm::vec2(std::numeric_limits<float>::max()),
+                  glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const auto* part : parts) {
+        const WorldRect one = RectOf(part->GetObject());
+        box = {glm::min(box.min, one.min), glm::max(box.max, one.max)};
+    }
+    return box;
+}
+
 // The real scenes, headless, from a fresh data folder, until the first board shows.
 class MainSceneTest : public ::testing::Test {
 protected:
@@ -1018,20 +1029,11 @@ TEST_P(BigBoardSceneTest, UnderABannerTheBiggestBoardIsNoNarrowerThanItsSlots) {
     shown.pivot = {0.5f, 1.f};
     shown.sizeDelta.y -= 165.f;
     runner_->RunFor(0.5);
-    const auto boxOf = [](const auto& parts) {
-        WorldRect box{glm::vec2(std::numeric_limits<float>::max()),
-                      glm::vec2(std::numeric_limits<float>::lowest())};
-        for (const auto* part : parts) {
-            const WorldRect one = RectOf(part->GetObject());
-            box = {glm::min(box.min, one.min), glm::max(box.max, one.max)};
-        }
-        return box;
-    };
     const auto slots = game->wordGridObject->GetComponentsInChildren<WordLetterTile>();
     const auto tiles = game->letterBoardObject->GetComponentsInChildren<LetterTile>();
     ASSERT_FALSE(slots.empty());
     ASSERT_FALSE(tiles.empty());
-    const WorldRect block = boxOf(slots), board = boxOf(tiles);
+    const WorldRect block = BoxOf(slots), board = BoxOf(tiles);
     EXPECT_GE(board.max.x - board.min.x, block.max.x - block.min.x - 2.f);
     const WorldRect slot = RectOf(slots.front()->GetObject());
     EXPECT_GE(slot.max.x - slot.min.x, 30.f);
@@ -1411,22 +1413,13 @@ protected:
 TEST_F(TallPhoneSceneTest, TheBandsOverTheSlotsAndUnderTheBoardComeOutEven) {
     UIScreenGame* game = PlayPastTheTutorials(21);
     ASSERT_NE(game, nullptr);
-    const auto boxOf = [](const auto& parts) {
-        WorldRect box{glm::vec2(std::numeric_limits<float>::max()),
-                      glm::vec2(std::numeric_limits<float>::lowest())};
-        for (const auto* part : parts) {
-            const WorldRect one = RectOf(part->GetObject());
-            box = {glm::min(box.min, one.min), glm::max(box.max, one.max)};
-        }
-        return box;
-    };
     const auto check = [&](const char* board, bool pots, float smallestSlot) {
         SCOPED_TRACE(board);
         const auto slots = game->wordGridObject->GetComponentsInChildren<WordLetterTile>();
         const auto tiles = game->letterBoardObject->GetComponentsInChildren<LetterTile>();
         ASSERT_FALSE(slots.empty());
         ASSERT_FALSE(tiles.empty());
-        const WorldRect block = boxOf(slots), letters = boxOf(tiles);
+        const WorldRect block = BoxOf(slots), letters = BoxOf(tiles);
         float head = RectOf(game->levelText->GetObject()).min.y;
         if (pots) head = std::min(head, RectOf(*game->GetObject().FindPath("HiddenCoinsPlace/Amount")).min.y);
         const float over = head - block.max.y;
