@@ -8,7 +8,9 @@
 #include "platform/tween/PanelAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
+#include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextLayout.h"
@@ -66,6 +68,14 @@ std::vector<const Object*> SlotsUnder(const Object& grid) {
 float Tallness(const Object& screen) {
     constexpr float TallPast = 480.f; // a tall phone's canvas is 2400 units high
     return std::clamp((screen.Rect().Height() - Platform::Engine::kDesignCanvas.y) / TallPast, 0.f, 1.f);
+}
+
+// A row of slots stands `shift` of its own units right of the grid's axis, or back on it.
+void ShiftRow(Object& row, float shift) {
+    auto* layout = row.GetComponent<Platform::HorizontalLayout>();
+    if (!layout || layout->padding.left == 2.f * shift) return;
+    layout->padding.left = 2.f * shift;
+    Platform::LayoutRebuilder::RebuildObject(row);
 }
 
 // The answer grid is as wide as the screen less the side panel's tab and a margin, so its slots are sized
@@ -171,10 +181,14 @@ public:
         if (!words || !letters) return;
         slots->anchoredPosition.x = 0.f;
         const Object& screen = GetObject();
+        std::vector<Object*> objects;
         std::vector<Platform::RectF> rows;
-        for (const Object* row : words->RowObjects())
-            if (const Platform::RectF box = Kit::BoxesIn(screen, SlotsUnder(*row)); box.min.x <= box.max.x)
+        for (Object* row : words->RowObjects()) {
+            if (const Platform::RectF box = Kit::BoxesIn(screen, SlotsUnder(*row)); box.min.x <= box.max.x) {
+                objects.push_back(row);
                 rows.push_back(box);
+            }
+        }
         if (rows.empty()) return;
         Platform::RectF block = rows.front();
         for (const Platform::RectF& row : rows)
@@ -194,9 +208,10 @@ public:
         const glm::vec2 middle = Kit::BoxIn(screen, *slots).Center();
         slots->localScale *= placing.scale;
         const glm::vec2 shift = (1.f - placing.scale) * (base - middle);
-        const float right = placing.right * screen.WorldScale().x / slots->Parent()->WorldScale().x;
-        slots->anchoredPosition += glm::vec2(shift.x + right, shift.y - placing.down);
+        slots->anchoredPosition += glm::vec2(shift.x, shift.y - placing.down);
         board->anchoredPosition.y -= placing.down;
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            ShiftRow(*objects[i], placing.rights[i] * screen.WorldScale().x / objects[i]->WorldScale().x);
     }
 
 private:
@@ -204,7 +219,8 @@ private:
     static constexpr float TallGrowth = 0.25f;
 
     struct Placing {
-        float scale = 1.f, down = 0.f, right = 0.f;
+        float scale = 1.f, down = 0.f;
+        std::vector<float> rights; // how far right each row moves
     };
 
     // The largest scale up to `most` at which the rows beside the tab clear it, or the block moved down
@@ -223,48 +239,57 @@ private:
         const bool pots = game && (shows(game->wordPotButton) || shows(game->hiddenCoinPotButton));
         const float ceiling = pots && Tallness(GetObject()) > 0.f ? room.max.y - GameGridTallTop
                                                                   : std::numeric_limits<float>::max();
+        const auto moves = [](const std::vector<float>& rights) {
+            return std::ranges::any_of(rights, [](float right) { return right > 0.f; });
+        };
         const auto fits = [&](const Placing& placing) {
-            const float end = base.x + placing.scale * (block.max.x - base.x) + placing.right;
+            float end = room.min.x;
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                end = std::max(end, base.x + placing.scale * (rows[i].max.x - base.x) + placing.rights[i]);
             return end <= room.max.x - GameGridSideGap + 0.5f;
         };
         constexpr float Step = 0.01f;
         for (float scale = most;; scale = std::max(1.f, scale - Step)) {
-            Placing placing{scale, 0.f, Right(rows, base, scale, 0.f, band)};
+            Placing placing{scale, 0.f, Rights(rows, base, scale, 0.f, band)};
             // Rows too wide to move right as far as the tab asks pass under it instead.
             const float drop = band ? base.y + scale * (block.max.y - base.y) - (band->min.y - TabGap) : 0.f;
             if (!fits(placing) && drop > 0.f && drop <= slack) {
-                if (const float under = Right(rows, base, scale, drop, band); under <= 0.f)
+                if (std::vector<float> under = Rights(rows, base, scale, drop, band); !moves(under))
                     placing = {scale, drop, under};
             }
             // On a tall phone half of what the block grew comes from under the board.
             const float even = std::min(slack, Tallness(GetObject()) * (scale - 1.f) * block.Height() / 2.f);
             if (placing.down <= 0.f && even > 0.f) {
-                if (const float lower = Right(rows, base, scale, even, band); lower <= placing.right + 0.5f)
-                    placing = {scale, even, lower};
+                std::vector<float> lower = Rights(rows, base, scale, even, band);
+                bool further = false;
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    further = further || lower[i] > placing.rights[i] + 0.5f;
+                if (!further) placing = {scale, even, lower};
             }
             if (const float high = base.y + scale * (block.max.y - base.y) - placing.down - ceiling;
                 high > 0.f && placing.down < slack) {
                 const float down = std::min(slack, placing.down + high);
-                placing = {scale, down, Right(rows, base, scale, down, band)};
+                placing = {scale, down, Rights(rows, base, scale, down, band)};
             }
             if (scale <= 1.f || fits(placing)) return placing;
         }
     }
 
-    // How far right the block, at `scale` about `base` and moved `down`, moves as one so that its rows
-    // beside the tab clear it, and every row keeps the block's one axis.
-    float Right(const std::vector<Platform::RectF>& rows, glm::vec2 base, float scale, float down,
-                const Platform::RectF* band) const {
-        float right = 0.f;
-        if (!band) return right;
+    // How far right each row, at `scale` about `base` and moved `down`, moves so that those beside the tab
+    // clear it: all of them as far as the one that needs most, so the block keeps one axis.
+    std::vector<float> Rights(const std::vector<Platform::RectF>& rows, glm::vec2 base, float scale,
+                              float down, const Platform::RectF* band) const {
+        std::vector<float> rights(rows.size(), 0.f);
+        if (!band) return rights;
         const float left = GetObject().Rect().min.x + GameGridTabClear;
-        for (const Platform::RectF& row : rows) {
-            const float low = base.y + scale * (row.min.y - base.y) - down;
-            const float high = base.y + scale * (row.max.y - base.y) - down;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const float low = base.y + scale * (rows[i].min.y - base.y) - down;
+            const float high = base.y + scale * (rows[i].max.y - base.y) - down;
             if (low < band->max.y + TabGap && high > band->min.y - TabGap)
-                right = std::max(right, left - (base.x + scale * (row.min.x - base.x)));
+                rights[i] = std::max(0.f, left - (base.x + scale * (rows[i].min.x - base.x)));
         }
-        return right;
+        std::ranges::fill(rights, std::ranges::max(rights));
+        return rights;
     }
 
     // The tab and its badge, which shows only at times: rows keep clear of its place all the same.
@@ -302,6 +327,10 @@ public:
         Object* area = gridArea.Get();
         Object* board = boardArea.Get();
         if (!area || !board) return;
+        // The rows stand on the grid's axis while the parts are weighed; the placing moves them after.
+        if (const auto* words = grid ? grid->GetComponent<WordGrid>() : nullptr)
+            for (Object* row : words->RowObjects())
+                ShiftRow(*row, 0.f);
         const glm::vec2 size = GetObject().Rect().Size();
         const glm::vec2 past = glm::max(glm::vec2(0.f), size - Platform::Engine::kDesignCanvas);
         const float spare = size.y - GameGridTop - BoardBottomGap - AreasGap - GameGridHeight - BoardSize.y;
